@@ -1,0 +1,40 @@
+#pragma once
+/// Number helpers with the legacy semantics: rounding half to even, truncation toward
+/// zero, fixed and exponent formatting with a minimum width, decimal parsing.
+/// No Qt type in this header.
+
+#include <optional>
+#include <string>
+
+/// 80-bit extended precision on x86-64.
+using Extended = long double;
+
+namespace plat {
+
+/// Rounds to the nearest whole number, a tie to the even one (2.5 -> 2, 3.5 -> 4).
+long long Round(long double x);
+/// Cuts the fraction toward zero (-2.7 -> -2).
+long long Trunc(long double x);
+/// Smallest whole number >= x.
+long long Ceil(long double x);
+
+/// Fixed-point text with `decimals` decimals, right-aligned to at least `width`
+/// characters with blanks, decimal point '.' (like "%*.*f").
+std::string FormatFixed(double x, int decimals, int width = 0);
+/// Exponent text ("1.23E-02" style with `digits` significant digits).
+std::string FormatExponent(double x, int digits);
+/// Replaces the first '.' by ','.
+std::string CommaDecimal(std::string s);
+/// Fixed-point text with the decimal separator of the user's locale (the "%8.6f"
+/// texts of the programs).
+std::string FormatFixedLocale(double x, int decimals, int width = 0);
+/// Text of a whole number.
+std::string IntText(long long n);
+
+/// Parses a decimal real: leading blanks and a sign allowed, an exponent allowed,
+/// nothing may follow, empty or blank fails. The decimal separator is '.'.
+std::optional<double> ParseReal(const std::string& text);
+/// Parses a whole number: leading blanks and a sign allowed, nothing may follow.
+std::optional<long long> ParseInt(const std::string& text);
+
+} // namespace plat
