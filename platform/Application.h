@@ -1,0 +1,78 @@
+#pragma once
+/// Application-wide services of the legacy window library on Qt: font names, the
+/// warning box, the hourglass cursor, the beep and the printer.
+
+#include "platform/Canvas.h" // PointsToPixels(double) lives there, shared with the canvas
+
+#include <QFont>
+#include <QImage>
+#include <QPageLayout>
+#include <QRect>
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+namespace plat {
+
+/// Maps the legacy face names to fonts Debian ships (QFont::insertSubstitution):
+/// Tahoma and MS Sans Serif -> "DejaVu Sans Condensed", Verdana and System ->
+/// "DejaVu Sans", Arial -> "Liberation Sans". Call once after QApplication exists.
+void InstallFontSubstitutions();
+
+/// Installs the font substitutions, the Fusion style, the legacy colours (button
+/// face RGB 240,240,240 for windows and buttons, white edit fields, black text), the
+/// default font MS Sans Serif 11 px and switches off UI animations. The result does
+/// not depend on the desktop, so pictures taken offscreen match the real windows.
+void ApplyApplicationDefaults();
+
+/// A font by legacy face name and pixel size (always setPixelSize, never points).
+QFont LegacyFont(const QString& face, int pixelSize, bool bold = false, bool italic = false);
+
+/// The button-face colour of the legacy library (dialog background).
+QColor ButtonFace();
+
+/// objectName of the box shown by Warnung, for tests that answer it.
+inline constexpr const char* kWarnungName = "Fehlermeldung";
+
+/// Modal message box titled "Fehler" with the warning icon and one OK button.
+/// Returns when the user has pressed OK (or closed the box).
+void Warnung(QWidget* parent, const QString& text);
+
+/// Shows the hourglass (wait) cursor over the whole application while alive.
+class HourglassCursor {
+public:
+    HourglassCursor();
+    ~HourglassCursor();
+    HourglassCursor(const HourglassCursor&) = delete;
+    HourglassCursor& operator=(const HourglassCursor&) = delete;
+};
+
+/// The system beep.
+void Beep();
+
+/// The program's one printer (like the legacy global printer object): the set-up
+/// dialog and every print job use it, so a choice made in the set-up holds for
+/// later printing. Created on first use, freed when the application ends.
+QPrinter& SharedPrinter();
+
+/// Where an image of `imageSize` goes on a page whose printable area is `page`:
+/// scaled proportionally to the full printable width, anchored at the top-left;
+/// if the result would be taller than the page it is scaled to the page height.
+QRect PrintTarget(QSize imageSize, QRect page);
+
+/// Sets the shared printer's orientation, shows the print dialog (which also offers
+/// printing into a PDF file) and, if confirmed, prints `image` placed by PrintTarget.
+/// Returns true when a page was printed, false when cancelled or failed.
+bool PrintImage(QWidget* parent, const QImage& image,
+                QPageLayout::Orientation orientation = QPageLayout::Portrait);
+
+/// Prints `image` on the shared printer without asking (the legacy form printing,
+/// scaled to fit the page). Returns false when the printer cannot be opened.
+bool PrintImageNow(const QImage& image);
+
+/// The printer set-up dialog (paper, orientation) on the shared printer.
+/// Returns true when confirmed.
+bool PrinterSetup(QWidget* parent);
+
+} // namespace plat

@@ -1,0 +1,648 @@
+#pragma once
+/// The controls and form behaviours of the legacy window library, each a thin Qt
+/// subclass. Everything is positioned absolutely in the client coordinates of its
+/// parent (Place or setGeometry); there are no layouts. Fonts are set in pixels
+/// (LegacyFont in Application.h) and are inherited by children as usual in Qt.
+///
+/// Signals carry the legacy event names (Click, Change, UpClick, ...). A "Click"
+/// signal fires only for the user's action, never when the program sets a value,
+/// unless a class says otherwise.
+
+#include "platform/Canvas.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QStringList>
+#include <QToolButton>
+#include <QWidget>
+
+#include <vector>
+
+class QPainter;
+class QRadioButton;
+class QTabBar;
+
+namespace plat {
+
+/// Sets the geometry of `w` in its parent's client coordinates. A negative width or
+/// height keeps the current one (for auto-sized labels: only the position is set).
+void Place(QWidget* w, int x, int y, int width = -1, int height = -1);
+
+/// Docking to an edge of the parent, like the legacy Align property. Top and
+/// bottom controls span the parent's width and stack from the edge in creation
+/// order, left and right ones fill the height between them, a client-aligned
+/// control takes what remains. Kept up to date when the parent is resized.
+enum class Align { None, Top, Bottom, Left, Right, Client };
+void SetAlign(QWidget* w, Align align);
+
+/// 3-D edge of panels and bevels.
+enum class BevelCut { None, Lowered, Raised };
+
+// ---------------------------------------------------------------------------------
+/// Base of Image and PaintBox: forwards the mouse with buttons and modifier keys.
+/// Mouse moves are reported also without a pressed button. Coordinates are client
+/// pixels of the control.
+class MouseArea : public QWidget {
+    Q_OBJECT
+public:
+    explicit MouseArea(QWidget* parent = nullptr);
+
+signals:
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    /// `buttons` are the buttons held during the move.
+    void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
+    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    /// The mouse has left the control.
+    void MouseLeave();
+    /// Left button pressed and released over the control.
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+
+private:
+    bool leftPressed_ = false;
+};
+
+// ---------------------------------------------------------------------------------
+/// Static text. Auto size (the default) makes the label exactly as large as its
+/// text in the current font whenever caption or font change; a right-aligned auto
+/// size label keeps its right edge. The background is transparent unless SetColor
+/// gives one. Text is plain: "&" is shown as it is, no HTML.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr, const QString& caption = {});
+
+    void SetCaption(const QString& caption);
+    QString Caption() const { return text(); }
+
+    void SetAutoSize(bool on);
+    bool AutoSize() const { return autoSize_; }
+    /// Fixed position and size; switches auto size off.
+    void SetBounds(int x, int y, int width, int height);
+
+    /// Horizontal alignment of the text inside the label (Qt::AlignLeft, AlignRight,
+    /// AlignHCenter); the text always starts at the top.
+    void SetAlignment(Qt::Alignment horizontal);
+    void SetWordWrap(bool on);
+
+    void SetFontColor(const QColor& color);
+    QColor FontColor() const;
+    /// Opaque background in this colour.
+    void SetColor(const QColor& color);
+    /// Back to a transparent background.
+    void SetTransparent();
+
+signals:
+    void Click();
+    void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
+
+protected:
+    void changeEvent(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    void AdjustBounds();
+    bool autoSize_ = true;
+    bool pressed_ = false;
+};
+
+// ---------------------------------------------------------------------------------
+/// Single-line edit with the legacy events: Change on every text change (also when
+/// the program sets the text), Exit when the focus leaves, KeyPress per character.
+class Edit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit Edit(QWidget* parent = nullptr, const QString& text = {});
+
+signals:
+    void Change();
+    void Exit();
+    /// Character code of a pressed key (Enter = 13, Escape = 27); emitted before the
+    /// edit handles the key.
+    void KeyPress(int key);
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// ---------------------------------------------------------------------------------
+/// Group box with the legacy look: an etched frame whose top runs through the middle
+/// of the caption, the caption at the top-left (x = 8) on the box's background.
+/// Children are placed in the box's own coordinates (0,0 = the box's top-left).
+class GroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit GroupBox(QWidget* parent = nullptr, const QString& caption = {});
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// ---------------------------------------------------------------------------------
+/// Group box of radio buttons. Items are laid out in `Columns()` columns, filled
+/// column by column, evenly spread over the box below the caption like the legacy
+/// control; the layout follows size, font and item changes.
+class RadioGroup : public GroupBox {
+    Q_OBJECT
+public:
+    explicit RadioGroup(QWidget* parent = nullptr, const QString& caption = {});
+
+    void SetItems(const QStringList& items);
+    QStringList Items() const { return items_; }
+    int Count() const { return static_cast<int>(items_.size()); }
+    void SetColumns(int columns);
+    int Columns() const { return columns_; }
+
+    /// Index of the chosen item, -1 for none.
+    int ItemIndex() const { return itemIndex_; }
+    /// Chooses an item (-1: none) without emitting Click.
+    void SetItemIndex(int index);
+
+    /// The radio button of item `index` (for enabling single items and for tests).
+    QRadioButton* Button(int index) const;
+
+signals:
+    /// The user has chosen another item.
+    void Click();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void ArrangeButtons();
+    void ButtonToggled(QRadioButton* button, bool checked);
+    QStringList items_;
+    std::vector<QRadioButton*> buttons_;
+    int columns_ = 1;
+    int itemIndex_ = -1;
+    bool updating_ = false;
+};
+
+// ---------------------------------------------------------------------------------
+/// Integer edit with up/down arrows and a range. The text is free: the user may type
+/// anything, also numbers beyond the range. Reading interprets it: text that is not
+/// a whole number reads as the minimum, a number out of range is clamped. When the
+/// focus leaves, an out-of-range number is replaced by the clamped one (a text that
+/// is not a number stays). The arrows step from the read value and clamp.
+class SpinEdit : public QAbstractSpinBox {
+    Q_OBJECT
+public:
+    explicit SpinEdit(QWidget* parent = nullptr);
+
+    void SetRange(int minValue, int maxValue);
+    int MinValue() const { return min_; }
+    int MaxValue() const { return max_; }
+    void SetIncrement(int step) { increment_ = step; }
+
+    /// The interpreted value, always within MinValue..MaxValue.
+    int Value() const;
+    /// Writes the value (clamped into the range) as text.
+    void SetValue(int value);
+    QString Text() const;
+    void SetText(const QString& text);
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString& input, int& pos) const override;
+
+signals:
+    /// The text changed (typing, arrows or program).
+    void Change();
+    /// Character code of a pressed key (Enter = 13); emitted before the field handles
+    /// the key.
+    void KeyPress(int key);
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    int min_ = 0;
+    int max_ = 100;
+    int increment_ = 1;
+};
+
+// ---------------------------------------------------------------------------------
+/// Two arrow buttons only, up above down, each half the height. Holding a button
+/// repeats its signal.
+class SpinButton : public QWidget {
+    Q_OBJECT
+public:
+    explicit SpinButton(QWidget* parent = nullptr);
+
+    QToolButton* UpButton() const { return up_; }
+    QToolButton* DownButton() const { return down_; }
+
+signals:
+    void UpClick();
+    void DownClick();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QToolButton* up_;
+    QToolButton* down_;
+};
+
+// ---------------------------------------------------------------------------------
+/// Scroll bar with the legacy names. Change fires whenever the position changes,
+/// by the user or by the program (also when a new range clamps it), and only then:
+/// setting the position it already has emits nothing.
+class ScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit ScrollBar(Qt::Orientation orientation = Qt::Horizontal, QWidget* parent = nullptr);
+
+    void SetRange(int minValue, int maxValue) { setRange(minValue, maxValue); }
+    int Min() const { return minimum(); }
+    int Max() const { return maximum(); }
+    int Position() const { return value(); }
+    /// Clamped into Min..Max.
+    void SetPosition(int position) { setValue(position); }
+    void SetLargeChange(int step) { setPageStep(step); }
+    void SetSmallChange(int step) { setSingleStep(step); }
+
+signals:
+    void Change();
+};
+
+// ---------------------------------------------------------------------------------
+/// Grid of text cells. Row 0 is the fixed header row (FixedRows 1, the default):
+/// drawn on the button face with raised edges, it does not scroll. There are no
+/// fixed columns. Cells are `ColWidth` pixels wide and `DefaultRowHeight` high, with
+/// 1-pixel grid lines between them; text is drawn as given (left-aligned, 2 pixels
+/// in from the cell's top-left corner) in the grid's font, so callers centre it
+/// with leading blanks. The grid scrolls vertically by whole rows; columns do not
+/// scroll. The current cell (Col, Row) is highlighted while the grid has no focus.
+class StringGrid : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit StringGrid(QWidget* parent = nullptr);
+
+    void SetColCount(int count);
+    int ColCount() const { return static_cast<int>(colWidths_.size()); }
+    /// Rows including the fixed header row; existing cells keep their text.
+    void SetRowCount(int count);
+    int RowCount() const { return rowCount_; }
+    void SetFixedRows(int count);
+    int FixedRows() const { return fixedRows_; }
+
+    void SetColWidth(int col, int width);
+    int ColWidth(int col) const;
+    /// Sets ColCount to the number of widths and the widths in order.
+    void SetColWidths(const std::vector<int>& widths);
+    void SetDefaultRowHeight(int height);
+    int DefaultRowHeight() const { return rowHeight_; }
+
+    QString Cells(int col, int row) const;
+    void SetCells(int col, int row, const QString& text);
+    /// Clears every cell of one row.
+    void ClearRow(int row);
+
+    /// First scrollable row shown below the fixed rows; clamped so that the grid
+    /// never scrolls past its last row.
+    int TopRow() const { return topRow_; }
+    void SetTopRow(int row);
+    /// Scrollable rows that fit completely below the fixed rows.
+    int VisibleRowCount() const;
+
+    int Col() const { return col_; }
+    int Row() const { return row_; }
+    void SetCell(int col, int row);
+
+signals:
+    /// The top row has changed.
+    void TopLeftChanged();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    int MaxTopRow() const;
+    void UpdateScrollBar();
+    QString& CellRef(int col, int row);
+    std::vector<int> colWidths_;
+    std::vector<std::vector<QString>> cells_; ///< [row][col]
+    int rowCount_ = 5;
+    int fixedRows_ = 1;
+    int rowHeight_ = 24;
+    int topRow_ = 1;
+    int col_ = 0;
+    int row_ = 1;
+    bool syncing_ = false;
+};
+
+// ---------------------------------------------------------------------------------
+/// Tabs without pages: a row of tabs at the top and a framed client area below.
+/// Children are placed in the tab control's own coordinates (0,0 = its top-left
+/// corner, above the tabs), the program shows and hides them on Change.
+class TabControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit TabControl(QWidget* parent = nullptr);
+
+    void SetTabs(const QStringList& tabs);
+    int TabIndex() const;
+    /// Chooses a tab without emitting Change.
+    void SetTabIndex(int index);
+    QTabBar* TabBar() const { return bar_; }
+    /// The area inside the frame, in the control's coordinates.
+    QRect DisplayRect() const;
+
+signals:
+    /// The user has switched the tab.
+    void Change();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void childEvent(QChildEvent* e) override;
+
+private:
+    void ArrangeBar();
+    QTabBar* bar_;
+    bool setting_ = false;
+};
+
+// ---------------------------------------------------------------------------------
+/// Panel: a filled area with an outer and an inner 3-D edge (raised outer edge by
+/// default) and an optional centred caption. Children use its coordinates.
+class Panel : public QWidget {
+    Q_OBJECT
+public:
+    explicit Panel(QWidget* parent = nullptr);
+
+    void SetBevelOuter(BevelCut cut);
+    void SetBevelInner(BevelCut cut);
+    void SetBevelWidth(int width);
+    void SetCaption(const QString& caption);
+    QString Caption() const { return caption_; }
+    /// Background colour (default: the button face).
+    void SetColor(const QColor& color);
+
+signals:
+    /// The mouse moved over the panel (not over a child control).
+    void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    BevelCut outer_ = BevelCut::Raised;
+    BevelCut inner_ = BevelCut::None;
+    int bevelWidth_ = 1;
+    QString caption_;
+};
+
+/// A 3-D frame or line without a background; does not take mouse events.
+class Bevel : public QWidget {
+    Q_OBJECT
+public:
+    enum class Shape { Box, Frame, TopLine, BottomLine, LeftLine, RightLine };
+    explicit Bevel(QWidget* parent = nullptr);
+
+    void SetShape(Shape shape);
+    /// Lowered (the default) or raised.
+    void SetStyle(BevelCut style);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    Shape shape_ = Shape::Box;
+    BevelCut style_ = BevelCut::Lowered;
+};
+
+/// A geometric shape filling its bounds: outlined with the pen, filled with the
+/// brush (a clear brush leaves the inside transparent).
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Rectangle, Square, RoundRect, Ellipse, Circle };
+    explicit Shape(QWidget* parent = nullptr);
+
+    void SetKind(Kind kind);
+    void SetPen(const QColor& color, int width = 1);
+    void SetBrush(const QColor& color);
+    void SetBrushClear();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    Kind kind_ = Kind::Rectangle;
+    QColor penColor_ = Qt::black;
+    int penWidth_ = 1;
+    QColor brushColor_ = Qt::white;
+    bool brushClear_ = false;
+};
+
+// ---------------------------------------------------------------------------------
+/// Holds a bitmap and shows it at 1:1 from the top-left corner (or centred, or
+/// stretched to the control). Draw into Picture().Canvas() or into
+/// QtImage(Picture()), then call Refresh() (or Repaint() to paint at once).
+class Image : public MouseArea {
+    Q_OBJECT
+public:
+    explicit Image(QWidget* parent = nullptr);
+
+    /// The picture. When it is still empty it is created white at the control's
+    /// size on first access, like the legacy image's canvas.
+    Bitmap& Picture();
+    const Bitmap& Picture() const { return picture_; }
+    /// Replaces the picture by a copy of `image`.
+    void SetPicture(const QImage& image);
+
+    /// Auto size: the control takes the size of its picture.
+    void SetAutoSize(bool on);
+    void SetStretch(bool on);
+    void SetCenter(bool on);
+
+    /// Schedules a repaint after the picture has changed.
+    void Refresh();
+    /// Paints at once (when visible).
+    void Repaint();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void FitToPicture();
+    Bitmap picture_;
+    bool autoSize_ = false;
+    bool stretch_ = false;
+    bool center_ = false;
+};
+
+/// A drawing area: Paint is emitted with a painter on the control whenever it needs
+/// painting; the area itself draws nothing.
+class PaintBox : public MouseArea {
+    Q_OBJECT
+public:
+    explicit PaintBox(QWidget* parent = nullptr);
+
+signals:
+    void Paint(QPainter& painter);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// ---------------------------------------------------------------------------------
+/// Speed button: a tool button that can stay down. Buttons with the same parent and
+/// the same GroupIndex (> 0) form a group in which at most one is down; with
+/// AllowAllUp a click on the down button releases it, so all may be up. With
+/// GroupIndex 0 it is a plain push button. Click fires after the down state has
+/// changed.
+class SpeedButton : public QToolButton {
+    Q_OBJECT
+public:
+    explicit SpeedButton(QWidget* parent = nullptr);
+
+    void SetGroupIndex(int index);
+    int GroupIndex() const { return groupIndex_; }
+    /// Applies to the whole group.
+    void SetAllowAllUp(bool on);
+    bool AllowAllUp() const { return allowAllUp_; }
+    bool Down() const { return isChecked(); }
+    /// Sets the down state (releasing the others of the group); no Click.
+    void SetDown(bool down);
+    /// The picture for the normal, disabled and down states (empty ones fall back
+    /// to the normal picture).
+    void SetGlyphs(const QPixmap& normal, const QPixmap& disabled = {}, const QPixmap& down = {});
+
+signals:
+    void Click();
+
+protected:
+    void nextCheckState() override;
+
+private:
+    std::vector<SpeedButton*> Group() const;
+    int groupIndex_ = 0;
+    bool allowAllUp_ = false;
+};
+
+// ---------------------------------------------------------------------------------
+/// Modal results as the legacy library numbers them.
+inline constexpr int mrNone = 0;
+inline constexpr int mrOk = 1;
+inline constexpr int mrCancel = 2;
+
+/// Kinds of window border. Dialog, Single and None have a fixed size.
+enum class BorderStyle { Sizeable, Dialog, Single, None };
+/// Title-bar buttons (or-ed together). Without SystemMenu there are none at all.
+enum BorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+
+/// Base of every window. Derived windows build their controls in the constructor
+/// and override the hooks they need.
+///
+/// Closing: the title-bar button, Escape, Close() and SetModalResult() all go
+/// through CloseQuery(); when it returns false the window stays open (and a modal
+/// ShowModal() keeps waiting). After an accepted query FormClose() runs and the
+/// window is hidden, not destroyed, so its controls keep their values for the next
+/// showing. Escape closes only a modally shown window that has a close button,
+/// unless SetEscapeCloses says otherwise.
+class Form : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    QString Caption() const { return windowTitle(); }
+
+    void SetClientSize(int width, int height);
+    QSize ClientSize() const { return size(); }
+    void SetBorderStyle(BorderStyle style);
+    BorderStyle GetBorderStyle() const { return borderStyle_; }
+    /// Or-ed BorderIcon values; 0 = no title-bar buttons.
+    void SetBorderIcons(unsigned icons);
+    unsigned BorderIcons() const { return borderIcons_; }
+    void SetStayOnTop(bool on);
+    /// Centre on the screen each time the window is shown.
+    void SetCentered(bool on) { centered_ = on; }
+    /// Show maximised.
+    void SetMaximized(bool on) { maximized_ = on; }
+    /// Overrides the default Escape rule (see the class comment).
+    void SetEscapeCloses(bool on);
+
+    /// Shows the window modally and returns its modal result when it has closed
+    /// (mrCancel when closed without one).
+    int ShowModal();
+    /// Shows the window without waiting.
+    void Show() { show(); }
+    /// Asks CloseQuery and closes if allowed.
+    void Close() { close(); }
+    /// Sets the result and closes through CloseQuery (the legacy ModalResult).
+    void SetModalResult(int result) { done(result); }
+    int ModalResult() const { return result(); }
+
+    /// The picture of the client area as shown on screen (for printing).
+    QImage ClientImage();
+
+    void done(int result) override;
+    void setVisible(bool visible) override;
+
+signals:
+    /// One per notch of the mouse wheel turned away from / towards the user, for
+    /// wheel turns that no control below the mouse used.
+    void MouseWheelUp();
+    void MouseWheelDown();
+
+protected:
+    /// Asked before the window closes; false keeps it open.
+    virtual bool CloseQuery() { return true; }
+    /// Runs each time the window is about to be shown (before it is visible).
+    virtual void FormShow() {}
+    /// Runs when the window closes (after CloseQuery has allowed it).
+    virtual void FormClose() {}
+    /// Paints on the window's own surface, after its background, below the controls.
+    virtual void FormPaint(QPainter& painter);
+
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+
+private:
+    void ApplyFlags();
+    void ApplySize();
+    BorderStyle borderStyle_ = BorderStyle::Sizeable;
+    unsigned borderIcons_ = biSystemMenu | biMinimize | biMaximize;
+    bool stayOnTop_ = false;
+    bool centered_ = false;
+    bool maximized_ = false;
+    int escapeRule_ = -1; ///< -1: default rule, 0: never, 1: always
+    bool modal_ = false;
+    int pendingResult_ = mrNone;
+    int wheelRest_ = 0;
+    QSize clientSize_;
+};
+
+} // namespace plat
