@@ -1,0 +1,167 @@
+#pragma once
+/// History diagram of a dice experiment: the undecayed dice against the throws or
+/// against the simulated time, drawn into an off-screen bitmap. The same class draws
+/// the small diagram of the main window and the large one of the evaluation window.
+/// It picks round axis ranges and tick spacings itself; the x range reaches to where
+/// the decay is expected to be complete (or, stretched, to where the count has
+/// fallen to a share of the start).
+
+#include "decaydice/Zeit.h"
+#include "platform/Canvas.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// The round axis end at or above a (a >= 0): a itself up to 10, otherwise the next
+/// of ..., 10, 12, 14, ..., 20, 25, 30, 35, 40, 50, ..., 90, 100, 120, ... (values
+/// that are already round stay).
+long long AchseAufrunden(long long a);
+/// The tick spacing for an axis end a: 1 up to 10, else 10^(e-1), 2*10^(e-1),
+/// 5*10^(e-1) or 10^e by the leading digits (e = number of digits - 1).
+long long Teilung(long long a);
+
+class TDiagrammZeichner {
+public:
+    /// An empty 0x0 picture, all colours black, options all off (curve, throw axis,
+    /// grid, end marker, no half-value lines, small style), time per throw 0 µs,
+    /// probability 0, remaining count 1.5. Callers configure it before drawing.
+    TDiagrammZeichner();
+
+    /// The eleven colours in this order: frame, background, axes, text, major grid
+    /// line, minor grid line, curve, decayed area, undecayed area, end marker,
+    /// half-value lines.
+    void SetzeFarben(plat::Color Rahmen, plat::Color Hintergrund, plat::Color Achsen,
+                     plat::Color Text, plat::Color GitterHaupt, plat::Color GitterNeben,
+                     plat::Color Kurve, plat::Color Zerfallen, plat::Color Unzerfallen,
+                     plat::Color Endmarke, plat::Color Halbwert);
+    /// Picture size in pixels (the picture is cleared to white) and the horizontal
+    /// and vertical margins in pixels.
+    void SetzeGroesse(int Breite, int Hoehe, int RandX, int RandY);
+    /// All six options: bars instead of a curve; x axis in time instead of throws;
+    /// no grid; no end marker; half-value mode 0 none, 1 half-value line, 2 also the
+    /// half-life line; large style (tick marks, tick labels, bold titles).
+    void SetzeOptionen(bool Flaechen, bool Zeitachse, bool OhneGitter, bool OhneEndmarke,
+                       int Halbwertmodus, bool Gross);
+    void SetzeFlaechen(bool Flaechen);
+    void SetzeZeitachse(bool Zeitachse);
+    void SetzeGitterAus(bool OhneGitter);
+    /// 0 none, 1 half-value line, 2 half-value and half-life line.
+    void SetzeHalbwertModus(int Halbwertmodus);
+    /// Copies unit and amount of the time one throw stands for.
+    void SetzeZeitProSchritt(const TZeitraum& Zeit);
+    /// Hit probability per throw, 0 < p < 1.
+    void SetzeWahrscheinlichkeit(double p);
+    /// Expected remaining count at which the x range ends (the callers use 1.5).
+    void SetzeRestanzahlEnde(double Restanzahl);
+
+    /// Draws the whole picture of the history (element 0 the initial count, element
+    /// k the undecayed dice after throw k). The x range reaches to the throw after
+    /// which `Restanzahl` dice are expected to be left, or to the data if longer. An
+    /// empty history leaves a cleared picture. The data are not changed.
+    void Zeichne(const std::vector<int>& Verlauf);
+    /// The same, but the x range ends one throw after the count has first fallen
+    /// below Anteil × initial count (callers pass 0.03); data beyond it are cut off.
+    void ZeichneGestreckt(const std::vector<int>& Verlauf, double Anteil);
+    /// Copies the picture unchanged onto `ziel` with its top-left corner at x, y.
+    void Ausgeben(plat::Canvas& ziel, int x, int y) const;
+
+    const plat::Bitmap& Bild() const { return bild_; }
+
+    /// Text of tick label j >= 1 of the x axis of the last drawing: j × XTeilung on the
+    /// throw axis, the value text of j × ZeitTeilung (without unit) on the time axis.
+    std::string XBeschriftung(int j) const;
+    /// Title of the x axis of the last drawing in the current style.
+    std::string XTitel() const;
+
+    // Options.
+    bool Flaechen() const { return flaechen_ != 0; }
+    bool Zeitachse() const { return zeitachse_ != 0; }
+    bool OhneGitter() const { return ohneGitter_ != 0; }
+    bool OhneEndmarke() const { return ohneEndmarke_ != 0; }
+    int Halbwertmodus() const { return halbwertmodus_; }
+    bool Gross() const { return gross_ != 0; }
+    int RandX() const { return randX_; }
+    int RandY() const { return randY_; }
+
+    // Scale of the last drawing.
+    int N0() const { return n0_; }
+    long long YMax() const { return yMax_; }
+    long long YTeilung() const { return yTeilung_; }
+    int YStriche() const { return yStriche_; }
+    int AnzahlWerte() const { return anzahlWerte_; }
+    long long Schrittbereich() const { return schrittbereich_; }
+    long long XMax() const { return xMax_; }
+    long long XTeilung() const { return xTeilung_; }
+    int XStriche() const { return xStriche_; }
+    const TZeitraum& Zeitbereich() const { return zeitbereich_; }
+    const TZeitraum& ZeitMax() const { return zeitMax_; }
+    const TZeitraum& ZeitTeilung() const { return zeitTeilung_; }
+    int ZeitStriche() const { return zeitStriche_; }
+    /// Throws on the scale of the time axis: ZeitMax / ZeitProSchritt.
+    double ZeitFaktor() const { return a_; }
+    /// Crossing of half the initial count in throws (fractional), or -1 when the
+    /// data have not fallen to half of it.
+    double HalbwertSchritt() const { return halbwertSchritt_; }
+
+    // Label space and plot rectangle of the last drawing.
+    int PlatzLinks() const { return platzLinks_; }
+    int PlatzRechts() const { return platzRechts_; }
+    int PlatzOben() const { return platzOben_; }
+    int PlatzUnten() const { return platzUnten_; }
+    int Links() const { return links_; }   ///< x of the y axis
+    int Unten() const { return unten_; }   ///< y of the x axis
+    int Breite() const { return breite_; }
+    int Hoehe() const { return hoehe_; }
+
+    /// Pixel column of throw i on the current x axis.
+    int X(long long i) const;
+    /// Pixel row of count v.
+    int Y(long long v) const;
+
+private:
+    void ZeichneMitBereich(const std::vector<int>& Verlauf, long long bereich);
+    void BereichInSchritten(long long bereich);
+    void BereichInZeit();
+    void Beschriftungsplatz();
+    void Aufteilung();
+    void Gitter();
+    void Daten(const std::vector<int>& Verlauf);
+    void Leeren();
+    void Achsen();
+    void Halbwertlinien(const std::vector<int>& Verlauf);
+    void Endmarke(const std::vector<int>& Verlauf);
+    void Legende();
+    int XStricheAktuell() const;
+    bool MitZeitachse() const;
+    void TitelSchrift();
+
+    plat::Bitmap bild_;
+
+    plat::Color farbeRahmen_{}, farbeHintergrund_{}, farbeAchsen_{}, farbeText_{},
+        farbeGitterHaupt_{}, farbeGitterNeben_{}, farbeKurve_{}, farbeZerfallen_{},
+        farbeUnzerfallen_{}, farbeEndmarke_{}, farbeHalbwert_{};
+
+    int randX_ = 0, randY_ = 0;
+    TZeitraum zeitProSchritt_;
+    double wahrscheinlichkeit_ = 0;
+    double restanzahl_ = 1.5;
+
+    std::uint8_t flaechen_ = 0, zeitachse_ = 0, ohneGitter_ = 0, ohneEndmarke_ = 0,
+                 halbwertmodus_ = 0, gross_ = 0;
+
+    int n0_ = 0;
+    long long yMax_ = 0, yTeilung_ = 1;
+    int yStriche_ = 0;
+    int anzahlWerte_ = 0;
+    long long schrittbereich_ = 0, xMax_ = 0, xTeilung_ = 1;
+    int xStriche_ = 0;
+    TZeitraum zeitbereich_, zeitMax_, zeitTeilung_;
+    int zeitStriche_ = 0;
+    TZeitraum beschriftung_;
+    double a_ = 0;
+    double halbwertSchritt_ = -1;
+
+    int platzLinks_ = 0, platzRechts_ = 0, platzOben_ = 0, platzUnten_ = 0;
+    int links_ = 0, unten_ = 0, breite_ = 0, hoehe_ = 0;
+};
