@@ -47,8 +47,9 @@ enum class BevelCut { None, Lowered, Raised };
 
 // ---------------------------------------------------------------------------------
 /// Base of Image and PaintBox: forwards the mouse with buttons and modifier keys.
-/// Mouse moves are reported also without a pressed button. Coordinates are client
-/// pixels of the control.
+/// Mouse moves are reported also without a pressed button, and while a button is
+/// held also outside the control; MouseLeave fires as soon as the mouse leaves,
+/// even during such a drag. Coordinates are client pixels of the control.
 class MouseArea : public QWidget {
     Q_OBJECT
 public:
@@ -68,10 +69,12 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
 
 private:
     bool leftPressed_ = false;
+    bool inside_ = false;
 };
 
 // ---------------------------------------------------------------------------------
