@@ -1,6 +1,9 @@
 #include "decaydice/WuerfelKlassen.h"
 
+#include "platform/Numbers.h"
+
 #include <algorithm>
+#include <cmath>
 
 TWuerfler::TWuerfler(plat::SeedSource seeds) : seeds_(std::move(seeds)) {}
 
@@ -74,4 +77,360 @@ void TWuerfler::TrefferAlsZerfallenMarkieren()
 {
     for (auto& w : Wuerfel)
         w = static_cast<std::uint8_t>(w + 3 * (w == 6) + 2 * (w == 8));
+}
+
+// ---- TWuerfelErgebnisZeichner ----------------------------------------------
+
+namespace {
+
+constexpr int kBildGroessen[4] = {9, 14, 30, 50};
+
+// Pip places low, middle, high per picture size (top-left pixel of a pip).
+struct PipLagen {
+    int L, M, H;
+};
+constexpr PipLagen kPipLagen[4] = {{2, 4, 6}, {3, 6, 9}, {5, 13, 21}, {7, 21, 35}};
+
+int BildIndex(int Groesse)
+{
+    for (int i = 0; i < 4; ++i)
+        if (kBildGroessen[i] == Groesse)
+            return i;
+    return -1;
+}
+
+// Look of one die code in one kind of picture: variant 1..3 (0: not drawn) and face 1..8.
+struct Aussehen {
+    std::uint8_t Variante = 0;
+    std::uint8_t Seite = 0;
+};
+
+std::array<Aussehen, 256> AussehenTabelle(int Art)
+{
+    std::array<Aussehen, 256> t{};
+    for (int c = 1; c <= 8; ++c) {
+        const bool neuerTreffer = c == 6 || c == 8;
+        if (neuerTreffer && Art == 3)
+            continue;
+        t[c] = {static_cast<std::uint8_t>(neuerTreffer && Art == 2 ? 2 : 1), static_cast<std::uint8_t>(c)};
+    }
+    t[9] = {3, 6};
+    t[10] = {3, 8};
+    return t;
+}
+
+void Pip(plat::Canvas& c, int bild, int x, int y, plat::Color ecke)
+{
+    c.brush = {plat::clBlack, plat::BrushStyle::Solid};
+    switch (bild) {
+    case 0:
+        c.SetPixel(x, y, plat::clBlack);
+        break;
+    case 1:
+        c.FillRect(x, y, x + 2, y + 2);
+        break;
+    case 2: // 4x4 without its corners
+        c.FillRect(x, y + 1, x + 4, y + 3);
+        c.FillRect(x + 1, y, x + 3, y + 4);
+        break;
+    default: // 8x8 with rounded corners, softened by the variant's mixed colour
+        c.FillRect(x + 1, y + 1, x + 7, y + 7);
+        c.FillRect(x, y + 3, x + 8, y + 5);
+        c.FillRect(x + 3, y, x + 5, y + 8);
+        c.SetPixel(x + 1, y + 1, ecke);
+        c.SetPixel(x + 1, y + 6, ecke);
+        c.SetPixel(x + 6, y + 1, ecke);
+        c.SetPixel(x + 6, y + 6, ecke);
+        break;
+    }
+}
+
+void Augen(plat::Canvas& c, int bild, int seite, plat::Color ecke)
+{
+    const auto [L, M, H] = kPipLagen[bild];
+    auto p = [&](int x, int y) { Pip(c, bild, x, y, ecke); };
+    switch (seite) {
+    case 1: p(M, M); break;
+    case 2: p(L, H); p(H, L); break;
+    case 3: p(L, H); p(M, M); p(H, L); break;
+    case 4: p(L, L); p(L, H); p(H, L); p(H, H); break;
+    case 5: p(L, L); p(L, H); p(H, L); p(H, H); p(M, M); break;
+    case 6: p(L, L); p(L, H); p(H, L); p(H, H); p(L, M); p(H, M); break;
+    default: break;
+    }
+}
+
+void Buchstabe(plat::Canvas& c, int bild, bool treffer)
+{
+    if (bild == 0) {
+        // Too small for a font: the letters are set pixel by pixel.
+        if (treffer) {
+            for (int x = 2; x <= 6; ++x)
+                c.SetPixel(x, 2, plat::clBlack);
+            for (int y = 3; y <= 6; ++y)
+                c.SetPixel(4, y, plat::clBlack);
+        } else {
+            for (int y = 2; y <= 6; ++y) {
+                c.SetPixel(2, y, plat::clBlack);
+                c.SetPixel(6, y, plat::clBlack);
+            }
+            for (int i = 3; i <= 5; ++i)
+                c.SetPixel(i, i, plat::clBlack);
+        }
+        return;
+    }
+    struct Lage {
+        int punkte, xN, xT, y;
+    };
+    constexpr Lage lagen[4] = {{0, 0, 0, 0}, {8, 4, 4, 0}, {18, 7, 8, 1}, {30, 11, 12, 2}};
+    const Lage& l = lagen[bild];
+    c.brush.style = plat::BrushStyle::Clear;
+    c.font = plat::Font{};
+    c.font.pixelSize = plat::PointsToPixels(l.punkte);
+    c.TextOut(treffer ? l.xT : l.xN, l.y, treffer ? "T" : "N");
+}
+
+int Ganzzahlwurzel(int n)
+{
+    int a = static_cast<int>(std::sqrt(static_cast<double>(n)));
+    while (a > 0 && a * a > n)
+        --a;
+    while ((a + 1) * (a + 1) <= n)
+        ++a;
+    return a;
+}
+
+} // namespace
+
+TWuerfelErgebnisZeichner::TWuerfelErgebnisZeichner(int Breite, plat::Color Mischfarbe3,
+                                                   plat::Color Mischfarbe2, plat::Color Mischfarbe1,
+                                                   plat::Color Wuerfelfarbe3, plat::Color Wuerfelfarbe2,
+                                                   plat::Color Wuerfelfarbe1, plat::Color Hintergrundfarbe_,
+                                                   int Rand_, int Hoehe)
+    : Feld(Breite, Hoehe), Rand(Rand_), Hintergrundfarbe(Hintergrundfarbe_),
+      Wuerfelfarbe{Wuerfelfarbe1, Wuerfelfarbe2, Wuerfelfarbe3},
+      Mischfarbe{Mischfarbe1, Mischfarbe2, Mischfarbe3}, breite_(Breite), hoehe_(Hoehe)
+{
+    for (int b = 0; b < 4; ++b) {
+        const int s = kBildGroessen[b];
+        for (int v = 0; v < 3; ++v) {
+            for (int seite = 1; seite <= 8; ++seite) {
+                plat::Bitmap& bild = Bilder[b][v][seite - 1];
+                bild.SetSize(s, s);
+                plat::Canvas& c = bild.Canvas();
+                c.pen = plat::Pen{};
+                c.brush = {Wuerfelfarbe[v], plat::BrushStyle::Solid};
+                c.Rectangle(0, 0, s, s);
+                if (seite <= 6)
+                    Augen(c, b, seite, Mischfarbe[v]);
+                else
+                    Buchstabe(c, b, seite == 8);
+            }
+        }
+    }
+}
+
+int TWuerfelErgebnisZeichner::Kapazitaet(const TWuerfelGroesse& Stufe) const
+{
+    const int p = Stufe.Abstand;
+    return ((breite_ - 2 * Rand) / p) * ((hoehe_ - 2 * Rand) / p);
+}
+
+TWuerfelRaster TWuerfelErgebnisZeichner::Raster(int n, int p) const
+{
+    const int hoehe = hoehe_ - 2 * Rand;
+    const int a = Ganzzahlwurzel(n);
+    TWuerfelRaster r;
+    if (hoehe < (a + 1) * p) {
+        // A square grid would be too high: as many rows as fit, from the top margin.
+        r.Zeilen = hoehe / p;
+        r.Spalten = (n + r.Zeilen - 1) / r.Zeilen;
+        r.Oben = Rand;
+        r.Links = (breite_ - p * r.Spalten) / 2;
+    } else {
+        if (a * a == n) {
+            r.Spalten = r.Zeilen = a;
+        } else {
+            r.Spalten = a + 1;
+            r.Zeilen = n / (a + 1) + 1;
+        }
+        r.Links = (breite_ - p * r.Spalten) / 2;
+        r.Oben = (hoehe_ - p * r.Zeilen) / 2;
+    }
+    return r;
+}
+
+void TWuerfelErgebnisZeichner::Leeren()
+{
+    plat::Canvas& c = Feld.Canvas();
+    c.brush = {Hintergrundfarbe, plat::BrushStyle::Solid};
+    c.FillRect(0, 0, breite_, hoehe_);
+}
+
+void TWuerfelErgebnisZeichner::Ausgeben(plat::Canvas& Ziel, int x, int y) const
+{
+    Ziel.Draw(x, y, Feld);
+}
+
+void TWuerfelErgebnisZeichner::Zeichne(const TWuerfler& Wuerfler, int Art, double Faktor)
+{
+    ZeichneFeld(Wuerfler, Art, Faktor, true);
+}
+
+void TWuerfelErgebnisZeichner::ZeichneEinzeln(const TWuerfler& Wuerfler, int Art, double Faktor)
+{
+    ZeichneFeld(Wuerfler, Art, Faktor, false);
+}
+
+void TWuerfelErgebnisZeichner::ZeichneFeld(const TWuerfler& Wuerfler, int Art, double Faktor,
+                                           bool Zeilenweise)
+{
+    const auto& wuerfel = Wuerfler.Wuerfel;
+    const int n = static_cast<int>(wuerfel.size());
+    Leeren();
+
+    TWuerfelGroesse g;
+    if (GroesseBeibehalten && GemerkteAnzahl >= n) {
+        g = GemerkteGroesse;
+    } else {
+        const auto* stufe = std::find_if(Stufen.begin(), Stufen.end(),
+                                         [&](const TWuerfelGroesse& s) { return Kapazitaet(s) >= n; });
+        if (stufe == Stufen.end()) {
+            ZeichneTorte(Wuerfler, Art, Faktor);
+            GemerkteAnzahl = -2; // a later, smaller set chooses its size afresh
+            return;
+        }
+        g = *stufe;
+    }
+
+    const int s = g.Groesse, p = g.Abstand;
+    const TWuerfelRaster r = Raster(n, p);
+    const auto aussehen = AussehenTabelle(Art);
+    const int bild = g.Bild == 1 ? BildIndex(s) : -1;
+
+    std::array<std::uint32_t, 4> fuell{}, umriss{};
+    for (int v = 1; v <= 3; ++v) {
+        fuell[v] = Wuerfelfarbe[v - 1].Rgb32();
+        umriss[v] = g.Umriss == 2   ? plat::clBlack.Rgb32()
+                    : g.Umriss == 3 ? Mischfarbe[v - 1].Rgb32()
+                                    : fuell[v];
+    }
+
+    if (Zeilenweise) {
+        // Row pointers are taken once; nothing goes through the canvas until the
+        // dice are all set.
+        std::vector<std::uint32_t*> zeilen(static_cast<std::size_t>(hoehe_));
+        for (int y = 0; y < hoehe_; ++y)
+            zeilen[static_cast<std::size_t>(y)] = Feld.ScanLine(y);
+        for (int i = 0; i < n; ++i) {
+            const Aussehen a = aussehen[wuerfel[static_cast<std::size_t>(i)]];
+            if (a.Variante == 0)
+                continue;
+            const int x = r.Links + p * (i % r.Spalten);
+            const int y = r.Oben + p * (i / r.Spalten);
+            if (bild >= 0) {
+                const plat::Bitmap& quelle = Bilder[bild][a.Variante - 1][a.Seite - 1];
+                for (int k = 0; k < s; ++k)
+                    std::copy_n(quelle.ScanLine(k), s, zeilen[static_cast<std::size_t>(y + k)] + x);
+            } else if (s == 1) {
+                zeilen[static_cast<std::size_t>(y)][x] = fuell[a.Variante];
+            } else {
+                const std::uint32_t f = fuell[a.Variante], u = umriss[a.Variante];
+                std::fill_n(zeilen[static_cast<std::size_t>(y)] + x, s, u);
+                for (int k = 1; k < s - 1; ++k) {
+                    std::uint32_t* z = zeilen[static_cast<std::size_t>(y + k)] + x;
+                    z[0] = u;
+                    std::fill_n(z + 1, s - 2, f);
+                    z[s - 1] = u;
+                }
+                std::fill_n(zeilen[static_cast<std::size_t>(y + s - 1)] + x, s, u);
+            }
+        }
+    } else {
+        plat::Canvas& c = Feld.Canvas();
+        c.pen = plat::Pen{};
+        for (int i = 0; i < n; ++i) {
+            const Aussehen a = aussehen[wuerfel[static_cast<std::size_t>(i)]];
+            if (a.Variante == 0)
+                continue;
+            const int x = r.Links + p * (i % r.Spalten);
+            const int y = r.Oben + p * (i / r.Spalten);
+            if (bild >= 0) {
+                c.Draw(x, y, Bilder[bild][a.Variante - 1][a.Seite - 1]);
+            } else if (s == 1) {
+                c.SetPixel(x, y, Wuerfelfarbe[a.Variante - 1]);
+            } else {
+                c.pen.color = plat::Color::FromRgb32(umriss[a.Variante]);
+                c.brush = {Wuerfelfarbe[a.Variante - 1], plat::BrushStyle::Solid};
+                c.Rectangle(x, y, x + s, y + s);
+            }
+        }
+    }
+
+    if (s == 1)
+        Beschriftung("Jeder Bildschirmpunkt repräsentiert einen Würfel", plat::clWhite, plat::clBlack);
+    GemerkteGroesse = g;
+    GemerkteAnzahl = n;
+}
+
+void TWuerfelErgebnisZeichner::Beschriftung(const char* Text, plat::Color Zuerst, plat::Color Danach)
+{
+    plat::Canvas& c = Feld.Canvas();
+    c.brush.style = plat::BrushStyle::Clear;
+    c.font = plat::Font{};
+    c.font.pixelSize = plat::PointsToPixels(14);
+    c.font.bold = true;
+    const int x = (breite_ - c.TextWidth(Text)) / 2 + 1;
+    const int y = hoehe_ - c.TextHeight(Text) - Rand - 4;
+    c.font.color = Zuerst;
+    c.TextOut(x, y, Text);
+    c.font.color = Danach;
+    c.TextOut(x - 1, y - 1, Text);
+}
+
+void TWuerfelErgebnisZeichner::ZeichneTorte(const TWuerfler& Wuerfler, int Art, double Faktor)
+{
+    const int n = static_cast<int>(Wuerfler.Wuerfel.size());
+    const double hoehe = hoehe_ - 2 * Rand;
+    const int r = static_cast<int>(plat::Trunc(hoehe * 0.4 * Faktor));
+    const int d = 2 * r;
+    const int links = (breite_ - d) / 2;
+    const int oben = static_cast<int>(plat::Trunc(hoehe * 0.05)) + Rand
+                     + static_cast<int>(plat::Trunc((hoehe * 0.8 - d) / 2));
+
+    plat::Canvas& c = Feld.Canvas();
+    c.pen = plat::Pen{};
+    if (!Geworfen) {
+        c.brush = {Wuerfelfarbe[0], plat::BrushStyle::Solid};
+        c.Ellipse(links, oben, links + d, oben + d);
+    } else {
+        const int zerfallen = Wuerfler.AnzahlZerfallen();
+        const int treffer = Wuerfler.AnzahlTreffer();
+        const int uebrig = n - zerfallen - treffer;
+        const Extended zweiPi = 2 * 3.14159265358979323846264338327950288L;
+        const Extended theta1 = zerfallen * zweiPi / n;
+        const Extended theta2 = theta1 + treffer * zweiPi / n;
+        // Angles run counter-clockwise from the right-hand end of the horizontal diameter.
+        auto punkt = [&](Extended t) {
+            return plat::Point{links + d - static_cast<int>(plat::Round((1 - std::cos(t)) * r)),
+                               oben + r - static_cast<int>(plat::Round(r * std::sin(t)))};
+        };
+        // A pie whose two rays meet in the same pixel is the whole disc. That is right
+        // for a group holding most of the dice, but a group that is empty or thinner
+        // than a pixel must not flood the disc.
+        auto segment = [&](Extended von, Extended bis, int anzahl, plat::Color farbe) {
+            if (anzahl <= 0)
+                return;
+            const plat::Point a = punkt(von), b = punkt(bis);
+            if (a == b && 2 * static_cast<long long>(anzahl) < n)
+                return;
+            c.brush = {farbe, plat::BrushStyle::Solid};
+            c.Pie(links, oben, links + d, oben + d, a.x, a.y, b.x, b.y);
+        };
+        segment(theta2, 0, uebrig, Wuerfelfarbe[0]);
+        if (Art != 3)
+            segment(theta1, theta2, treffer, Wuerfelfarbe[Art == 2 ? 1 : 0]);
+        segment(0, theta1, zerfallen, Wuerfelfarbe[2]);
+    }
+    Beschriftung("Zu viele Würfel: Keine Darstellung einzelner Würfel möglich", plat::clBlack, plat::clWhite);
 }

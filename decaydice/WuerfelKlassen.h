@@ -1,9 +1,11 @@
 #pragma once
 /// The dice of one experiment: throws, counts and the bookkeeping that turns new
-/// hits into decayed dice.
+/// hits into decayed dice; and the renderer that lays them out in the dice field.
 
+#include "platform/Canvas.h"
 #include "platform/Random.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -39,3 +41,97 @@ private:
     plat::SeedSource seeds_;
     plat::Random zufall_;
 };
+
+/// One size level of the dice field.
+struct TWuerfelGroesse {
+    std::uint8_t Groesse = 0; ///< edge of one die in pixels
+    std::uint8_t Abstand = 0; ///< grid pitch in pixels
+    std::uint8_t Bild = 0;    ///< 1: a prepared die picture is copied
+    std::uint8_t Umriss = 0;  ///< squares: 1 outline in the fill colour, 2 black, 3 Mischfarbe
+    constexpr bool operator==(const TWuerfelGroesse&) const = default;
+};
+
+/// Where the dice sit: die i has its top-left corner at
+/// (Links + pitch * (i mod Spalten), Oben + pitch * (i div Spalten)).
+struct TWuerfelRaster {
+    int Spalten = 0, Zeilen = 0, Links = 0, Oben = 0;
+    constexpr bool operator==(const TWuerfelRaster&) const = default;
+};
+
+/// Draws the dice of a TWuerfler into the off-screen field `Feld`: pictures with pips
+/// (or "N"/"T") up to 3150 dice, plain squares beyond, single pixels from 96,526 on,
+/// and a pie chart of the three groups above 386,100 dice.
+class TWuerfelErgebnisZeichner {
+public:
+    /// Colours are given from variant 3 (decayed) down to variant 1 (normal); the
+    /// field is Breite x Hoehe pixels with a margin of Rand pixels.
+    TWuerfelErgebnisZeichner(int Breite, plat::Color Mischfarbe3, plat::Color Mischfarbe2,
+                             plat::Color Mischfarbe1, plat::Color Wuerfelfarbe3,
+                             plat::Color Wuerfelfarbe2, plat::Color Wuerfelfarbe1,
+                             plat::Color Hintergrundfarbe, int Rand, int Hoehe);
+    TWuerfelErgebnisZeichner(const TWuerfelErgebnisZeichner&) = delete;
+    TWuerfelErgebnisZeichner& operator=(const TWuerfelErgebnisZeichner&) = delete;
+
+    /// Keep the die size while the number of dice shrinks (until GroesseZuruecksetzen).
+    bool GroesseBeibehalten = true;
+    /// The dice of this experiment have been thrown at least once; only the pie chart
+    /// looks at it (before the first throw it is a plain disc).
+    bool Geworfen = false;
+    /// The dice field.
+    plat::Bitmap Feld;
+    int Rand;
+    plat::Color Hintergrundfarbe;
+    /// The level used last and the number of dice it was used for: -1 after creation
+    /// and after GroesseZuruecksetzen, -2 after a pie chart.
+    TWuerfelGroesse GemerkteGroesse{};
+    int GemerkteAnzahl = -1;
+    /// Die colour and outline/corner colour per variant; index 0 normal, 1 new hit, 2 decayed.
+    std::array<plat::Color, 3> Wuerfelfarbe;
+    std::array<plat::Color, 3> Mischfarbe;
+    /// Prepared die pictures [size 9, 14, 30, 50][variant - 1][face - 1]; faces 1..6
+    /// pips, 7 "N" (miss), 8 "T" (hit) of the abstract die.
+    std::array<std::array<std::array<plat::Bitmap, 8>, 3>, 4> Bilder;
+
+    /// The twelve levels, largest first.
+    static constexpr std::array<TWuerfelGroesse, 12> Stufen{{
+        {50, 55, 1, 0}, {30, 33, 1, 0}, {14, 16, 1, 0}, {9, 11, 1, 0},
+        {8, 9, 0, 2}, {7, 8, 0, 3}, {6, 7, 0, 3}, {5, 6, 0, 1},
+        {4, 5, 0, 1}, {3, 3, 0, 1}, {2, 2, 0, 1}, {1, 1, 0, 1},
+    }};
+
+    /// Draws the whole field. Art 1: every die in its normal look; 2: new hits (codes
+    /// 6, 8) in red; 3: new hits left out. Faktor (pie chart only) scales the disc's
+    /// radius; the caller passes sqrt(dice now / dice at the start).
+    void Zeichne(const TWuerfler& Wuerfler, int Art, double Faktor);
+    /// The same picture as Zeichne, but every die through its own canvas call
+    /// (picture copy, rectangle or pixel). Zeichne writes the pixel rows directly.
+    void ZeichneEinzeln(const TWuerfler& Wuerfler, int Art, double Faktor);
+    /// The whole field in the background colour (the dice have been gathered up).
+    void Leeren();
+    /// Copies the field unchanged onto Ziel with its top-left corner at (x, y).
+    void Ausgeben(plat::Canvas& Ziel, int x, int y) const;
+    /// The next Zeichne chooses the die size afresh.
+    void GroesseZuruecksetzen() { GemerkteAnzahl = -1; }
+
+    /// Dice that fit into the field inside the margin at this level.
+    int Kapazitaet(const TWuerfelGroesse& Stufe) const;
+    /// The centred grid for n dice at the given pitch.
+    TWuerfelRaster Raster(int n, int Abstand) const;
+
+private:
+    void ZeichneFeld(const TWuerfler& Wuerfler, int Art, double Faktor, bool Zeilenweise);
+    void ZeichneTorte(const TWuerfler& Wuerfler, int Art, double Faktor);
+    void Beschriftung(const char* Text, plat::Color Zuerst, plat::Color Danach);
+
+    int breite_;
+    int hoehe_;
+};
+
+/// The colours the main window gives the dice field.
+inline constexpr plat::Color FeldHintergrund{0, 153, 17};
+inline constexpr plat::Color WuerfelNormal{255, 255, 232};
+inline constexpr plat::Color WuerfelTreffer{255, 0, 0};
+inline constexpr plat::Color WuerfelZerfallen{136, 136, 136};
+inline constexpr plat::Color MischNormal{119, 119, 8};
+inline constexpr plat::Color MischTreffer{136, 0, 0};
+inline constexpr plat::Color MischZerfallen{68, 68, 68};
