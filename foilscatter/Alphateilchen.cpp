@@ -1,0 +1,473 @@
+#include "foilscatter/Alphateilchen.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+#include "platform/Random.h"
+
+namespace {
+
+constexpr Extended Elementarladung = 1.6022e-19L;          // C
+constexpr Extended ZweiPiEpsilon0 = 5.5632579346829494585e-11L;  // F/m, 2 pi * 8.8542e-12
+constexpr Extended Alphamasse = 6.6446616e-27L;             // kg
+constexpr Extended JouleProMeV = 1.6022e-13L;
+constexpr Extended Pi = 3.14159265358979323846264338327950288L;
+
+// The working values of one path computation.
+class Bahnrechnung {
+public:
+    Bahnrechnung(const TRechteck& Bereich, const TAtomgitter& Gitter, Extended Minimalabstand,
+                 Extended Radiusfaktor, Extended SchrittAussen, Extended SchrittInnen,
+                 const TBahnoptionen& Optionen, std::vector<TBahnschritt>& Bahn)
+        : bereich_(Bereich),
+          gitter_(Gitter),
+          atome_(Gitter.Gitteratome()),
+          optionen_(Optionen),
+          rho_(Minimalabstand),
+          radiusfaktor_(Radiusfaktor),
+          aussen_(SchrittAussen),
+          innen_(SchrittInnen),
+          untergrenze_(SchrittInnen / 10.0L),
+          bahn_(Bahn)
+    {
+        R_ = Radiusfaktor * Minimalabstand;
+        K_ = Elementarladung * Elementarladung * Gitter.Ordnungszahl() / ZweiPiEpsilon0;
+        steigung_ = (SchrittAussen - SchrittInnen) / (Radiusfaktor - 1.0L);
+        achse_ = SchrittInnen - steigung_;
+    }
+
+    void Berechne(TPunkt Start, TVektor Richtung, Extended Energie)
+    {
+        const Extended u = std::sqrt(2.0L * EnergieInJoule(Energie) / Alphamasse);
+        bahn_.clear();
+        bahn_.push_back(TBahnschritt{Start, Vielfaches(Einheitsvektor(Richtung), u), 0.0L});
+        while (!abgebrochen_) {
+            if (bahn_.size() >= optionen_.MaxSchritte) {
+                abgebrochen_ = true;
+                break;
+            }
+            if (!(optionen_.Vollsuche ? SucheTrefferVoll() : SucheTrefferRaster())) break;
+            DurchquereKreis();
+        }
+        // Final flight to the border of the region.
+        TBahnschritt& letzter = bahn_.back();
+        const TPunkt X = Austrittspunkt(Strahl(letzter.Start, letzter.Geschwindigkeit), bereich_);
+        letzter.Dauer = Abstand(letzter.Start, X) / Betrag(letzter.Geschwindigkeit);
+    }
+
+    int Eingriffe() const { return eingriffe_; }
+    bool Abgebrochen() const { return abgebrochen_; }
+
+private:
+    // Every atom in array order; of equal distances the first wins.
+    bool SucheTrefferVoll()
+    {
+        const TStrahl H = Strahl(bahn_.back().Start, bahn_.back().Geschwindigkeit);
+        bool getroffen = false;
+        Extended bester = 0.0L;
+        for (std::size_t i = 0; i < atome_.size(); ++i) {
+            const TKreis Ki = Kreis(atome_[i], R_);
+            if (!StrahlTrifftKreis(H, Ki)) continue;
+            const TPunkt X = Auftreffpunkt(H, Ki);
+            const Extended d = Abstand(X, H.Start);
+            if (!getroffen || d < bester) {
+                getroffen = true;
+                bester = d;
+                treffer_ = i;
+                eintritt_ = X;
+            }
+        }
+        return getroffen;
+    }
+
+    // The same choice as SucheTrefferVoll: only atoms near the ray are tested, with
+    // the same tests, and a tie in distance goes to the smaller index.
+    bool SucheTrefferRaster()
+    {
+        const TStrahl H = Strahl(bahn_.back().Start, bahn_.back().Geschwindigkeit);
+        const double sx = static_cast<double>(H.Start.x), sy = static_cast<double>(H.Start.y);
+        const double vx = static_cast<double>(H.Richtung.x), vy = static_cast<double>(H.Richtung.y);
+        const double vb = std::sqrt(vx * vx + vy * vy);
+        const double ux = vx / vb, uy = vy / vb;
+        const double w = static_cast<double>(R_) * 1.01;
+        bool getroffen = false;
+        Extended bester = 0.0L;
+        gitter_.Raster().FuerAtomeLaengsStrahl(H.Start, H.Richtung, R_, [&](int i) {
+            const TPunkt& C = atome_[static_cast<std::size_t>(i)];
+            const double dx = static_cast<double>(C.x) - sx, dy = static_cast<double>(C.y) - sy;
+            // Far from the line, or more than a radius behind the start: cannot qualify.
+            if (std::fabs(dx * uy - dy * ux) > w || dx * ux + dy * uy < -2.0 * w) return;
+            const TKreis Ki = Kreis(C, R_);
+            if (!StrahlTrifftKreis(H, Ki)) return;
+            const TPunkt X = Auftreffpunkt(H, Ki);
+            const Extended d = Abstand(X, H.Start);
+            const std::size_t k = static_cast<std::size_t>(i);
+            if (!getroffen || d < bester || (d == bester && k < treffer_)) {
+                getroffen = true;
+                bester = d;
+                treffer_ = k;
+                eintritt_ = X;
+            }
+        });
+        return getroffen;
+    }
+
+    Extended Schritt(Extended x)
+    {
+        const Extended L = optionen_.Vollsuche ? Schrittlaenge(x, rho_, radiusfaktor_, aussen_, innen_)
+                                               : achse_ + steigung_ * x / rho_;
+        if (optionen_.Schrittschutz && !(L >= untergrenze_)) {
+            ++eingriffe_;
+            return untergrenze_;
+        }
+        return L;
+    }
+
+    // Acceleration (away from C) at P.
+    TVektor Beschleunigung(TPunkt P, TPunkt C) const
+    {
+        const TVektor D = Differenzvektor(P, C);
+        const Extended b = Betrag(D);
+        const Extended a = K_ / (Alphamasse * (b * b));
+        return Vielfaches(Einheitsvektor(D), a);
+    }
+
+    TBahnschritt Folgeschritt(const TBahnschritt& vorher, TPunkt C) const
+    {
+        const TVektor A = Beschleunigung(vorher.Start, C);
+        const TVektor dV = Vielfaches(A, vorher.Dauer);
+        return TBahnschritt{Endpunkt(vorher),
+                            Vektor(vorher.Geschwindigkeit.x + dV.x, vorher.Geschwindigkeit.y + dV.y),
+                            0.0L};
+    }
+
+    void DurchquereKreis() { optionen_.Vollsuche ? DurchquereKreisWoertlich() : DurchquereKreisSchnell(); }
+
+    // The crossing as written: every quantity recomputed where it is used.
+    void DurchquereKreisWoertlich()
+    {
+        const TPunkt C = atome_[treffer_];
+        {
+            TBahnschritt& letzter = bahn_.back();
+            letzter.Dauer = Abstand(letzter.Start, eintritt_) / Betrag(letzter.Geschwindigkeit);
+        }
+        // First step inside: no force yet.
+        TBahnschritt N{Endpunkt(bahn_.back()), bahn_.back().Geschwindigkeit, 0.0L};
+        N.Dauer = Schritt(Abstand(N.Start, C)) / Betrag(N.Geschwindigkeit);
+        bahn_.push_back(N);
+        while (Abstand(Endpunkt(bahn_.back()), C) <= R_) {
+            if (bahn_.size() >= optionen_.MaxSchritte) {
+                abgebrochen_ = true;
+                break;
+            }
+            N = Folgeschritt(bahn_.back(), C);
+            N.Dauer = Schritt(Abstand(N.Start, C)) / Betrag(N.Geschwindigkeit);
+            bahn_.push_back(N);
+        }
+        // Leaving the circle: one more velocity change; the duration is set by the
+        // next straight flight.
+        bahn_.push_back(Folgeschritt(bahn_.back(), C));
+    }
+
+    // The same crossing, computing each value once: the end point of a step is the
+    // start of the next, its distance from C serves both the loop test and the next
+    // step length, and |start - C| of a step is the distance the acceleration uses
+    // (the squares of a difference and of its negation are equal).
+    void DurchquereKreisSchnell()
+    {
+        const TPunkt C = atome_[treffer_];
+        TBahnschritt vorher = bahn_.back();
+        vorher.Dauer = Abstand(vorher.Start, eintritt_) / Betrag(vorher.Geschwindigkeit);
+        bahn_.back().Dauer = vorher.Dauer;
+        TBahnschritt N{Endpunkt(vorher), vorher.Geschwindigkeit, 0.0L};
+        Extended abstandN = Abstand(N.Start, C);
+        N.Dauer = Schritt(abstandN) / Betrag(N.Geschwindigkeit);
+        bahn_.push_back(N);
+        vorher = N;
+        Extended abstandVorher = abstandN;
+        TPunkt ende = Endpunkt(vorher);
+        Extended abstandEnde = Abstand(ende, C);
+        for (;;) {
+            const bool innen = abstandEnde <= R_;
+            if (innen && bahn_.size() >= optionen_.MaxSchritte) abgebrochen_ = true;
+            const TVektor D = Differenzvektor(vorher.Start, C);
+            const Extended a = K_ / (Alphamasse * (abstandVorher * abstandVorher));
+            const TVektor A = Vektor(a * (D.x / abstandVorher), a * (D.y / abstandVorher));
+            N.Start = ende;
+            N.Geschwindigkeit = Vektor(vorher.Geschwindigkeit.x + vorher.Dauer * A.x,
+                                       vorher.Geschwindigkeit.y + vorher.Dauer * A.y);
+            if (!innen || abgebrochen_) {
+                // Leaving the circle; the next straight flight sets the duration.
+                N.Dauer = 0.0L;
+                bahn_.push_back(N);
+                return;
+            }
+            N.Dauer = Schritt(abstandEnde) / Betrag(N.Geschwindigkeit);
+            bahn_.push_back(N);
+            vorher = N;
+            abstandVorher = abstandEnde;
+            ende = Endpunkt(vorher);
+            abstandEnde = Abstand(ende, C);
+        }
+    }
+
+    const TRechteck& bereich_;
+    const TAtomgitter& gitter_;
+    const std::vector<TPunkt>& atome_;
+    const TBahnoptionen& optionen_;
+    Extended rho_, radiusfaktor_, aussen_, innen_, untergrenze_;
+    Extended R_ = 0.0L, K_ = 0.0L;
+    Extended steigung_ = 0.0L, achse_ = 0.0L;  // Schrittlaenge(x) = achse_ + steigung_ * x / rho_
+    std::vector<TBahnschritt>& bahn_;
+    std::size_t treffer_ = 0;
+    TPunkt eintritt_;
+    int eingriffe_ = 0;
+    bool abgebrochen_ = false;
+};
+
+void Packe(unsigned char*& p, Extended x)
+{
+    std::memcpy(p, &x, TBahn::Wertbytes);
+    p += TBahn::Wertbytes;
+}
+
+Extended Entpacke(const unsigned char*& p)
+{
+    Extended x = 0.0L;
+    std::memcpy(&x, p, TBahn::Wertbytes);
+    p += TBahn::Wertbytes;
+    return x;
+}
+
+} // namespace
+
+Extended EnergieInJoule(Extended E) { return E * JouleProMeV; }
+
+Extended Minimalabstand(int Z, Extended E)
+{
+    return Elementarladung * Elementarladung * Z / (EnergieInJoule(E) * ZweiPiEpsilon0);
+}
+
+Extended Schrittlaenge(Extended x, Extended Minimalabstand, Extended Radiusfaktor,
+                       Extended SchrittAussen, Extended SchrittInnen)
+{
+    const Extended b = (SchrittAussen - SchrittInnen) / (Radiusfaktor - 1.0L);
+    return (SchrittInnen - b) + b * x / Minimalabstand;
+}
+
+TPunkt Endpunkt(const TBahnschritt& S)
+{
+    return PunktPlusVektor(S.Start, Vielfaches(S.Geschwindigkeit, S.Dauer));
+}
+
+int Richtungswinkel(const TBahnschritt& S)
+{
+    const TVektor V = S.Geschwindigkeit;
+    if (V.x == 0.0L) return 90;
+    if (V.y == 0.0L) return V.x > 0.0L ? 0 : 180;
+    if (V.x > 0.0L) return static_cast<int>(plat::Round(std::fabs(std::atan(V.y / V.x)) * 180.0L / Pi));
+    if (V.y < 0.0L) return static_cast<int>(plat::Round(std::atan(-V.y / V.x) * 180.0L / Pi + 180.0L));
+    return static_cast<int>(plat::Round(180.0L - std::atan(-V.y / V.x) * 180.0L / Pi));
+}
+
+TBahn::TBahn(const std::vector<TBahnschritt>& Schritte)
+    : daten_(new unsigned char[Schritte.size() * Schrittbytes]), anzahl_(Schritte.size())
+{
+    unsigned char* p = daten_.get();
+    for (const TBahnschritt& s : Schritte) {
+        Packe(p, s.Start.x);
+        Packe(p, s.Start.y);
+        Packe(p, s.Geschwindigkeit.x);
+        Packe(p, s.Geschwindigkeit.y);
+        Packe(p, s.Dauer);
+    }
+}
+
+TBahnschritt TBahn::operator[](std::size_t i) const
+{
+    const unsigned char* p = daten_.get() + i * Schrittbytes;
+    TBahnschritt s;
+    s.Start.x = Entpacke(p);
+    s.Start.y = Entpacke(p);
+    s.Geschwindigkeit.x = Entpacke(p);
+    s.Geschwindigkeit.y = Entpacke(p);
+    s.Dauer = Entpacke(p);
+    return s;
+}
+
+TEinAlphateilchen::TEinAlphateilchen(TPunkt Start, TVektor Richtung, Extended Energie,
+                                     const TRechteck& Bereich, const TAtomgitter& Gitter,
+                                     Extended Radiusfaktor, Extended SchrittAussen,
+                                     Extended SchrittInnen, const TBahnoptionen& Optionen)
+{
+    std::vector<TBahnschritt> puffer;
+    Berechne(Start, Richtung, Energie, Bereich, Gitter, Radiusfaktor, SchrittAussen, SchrittInnen,
+             Optionen, puffer);
+}
+
+void TEinAlphateilchen::Berechne(TPunkt Start, TVektor Richtung, Extended Energie,
+                                 const TRechteck& Bereich, const TAtomgitter& Gitter,
+                                 Extended Radiusfaktor, Extended SchrittAussen,
+                                 Extended SchrittInnen, const TBahnoptionen& Optionen,
+                                 std::vector<TBahnschritt>& Puffer)
+{
+    energie_ = Energie;
+    minimalabstand_ = ::Minimalabstand(Gitter.Ordnungszahl(), Energie);
+    Bahnrechnung rechnung(Bereich, Gitter, minimalabstand_, Radiusfaktor, SchrittAussen,
+                          SchrittInnen, Optionen, Puffer);
+    rechnung.Berechne(Start, Richtung, Energie);
+    bahn_ = TBahn(Puffer);
+    schutzeingriffe_ = rechnung.Eingriffe();
+    abgebrochen_ = rechnung.Abgebrochen();
+}
+
+int TEinAlphateilchen::Ablenkwinkel() const { return Richtungswinkel(bahn_.back()); }
+
+std::vector<TPunkt> TAlphateilchenSchar::Startpunkte(int Anzahl, Extended StartX,
+                                                     Extended yAnfang, Extended yEnde,
+                                                     bool Zufaellig, std::uint64_t Saat)
+{
+    std::vector<TPunkt> punkte;
+    if (Anzahl <= 0) return punkte;
+    punkte.reserve(static_cast<std::size_t>(Anzahl));
+    if (Zufaellig) {
+        plat::Random zufall(Saat);
+        for (int i = 1; i <= Anzahl; ++i) {
+            const Extended r = zufall.NextReal();
+            punkte.push_back(Punkt(StartX, yAnfang + r * (yEnde - yAnfang)));
+        }
+    } else if (Anzahl == 1) {
+        punkte.push_back(Punkt(StartX, yAnfang));
+    } else {
+        const Extended delta = (yEnde - yAnfang) / (Anzahl - 1);
+        for (int i = 1; i <= Anzahl; ++i) punkte.push_back(Punkt(StartX, yAnfang + (i - 1) * delta));
+    }
+    return punkte;
+}
+
+TAlphateilchenSchar::TAlphateilchenSchar(int Anzahl, Extended StartX, Extended yAnfang,
+                                         Extended yEnde, bool Zufaellig, Extended Energie,
+                                         const TRechteck& Bereich, const TAtomgitter& Gitter,
+                                         Extended Radiusfaktor, Extended SchrittAussen,
+                                         Extended SchrittInnen, const TScharOptionen& Optionen)
+{
+    if (Anzahl > 0) {
+        const std::uint64_t saat = Optionen.Saat ? *Optionen.Saat : plat::ClockSeed();
+        const std::vector<TPunkt> start =
+            Startpunkte(Anzahl, StartX, yAnfang, yEnde, Zufaellig, saat);
+        const TVektor richtung = Vektor(1.0L, 0.0L);
+        teilchen_.resize(static_cast<std::size_t>(Anzahl));
+
+        IFortschritt* anzeige = Optionen.Anzeige;
+        if (anzeige) anzeige->Beginne(Fortschrittstitel, Anzahl);
+
+        // Workers take blocks of particles in turn; each particle lands in its own
+        // slot, so the result does not depend on the number of threads.
+        constexpr int Block = 16;
+        std::atomic<int> naechster{0};
+        std::atomic<int> fertig{0};
+        std::mutex mutex;
+        std::condition_variable ende;
+        int laufend = 0;
+        auto arbeite = [&] {
+            std::vector<TBahnschritt> puffer;
+            puffer.reserve(4096);
+            for (;;) {
+                const int von = naechster.fetch_add(Block);
+                if (von >= Anzahl) break;
+                const int bis = std::min(Anzahl, von + Block);
+                for (int k = von; k < bis; ++k) {
+                    teilchen_[static_cast<std::size_t>(k)].Berechne(
+                        start[static_cast<std::size_t>(k)], richtung, Energie, Bereich, Gitter,
+                        Radiusfaktor, SchrittAussen, SchrittInnen, Optionen.Bahn, puffer);
+                }
+                fertig.fetch_add(bis - von, std::memory_order_relaxed);
+            }
+            std::lock_guard<std::mutex> lock(mutex);
+            if (--laufend == 0) ende.notify_all();
+        };
+        int threads = Optionen.Threads > 0 ? Optionen.Threads
+                                           : static_cast<int>(std::thread::hardware_concurrency());
+        threads = std::clamp(threads, 1, (Anzahl + Block - 1) / Block);
+        std::vector<std::thread> arbeiter;
+        laufend = threads;
+        for (int t = 0; t < threads; ++t) arbeiter.emplace_back(arbeite);
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            while (laufend > 0) {
+                ende.wait_for(lock, std::chrono::milliseconds(40));
+                if (anzeige && laufend > 0) {
+                    lock.unlock();
+                    anzeige->Fortschritt(fertig.load(std::memory_order_relaxed), Anzahl);
+                    lock.lock();
+                }
+            }
+        }
+        for (std::thread& t : arbeiter) t.join();
+        if (anzeige) {
+            anzeige->Fortschritt(Anzahl, Anzahl);
+            anzeige->Beende();
+        }
+    }
+    // One pass gives the counts of ZaehleAblenkwinkel(a, a) for every a.
+    for (const TEinAlphateilchen& t : teilchen_) ++haeufigkeit_[static_cast<std::size_t>(t.Ablenkwinkel())];
+}
+
+int TAlphateilchenSchar::AnzahlImWinkelbereich(int von, int bis) const
+{
+    int summe = 0;
+    for (int i = von; i <= bis; ++i) summe += Haeufigkeit(i);
+    return summe;
+}
+
+int TAlphateilchenSchar::ZaehleAblenkwinkel(int von, int bis) const
+{
+    int n = 0;
+    for (const TEinAlphateilchen& t : teilchen_) {
+        const int w = t.Ablenkwinkel();
+        if (von <= w && w <= bis) ++n;
+    }
+    return n;
+}
+
+int TAlphateilchenSchar::HaeufigsterWinkel() const
+{
+    int best = 0;
+    for (int i = 1; i <= 180; ++i)
+        if (haeufigkeit_[static_cast<std::size_t>(best)] < haeufigkeit_[static_cast<std::size_t>(i)]) best = i;
+    return best;
+}
+
+int TAlphateilchenSchar::MaxHaeufigkeit() const { return Haeufigkeit(HaeufigsterWinkel()); }
+
+float TAlphateilchenSchar::RelativeHaeufigkeit(int i) const
+{
+    return static_cast<float>(static_cast<Extended>(Haeufigkeit(i)) / Anzahl());
+}
+
+float TAlphateilchenSchar::MaxRelativeHaeufigkeit() const
+{
+    return static_cast<float>(static_cast<Extended>(MaxHaeufigkeit()) / Anzahl());
+}
+
+std::unique_ptr<TAlphateilchenSchar> ErzeugeStandardschar(const TAtomgitter& Gitter, int Anzahl,
+                                                          int EnergieMeV, bool Zufaellig,
+                                                          const TScharOptionen& Optionen)
+{
+    const TRechteck& G = Gitter.Gitterbereich();
+    const Extended StartX = G.P1.x + 5e-19L;
+    const Extended yAnfang = G.P1.y + 5e-19L;
+    const Extended yEnde = G.P2.y - 5e-19L;
+    const Extended E = EnergieMeV;
+    const Extended rho = Minimalabstand(Gitter.Ordnungszahl(), E);
+    return std::make_unique<TAlphateilchenSchar>(Anzahl, StartX, yAnfang, yEnde, Zufaellig, E, G,
+                                                 Gitter, StandardRadiusfaktor,
+                                                 StandardSchrittAussen * rho,
+                                                 StandardSchrittInnen * rho, Optionen);
+}

@@ -1,0 +1,197 @@
+#pragma once
+/// Alpha particles shot through the foil lattice: the path of one particle
+/// (TEinAlphateilchen) and the beam (TAlphateilchenSchar) with its counts per whole
+/// degree of deflection. Lengths in m, times in s, velocities in m/s, energies in
+/// MeV unless stated.
+///
+/// A path is computed in small explicit Euler steps inside the interaction circle
+/// of one nucleus at a time and in straight flights between circles. The beam
+/// computes its particles on worker threads; results do not depend on the number
+/// of threads.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foilscatter/Atomgitter.h"
+#include "foilscatter/EbeneGeometrie.h"
+#include "platform/Numbers.h"
+
+/// One straight step of a path. Its end is Start + Dauer * Geschwindigkeit.
+struct TBahnschritt {
+    TPunkt Start;
+    TVektor Geschwindigkeit;  ///< m/s, during the whole step
+    Extended Dauer = 0.0L;    ///< s
+};
+
+/// E (MeV) in J.
+Extended EnergieInJoule(Extended E);
+/// Closest approach (m) of a head-on alpha particle of energy E (MeV, > 0) to a
+/// nucleus of charge Z e: Z e^2 / (2 pi eps0 E).
+Extended Minimalabstand(int Z, Extended E);
+TPunkt Endpunkt(const TBahnschritt& S);
+/// Length (m) of a step that starts at distance x from the nucleus: SchrittInnen at
+/// x = Minimalabstand, SchrittAussen at x = Radiusfaktor * Minimalabstand, linear in
+/// between and beyond (so it falls to 0 a little inside Minimalabstand).
+Extended Schrittlaenge(Extended x, Extended Minimalabstand, Extended Radiusfaktor,
+                       Extended SchrittAussen, Extended SchrittInnen);
+/// Whole degrees 0 to 180 between the step's velocity and +x, rounded half to even.
+int Richtungswinkel(const TBahnschritt& S);
+
+/// A path, stored compactly: each step keeps the ten significant bytes of its five
+/// extended values. Reading a step returns it exactly as computed.
+class TBahn {
+public:
+    TBahn() = default;
+    explicit TBahn(const std::vector<TBahnschritt>& Schritte);
+
+    std::size_t size() const { return anzahl_; }
+    bool empty() const { return anzahl_ == 0; }
+    TBahnschritt operator[](std::size_t i) const;
+    TBahnschritt back() const { return (*this)[anzahl_ - 1]; }
+    /// Bytes held for the steps.
+    std::size_t Speicherbedarf() const { return anzahl_ * Schrittbytes; }
+
+    static constexpr std::size_t Wertbytes = 10;
+    static constexpr std::size_t Schrittbytes = 5 * Wertbytes;
+
+private:
+    std::unique_ptr<unsigned char[]> daten_;
+    std::size_t anzahl_ = 0;
+};
+
+/// How a path is computed. The defaults are the program's; the others exist to
+/// compare implementations.
+struct TBahnoptionen {
+    /// Scan every Gitteratom for the next circle instead of the lattice's cell grid.
+    bool Vollsuche = false;
+    /// Keep the step length inside a circle from falling below SchrittInnen / 10.
+    /// Without it a particle that, by the energy the Euler steps gain, gets closer to
+    /// a nucleus than the step-length line reaches (below about 0.505
+    /// Minimalabstand, where the line falls to 0) takes ever shorter, finally
+    /// zero-length steps and never ends.
+    bool Schrittschutz = true;
+    /// Upper bound on the steps of one path; when it is reached the particle
+    /// stops interacting and flies straight to the border.
+    std::size_t MaxSchritte = 200000;
+};
+
+class TAlphateilchenSchar;
+
+class TEinAlphateilchen {
+public:
+    /// Computes the whole path. Start must lie inside Bereich, Richtung must not be
+    /// zero, Energie > 0 (MeV), Radiusfaktor != 1. Radiusfaktor: radius of the
+    /// interaction circles in units of Minimalabstand; SchrittAussen: step length
+    /// at the rim of a circle, SchrittInnen: at distance Minimalabstand (m).
+    TEinAlphateilchen(TPunkt Start, TVektor Richtung, Extended Energie, const TRechteck& Bereich,
+                      const TAtomgitter& Gitter, Extended Radiusfaktor, Extended SchrittAussen,
+                      Extended SchrittInnen, const TBahnoptionen& Optionen = {});
+
+    Extended Energie() const { return energie_; }
+    Extended Minimalabstand() const { return minimalabstand_; }
+    /// Never empty.
+    const TBahn& Bahn() const { return bahn_; }
+    /// Richtungswinkel of the last step: the direction in which it leaves Bereich.
+    int Ablenkwinkel() const;
+
+    /// Steps whose length the step-length floor raised (0 for nearly every particle).
+    int Schutzeingriffe() const { return schutzeingriffe_; }
+    /// Whether the path reached MaxSchritte and was cut short.
+    bool Abgebrochen() const { return abgebrochen_; }
+
+    /// A particle without a path: a slot of a beam before its path is computed.
+    TEinAlphateilchen() = default;
+
+private:
+    friend class TAlphateilchenSchar;
+    void Berechne(TPunkt Start, TVektor Richtung, Extended Energie, const TRechteck& Bereich,
+                  const TAtomgitter& Gitter, Extended Radiusfaktor, Extended SchrittAussen,
+                  Extended SchrittInnen, const TBahnoptionen& Optionen,
+                  std::vector<TBahnschritt>& Puffer);
+
+    Extended energie_ = 0.0L;
+    Extended minimalabstand_ = 0.0L;
+    TBahn bahn_;
+    int schutzeingriffe_ = 0;
+    bool abgebrochen_ = false;
+};
+
+/// Progress of a long computation, shown by a window. Called on the thread that
+/// constructs the beam, never on a worker.
+struct IFortschritt {
+    virtual ~IFortschritt() = default;
+    /// Show the window with this caption and a bar from 0 to Gesamt.
+    virtual void Beginne(const std::string& Titel, int Gesamt) = 0;
+    virtual void Fortschritt(int Fertig, int Gesamt) = 0;
+    /// Close the window.
+    virtual void Beende() = 0;
+};
+
+struct TScharOptionen {
+    /// Progress display; none if null.
+    IFortschritt* Anzeige = nullptr;
+    /// Seed of the random start points; from the clock if not given.
+    std::optional<std::uint64_t> Saat;
+    /// Worker threads; 0: one per hardware thread.
+    int Threads = 0;
+    TBahnoptionen Bahn;
+};
+
+class TAlphateilchenSchar {
+public:
+    /// Computes Anzahl paths from (StartX, y), y spread over yAnfang..yEnde at equal
+    /// distances (the first on yAnfang, the last on yEnde) or at random, all in +x
+    /// with Energie (MeV), then counts them per deflection angle. The last four
+    /// model arguments go unchanged to every particle. Anzahl <= 0 gives an empty
+    /// beam without any progress display.
+    TAlphateilchenSchar(int Anzahl, Extended StartX, Extended yAnfang, Extended yEnde,
+                        bool Zufaellig, Extended Energie, const TRechteck& Bereich,
+                        const TAtomgitter& Gitter, Extended Radiusfaktor,
+                        Extended SchrittAussen, Extended SchrittInnen,
+                        const TScharOptionen& Optionen = {});
+
+    int Anzahl() const { return static_cast<int>(teilchen_.size()); }
+    /// k counted from 0.
+    const TEinAlphateilchen& Teilchen(int k) const { return teilchen_[static_cast<std::size_t>(k)]; }
+    /// Particles whose Ablenkwinkel is i (0..180).
+    int Haeufigkeit(int i) const { return haeufigkeit_[static_cast<std::size_t>(i)]; }
+    /// Sum of Haeufigkeit over von..bis; 0 if bis < von.
+    int AnzahlImWinkelbereich(int von, int bis) const;
+    /// Particles whose Ablenkwinkel lies in von..bis, counted over the particles.
+    int ZaehleAblenkwinkel(int von, int bis) const;
+    /// The smallest angle with the largest count.
+    int HaeufigsterWinkel() const;
+    int MaxHaeufigkeit() const;
+    /// Haeufigkeit(i) / Anzahl, rounded to float. Not for an empty beam.
+    float RelativeHaeufigkeit(int i) const;
+    float MaxRelativeHaeufigkeit() const;
+
+    /// The start points of a beam (all with x = StartX), in order.
+    static std::vector<TPunkt> Startpunkte(int Anzahl, Extended StartX, Extended yAnfang,
+                                           Extended yEnde, bool Zufaellig, std::uint64_t Saat);
+
+    /// Caption of the progress window.
+    static constexpr const char* Fortschrittstitel =
+        " Bitte warten. Bahnen der Alphateilchen werden berechnet ...";
+
+private:
+    std::vector<TEinAlphateilchen> teilchen_;
+    std::array<int, 181> haeufigkeit_{};
+};
+
+/// Step lengths and interaction radius of the program's beam.
+inline constexpr Extended StandardRadiusfaktor = 50.0L;
+inline constexpr Extended StandardSchrittAussen = 5.0L;   ///< times Minimalabstand
+inline constexpr Extended StandardSchrittInnen = 0.05L;   ///< times Minimalabstand
+
+/// The main window's beam: starts 5e-19 m inside the left, upper and lower edges of
+/// the lattice region, radius factor 50, steps 5 and 0.05 Minimalabstand, paths
+/// ending on the lattice region's border.
+std::unique_ptr<TAlphateilchenSchar> ErzeugeStandardschar(const TAtomgitter& Gitter, int Anzahl,
+                                                          int EnergieMeV, bool Zufaellig,
+                                                          const TScharOptionen& Optionen = {});

@@ -1,0 +1,116 @@
+#include "foilscatter/Atomgitter.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr Extended Pi = 3.14159265358979323846264338327950288L;
+
+void Erweitere(TRechteck& R, Extended um)
+{
+    R.P1.x = R.P1.x - um;
+    R.P1.y = R.P1.y - um;
+    R.P2.x = R.P2.x + um;
+    R.P2.y = R.P2.y + um;
+}
+
+// The two line families whose intersections are the lattice points: every point
+// is S + k a1 + m a2, with a1 turned by Winkel against the y axis and a2 60 degrees
+// from it.
+void Familien(const TRechteck& Bereich, Extended Atomradius, int Winkel, TParallelenschar& A,
+              TParallelenschar& B)
+{
+    const Extended d = 2.0L * Atomradius;
+    const Extended alpha = Winkel * Pi / 180.0L;
+    const Extended beta = (30 - Winkel) * Pi / 180.0L;
+    const TVektor a1 = Vektor(d * std::sin(alpha), d * std::cos(alpha));
+    const TVektor a2 = Vektor(d * std::cos(beta), d * std::sin(beta));
+    const TPunkt S = Bereich.P1;
+    Erzeuge(A, S, a2, a1, Bereich);
+    Erzeuge(B, S, a1, a2, Bereich);
+}
+
+} // namespace
+
+Extended Kernradius(Extended Atommasse)
+{
+    return 1.4e-15L * std::pow(Atommasse, 1.0L / 3.0L);
+}
+
+TRechteck ZentriertesRechteck(TPunkt M, int i, int j, Extended s)
+{
+    return Rechteck(M.x - i * s, M.y - j * s, M.x + i * s, M.y + j * s);
+}
+
+void BerechneAtome(const TRechteck& Gitterbereich, const TRechteck& Anzeigebereich,
+                   Extended Atomradius, int Winkel, std::vector<TPunkt>& Gitteratome,
+                   std::vector<TPunkt>& Randatome)
+{
+    Gitteratome.clear();
+    Randatome.clear();
+    TParallelenschar A, B;
+    Familien(Gitterbereich, Atomradius, Winkel, A, B);
+    for (int i = 0; i < AnzahlGeraden(A); ++i) {
+        const TGerade Gi = GeradeNr(A, i);
+        for (int j = 0; j < AnzahlGeraden(B); ++j) {
+            const TPunkt X = Schnittpunkt(Gi, GeradeNr(B, j));
+            if (PunktInRechteck(X, Gitterbereich)) Gitteratome.push_back(X);
+        }
+    }
+    // Both passes build their lines from the same start by the same additions, so
+    // a point of the first pass comes out bit for bit the same in the second.
+    const TAtomraster Raster(Gitteratome, Gitterbereich, 2.0L * Atomradius);
+    Familien(Anzeigebereich, Atomradius, Winkel, A, B);
+    for (int i = 0; i < AnzahlGeraden(A); ++i) {
+        const TGerade Gi = GeradeNr(A, i);
+        for (int j = 0; j < AnzahlGeraden(B); ++j) {
+            const TPunkt X = Schnittpunkt(Gi, GeradeNr(B, j));
+            if (PunktInRechteck(X, Anzeigebereich) && !Raster.EnthaeltGleichen(Gitteratome, X))
+                Randatome.push_back(X);
+        }
+    }
+}
+
+TAtomgitter::TAtomgitter(std::string Elementname, int Ordnungszahl, Extended Atommasse,
+                         Extended Atomradius, Extended Kernradius, TRechteck Gitterbereich,
+                         TRechteck Anzeigebereich, int Winkel)
+    : elementname_(std::move(Elementname)),
+      ordnungszahl_(Ordnungszahl),
+      atommasse_(Atommasse),
+      atomradius_(Atomradius),
+      kernradius_(Kernradius),
+      gitterbereich_(Gitterbereich),
+      anzeigebereich_(Anzeigebereich),
+      winkel_(Winkel)
+{
+    Erweitere(gitterbereich_, 1e-19L);
+    Erweitere(anzeigebereich_, 1e-19L);
+    BerechneAtome(gitterbereich_, anzeigebereich_, atomradius_, winkel_, gitteratome_, randatome_);
+    gitteratome_.shrink_to_fit();
+    randatome_.shrink_to_fit();
+    Erweitere(gitterbereich_, 0.9L * atomradius_);
+    Erweitere(anzeigebereich_, 0.9L * atomradius_);
+    raster_ = TAtomraster(gitteratome_, gitterbereich_, 2.0L * atomradius_);
+}
+
+bool TAtomgitter::IstGitteratom(TPunkt P) const
+{
+    for (const TPunkt& A : gitteratome_)
+        if (PunkteGleich(A, P)) return true;
+    return false;
+}
+
+std::unique_ptr<TAtomgitter> ErzeugeGitter(const TElement& Element, int B, int H, int Winkel,
+                                           int Bildhoehe, int PixelProDurchmesser)
+{
+    const TPunkt M = Punkt(0.0L, 0.0L);
+    const TRechteck Gitterbereich = ZentriertesRechteck(M, B, H, Element.Atomradius);
+    const int Hoehe = Bildhoehe / PixelProDurchmesser - H;
+    const int Extra = Hoehe > 0 ? Hoehe : 0;
+    const TRechteck Anzeigebereich = ZentriertesRechteck(M, B, H + 4 + Extra, Element.Atomradius);
+    return std::make_unique<TAtomgitter>(Element.Elementname, Element.Ordnungszahl,
+                                         Element.Atommasse, Element.Atomradius,
+                                         Kernradius(Element.Atommasse), Gitterbereich,
+                                         Anzeigebereich, Winkel);
+}
