@@ -129,7 +129,7 @@ private:
     void Daten(const std::vector<int>& Verlauf);
     void Leeren();
     void Achsen();
-    void Halbwertlinien(const std::vector<int>& Verlauf);
+    void Halbwertlinien();
     void Endmarke(const std::vector<int>& Verlauf);
     void Legende();
     int XStricheAktuell() const;
