@@ -303,7 +303,13 @@ void Label::AdjustBounds()
         resize(width(), b.height());
         return;
     }
-    const QSize s = fm.size(0, t);
+    // Measured like the legacy text extent: the widest line's advance, line height
+    // times the number of lines.
+    const QStringList lines = t.split(QLatin1Char('\n'));
+    int textWidth = 0;
+    for (const QString& line : lines)
+        textWidth = std::max(textWidth, fm.horizontalAdvance(line));
+    const QSize s(textWidth, fm.height() * static_cast<int>(lines.size()));
     if (alignment() & Qt::AlignRight) {
         const int right = x() + width();
         setGeometry(right - s.width(), y(), s.width(), s.height());
@@ -399,8 +405,11 @@ void RadioGroup::SetItems(const QStringList& items)
     for (int i = 0; i < items.size(); ++i) {
         auto* b = new QRadioButton(items.at(i), this);
         b->setObjectName(objectName() + QStringLiteral("_") + QString::number(i));
+        // A click is a change when the index before the press differs; the toggle
+        // in between has already moved itemIndex_.
+        connect(b, &QRadioButton::pressed, this, [this] { indexAtPress_ = itemIndex_; });
         connect(b, &QRadioButton::clicked, this, [this, i] {
-            if (updating_ || i == itemIndex_)
+            if (updating_ || i == indexAtPress_)
                 return;
             itemIndex_ = i;
             emit Click();
@@ -876,8 +885,9 @@ void StringGrid::focusOutEvent(QFocusEvent* e)
 
 // --- TabControl -------------------------------------------------------------------
 
-TabControl::TabControl(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this))
+TabControl::TabControl(QWidget* parent) : QWidget(parent)
 {
+    bar_ = new QTabBar(this);
     bar_->setObjectName(QStringLiteral("tabs"));
     bar_->setDrawBase(false);
     bar_->setExpanding(false);

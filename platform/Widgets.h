@@ -194,6 +194,7 @@ private:
     std::vector<QRadioButton*> buttons_;
     int columns_ = 1;
     int itemIndex_ = -1;
+    int indexAtPress_ = -1;
     bool updating_ = false;
 };
 
@@ -388,7 +389,7 @@ protected:
 
 private:
     void ArrangeBar();
-    QTabBar* bar_;
+    QTabBar* bar_ = nullptr;
     bool setting_ = false;
 };
 

@@ -1,0 +1,613 @@
+// Behaviour of the legacy controls and forms on Qt (offscreen).
+#include "platform/Application.h"
+#include "platform/CanvasQt.h"
+#include "platform/Widgets.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// --- fonts ------------------------------------------------------------------------
+
+TEST(Fonts, LegacyFacesResolveToDebianFonts)
+{
+    struct Case {
+        const char* face;
+        const char* family;
+    };
+    const Case cases[] = {
+        {"Tahoma", "DejaVu Sans Condensed"}, {"MS Sans Serif", "DejaVu Sans Condensed"},
+        {"Verdana", "DejaVu Sans"},          {"System", "DejaVu Sans"},
+        {"Arial", "Liberation Sans"},
+    };
+    for (const Case& c : cases) {
+        const QFont f = plat::LegacyFont(QString::fromLatin1(c.face), 13, true);
+        const QFontInfo info(f);
+        EXPECT_EQ(info.family(), QString::fromLatin1(c.family)) << c.face;
+        EXPECT_EQ(info.pixelSize(), 13) << c.face;
+        EXPECT_TRUE(info.bold()) << c.face;
+    }
+}
+
+TEST(Fonts, PointsBecomePixelsAt96Dpi)
+{
+    EXPECT_EQ(plat::PointsToPixels(8), 11);
+    EXPECT_EQ(plat::PointsToPixels(10), 13);
+    EXPECT_EQ(plat::PointsToPixels(14), 19);
+    const QFont f = plat::LegacyFont(QStringLiteral("Tahoma"), plat::PointsToPixels(10), false, true);
+    EXPECT_EQ(f.pixelSize(), 13);
+    EXPECT_TRUE(f.italic());
+}
+
+// --- warning box ------------------------------------------------------------------
+
+TEST(Warnung, ModalBoxTitledFehlerWithWarningIconAndOk)
+{
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->objectName(), QLatin1String(plat::kWarnungName));
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = static_cast<int>(box->buttons().size());
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        ASSERT_NE(ok, nullptr);
+        answered = true;
+        ok->click();
+    });
+    plat::Warnung(nullptr, QStringLiteral("Keine gültige Maßzahl für die Zeitdauer!"));
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(title, QStringLiteral("Fehler"));
+    EXPECT_EQ(text, QStringLiteral("Keine gültige Maßzahl für die Zeitdauer!"));
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(buttons, 1);
+}
+
+// --- spin edit --------------------------------------------------------------------
+
+TEST(SpinEdit, ReadsTextAsWholeNumberWithinRange)
+{
+    plat::SpinEdit spin;
+    spin.SetRange(1, 1000000);
+    struct Case {
+        const char* text;
+        int value;
+    };
+    const Case cases[] = {
+        {"500", 500},         {"  42", 42},        {"+7", 7},     {"1000000", 1000000},
+        {"2000000", 1000000}, {"99999999999999999999", 1000000},  {"0", 1},
+        {"-5", 1},            {"", 1},             {"abc", 1},    {"12a", 1},
+        {"42 ", 1},           {"4,5", 1},          {"-", 1},
+    };
+    for (const Case& c : cases) {
+        spin.SetText(QString::fromLatin1(c.text));
+        EXPECT_EQ(spin.Value(), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(spin.Text(), QString::fromLatin1(c.text)) << "reading must not rewrite the text";
+    }
+    spin.SetValue(5000000);
+    EXPECT_EQ(spin.Text(), QStringLiteral("1000000"));
+    spin.SetValue(-3);
+    EXPECT_EQ(spin.Text(), QStringLiteral("1"));
+}
+
+TEST(SpinEdit, AcceptsTypedNumbersBeyondTheRangeAndReportsKeys)
+{
+    plat::Form form;
+    plat::SpinEdit spin(&form);
+    spin.SetRange(10, 100);
+    spin.SetValue(20);
+    form.show();
+    spin.setFocus();
+    QSignalSpy keys(&spin, &plat::SpinEdit::KeyPress);
+    QSignalSpy changes(&spin, &plat::SpinEdit::Change);
+    spin.selectAll();
+    QTest::keyClicks(&spin, QStringLiteral("4711"));
+    EXPECT_EQ(spin.Text(), QStringLiteral("4711"));
+    EXPECT_EQ(spin.Value(), 100);
+    QTest::keyClick(&spin, Qt::Key_Return);
+    ASSERT_EQ(keys.count(), 5);
+    EXPECT_EQ(keys.at(0).at(0).toInt(), int('4'));
+    EXPECT_EQ(keys.at(4).at(0).toInt(), 13);
+    EXPECT_EQ(changes.count(), 4);
+    form.hide();
+}
+
+TEST(SpinEdit, LeavingCorrectsNumbersOutOfRangeButKeepsOtherText)
+{
+    plat::SpinEdit spin;
+    spin.SetRange(10, 100);
+    struct Case {
+        const char* typed;
+        const char* afterLeaving;
+    };
+    const Case cases[] = {{"4711", "100"}, {"3", "10"}, {"55", "55"}, {"x1", "x1"}};
+    for (const Case& c : cases) {
+        spin.SetText(QString::fromLatin1(c.typed));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(&spin, &out);
+        EXPECT_EQ(spin.Text(), QString::fromLatin1(c.afterLeaving)) << c.typed;
+    }
+}
+
+TEST(SpinEdit, ArrowsStepFromTheReadValueAndClamp)
+{
+    plat::SpinEdit spin;
+    spin.SetRange(1, 6);
+    spin.SetText(QStringLiteral("abc"));
+    spin.stepBy(1);
+    EXPECT_EQ(spin.Text(), QStringLiteral("2"));
+    spin.SetText(QStringLiteral("9"));
+    spin.stepBy(1);
+    EXPECT_EQ(spin.Text(), QStringLiteral("6"));
+    spin.stepBy(-10);
+    EXPECT_EQ(spin.Text(), QStringLiteral("1"));
+}
+
+// --- radio group ------------------------------------------------------------------
+
+TEST(RadioGroup, ClickOnlyWhenTheUserPicksAnotherItem)
+{
+    plat::RadioGroup group(nullptr, QStringLiteral("Darstellung:"));
+    group.SetItems({QStringLiteral("Kurve"), QStringLiteral("Flächen"), QStringLiteral("Säulen")});
+    group.setGeometry(0, 0, 200, 100);
+    group.SetItemIndex(1);
+    QSignalSpy clicks(&group, &plat::RadioGroup::Click);
+    group.show();
+
+    EXPECT_EQ(group.ItemIndex(), 1);
+    EXPECT_TRUE(group.Button(1)->isChecked());
+    group.SetItemIndex(2);
+    EXPECT_EQ(clicks.count(), 0) << "setting the index in code is silent";
+
+    const QPoint onIndicator(6, group.Button(0)->height() / 2);
+    QTest::mouseClick(group.Button(0), Qt::LeftButton, {}, onIndicator);
+    EXPECT_EQ(group.ItemIndex(), 0);
+    EXPECT_EQ(clicks.count(), 1);
+    QTest::mouseClick(group.Button(0), Qt::LeftButton, {}, onIndicator);
+    EXPECT_EQ(clicks.count(), 1) << "the chosen item again is no change";
+
+    group.SetItemIndex(-1);
+    EXPECT_EQ(group.ItemIndex(), -1);
+    for (int i = 0; i < group.Count(); ++i)
+        EXPECT_FALSE(group.Button(i)->isChecked()) << i;
+    EXPECT_EQ(group.Button(3), nullptr);
+}
+
+TEST(RadioGroup, ItemsFillColumnsOneAfterAnother)
+{
+    plat::RadioGroup group;
+    group.setFont(plat::LegacyFont(QStringLiteral("Tahoma"), 11, true));
+    group.setGeometry(0, 0, 489, 73);
+    group.SetColumns(2);
+    group.SetItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")});
+    const int textHeight = QFontMetrics(group.font()).height();
+    const int columnWidth = (489 - 10) / 2;
+    const int space = 73 - textHeight - 5;
+    const int rowHeight = space / 2;
+    const int top = textHeight + 1 + (space % 2) / 2;
+    const QRect expected[] = {
+        {8, top, columnWidth, rowHeight},
+        {8, top + rowHeight, columnWidth, rowHeight},
+        {8 + columnWidth, top, columnWidth, rowHeight},
+        {8 + columnWidth, top + rowHeight, columnWidth, rowHeight},
+    };
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(group.Button(i)->geometry(), expected[i]) << i;
+}
+
+// --- string grid ------------------------------------------------------------------
+
+/// The grid of the run table: 353x217, rows of 18 pixels, so ten data rows fit below
+/// the header inside the 2-pixel frame: (217 - 4 - 19) / 19 = 10.
+std::unique_ptr<plat::StringGrid> RunTableGrid()
+{
+    auto grid = std::make_unique<plat::StringGrid>();
+    grid->setGeometry(0, 0, 353, 217);
+    grid->SetColWidths({68, 82, 84, 81});
+    grid->SetDefaultRowHeight(18);
+    grid->SetRowCount(2);
+    return grid;
+}
+
+TEST(StringGrid, CellsSurviveRowCountChangesAndOutsideReadsEmpty)
+{
+    auto grid = RunTableGrid();
+    EXPECT_EQ(grid->ColCount(), 4);
+    EXPECT_EQ(grid->ColWidth(2), 84);
+    grid->SetCells(0, 0, QStringLiteral("   Schritt:"));
+    grid->SetCells(3, 1, QStringLiteral("16,8%"));
+    grid->SetRowCount(5);
+    grid->SetCells(1, 4, QStringLiteral("500"));
+    EXPECT_EQ(grid->RowCount(), 5);
+    EXPECT_EQ(grid->Cells(0, 0), QStringLiteral("   Schritt:"));
+    EXPECT_EQ(grid->Cells(3, 1), QStringLiteral("16,8%"));
+    EXPECT_EQ(grid->Cells(1, 4), QStringLiteral("500"));
+    grid->SetRowCount(2);
+    EXPECT_EQ(grid->Cells(1, 4), QString());
+    grid->SetCells(9, 9, QStringLiteral("x"));
+    EXPECT_EQ(grid->Cells(9, 9), QString());
+    grid->SetRowCount(5);
+    EXPECT_EQ(grid->Cells(1, 4), QString()) << "rows cut off come back empty";
+    grid->ClearRow(1);
+    EXPECT_EQ(grid->Cells(3, 1), QString());
+    EXPECT_EQ(grid->Cells(0, 0), QStringLiteral("   Schritt:"));
+}
+
+TEST(StringGrid, TopRowStaysBetweenHeaderAndLastPage)
+{
+    auto grid = RunTableGrid();
+    EXPECT_EQ(grid->VisibleRowCount(), 10);
+    struct Case {
+        int rows, request, top;
+    };
+    const Case cases[] = {
+        {2, 1, 1},   {5, 3, 1},    {11, 1, 1},  {12, 5, 2},
+        {30, 20, 20}, {30, 25, 20}, {30, 0, 1},  {30, 7, 7},
+    };
+    for (const Case& c : cases) {
+        grid->SetRowCount(c.rows);
+        grid->SetTopRow(c.request);
+        EXPECT_EQ(grid->TopRow(), c.top) << c.rows << " rows, asked " << c.request;
+    }
+    QSignalSpy moved(grid.get(), &plat::StringGrid::TopLeftChanged);
+    grid->SetRowCount(30);
+    grid->SetTopRow(7);
+    EXPECT_EQ(moved.count(), 0) << "same top row";
+    grid->SetTopRow(12);
+    EXPECT_EQ(moved.count(), 1);
+    grid->SetRowCount(3);
+    EXPECT_EQ(grid->TopRow(), 1) << "fewer rows pull the top row back";
+}
+
+TEST(StringGrid, TextIsDrawnAsGivenFromTheCellsLeftEdge)
+{
+    // Leading blanks move the text right by exactly their width: the grid does not
+    // align or trim, callers centre with blanks.
+    auto grid = RunTableGrid();
+    auto firstInk = [&](const QString& text) {
+        grid->SetCells(1, 1, text);
+        const QImage img = grid->grab().toImage();
+        const int y0 = 2 + 19 + 2; // frame, header row with its line, text offset
+        for (int x = 2 + 69; x < 2 + 69 + 82; ++x)
+            for (int y = y0; y < y0 + 12; ++y)
+                if (qGray(img.pixel(x, y)) < 128)
+                    return x;
+        return -1;
+    };
+    const int plain = firstInk(QStringLiteral("8"));
+    const int shifted = firstInk(QStringLiteral("   8"));
+    ASSERT_GT(plain, 0);
+    EXPECT_LE(plain - (2 + 69), 4) << "text starts 2 pixels inside the cell";
+    EXPECT_EQ(shifted - plain, QFontMetrics(grid->font()).horizontalAdvance(QStringLiteral("   ")));
+}
+
+// --- scroll bar -------------------------------------------------------------------
+
+TEST(ScrollBar, ChangeFiresOnlyWhenThePositionMoves)
+{
+    plat::ScrollBar bar;
+    bar.SetRange(0, 100);
+    bar.SetPosition(50);
+    bar.SetLargeChange(10);
+    QSignalSpy changes(&bar, &plat::ScrollBar::Change);
+    struct Step {
+        std::function<void()> act;
+        int position, changes;
+    };
+    const Step steps[] = {
+        {[&] { bar.SetPosition(50); }, 50, 0},
+        {[&] { bar.SetPosition(60); }, 60, 1},
+        {[&] { bar.triggerAction(QAbstractSlider::SliderPageStepAdd); }, 70, 2},
+        {[&] { bar.SetPosition(400); }, 100, 3},
+        {[&] { bar.triggerAction(QAbstractSlider::SliderSingleStepAdd); }, 100, 3},
+        {[&] { bar.SetRange(1, 80); }, 80, 4},
+        {[&] { bar.SetRange(1, 400); }, 80, 4},
+        {[&] { bar.SetPosition(-3); }, 1, 5},
+    };
+    int i = 0;
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(bar.Position(), s.position) << "step " << i;
+        EXPECT_EQ(changes.count(), s.changes) << "step " << i;
+        ++i;
+    }
+}
+
+// --- speed buttons, spin button, tab control --------------------------------------
+
+TEST(SpeedButton, GroupWithAllUpKeepsAtMostOneDown)
+{
+    QWidget parent;
+    plat::SpeedButton in(&parent), out(&parent), other(&parent);
+    in.SetGroupIndex(1);
+    out.SetGroupIndex(1);
+    in.SetAllowAllUp(true);
+    EXPECT_TRUE(out.AllowAllUp()) << "all-up is a property of the group";
+    QSignalSpy clicks(&in, &plat::SpeedButton::Click);
+    parent.show();
+
+    in.click();
+    EXPECT_TRUE(in.Down());
+    out.click();
+    EXPECT_FALSE(in.Down());
+    EXPECT_TRUE(out.Down());
+    out.click();
+    EXPECT_FALSE(in.Down());
+    EXPECT_FALSE(out.Down());
+    EXPECT_EQ(clicks.count(), 1);
+
+    other.click();
+    EXPECT_FALSE(other.Down()) << "without a group a speed button springs back";
+
+    out.SetAllowAllUp(false);
+    out.SetDown(true);
+    out.SetDown(false);
+    EXPECT_TRUE(out.Down()) << "without all-up the last down button stays down";
+    in.SetDown(true);
+    EXPECT_TRUE(in.Down());
+    EXPECT_FALSE(out.Down());
+}
+
+TEST(SpinButton, ArrowsEmitUpAndDown)
+{
+    plat::SpinButton spin;
+    spin.setGeometry(0, 0, 16, 25);
+    QSignalSpy up(&spin, &plat::SpinButton::UpClick);
+    QSignalSpy down(&spin, &plat::SpinButton::DownClick);
+    spin.show();
+    EXPECT_EQ(spin.UpButton()->geometry(), QRect(0, 0, 16, 12));
+    EXPECT_EQ(spin.DownButton()->geometry(), QRect(0, 12, 16, 13));
+    QTest::mouseClick(spin.UpButton(), Qt::LeftButton);
+    QTest::mouseClick(spin.DownButton(), Qt::LeftButton);
+    QTest::mouseClick(spin.DownButton(), Qt::LeftButton);
+    EXPECT_EQ(up.count(), 1);
+    EXPECT_EQ(down.count(), 2);
+}
+
+TEST(TabControl, ChangeOnlyWhenTheUserSwitches)
+{
+    plat::TabControl tabs;
+    tabs.setGeometry(0, 0, 385, 263);
+    tabs.SetTabs({QStringLiteral("Tabelle"), QStringLiteral("Diagramm")});
+    tabs.SetTabIndex(1);
+    QSignalSpy changes(&tabs, &plat::TabControl::Change);
+    tabs.show();
+    EXPECT_EQ(tabs.TabIndex(), 1);
+    EXPECT_EQ(changes.count(), 0);
+    QTest::mouseClick(tabs.TabBar(), Qt::LeftButton, {}, tabs.TabBar()->tabRect(0).center());
+    EXPECT_EQ(tabs.TabIndex(), 0);
+    EXPECT_EQ(changes.count(), 1);
+    const QRect inside = tabs.DisplayRect();
+    EXPECT_GE(inside.top(), tabs.TabBar()->geometry().bottom());
+    EXPECT_TRUE(QRect(0, 0, 385, 263).contains(inside));
+}
+
+// --- label and image --------------------------------------------------------------
+
+TEST(Label, AutoSizeFollowsTheTextAndKeepsTheRightEdgeWhenRightAligned)
+{
+    QWidget parent;
+    parent.setFont(plat::LegacyFont(QStringLiteral("Arial"), 27, true));
+    plat::Label left(&parent, QStringLiteral("1"));
+    plat::Label right(&parent, QStringLiteral("1"));
+    right.SetAlignment(Qt::AlignRight);
+    plat::Place(&left, 220, 34);
+    plat::Place(&right, 220, 34);
+    const QFontMetrics fm(left.font());
+    const int rightEdge = right.geometry().right();
+
+    left.SetCaption(QStringLiteral("20"));
+    right.SetCaption(QStringLiteral("20"));
+    EXPECT_EQ(left.geometry(), QRect(220, 34, fm.horizontalAdvance(QStringLiteral("20")), fm.height()));
+    EXPECT_EQ(right.geometry().right(), rightEdge);
+    EXPECT_EQ(right.width(), fm.horizontalAdvance(QStringLiteral("20")));
+
+    left.SetBounds(10, 10, 441, 23);
+    left.SetCaption(QStringLiteral("Darunter sind 84 Sechser"));
+    EXPECT_EQ(left.geometry(), QRect(10, 10, 441, 23)) << "a fixed-size label keeps its bounds";
+}
+
+TEST(Image, ForwardsMouseWithButtonsAndModifiersAndReportsLeavingDuringADrag)
+{
+    plat::Image image;
+    image.setGeometry(0, 0, 100, 80);
+    QSignalSpy down(&image, &plat::Image::MouseDown);
+    QSignalSpy move(&image, &plat::Image::MouseMove);
+    QSignalSpy up(&image, &plat::Image::MouseUp);
+    QSignalSpy left(&image, &plat::Image::MouseLeave);
+    auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held,
+                    Qt::KeyboardModifiers mods) {
+        QMouseEvent e(type, QPointF(p), image.mapToGlobal(QPointF(p)), button, held, mods);
+        QApplication::sendEvent(&image, &e);
+    };
+    send(QEvent::MouseButtonPress, {10, 20}, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+    send(QEvent::MouseMove, {30, 40}, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    send(QEvent::MouseMove, {130, 40}, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    send(QEvent::MouseMove, {140, 40}, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    send(QEvent::MouseButtonRelease, {140, 40}, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+
+    ASSERT_EQ(down.count(), 1);
+    EXPECT_EQ(down.at(0).at(0).value<Qt::MouseButton>(), Qt::LeftButton);
+    EXPECT_EQ(down.at(0).at(1).value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
+    EXPECT_EQ(down.at(0).at(2).toInt(), 10);
+    EXPECT_EQ(down.at(0).at(3).toInt(), 20);
+    ASSERT_EQ(move.count(), 3);
+    EXPECT_EQ(move.at(0).at(0).value<Qt::MouseButtons>(), Qt::MouseButtons(Qt::LeftButton));
+    EXPECT_EQ(move.at(2).at(2).toInt(), 140);
+    EXPECT_EQ(left.count(), 1) << "leaving is reported once, while the button is held";
+    EXPECT_EQ(up.count(), 1);
+}
+
+TEST(Image, PictureIsCreatedWhiteAtTheControlSizeAndShownOneToOne)
+{
+    plat::Image image;
+    image.setGeometry(0, 0, 40, 30);
+    plat::Bitmap& pic = image.Picture();
+    EXPECT_EQ(pic.Width(), 40);
+    EXPECT_EQ(pic.Height(), 30);
+    EXPECT_EQ(plat::QtImage(pic).pixel(5, 5), qRgb(255, 255, 255));
+    plat::QtImage(pic).setPixel(3, 4, qRgb(255, 0, 0));
+    const QImage shown = image.grab().toImage();
+    EXPECT_EQ(shown.pixel(3, 4), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(4, 4), qRgb(255, 255, 255));
+
+    QImage photo(60, 45, QImage::Format_RGB32);
+    photo.fill(qRgb(0, 153, 17));
+    image.SetAutoSize(true);
+    image.SetPicture(photo);
+    EXPECT_EQ(image.size(), QSize(60, 45));
+    EXPECT_EQ(plat::QtImage(image.Picture()).pixel(59, 44), qRgb(0, 153, 17));
+}
+
+// --- forms ------------------------------------------------------------------------
+
+class QueryForm : public plat::Form {
+public:
+    bool allowClose = false;
+    int queries = 0, shows = 0, closes = 0;
+
+protected:
+    bool CloseQuery() override
+    {
+        ++queries;
+        return allowClose;
+    }
+    void FormShow() override
+    {
+        EXPECT_FALSE(isVisible()) << "FormShow runs before the window appears";
+        ++shows;
+    }
+    void FormClose() override { ++closes; }
+};
+
+TEST(Form, RefusedCloseQueryKeepsAModalFormOpen)
+{
+    QueryForm form;
+    form.SetCaption(QStringLiteral("Neue Einstellungen:"));
+    form.SetBorderStyle(plat::BorderStyle::Dialog);
+    form.SetBorderIcons(plat::biSystemMenu);
+    form.SetClientSize(522, 423);
+    plat::Edit edit(&form);
+
+    std::vector<bool> openAfter;
+    QTimer::singleShot(0, [&] {
+        form.Close();
+        openAfter.push_back(form.isVisible());
+        QTest::keyClick(&form, Qt::Key_Escape);
+        openAfter.push_back(form.isVisible());
+        form.SetModalResult(plat::mrOk);
+        openAfter.push_back(form.isVisible());
+        edit.setText(QStringLiteral("0,5"));
+        form.allowClose = true;
+        form.Close(); // like the title-bar button
+    });
+    const int result = form.ShowModal();
+    EXPECT_EQ(openAfter, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(form.queries, 4);
+    EXPECT_EQ(form.closes, 1);
+    EXPECT_EQ(form.shows, 1);
+    EXPECT_EQ(result, plat::mrCancel);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.size(), QSize(522, 423));
+
+    QTimer::singleShot(0, [&] {
+        EXPECT_EQ(edit.text(), QStringLiteral("0,5")) << "controls keep their values";
+        form.SetModalResult(plat::mrOk);
+    });
+    EXPECT_EQ(form.ShowModal(), plat::mrOk);
+    EXPECT_EQ(form.shows, 2);
+    EXPECT_EQ(form.closes, 2);
+}
+
+TEST(Form, EscapeClosesOnlyModalWindowsWithACloseButton)
+{
+    struct Case {
+        unsigned icons;
+        int rule; // -1 default, else SetEscapeCloses
+        bool closes;
+    };
+    const Case cases[] = {
+        {plat::biSystemMenu, -1, true},
+        {0, -1, false},
+        {0, 1, true},
+        {plat::biSystemMenu, 0, false},
+    };
+    for (const Case& c : cases) {
+        QueryForm form;
+        form.allowClose = true;
+        form.SetBorderStyle(plat::BorderStyle::Dialog);
+        form.SetBorderIcons(c.icons);
+        if (c.rule >= 0)
+            form.SetEscapeCloses(c.rule == 1);
+        bool openAfterEscape = false;
+        QTimer::singleShot(0, [&] {
+            QTest::keyClick(&form, Qt::Key_Escape);
+            openAfterEscape = form.isVisible();
+            if (openAfterEscape)
+                form.SetModalResult(plat::mrOk);
+        });
+        const int result = form.ShowModal();
+        EXPECT_EQ(!openAfterEscape, c.closes) << "icons " << c.icons << " rule " << c.rule;
+        EXPECT_EQ(result, c.closes ? plat::mrCancel : plat::mrOk);
+    }
+}
+
+TEST(Form, FixedBordersFixTheClientSizeAndCentringUsesTheScreen)
+{
+    QueryForm form;
+    form.allowClose = true;
+    form.SetBorderStyle(plat::BorderStyle::Single);
+    form.SetBorderIcons(0);
+    form.SetClientSize(300, 49);
+    form.SetCentered(true);
+    form.SetStayOnTop(true);
+    form.show();
+    EXPECT_EQ(form.minimumSize(), QSize(300, 49));
+    EXPECT_EQ(form.maximumSize(), QSize(300, 49));
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(form.pos(), QPoint((screen.width() - 300) / 2, (screen.height() - 49) / 2))
+        << "screen " << screen.width() << "x" << screen.height() << ", form at " << form.x() << "," << form.y();
+    form.Close();
+    EXPECT_FALSE(form.isVisible());
+}
+
+// --- printing ---------------------------------------------------------------------
+
+TEST(Printing, ImageIsScaledProportionallyToThePrintableWidth)
+{
+    struct Case {
+        QSize image;
+        QRect page;
+        QRect target;
+    };
+    const Case cases[] = {
+        {{844, 686}, {0, 0, 4000, 6000}, {0, 0, 4000, 3251}},
+        {{422, 343}, {10, 20, 844, 2000}, {10, 20, 844, 686}},
+        {{1000, 3000}, {0, 0, 1000, 1500}, {0, 0, 500, 1500}}, // too tall: fits the height
+        {{0, 0}, {0, 0, 100, 100}, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(plat::PrintTarget(c.image, c.page), c.target) << c.image.width() << "x" << c.image.height();
+}
+
+} // namespace
