@@ -42,3 +42,81 @@ void BM_Counts(benchmark::State& state)
 BENCHMARK(BM_Counts)->Name("Counts")->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// ---- History diagram ----------------------------------------------------------
+// The evaluation window redraws its large diagram on every option change; a long run
+// of a million dice with the C14 probability must redraw without a noticeable pause.
+#include "decaydice/Diagramm.h"
+
+#include <QGuiApplication>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A run of 1,000,000 dice at p = 0.012024 with a fixed seed, down to no die left.
+const std::vector<int>& LangerVerlauf()
+{
+    static const std::vector<int> verlauf = [] {
+        std::mt19937 gen(4711);
+        std::vector<int> v{1000000};
+        while (v.back() > 0) {
+            std::binomial_distribution<int> treffer(v.back(), 0.012024);
+            v.push_back(v.back() - treffer(gen));
+        }
+        return v;
+    }();
+    return verlauf;
+}
+
+void GrossesDiagramm(TDiagrammZeichner& d, bool flaechen)
+{
+    const plat::Color schwarz{0, 0, 0}, weiss{255, 255, 255};
+    d.SetzeFarben(schwarz, weiss, schwarz, schwarz, {170, 170, 170}, {221, 221, 221}, {0, 0, 255},
+                  {136, 136, 136}, {255, 255, 232}, {255, 0, 0}, {0, 128, 0});
+    d.SetzeGroesse(600, 361, 12, 10);
+    d.SetzeOptionen(flaechen, true, flaechen, true, flaechen ? 0 : 2, true);
+    TZeitraum zeit;
+    zeit.Setze(6, 100);
+    d.SetzeZeitProSchritt(zeit);
+    d.SetzeWahrscheinlichkeit(0.012024);
+    d.SetzeRestanzahlEnde(1.5);
+}
+
+// Text on the canvas needs a GUI application; the benchmark runs headless.
+void GuiAnwendungSicherstellen()
+{
+    if (QGuiApplication::instance())
+        return;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "decaydice_bench";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+}
+
+void BM_DiagrammGross(benchmark::State& state, bool flaechen)
+{
+    GuiAnwendungSicherstellen();
+    const auto& verlauf = LangerVerlauf();
+    TDiagrammZeichner d;
+    GrossesDiagramm(d, flaechen);
+    for (auto _ : state) {
+        d.Zeichne(verlauf);
+        benchmark::DoNotOptimize(d.Bild().ScanLine(0));
+    }
+}
+
+const bool kDiagrammRegistriert = [] {
+    const std::string wuerfe = std::to_string(LangerVerlauf().size() - 1);
+    benchmark::RegisterBenchmark(("Diagram/large/" + wuerfe + "/curve").c_str(), BM_DiagrammGross, false)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Diagram/large/" + wuerfe + "/bars").c_str(), BM_DiagrammGross, true)
+        ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+} // namespace
