@@ -18,7 +18,7 @@ void Erweitere(TRechteck& R, Extended um)
 // The two line families whose intersections are the lattice points: every point
 // is S + k a1 + m a2, with a1 turned by Winkel against the y axis and a2 60 degrees
 // from it.
-void Familien(const TRechteck& Bereich, Extended Atomradius, int Winkel, TParallelenschar& A,
+void Familien(TPunkt S, const TRechteck& Bereich, Extended Atomradius, int Winkel, TParallelenschar& A,
               TParallelenschar& B)
 {
     const Extended d = 2.0L * Atomradius;
@@ -26,7 +26,6 @@ void Familien(const TRechteck& Bereich, Extended Atomradius, int Winkel, TParall
     const Extended beta = (30 - Winkel) * Pi / 180.0L;
     const TVektor a1 = Vektor(d * std::sin(alpha), d * std::cos(alpha));
     const TVektor a2 = Vektor(d * std::cos(beta), d * std::sin(beta));
-    const TPunkt S = Bereich.P1;
     Erzeuge(A, S, a2, a1, Bereich);
     Erzeuge(B, S, a1, a2, Bereich);
 }
@@ -50,7 +49,7 @@ void BerechneAtome(const TRechteck& Gitterbereich, const TRechteck& Anzeigeberei
     Gitteratome.clear();
     Randatome.clear();
     TParallelenschar A, B;
-    Familien(Gitterbereich, Atomradius, Winkel, A, B);
+    Familien(Gitterbereich.P1, Gitterbereich, Atomradius, Winkel, A, B);
     for (int i = 0; i < AnzahlGeraden(A); ++i) {
         const TGerade Gi = GeradeNr(A, i);
         for (int j = 0; j < AnzahlGeraden(B); ++j) {
@@ -61,7 +60,7 @@ void BerechneAtome(const TRechteck& Gitterbereich, const TRechteck& Anzeigeberei
     // Both passes build their lines from the same start by the same additions, so
     // a point of the first pass comes out bit for bit the same in the second.
     const TAtomraster Raster(Gitteratome, Gitterbereich, 2.0L * Atomradius);
-    Familien(Anzeigebereich, Atomradius, Winkel, A, B);
+    Familien(Gitterbereich.P1, Anzeigebereich, Atomradius, Winkel, A, B);
     for (int i = 0; i < AnzahlGeraden(A); ++i) {
         const TGerade Gi = GeradeNr(A, i);
         for (int j = 0; j < AnzahlGeraden(B); ++j) {
@@ -92,6 +91,22 @@ TAtomgitter::TAtomgitter(std::string Elementname, int Ordnungszahl, Extended Ato
     Erweitere(gitterbereich_, 0.9L * atomradius_);
     Erweitere(anzeigebereich_, 0.9L * atomradius_);
     raster_ = TAtomraster(gitteratome_, gitterbereich_, 2.0L * atomradius_);
+}
+
+TAtomgitter::TAtomgitter(std::string Elementname, int Ordnungszahl, Extended Atommasse,
+                         Extended Atomradius, Extended Kernradius, TRechteck Gitterbereich,
+                         std::vector<TPunkt> Gitteratome)
+    : elementname_(std::move(Elementname)),
+      ordnungszahl_(Ordnungszahl),
+      atommasse_(Atommasse),
+      atomradius_(Atomradius),
+      kernradius_(Kernradius),
+      gitterbereich_(Gitterbereich),
+      anzeigebereich_(Gitterbereich),
+      winkel_(0),
+      gitteratome_(std::move(Gitteratome)),
+      raster_(gitteratome_, gitterbereich_, 2.0L * atomradius_)
+{
 }
 
 bool TAtomgitter::IstGitteratom(TPunkt P) const

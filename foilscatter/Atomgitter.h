@@ -55,6 +55,12 @@ public:
     TAtomgitter(std::string Elementname, int Ordnungszahl, Extended Atommasse, Extended Atomradius,
                 Extended Kernradius, TRechteck Gitterbereich, TRechteck Anzeigebereich, int Winkel);
 
+    /// A lattice of the given nuclei, for experiments with hand-placed atoms.
+    /// Gitterbereich is taken as the final region; there are no Randatome and the
+    /// drawn region equals Gitterbereich.
+    TAtomgitter(std::string Elementname, int Ordnungszahl, Extended Atommasse, Extended Atomradius,
+                Extended Kernradius, TRechteck Gitterbereich, std::vector<TPunkt> Gitteratome);
+
     const std::string& Elementname() const { return elementname_; }
     int Ordnungszahl() const { return ordnungszahl_; }
     Extended Atommasse() const { return atommasse_; }

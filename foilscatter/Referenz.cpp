@@ -13,7 +13,7 @@ bool IstEinesVon(const std::vector<TPunkt>& Atome, TPunkt P)
     return false;
 }
 
-void Familien(const TRechteck& Bereich, Extended Atomradius, int Winkel, TParallelenschar& A,
+void Familien(TPunkt S, const TRechteck& Bereich, Extended Atomradius, int Winkel, TParallelenschar& A,
               TParallelenschar& B)
 {
     const Extended d = 2.0L * Atomradius;
@@ -21,8 +21,8 @@ void Familien(const TRechteck& Bereich, Extended Atomradius, int Winkel, TParall
     const Extended beta = (30 - Winkel) * Pi / 180.0L;
     const TVektor a1 = Vektor(d * std::sin(alpha), d * std::cos(alpha));
     const TVektor a2 = Vektor(d * std::cos(beta), d * std::sin(beta));
-    Erzeuge(A, Bereich.P1, a2, a1, Bereich);
-    Erzeuge(B, Bereich.P1, a1, a2, Bereich);
+    Erzeuge(A, S, a2, a1, Bereich);
+    Erzeuge(B, S, a1, a2, Bereich);
 }
 
 } // namespace
@@ -34,13 +34,13 @@ void BerechneAtomeVollsuche(const TRechteck& Gitterbereich, const TRechteck& Anz
     Gitteratome.clear();
     Randatome.clear();
     TParallelenschar A, B;
-    Familien(Gitterbereich, Atomradius, Winkel, A, B);
+    Familien(Gitterbereich.P1, Gitterbereich, Atomradius, Winkel, A, B);
     for (int i = 0; i < AnzahlGeraden(A); ++i)
         for (int j = 0; j < AnzahlGeraden(B); ++j) {
             const TPunkt X = Schnittpunkt(GeradeNr(A, i), GeradeNr(B, j));
             if (PunktInRechteck(X, Gitterbereich)) Gitteratome.push_back(X);
         }
-    Familien(Anzeigebereich, Atomradius, Winkel, A, B);
+    Familien(Gitterbereich.P1, Anzeigebereich, Atomradius, Winkel, A, B);
     for (int i = 0; i < AnzahlGeraden(A); ++i)
         for (int j = 0; j < AnzahlGeraden(B); ++j) {
             const TPunkt X = Schnittpunkt(GeradeNr(A, i), GeradeNr(B, j));

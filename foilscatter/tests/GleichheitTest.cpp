@@ -1,0 +1,199 @@
+// The fast algorithms against the straightforward ones: identical arrays, paths
+// equal in the ten significant bytes of every extended value, equal counts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "foilscatter/Alphateilchen.h"
+#include "foilscatter/Referenz.h"
+#include "foilscatter/tests/Hilfen.h"
+
+namespace {
+
+using testhilfen::Bitgleich;
+using testhilfen::GleicheBahn;
+
+::testing::AssertionResult GleichePunkte(const std::vector<TPunkt>& a, const std::vector<TPunkt>& b)
+{
+    if (a.size() != b.size()) return ::testing::AssertionFailure() << a.size() << " and " << b.size() << " points";
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!Bitgleich(a[i].x, b[i].x) || !Bitgleich(a[i].y, b[i].y))
+            return ::testing::AssertionFailure() << "point " << i << " differs";
+    return ::testing::AssertionSuccess();
+}
+
+TScharOptionen Geradeaus(std::uint64_t saat)
+{
+    TScharOptionen o;
+    o.Threads = 1;
+    o.Saat = saat;
+    o.Bahn.Vollsuche = true;
+    return o;
+}
+
+TScharOptionen Schnell(std::uint64_t saat, int threads)
+{
+    TScharOptionen o;
+    o.Threads = threads;
+    o.Saat = saat;
+    return o;
+}
+
+void VergleicheScharen(const TAlphateilchenSchar& a, const TAlphateilchenSchar& b)
+{
+    ASSERT_EQ(a.Anzahl(), b.Anzahl());
+    for (int k = 0; k < a.Anzahl(); ++k) {
+        ASSERT_TRUE(GleicheBahn(a.Teilchen(k), b.Teilchen(k))) << "particle " << k;
+        ASSERT_EQ(a.Teilchen(k).Schutzeingriffe(), b.Teilchen(k).Schutzeingriffe());
+    }
+    const std::array<int, 181> einzeln = HaeufigkeitenEinzeln(a);
+    for (int w = 0; w <= 180; ++w) {
+        ASSERT_EQ(a.Haeufigkeit(w), einzeln[static_cast<std::size_t>(w)]) << w;
+        ASSERT_EQ(b.Haeufigkeit(w), einzeln[static_cast<std::size_t>(w)]) << w;
+    }
+}
+
+TEST(Gleichheit, GitterMitZellenWieMitVollsuche)
+{
+    struct Fall { int B, H; };
+    for (const TElement& e : Elementtabelle)
+        for (const int winkel : {0, 7, 11, 29})
+            for (const Fall f : {Fall{20, 40}, Fall{10, 200}}) {
+                const TRechteck g = testhilfen::Auswahlbereich(f.B, f.H, e.Atomradius);
+                const TRechteck a = testhilfen::Auswahlbereich(f.B, std::max(f.H + 4, 168), e.Atomradius);
+                std::vector<TPunkt> g1, r1, g2, r2;
+                BerechneAtome(g, a, e.Atomradius, winkel, g1, r1);
+                BerechneAtomeVollsuche(g, a, e.Atomradius, winkel, g2, r2);
+                ASSERT_TRUE(GleichePunkte(g1, g2)) << e.Elementname << " " << winkel;
+                ASSERT_TRUE(GleichePunkte(r1, r2)) << e.Elementname << " " << winkel;
+            }
+}
+
+TEST(Gleichheit, BahnenAllerElementeWinkelUndEnergien)
+{
+    for (const TElement& e : Elementtabelle)
+        for (const int winkel : {0, 7, 11, 29}) {
+            const auto G = ErzeugeGitter(e, 20, 30, winkel);
+            for (int E = 1; E <= 6; ++E) {
+                const bool zufaellig = (E + winkel) % 2 == 1;
+                const std::uint64_t saat = 1000u + static_cast<std::uint64_t>(E * 31 + winkel);
+                const auto a = ErzeugeStandardschar(*G, 40, E, zufaellig, Geradeaus(saat));
+                const auto b = ErzeugeStandardschar(*G, 40, E, zufaellig, Schnell(saat, 3));
+                SCOPED_TRACE(std::string(e.Elementname) + " angle " + std::to_string(winkel) + " E " + std::to_string(E));
+                VergleicheScharen(*a, *b);
+            }
+        }
+}
+
+TEST(Gleichheit, BahnenImGrossenGitter)
+{
+    const auto G = ErzeugeGitter(Elementtabelle[0], 100, 100, 11);
+    for (const bool zufaellig : {false, true}) {
+        const auto a = ErzeugeStandardschar(*G, 600, 4, zufaellig, Geradeaus(3));
+        const auto b = ErzeugeStandardschar(*G, 600, 4, zufaellig, Schnell(3, 2));
+        VergleicheScharen(*a, *b);
+    }
+}
+
+TEST(Gleichheit, ZentralerStossImGitter)
+{
+    // Aimed at the corner atom, the leftmost nucleus: turned straight back.
+    const auto G = ErzeugeGitter(Elementtabelle[1], 20, 30, 11);
+    const TPunkt ziel = G->Gitteratome().front();
+    const Extended rho = Minimalabstand(G->Ordnungszahl(), 3);
+    TBahnoptionen voll;
+    voll.Vollsuche = true;
+    const TPunkt start = Punkt(G->Gitterbereich().P1.x + 5e-19L, ziel.y);
+    const TEinAlphateilchen a(start, Vektor(1, 0), 3, G->Gitterbereich(), *G, 50, 5 * rho, 0.05L * rho, voll);
+    const TEinAlphateilchen b(start, Vektor(1, 0), 3, G->Gitterbereich(), *G, 50, 5 * rho, 0.05L * rho);
+    EXPECT_EQ(a.Ablenkwinkel(), 180);
+    EXPECT_TRUE(GleicheBahn(a, b));
+}
+
+TEST(Gleichheit, GleichWeiteKreiseWaehltErstesAtom)
+{
+    // Two nuclei mirrored about the particle's line: both circles are entered at the
+    // same point, bit for bit. The first in array order must win; it pushes the
+    // particle away from itself.
+    const TElement& e = Elementtabelle[0];
+    const Extended rho = Minimalabstand(e.Ordnungszahl, 4);
+    const Extended h = 10 * rho;
+    const TRechteck bereich = Rechteck(-1.3e-10L, -1.3e-10L, 1.3e-10L, 1.3e-10L);
+    const TPunkt start = Punkt(bereich.P1.x + 5e-19L, 0);
+    const TStrahl strahl = Strahl(start, Vektor(1, 0));
+    const TPunkt oben = Punkt(0, -h), unten = Punkt(0, h);
+    ASSERT_TRUE(Bitgleich(Abstand(Auftreffpunkt(strahl, Kreis(oben, 50 * rho)), start),
+                          Abstand(Auftreffpunkt(strahl, Kreis(unten, 50 * rho)), start)));
+    for (const bool obenZuerst : {true, false}) {
+        std::vector<TPunkt> atome = obenZuerst ? std::vector<TPunkt>{oben, unten} : std::vector<TPunkt>{unten, oben};
+        const TAtomgitter G(e.Elementname, e.Ordnungszahl, e.Atommasse, e.Atomradius, Kernradius(e.Atommasse),
+                            bereich, atome);
+        TBahnoptionen voll;
+        voll.Vollsuche = true;
+        const TEinAlphateilchen a(start, Vektor(1, 0), 4, bereich, G, 50, 5 * rho, 0.05L * rho, voll);
+        const TEinAlphateilchen b(start, Vektor(1, 0), 4, bereich, G, 50, 5 * rho, 0.05L * rho);
+        // The first crossing bends the path away from the chosen nucleus.
+        std::size_t k = 0;
+        while (a.Bahn()[k].Geschwindigkeit.y == 0.0L) ++k;
+        EXPECT_EQ(a.Bahn()[k].Geschwindigkeit.y > 0, obenZuerst);
+        EXPECT_TRUE(GleicheBahn(a, b));
+    }
+}
+
+// The equidistant 200,000-particle beam at 1 MeV on the 100 x 100 gold lattice
+// (angle 11) holds particles that the Euler steps carry below 0.505
+// Minimalabstand; there the step length falls to zero and, unguarded, the path
+// never ends. These are the particles the floor touches (found by a full run).
+const int Geschuetzt1MeV[] = {38523, 44360, 45594, 85823, 85955, 91089, 109185, 152058, 164974};
+
+TEST(Schrittschutz, BeendetJedeBahnUndAendertSonstNichts)
+{
+    const auto G = ErzeugeGitter(Elementtabelle[0], 100, 100, 11);
+    const TRechteck& B = G->Gitterbereich();
+    const std::vector<TPunkt> start = TAlphateilchenSchar::Startpunkte(
+        200000, B.P1.x + 5e-19L, B.P1.y + 5e-19L, B.P2.y - 5e-19L, false, 0);
+    const Extended rho = Minimalabstand(79, 1);
+    TBahnoptionen ohne;
+    ohne.Schrittschutz = false;
+    ohne.MaxSchritte = 20000;
+    int haengen = 0;
+    for (const int k : Geschuetzt1MeV) {
+        const TPunkt P = start[static_cast<std::size_t>(k)];
+        const TEinAlphateilchen mit(P, Vektor(1, 0), 1, B, *G, 50, 5 * rho, 0.05L * rho);
+        EXPECT_GT(mit.Schutzeingriffe(), 0) << k;
+        EXPECT_FALSE(mit.Abgebrochen()) << k;
+        EXPECT_LT(mit.Bahn().size(), 5000u) << k;
+        const TEinAlphateilchen roh(P, Vektor(1, 0), 1, B, *G, 50, 5 * rho, 0.05L * rho, ohne);
+        haengen += roh.Abgebrochen();
+        // Neighbours that never come that close are untouched by the floor.
+        for (int n = k - 20; n <= k + 20; n += 4) {
+            const TPunkt Q = start[static_cast<std::size_t>(n)];
+            const TEinAlphateilchen a(Q, Vektor(1, 0), 1, B, *G, 50, 5 * rho, 0.05L * rho);
+            if (a.Schutzeingriffe() > 0) continue;
+            const TEinAlphateilchen b(Q, Vektor(1, 0), 1, B, *G, 50, 5 * rho, 0.05L * rho, ohne);
+            ASSERT_TRUE(GleicheBahn(a, b)) << n;
+        }
+    }
+    // Unguarded, four of them stall in zero-length steps until the step limit.
+    EXPECT_EQ(haengen, 4);
+}
+
+TEST(Schrittschutz, VolleSchar1MeV)
+{
+    const auto G = ErzeugeGitter(Elementtabelle[0], 100, 100, 11);
+    TScharOptionen o;
+    o.Saat = 0;
+    const auto S = ErzeugeStandardschar(*G, 200000, 1, false, o);
+    std::vector<int> geschuetzt;
+    std::size_t laengste = 0;
+    for (int k = 0; k < S->Anzahl(); ++k) {
+        ASSERT_FALSE(S->Teilchen(k).Abgebrochen()) << k;
+        if (S->Teilchen(k).Schutzeingriffe() > 0) geschuetzt.push_back(k);
+        laengste = std::max(laengste, S->Teilchen(k).Bahn().size());
+    }
+    EXPECT_EQ(geschuetzt, std::vector<int>(std::begin(Geschuetzt1MeV), std::end(Geschuetzt1MeV)));
+    EXPECT_LT(laengste, 5000u);
+    EXPECT_EQ(S->AnzahlImWinkelbereich(0, 180), 200000);
+}
+
+} // namespace
