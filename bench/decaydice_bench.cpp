@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 std::uint64_t Saat() { return 4711; }
@@ -118,5 +120,65 @@ const bool kDiagrammRegistriert = [] {
         ->Unit(benchmark::kMillisecond);
     return true;
 }();
+
+} // namespace
+
+// The dice field is redrawn at every sub-step of a throw, so it has to fit into a
+// 30 ms tick as well. Zeichne writes the pixel rows directly; ZeichneEinzeln is the
+// plain die-by-die canvas drawing of the same picture.
+namespace {
+
+std::unique_ptr<TWuerfelErgebnisZeichner> Feldzeichner()
+{
+    GuiAnwendungSicherstellen(); // the die pictures and captions hold text
+    auto z = std::make_unique<TWuerfelErgebnisZeichner>(1000, MischZerfallen, MischTreffer, MischNormal,
+                                                        WuerfelZerfallen, WuerfelTreffer, WuerfelNormal,
+                                                        FeldHintergrund, 5, 400);
+    z->Geworfen = true;
+    return z;
+}
+
+/// A second throw of a set kept on the field: remaining dice, new hits and decayed ones.
+TWuerfler ZweiterWurf(int n)
+{
+    TWuerfler w(Saat);
+    w.NeuWuerfelnLaplace(n);
+    w.TrefferAlsZerfallenMarkieren();
+    w.RestWuerfelnLaplace();
+    return w;
+}
+
+void BM_FieldFast(benchmark::State& state)
+{
+    const auto z = Feldzeichner();
+    const TWuerfler w = ZweiterWurf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        z->Zeichne(w, 2, 1.0);
+        benchmark::DoNotOptimize(z->Feld.ScanLine(0));
+    }
+}
+BENCHMARK(BM_FieldFast)->Name("Field/fast")->Arg(3150)->Arg(96525)->Arg(386100)->Unit(benchmark::kMillisecond);
+
+void BM_FieldNaive(benchmark::State& state)
+{
+    const auto z = Feldzeichner();
+    const TWuerfler w = ZweiterWurf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        z->ZeichneEinzeln(w, 2, 1.0);
+        benchmark::DoNotOptimize(z->Feld.ScanLine(0));
+    }
+}
+BENCHMARK(BM_FieldNaive)->Name("Field/naive")->Arg(3150)->Arg(96525)->Arg(386100)->Unit(benchmark::kMillisecond);
+
+void BM_FieldPie(benchmark::State& state)
+{
+    const auto z = Feldzeichner();
+    const TWuerfler w = ZweiterWurf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        z->Zeichne(w, 2, 1.0);
+        benchmark::DoNotOptimize(z->Feld.ScanLine(0));
+    }
+}
+BENCHMARK(BM_FieldPie)->Name("Field")->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace
