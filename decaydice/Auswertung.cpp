@@ -1,0 +1,349 @@
+#include "decaydice/Auswertung.h"
+
+#include "decaydice/Hauptformular.h"
+#include "platform/Application.h"
+#include "platform/Numbers.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr plat::Color RGB(int r, int g, int b)
+{
+    return plat::Color{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)};
+}
+
+QCheckBox* NeuesKaestchen(QWidget* parent, const char* name, const QString& text, int x, int y)
+{
+    auto* c = new QCheckBox(text, parent);
+    c->setObjectName(name);
+    c->adjustSize();
+    plat::Place(c, x, y);
+    return c;
+}
+
+QPushButton* NeuerKnopf(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    plat::Place(b, x, y, w, h);
+    return b;
+}
+
+/// Share of the thrown dice that scored, "16,8%"; one decimal, at least 3 characters.
+QString AnteilText(long long vorher, long long nachher)
+{
+    const double anteil = vorher > 0 ? double((vorher - nachher) * 100) / double(vorher) : 0.0;
+    return QString::fromStdString(plat::CommaDecimal(plat::FormatFixed(anteil, 1, 3))) + "%";
+}
+
+} // namespace
+
+TAuswertung_Formular::TAuswertung_Formular(const TLaufzustand& lauf, TAusgabe ausgabe, QWidget* parent)
+    : plat::Form(parent), lauf_(lauf), ausgabe_(ausgabe)
+{
+    setObjectName("Auswertung_Formular");
+    SetCaption("Auswertung:");
+    SetClientSize(844, 686);
+    SetBorderIcons(0);
+    SetStayOnTop(true);
+    SetCentered(true);
+    setFont(plat::LegacyFont("Tahoma", 13, true));
+
+    Image1_ = new plat::Image(this);
+    Image1_->setObjectName("Image1");
+    Image1_->setCursor(Qt::CrossCursor);
+    plat::Place(Image1_, 17, 8, 600, 361);
+
+    Label1_ = new plat::Label(this);
+    Label1_->setObjectName("Label1");
+    plat::Place(Label1_, 22, 378);
+
+    StringGrid1_ = new plat::StringGrid(this);
+    StringGrid1_->setObjectName("StringGrid1");
+    plat::Place(StringGrid1_, 22, 403, 800, 275);
+    StringGrid1_->SetColWidths({82, 129, 158, 163, 118, 110});
+    StringGrid1_->SetDefaultRowHeight(22);
+    StringGrid1_->SetFixedRows(1);
+    StringGrid1_->SetRowCount(2);
+
+    auto* GroupBox1 = new plat::GroupBox(this, "Diagramm-Optionen:");
+    GroupBox1->setObjectName("GroupBox1");
+    plat::Place(GroupBox1, 625, 8, 202, 280);
+
+    RadioGroup2_ = new plat::RadioGroup(GroupBox1, "Darstellung:");
+    RadioGroup2_->setObjectName("RadioGroup2");
+    RadioGroup2_->SetColumns(2);
+    RadioGroup2_->SetItems({"Kurve", "Flächen"});
+    RadioGroup2_->SetItemIndex(0);
+    plat::Place(RadioGroup2_, 16, 24, 169, 49);
+
+    auto* GroupBox2 = new plat::GroupBox(GroupBox1, "Einblenden:");
+    GroupBox2->setObjectName("GroupBox2");
+    plat::Place(GroupBox2, 16, 79, 169, 99);
+    CheckBox1_ = NeuesKaestchen(GroupBox2, "CheckBox1", "Halbwert", 16, 21);
+    CheckBox2_ = NeuesKaestchen(GroupBox2, "CheckBox2", "Halbwertszeit", 16, 45);
+    CheckBox4_ = NeuesKaestchen(GroupBox2, "CheckBox4", "Gitter", 16, 68);
+
+    CheckBox3_ = NeuesKaestchen(GroupBox1, "CheckBox3", "Strecken in x-Richtung", 16, 192);
+
+    RadioGroup1_ = new plat::RadioGroup(GroupBox1, "x-Achse:");
+    RadioGroup1_->setObjectName("RadioGroup1");
+    RadioGroup1_->SetColumns(2);
+    RadioGroup1_->SetItems({"Schritte", "Zeit"});
+    RadioGroup1_->SetItemIndex(1);
+    plat::Place(RadioGroup1_, 16, 220, 169, 49);
+
+    Button2_ = NeuerKnopf(this, "Button2", "Drucken", 649, 294, 161, 33);
+    Button1_ = NeuerKnopf(this, "Button1", "OK", 649, 336, 161, 33);
+
+    OptionenZuruecksetzen();
+
+    connect(RadioGroup1_, &plat::RadioGroup::Click, this, &TAuswertung_Formular::RadioGroup1Click);
+    connect(RadioGroup2_, &plat::RadioGroup::Click, this, &TAuswertung_Formular::RadioGroup2Click);
+    connect(CheckBox1_, &QCheckBox::clicked, this, &TAuswertung_Formular::CheckBox1Click);
+    connect(CheckBox2_, &QCheckBox::clicked, this, &TAuswertung_Formular::CheckBox2Click);
+    connect(CheckBox3_, &QCheckBox::clicked, this, &TAuswertung_Formular::CheckBox3Click);
+    connect(CheckBox4_, &QCheckBox::clicked, this, &TAuswertung_Formular::CheckBox4Click);
+    connect(Image1_, &plat::Image::MouseDown, this, &TAuswertung_Formular::Image1MouseDown);
+    connect(Image1_, &plat::Image::MouseMove, this, &TAuswertung_Formular::Image1MouseMove);
+    connect(Image1_, &plat::Image::MouseUp, this, &TAuswertung_Formular::Image1MouseUp);
+    connect(Image1_, &plat::Image::MouseLeave, this, &TAuswertung_Formular::Image1MouseLeave);
+    connect(Button2_, &QPushButton::clicked, this, &TAuswertung_Formular::Button2Click);
+    connect(Button1_, &QPushButton::clicked, this, &TAuswertung_Formular::Button1Click);
+}
+
+void TAuswertung_Formular::FormShow()
+{
+    StreckeAktiv = false;
+    TitelzeileSchreiben();
+    OptionenZuruecksetzen();
+    TabelleFuellen();
+    DiagrammEinrichten();
+}
+
+void TAuswertung_Formular::TitelzeileSchreiben()
+{
+    static const char* const typen[] = {
+        "Üblicher Laplace-Würfel", "\"Abstrakter\" Würfel",
+        "\"Abstrakter\" Würfel (simuliert C14)", "\"Abstrakter\" Würfel (simuliert Rn220)"};
+    const auto& z = lauf_;
+    const QString wahrscheinlichkeit =
+        z.Wuerfeltyp == 0 ? QString("0,166667") : THaupt_Formular::WahrscheinlichkeitText(z.Wahrscheinlichkeit);
+    Label1_->SetCaption(QString("Typ: ") + typen[std::min<int>(z.Wuerfeltyp, 3)] +
+                        ";  \"Zerfalls\"-Wahrscheinlichkeit pro Schritt: " + wahrscheinlichkeit +
+                        ";  Zeit pro Schritt: " + QString::fromStdString(z.ZeitProSchritt.ZeitText()));
+}
+
+void TAuswertung_Formular::OptionenZuruecksetzen()
+{
+    RadioGroup2_->SetItemIndex(0);
+    CheckBox1_->setChecked(false);
+    // The student edition has to find the half-life by hand.
+    CheckBox1_->setEnabled(ausgabe_ == TAusgabe::Lehrer);
+    CheckBox2_->setChecked(false);
+    CheckBox2_->setEnabled(false);
+    CheckBox3_->setChecked(false);
+    CheckBox4_->setChecked(true);
+    CheckBox4_->setEnabled(true);
+    RadioGroup1_->SetItemIndex(1);
+}
+
+void TAuswertung_Formular::TabelleFuellen()
+{
+    const auto& verlauf = lauf_.Verlauf;
+    const QString w = lauf_.TrefferWort();
+    const int L = static_cast<int>(verlauf.size());
+    auto* g = StringGrid1_;
+    g->SetRowCount(L + 1);
+
+    const QStringList kopf = {" Schritt Nr.:", " verstrichene Zeit:", " Anzahl Würfel vorher:",
+                              " Anzahl Würfel nachher:", " Anzahl " + w + ":", " Anteil " + w + ":"};
+    for (int spalte = 0; spalte < kopf.size(); ++spalte)
+        g->SetCells(spalte, 0, kopf[spalte]);
+
+    const QFont f = g->font();
+    auto zelle = [&](int spalte, int zeile, const QString& text) {
+        g->SetCells(spalte, zeile, THaupt_Formular::ZelleZentrieren(text, g->ColWidth(spalte), f));
+    };
+    auto zeitNach = [&](int schritte) {
+        TZeitraum t;
+        t.SetzeVielfaches(lauf_.ZeitProSchritt, schritte);
+        t.Normalisieren();
+        return QString::fromStdString(t.ZeitText());
+    };
+
+    for (int r = 1; r < L; ++r) {
+        const long long vorher = verlauf[r - 1];
+        const long long nachher = verlauf[r];
+        zelle(0, r, QString::number(r));
+        zelle(1, r, zeitNach(r));
+        zelle(2, r, QString::number(vorher));
+        zelle(3, r, QString::number(nachher));
+        zelle(4, r, QString::number(vorher - nachher));
+        zelle(5, r, AnteilText(vorher, nachher));
+    }
+    zelle(0, L, QString::number(L));
+    zelle(1, L, zeitNach(L));
+    zelle(2, L, "0");
+    zelle(3, L, "-");
+    zelle(4, L, "-");
+    zelle(5, L, "-");
+    g->SetTopRow(1);
+}
+
+void TAuswertung_Formular::DiagrammEinrichten()
+{
+    if (!lauf_.AuswertungsDiagramm)
+        return;
+    auto& d = *lauf_.AuswertungsDiagramm;
+    d.SetzeFarben(plat::clBlack, plat::clWhite, plat::clBlack, plat::clBlack, RGB(170, 170, 170),
+                  RGB(221, 221, 221), RGB(0, 0, 255), RGB(136, 136, 136), RGB(255, 255, 232),
+                  RGB(255, 0, 0), RGB(0, 128, 0));
+    d.SetzeGroesse(Image1_->width(), Image1_->height(), 12, 10);
+    d.SetzeOptionen(false, true, false, true, 0, true);
+    d.SetzeZeitProSchritt(lauf_.ZeitProSchritt);
+    d.SetzeWahrscheinlichkeit(lauf_.LaufWahrscheinlichkeit());
+    d.SetzeRestanzahlEnde(1.5);
+    DiagrammNeuZeichnen();
+}
+
+void TAuswertung_Formular::DiagrammNeuZeichnen()
+{
+    // The redraw wipes a rubber band still being dragged, too.
+    StreckeAktiv = false;
+    if (!lauf_.AuswertungsDiagramm)
+        return;
+    auto& d = *lauf_.AuswertungsDiagramm;
+    if (CheckBox3_->isChecked())
+        d.ZeichneGestreckt(lauf_.Verlauf, 0.03);
+    else
+        d.Zeichne(lauf_.Verlauf);
+    d.Ausgeben(Image1_->Picture().Canvas(), 0, 0);
+    Image1_->Repaint();
+}
+
+void TAuswertung_Formular::GummibandZeichnen()
+{
+    auto& c = Image1_->Picture().Canvas();
+    c.pen = plat::Pen{plat::clBlack, 1, plat::PenStyle::DashDot, plat::PenMode::NotXor};
+    c.MoveTo(StreckenAnfang.x, StreckenAnfang.y);
+    c.LineTo(StreckenEnde.x, StreckenEnde.y);
+}
+
+// --- options ----------------------------------------------------------------------
+
+void TAuswertung_Formular::RadioGroup1Click()
+{
+    if (lauf_.AuswertungsDiagramm)
+        lauf_.AuswertungsDiagramm->SetzeZeitachse(RadioGroup1_->ItemIndex() == 1);
+    DiagrammNeuZeichnen();
+}
+
+void TAuswertung_Formular::RadioGroup2Click()
+{
+    const bool flaechen = RadioGroup2_->ItemIndex() == 1;
+    if (flaechen) {
+        // The grid would hide behind the bars.
+        CheckBox4_->setChecked(false);
+        CheckBox4_->setEnabled(false);
+    } else {
+        CheckBox4_->setEnabled(true);
+    }
+    if (lauf_.AuswertungsDiagramm) {
+        lauf_.AuswertungsDiagramm->SetzeFlaechen(flaechen);
+        if (flaechen)
+            lauf_.AuswertungsDiagramm->SetzeGitterAus(true);
+    }
+    DiagrammNeuZeichnen();
+}
+
+void TAuswertung_Formular::CheckBox1Click()
+{
+    const bool halbwert = CheckBox1_->isChecked();
+    if (!halbwert)
+        CheckBox2_->setChecked(false);
+    CheckBox2_->setEnabled(halbwert);
+    if (lauf_.AuswertungsDiagramm)
+        lauf_.AuswertungsDiagramm->SetzeHalbwertModus(halbwert ? 1 : 0);
+    DiagrammNeuZeichnen();
+}
+
+void TAuswertung_Formular::CheckBox2Click()
+{
+    if (lauf_.AuswertungsDiagramm)
+        lauf_.AuswertungsDiagramm->SetzeHalbwertModus(CheckBox2_->isChecked() ? 2 : 1);
+    DiagrammNeuZeichnen();
+}
+
+void TAuswertung_Formular::CheckBox3Click() { DiagrammNeuZeichnen(); }
+
+void TAuswertung_Formular::CheckBox4Click()
+{
+    if (lauf_.AuswertungsDiagramm)
+        lauf_.AuswertungsDiagramm->SetzeGitterAus(!CheckBox4_->isChecked());
+    DiagrammNeuZeichnen();
+}
+
+// --- segments drawn by hand ---------------------------------------------------------
+
+void TAuswertung_Formular::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
+{
+    if (button == Qt::LeftButton) {
+        if (StreckeAktiv)
+            GummibandZeichnen(); // a band left over from a lost release
+        StreckenAnfang = StreckenEnde = plat::Point{x, y};
+        StreckeAktiv = true;
+        GummibandZeichnen();
+        Image1_->Repaint();
+    } else if (button == Qt::RightButton) {
+        DiagrammNeuZeichnen();
+    }
+}
+
+void TAuswertung_Formular::Image1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y)
+{
+    if (!StreckeAktiv || buttons != Qt::LeftButton || modifiers != Qt::NoModifier)
+        return;
+    GummibandZeichnen();
+    StreckenEnde = plat::Point{x, y};
+    GummibandZeichnen();
+    Image1_->Repaint();
+}
+
+void TAuswertung_Formular::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
+{
+    if (!StreckeAktiv)
+        return;
+    GummibandZeichnen();
+    StreckenEnde = plat::Point{x, y};
+    auto& c = Image1_->Picture().Canvas();
+    c.pen = plat::Pen{RGB(0, 128, 0), 2, plat::PenStyle::Solid, plat::PenMode::Copy};
+    c.MoveTo(StreckenAnfang.x, StreckenAnfang.y);
+    c.LineTo(StreckenEnde.x, StreckenEnde.y);
+    StreckeAktiv = false;
+    Image1_->Repaint();
+}
+
+void TAuswertung_Formular::Image1MouseLeave()
+{
+    if (!StreckeAktiv)
+        return;
+    GummibandZeichnen();
+    StreckeAktiv = false;
+    Image1_->Repaint();
+}
+
+// --- buttons ----------------------------------------------------------------------
+
+void TAuswertung_Formular::Button2Click()
+{
+    // The whole client area as it is on screen, segments included.
+    plat::PrintImage(this, ClientImage(), QPageLayout::Portrait);
+}
+
+void TAuswertung_Formular::Button1Click() { Close(); }

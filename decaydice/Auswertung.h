@@ -1,0 +1,70 @@
+#pragma once
+/// The evaluation window "Auswertung:", shown modally after a finished experiment:
+/// the large history diagram with its options, a table of every throw, a title line
+/// with the settings, segments drawn into the diagram by hand and printing.
+///
+/// It reads the run state and draws with the run state's `AuswertungsDiagramm`;
+/// it changes neither the history nor the settings. Every showing rebuilds title,
+/// table and diagram from the run state and resets the options.
+
+#include "decaydice/Ausgabe.h"
+#include "decaydice/Laufzustand.h"
+#include "platform/Widgets.h"
+
+class QCheckBox;
+class QPushButton;
+
+class TAuswertung_Formular : public plat::Form {
+    Q_OBJECT
+public:
+    /// `lauf` must outlive the window. In the student edition "Halbwert" is never
+    /// enabled, so neither automatic line can be shown.
+    TAuswertung_Formular(const TLaufzustand& lauf, TAusgabe ausgabe, QWidget* parent = nullptr);
+
+protected:
+    void FormShow() override;
+
+private:
+    void TitelzeileSchreiben();
+    void OptionenZuruecksetzen();
+    void TabelleFuellen();
+    void DiagrammEinrichten();
+    /// Draws the diagram anew (stretched or not) onto Image1; removes every segment.
+    void DiagrammNeuZeichnen();
+    /// Draws the rubber band from StreckenAnfang to StreckenEnde in inverting mode;
+    /// drawing it twice restores the picture.
+    void GummibandZeichnen();
+
+    void RadioGroup1Click();
+    void RadioGroup2Click();
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void CheckBox3Click();
+    void CheckBox4Click();
+    void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void Image1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
+    void Image1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void Image1MouseLeave();
+    void Button2Click();
+    void Button1Click();
+
+    const TLaufzustand& lauf_;
+    const TAusgabe ausgabe_;
+
+    // The segment being drawn with the mouse, in pixels of the diagram picture.
+    bool StreckeAktiv = false;
+    plat::Point StreckenAnfang;
+    plat::Point StreckenEnde;
+
+    plat::Image* Image1_;
+    plat::Label* Label1_;
+    plat::StringGrid* StringGrid1_;
+    plat::RadioGroup* RadioGroup2_;
+    QCheckBox* CheckBox1_;
+    QCheckBox* CheckBox2_;
+    QCheckBox* CheckBox4_;
+    QCheckBox* CheckBox3_;
+    plat::RadioGroup* RadioGroup1_;
+    QPushButton* Button2_;
+    QPushButton* Button1_;
+};
