@@ -9,6 +9,10 @@
 #include <mutex>
 #include <thread>
 
+#include <new>
+
+#include <sys/mman.h>
+
 #include "platform/Random.h"
 
 namespace {
@@ -98,16 +102,15 @@ private:
         const double w = static_cast<double>(R_) * 1.01;
         bool getroffen = false;
         Extended bester = 0.0L;
-        gitter_.Raster().FuerAtomeLaengsStrahl(H.Start, H.Richtung, R_, [&](int i) {
-            const TPunkt& C = atome_[static_cast<std::size_t>(i)];
-            const double dx = static_cast<double>(C.x) - sx, dy = static_cast<double>(C.y) - sy;
+        gitter_.Raster().FuerAtomeLaengsStrahl(H.Start, H.Richtung, R_, [&](int i, double x, double y) {
+            const double dx = x - sx, dy = y - sy;
             // Far from the line, or more than a radius behind the start: cannot qualify.
             if (std::fabs(dx * uy - dy * ux) > w || dx * ux + dy * uy < -2.0 * w) return;
-            const TKreis Ki = Kreis(C, R_);
+            const std::size_t k = static_cast<std::size_t>(i);
+            const TKreis Ki = Kreis(atome_[k], R_);
             if (!StrahlTrifftKreis(H, Ki)) return;
             const TPunkt X = Auftreffpunkt(H, Ki);
             const Extended d = Abstand(X, H.Start);
-            const std::size_t k = static_cast<std::size_t>(i);
             if (!getroffen || d < bester || (d == bester && k < treffer_)) {
                 getroffen = true;
                 bester = d;
@@ -237,6 +240,17 @@ void Packe(unsigned char*& p, Extended x)
     p += TBahn::Wertbytes;
 }
 
+void PackeAlle(const std::vector<TBahnschritt>& Schritte, unsigned char* p)
+{
+    for (const TBahnschritt& s : Schritte) {
+        Packe(p, s.Start.x);
+        Packe(p, s.Start.y);
+        Packe(p, s.Geschwindigkeit.x);
+        Packe(p, s.Geschwindigkeit.y);
+        Packe(p, s.Dauer);
+    }
+}
+
 Extended Entpacke(const unsigned char*& p)
 {
     Extended x = 0.0L;
@@ -277,21 +291,21 @@ int Richtungswinkel(const TBahnschritt& S)
 }
 
 TBahn::TBahn(const std::vector<TBahnschritt>& Schritte)
-    : daten_(new unsigned char[Schritte.size() * Schrittbytes]), anzahl_(Schritte.size())
+    : anzahl_(Schritte.size()), eigen_(new unsigned char[Schritte.size() * Schrittbytes])
 {
-    unsigned char* p = daten_.get();
-    for (const TBahnschritt& s : Schritte) {
-        Packe(p, s.Start.x);
-        Packe(p, s.Start.y);
-        Packe(p, s.Geschwindigkeit.x);
-        Packe(p, s.Geschwindigkeit.y);
-        Packe(p, s.Dauer);
-    }
+    daten_ = eigen_.get();
+    PackeAlle(Schritte, eigen_.get());
+}
+
+TBahn::TBahn(const std::vector<TBahnschritt>& Schritte, unsigned char* Ziel)
+    : daten_(Ziel), anzahl_(Schritte.size())
+{
+    PackeAlle(Schritte, Ziel);
 }
 
 TBahnschritt TBahn::operator[](std::size_t i) const
 {
-    const unsigned char* p = daten_.get() + i * Schrittbytes;
+    const unsigned char* p = daten_ + i * Schrittbytes;
     TBahnschritt s;
     s.Start.x = Entpacke(p);
     s.Start.y = Entpacke(p);
@@ -309,6 +323,7 @@ TEinAlphateilchen::TEinAlphateilchen(TPunkt Start, TVektor Richtung, Extended En
     std::vector<TBahnschritt> puffer;
     Berechne(Start, Richtung, Energie, Bereich, Gitter, Radiusfaktor, SchrittAussen, SchrittInnen,
              Optionen, puffer);
+    bahn_ = TBahn(puffer);
 }
 
 void TEinAlphateilchen::Berechne(TPunkt Start, TVektor Richtung, Extended Energie,
@@ -322,12 +337,31 @@ void TEinAlphateilchen::Berechne(TPunkt Start, TVektor Richtung, Extended Energi
     Bahnrechnung rechnung(Bereich, Gitter, minimalabstand_, Radiusfaktor, SchrittAussen,
                           SchrittInnen, Optionen, Puffer);
     rechnung.Berechne(Start, Richtung, Energie);
-    bahn_ = TBahn(Puffer);
     schutzeingriffe_ = rechnung.Eingriffe();
     abgebrochen_ = rechnung.Abgebrochen();
 }
 
 int TEinAlphateilchen::Ablenkwinkel() const { return Richtungswinkel(bahn_.back()); }
+
+// A large zeroed region for many paths. Asking for huge pages keeps the number of
+// page faults small; that matters when a beam fills hundreds of megabytes.
+struct TAlphateilchenSchar::Block {
+    explicit Block(std::size_t n) : groesse(n)
+    {
+        void* p = mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) throw std::bad_alloc();
+        madvise(p, n, MADV_HUGEPAGE);
+        daten = static_cast<unsigned char*>(p);
+    }
+    ~Block() { munmap(daten, groesse); }
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
+
+    unsigned char* daten = nullptr;
+    std::size_t groesse;
+};
+
+TAlphateilchenSchar::~TAlphateilchenSchar() = default;
 
 std::vector<TPunkt> TAlphateilchenSchar::Startpunkte(int Anzahl, Extended StartX,
                                                      Extended yAnfang, Extended yEnde,
@@ -369,23 +403,45 @@ TAlphateilchenSchar::TAlphateilchenSchar(int Anzahl, Extended StartX, Extended y
 
         // Workers take blocks of particles in turn; each particle lands in its own
         // slot, so the result does not depend on the number of threads.
-        constexpr int Block = 16;
+        constexpr int Portion = 16;
         std::atomic<int> naechster{0};
         std::atomic<int> fertig{0};
         std::mutex mutex;
         std::condition_variable ende;
         int laufend = 0;
+        std::mutex blockMutex;
+        constexpr std::size_t Blockgroesse = std::size_t{8} << 20;
         auto arbeite = [&] {
             std::vector<TBahnschritt> puffer;
             puffer.reserve(4096);
+            // Each worker fills its own block; a long path gets storage of its own.
+            unsigned char* frei = nullptr;
+            std::size_t rest = 0;
+            auto platz = [&](std::size_t n) -> unsigned char* {
+                if (n > Blockgroesse / 8) return nullptr;
+                if (n > rest) {
+                    auto block = std::make_unique<Block>(Blockgroesse);
+                    frei = block->daten;
+                    rest = block->groesse;
+                    std::lock_guard<std::mutex> lock(blockMutex);
+                    bloecke_.push_back(std::move(block));
+                }
+                unsigned char* p = frei;
+                frei += n;
+                rest -= n;
+                return p;
+            };
             for (;;) {
-                const int von = naechster.fetch_add(Block);
+                const int von = naechster.fetch_add(Portion);
                 if (von >= Anzahl) break;
-                const int bis = std::min(Anzahl, von + Block);
+                const int bis = std::min(Anzahl, von + Portion);
                 for (int k = von; k < bis; ++k) {
-                    teilchen_[static_cast<std::size_t>(k)].Berechne(
-                        start[static_cast<std::size_t>(k)], richtung, Energie, Bereich, Gitter,
-                        Radiusfaktor, SchrittAussen, SchrittInnen, Optionen.Bahn, puffer);
+                    TEinAlphateilchen& t = teilchen_[static_cast<std::size_t>(k)];
+                    t.Berechne(start[static_cast<std::size_t>(k)], richtung, Energie, Bereich,
+                               Gitter, Radiusfaktor, SchrittAussen, SchrittInnen, Optionen.Bahn,
+                               puffer);
+                    unsigned char* ziel = platz(puffer.size() * TBahn::Schrittbytes);
+                    t.bahn_ = ziel ? TBahn(puffer, ziel) : TBahn(puffer);
                 }
                 fertig.fetch_add(bis - von, std::memory_order_relaxed);
             }
@@ -394,7 +450,7 @@ TAlphateilchenSchar::TAlphateilchenSchar(int Anzahl, Extended StartX, Extended y
         };
         int threads = Optionen.Threads > 0 ? Optionen.Threads
                                            : static_cast<int>(std::thread::hardware_concurrency());
-        threads = std::clamp(threads, 1, (Anzahl + Block - 1) / Block);
+        threads = std::clamp(threads, 1, (Anzahl + Portion - 1) / Portion);
         std::vector<std::thread> arbeiter;
         laufend = threads;
         for (int t = 0; t < threads; ++t) arbeiter.emplace_back(arbeite);
@@ -415,8 +471,14 @@ TAlphateilchenSchar::TAlphateilchenSchar(int Anzahl, Extended StartX, Extended y
             anzeige->Beende();
         }
     }
-    // One pass gives the counts of ZaehleAblenkwinkel(a, a) for every a.
-    for (const TEinAlphateilchen& t : teilchen_) ++haeufigkeit_[static_cast<std::size_t>(t.Ablenkwinkel())];
+    haeufigkeit_ = ZaehleAlleAblenkwinkel();
+}
+
+std::array<int, 181> TAlphateilchenSchar::ZaehleAlleAblenkwinkel() const
+{
+    std::array<int, 181> h{};
+    for (const TEinAlphateilchen& t : teilchen_) ++h[static_cast<std::size_t>(t.Ablenkwinkel())];
+    return h;
 }
 
 int TAlphateilchenSchar::AnzahlImWinkelbereich(int von, int bis) const

@@ -47,7 +47,11 @@ int Richtungswinkel(const TBahnschritt& S);
 class TBahn {
 public:
     TBahn() = default;
+    /// Holds the steps in its own storage.
     explicit TBahn(const std::vector<TBahnschritt>& Schritte);
+    /// Writes the steps to Ziel (Schritte.size() * Schrittbytes bytes), which must
+    /// outlive the path; a beam keeps its paths in large blocks this way.
+    TBahn(const std::vector<TBahnschritt>& Schritte, unsigned char* Ziel);
 
     std::size_t size() const { return anzahl_; }
     bool empty() const { return anzahl_ == 0; }
@@ -60,8 +64,9 @@ public:
     static constexpr std::size_t Schrittbytes = 5 * Wertbytes;
 
 private:
-    std::unique_ptr<unsigned char[]> daten_;
+    const unsigned char* daten_ = nullptr;
     std::size_t anzahl_ = 0;
+    std::unique_ptr<unsigned char[]> eigen_;
 };
 
 /// How a path is computed. The defaults are the program's; the others exist to
@@ -109,6 +114,7 @@ public:
 
 private:
     friend class TAlphateilchenSchar;
+    // Computes the path into Puffer and sets everything but bahn_.
     void Berechne(TPunkt Start, TVektor Richtung, Extended Energie, const TRechteck& Bereich,
                   const TAtomgitter& Gitter, Extended Radiusfaktor, Extended SchrittAussen,
                   Extended SchrittInnen, const TBahnoptionen& Optionen,
@@ -171,6 +177,10 @@ public:
     float RelativeHaeufigkeit(int i) const;
     float MaxRelativeHaeufigkeit() const;
 
+    /// The counts of every angle in one pass over the particles (equal to
+    /// ZaehleAblenkwinkel(a, a) for each a).
+    std::array<int, 181> ZaehleAlleAblenkwinkel() const;
+
     /// The start points of a beam (all with x = StartX), in order.
     static std::vector<TPunkt> Startpunkte(int Anzahl, Extended StartX, Extended yAnfang,
                                            Extended yEnde, bool Zufaellig, std::uint64_t Saat);
@@ -179,7 +189,14 @@ public:
     static constexpr const char* Fortschrittstitel =
         " Bitte warten. Bahnen der Alphateilchen werden berechnet ...";
 
+    ~TAlphateilchenSchar();
+    TAlphateilchenSchar(const TAlphateilchenSchar&) = delete;
+    TAlphateilchenSchar& operator=(const TAlphateilchenSchar&) = delete;
+
+    struct Block;
+
 private:
+    std::vector<std::unique_ptr<Block>> bloecke_;  // storage of the paths, released last
     std::vector<TEinAlphateilchen> teilchen_;
     std::array<int, 181> haeufigkeit_{};
 };

@@ -21,7 +21,14 @@ TAtomraster::TAtomraster(const std::vector<TPunkt>& Atome, const TRechteck& Bere
     for (std::size_t z = 0; z < zellen; ++z) anfang_[z + 1] += anfang_[z];
     indizes_.resize(Atome.size());
     std::vector<std::uint32_t> fuell(anfang_.begin(), anfang_.end() - 1);
-    for (std::size_t i = 0; i < Atome.size(); ++i) indizes_[fuell[zelleVon[i]]++] = static_cast<std::uint32_t>(i);
+    xs_.resize(Atome.size());
+    ys_.resize(Atome.size());
+    for (std::size_t i = 0; i < Atome.size(); ++i) {
+        const std::uint32_t k = fuell[zelleVon[i]]++;
+        indizes_[k] = static_cast<std::uint32_t>(i);
+        xs_[k] = static_cast<double>(Atome[i].x);
+        ys_[k] = static_cast<double>(Atome[i].y);
+    }
 }
 
 bool TAtomraster::EnthaeltGleichen(const std::vector<TPunkt>& Atome, TPunkt P) const
@@ -32,7 +39,7 @@ bool TAtomraster::EnthaeltGleichen(const std::vector<TPunkt>& Atome, TPunkt P) c
     const int ix = ZellindexX(static_cast<double>(P.x));
     const int iy = ZellindexY(static_cast<double>(P.y));
     bool gefunden = false;
-    auto pruefe = [&](int i) {
+    auto pruefe = [&](int i, double, double) {
         if (!gefunden && PunkteGleich(Atome[static_cast<std::size_t>(i)], P)) gefunden = true;
     };
     for (int y = iy - 1; y <= iy + 1; ++y) {

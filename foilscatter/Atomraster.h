@@ -22,10 +22,11 @@ public:
     /// Same answer as scanning every atom with PunkteGleich.
     bool EnthaeltGleichen(const std::vector<TPunkt>& Atome, TPunkt P) const;
 
-    /// Calls f(index) for every atom whose centre may lie within Breite (m) of the
+    /// Calls f(index, x, y) for every atom whose centre may lie within Breite (m) of the
     /// ray from Start in direction Richtung, or up to 2 Breite behind its start.
     /// Every atom that truly lies there is visited (the bounds carry generous
-    /// margins), some others too; the order is by cell, not by index.
+    /// margins), some others too; the order is by cell, not by index. x and y are
+    /// the atom's coordinates rounded to double, for quick rejection.
     template <class F>
     void FuerAtomeLaengsStrahl(TPunkt Start, TVektor Richtung, Extended Breite, F&& f) const;
 
@@ -46,13 +47,15 @@ private:
     {
         const std::size_t z = static_cast<std::size_t>(iy) * static_cast<std::size_t>(nx_) +
                               static_cast<std::size_t>(ix);
-        for (std::uint32_t k = anfang_[z]; k < anfang_[z + 1]; ++k) f(static_cast<int>(indizes_[k]));
+        for (std::uint32_t k = anfang_[z]; k < anfang_[z + 1]; ++k)
+            f(static_cast<int>(indizes_[k]), xs_[k], ys_[k]);
     }
 
     double x0_ = 0.0, y0_ = 0.0, zelle_ = 1.0;
     int nx_ = 1, ny_ = 1;
     std::vector<std::uint32_t> anfang_{0, 0};  // cell z holds indizes_[anfang_[z] .. anfang_[z+1])
     std::vector<std::uint32_t> indizes_;
+    std::vector<double> xs_, ys_;  // coordinates of indizes_[k], in the same order
 };
 
 template <class F>

@@ -1,0 +1,120 @@
+// Scattering model: the straightforward algorithms (naive) beside the ones the
+// program runs (fast). Gold, angle 11, 4 MeV, equidistant starts unless named.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include "foilscatter/Alphateilchen.h"
+#include "foilscatter/Atomgitter.h"
+#include "foilscatter/Referenz.h"
+
+namespace {
+
+const TElement& Gold = Elementtabelle[0];
+
+const TAtomgitter& Gitter100()
+{
+    static const auto G = ErzeugeGitter(Gold, 100, 100, 11);
+    return *G;
+}
+
+TRechteck Auswahl(int B, int H)
+{
+    TRechteck R = ZentriertesRechteck(Punkt(0, 0), B, H, Gold.Atomradius);
+    R.P1.x = R.P1.x - 1e-19L;
+    R.P1.y = R.P1.y - 1e-19L;
+    R.P2.x = R.P2.x + 1e-19L;
+    R.P2.y = R.P2.y + 1e-19L;
+    return R;
+}
+
+void Speicherzaehler(benchmark::State& state, const TAlphateilchenSchar& S)
+{
+    std::size_t schritte = 0, bytes = 0;
+    for (int k = 0; k < S.Anzahl(); ++k) {
+        schritte += S.Teilchen(k).Bahn().size();
+        bytes += S.Teilchen(k).Bahn().Speicherbedarf();
+    }
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    state.counters["steps"] = static_cast<double>(schritte);
+    state.counters["path_MB"] = static_cast<double>(bytes) / 1e6;
+    state.counters["peak_RSS_MB"] = static_cast<double>(r.ru_maxrss) / 1024.0;
+}
+
+void LatticeNaive(benchmark::State& state)
+{
+    const TRechteck g = Auswahl(100, 100), a = Auswahl(100, 172);
+    std::vector<TPunkt> atome, rand;
+    for (auto _ : state) {
+        BerechneAtomeVollsuche(g, a, Gold.Atomradius, 11, atome, rand);
+        benchmark::DoNotOptimize(rand.data());
+    }
+    state.counters["atoms"] = static_cast<double>(atome.size() + rand.size());
+}
+
+void LatticeFast(benchmark::State& state)
+{
+    std::size_t n = 0;
+    for (auto _ : state) {
+        const auto G = ErzeugeGitter(Gold, 100, 100, 11);
+        n = G->Gitteratome().size() + G->Randatome().size();
+        benchmark::DoNotOptimize(G.get());
+    }
+    state.counters["atoms"] = static_cast<double>(n);
+}
+
+void Beam(benchmark::State& state, int anzahl, int energie, bool naiv)
+{
+    const TAtomgitter& G = Gitter100();
+    TScharOptionen o;
+    o.Saat = 1;
+    if (naiv) {
+        o.Threads = 1;
+        o.Bahn.Vollsuche = true;
+    }
+    std::unique_ptr<TAlphateilchenSchar> S;
+    for (auto _ : state) {
+        S.reset();
+        S = ErzeugeStandardschar(G, anzahl, energie, false, o);
+    }
+    Speicherzaehler(state, *S);
+    int geschuetzt = 0;
+    for (int k = 0; k < S->Anzahl(); ++k) geschuetzt += S->Teilchen(k).Schutzeingriffe() > 0;
+    state.counters["floored_particles"] = geschuetzt;
+}
+
+const TAlphateilchenSchar& Schar10000()
+{
+    static const auto S = [] {
+        TScharOptionen o;
+        o.Saat = 1;
+        return ErzeugeStandardschar(Gitter100(), 10000, 4, false, o);
+    }();
+    return *S;
+}
+
+void HistogramNaive(benchmark::State& state)
+{
+    const TAlphateilchenSchar& S = Schar10000();
+    for (auto _ : state) benchmark::DoNotOptimize(HaeufigkeitenEinzeln(S));
+}
+
+void HistogramFast(benchmark::State& state)
+{
+    const TAlphateilchenSchar& S = Schar10000();
+    for (auto _ : state) benchmark::DoNotOptimize(S.ZaehleAlleAblenkwinkel());
+}
+
+} // namespace
+
+BENCHMARK(LatticeNaive)->Name("Lattice/naive/100x100")->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(LatticeFast)->Name("Lattice/fast/100x100")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Beam, naive10000, 10000, 4, true)->Name("Beam/naive/10000")->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(Beam, fast10000, 10000, 4, false)->Name("Beam/fast/10000")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Beam, fast200000, 200000, 4, false)->Name("Beam/fast/200000")->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(Beam, fast200000_1MeV, 200000, 1, false)->Name("Beam/fast/200000/1MeV")->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(HistogramNaive)->Name("Histogram/naive/10000")->Unit(benchmark::kMillisecond);
+BENCHMARK(HistogramFast)->Name("Histogram/fast/10000")->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
