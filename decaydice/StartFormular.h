@@ -1,0 +1,28 @@
+#pragma once
+/// The start screen: the program's title with drop shadows over a photograph of
+/// dice and a dice cup, and the edition's version label. Shown modally once, when
+/// the main window appears; closed only with "OK".
+
+#include "decaydice/Ausgabe.h"
+#include "platform/Widgets.h"
+
+class QPushButton;
+
+class TStart_Formular : public plat::Form {
+    Q_OBJECT
+public:
+    explicit TStart_Formular(TAusgabe ausgabe, QWidget* parent = nullptr);
+
+protected:
+    void FormShow() override;
+
+private:
+    void Button1Click();
+
+    TAusgabe Ausgabe;
+
+    plat::Image* Image1_;
+    plat::Label* Label7_; ///< version label, shadow
+    plat::Label* Label8_; ///< version label, yellow
+    QPushButton* Button1_;
+};

@@ -1,0 +1,190 @@
+// The start screen and the info screen, shown modally offscreen; their pictures go
+// to build/gallery/.
+#include "decaydice/Bilder.h"
+#include "decaydice/InfoFormular.h"
+#include "decaydice/StartFormular.h"
+#include "platform/Application.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+QString GaleriePfad(const QString& name)
+{
+    std::filesystem::create_directories(GALLERY_DIR);
+    return QString(GALLERY_DIR) + "/" + name + ".png";
+}
+
+template <class T>
+T* Find(QWidget* root, const char* name)
+{
+    auto* w = root->findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+QString Text(QWidget* root, const char* label)
+{
+    auto* l = Find<QLabel>(root, label);
+    return l ? l->text() : QString();
+}
+
+/// Shows `form` modally; once it is on screen runs `pruefen`, then clicks "OK".
+/// Returns whether ShowModal came back (the window closed).
+bool ModalZeigen(plat::Form& form, const std::function<void()>& pruefen)
+{
+    bool gezeigt = false;
+    QTimer::singleShot(0, &form, [&] {
+        if (!QTest::qWaitForWindowExposed(&form))
+            return;
+        gezeigt = true;
+        pruefen();
+        QTest::mouseClick(Find<QPushButton>(&form, "Button1"), Qt::LeftButton);
+    });
+    // A safety net: a window that does not close on "OK" must not hang the run.
+    QTimer notbremse;
+    notbremse.setSingleShot(true);
+    QObject::connect(&notbremse, &QTimer::timeout, &form, [&] { form.hide(); });
+    notbremse.start(10000);
+    form.ShowModal();
+    const bool rechtzeitig = notbremse.isActive();
+    return gezeigt && rechtzeitig && !form.isVisible();
+}
+
+/// Dominant channel check for "this pixel is green / red / white-ish".
+bool Gruen(QRgb c) { return qGreen(c) > qRed(c) + 30 && qGreen(c) > qBlue(c) + 20; }
+
+class StartInfo : public ::testing::Test {
+protected:
+    void SetUp() override { plat::ApplyApplicationDefaults(); }
+};
+
+using Start = StartInfo;
+using Info = StartInfo;
+
+TEST_F(Start, ZeigtVersionDerAusgabeUndSchliesstMitOk)
+{
+    for (const TAusgabe ausgabe : {TAusgabe::Lehrer, TAusgabe::Schueler}) {
+        TStart_Formular start(ausgabe);
+        EXPECT_EQ(start.objectName(), "Start_Formular");
+        QImage bild;
+        const bool geschlossen = ModalZeigen(start, [&] {
+            EXPECT_EQ(Text(&start, "Label7"), VersionsText(ausgabe));
+            EXPECT_EQ(Text(&start, "Label8"), VersionsText(ausgabe));
+            // Escape must not close it: only "OK" does.
+            QTest::keyClick(&start, Qt::Key_Escape);
+            EXPECT_TRUE(start.isVisible());
+            bild = start.grab().toImage();
+        });
+        EXPECT_TRUE(geschlossen);
+        ASSERT_EQ(bild.size(), QSize(599, 439));
+        EXPECT_TRUE(bild.save(GaleriePfad(ausgabe == TAusgabe::Lehrer ? "decaydice-start" : "decaydice_s-start")));
+
+        // The shadow lies under the light copy, 3 pixels down and to the right.
+        auto* schatten = Find<QLabel>(&start, "Label3");
+        auto* titel = Find<QLabel>(&start, "Label4");
+        EXPECT_EQ(schatten->text(), "Kubiko");
+        EXPECT_EQ(titel->geometry(), QRect(8, 9, 560, 35));
+        EXPECT_EQ(schatten->pos() - titel->pos(), QPoint(3, 3));
+        EXPECT_LT(start.children().indexOf(schatten), start.children().indexOf(titel));
+        EXPECT_EQ(Find<QPushButton>(&start, "Button1")->geometry(), QRect(502, 393, 88, 40));
+    }
+}
+
+TEST_F(Info, ZeigtVersionTextUndBildUndSchliesstMitOk)
+{
+    for (const TAusgabe ausgabe : {TAusgabe::Lehrer, TAusgabe::Schueler}) {
+        TForm5 info(ausgabe);
+        EXPECT_EQ(info.objectName(), "Form5");
+        EXPECT_EQ(info.Caption(), "Info");
+        QImage bild;
+        const bool geschlossen = ModalZeigen(info, [&] {
+            EXPECT_EQ(Text(&info, "Label5"), VersionsText(ausgabe));
+            QTest::keyClick(&info, Qt::Key_Escape);
+            EXPECT_TRUE(info.isVisible());
+
+            // The hand-broken lines must not wrap in the memo: one screen line each.
+            auto* memo = Find<QPlainTextEdit>(&info, "Memo1");
+            ASSERT_NE(memo, nullptr);
+            const QFontMetricsF fm(memo->font());
+            const qreal platz = memo->viewport()->width() - 2 * memo->document()->documentMargin();
+            for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) {
+                EXPECT_LE(fm.horizontalAdvance(b.text()), platz) << b.text().toStdString();
+            }
+            bild = info.grab().toImage();
+        });
+        EXPECT_TRUE(geschlossen);
+        ASSERT_EQ(bild.size(), QSize(898, 498));
+        if (ausgabe == TAusgabe::Lehrer) {
+            EXPECT_TRUE(bild.save(GaleriePfad("decaydice-info")));
+        }
+        // The field picture sits at 48,232 with its green background.
+        EXPECT_EQ(bild.pixel(48 + 1, 232 + 1), qRgb(0, 153, 17));
+    }
+}
+
+TEST_F(Info, TextHat72ZeilenUndFesteErsteZeile)
+{
+    TForm5 info(TAusgabe::Lehrer);
+    auto* memo = Find<QPlainTextEdit>(&info, "Memo1");
+    ASSERT_NE(memo, nullptr);
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(memo->document()->blockCount(), 72);
+    EXPECT_EQ(memo->document()->firstBlock().text(),
+              "Das vorliegende Programm dient dazu, ein geeignetes Würfelexperiment zu");
+    // The same text in both editions.
+    TForm5 schueler(TAusgabe::Schueler);
+    EXPECT_EQ(Find<QPlainTextEdit>(&schueler, "Memo1")->toPlainText(), memo->toPlainText());
+}
+
+TEST_F(StartInfo, BilderHabenIhreGroessenUndSindStetsGleich)
+{
+    const QImage foto = WuerfelFoto();
+    EXPECT_EQ(foto.size(), QSize(600, 450));
+    EXPECT_EQ(foto, WuerfelFoto());
+    // Felt at the corners; somewhere white dice and red dice.
+    EXPECT_TRUE(Gruen(foto.pixel(2, 2)));
+    EXPECT_TRUE(Gruen(foto.pixel(597, 447)));
+    int weiss = 0, rot = 0;
+    for (int y = 0; y < foto.height(); ++y)
+        for (int x = 0; x < foto.width(); ++x) {
+            const QRgb c = foto.pixel(x, y);
+            weiss += qRed(c) > 210 && qGreen(c) > 210 && qBlue(c) > 200;
+            rot += qRed(c) > 150 && qGreen(c) < 60 && qBlue(c) < 70;
+        }
+    EXPECT_GT(weiss, 2000);
+    EXPECT_GT(rot, 500);
+
+    const QImage feld = WuerfelfeldBild();
+    EXPECT_EQ(feld.size(), QSize(193, 172));
+    EXPECT_EQ(feld.pixel(0, 0), qRgb(0, 153, 17));
+    int sechser = 0, andere = 0;
+    for (int y = 0; y < feld.height(); ++y)
+        for (int x = 0; x < feld.width(); ++x) {
+            sechser += feld.pixel(x, y) == qRgb(255, 0, 0);
+            andere += feld.pixel(x, y) == qRgb(255, 255, 232);
+        }
+    EXPECT_GT(sechser, 0);
+    EXPECT_GT(andere, 2 * sechser);
+
+    // The windows hold them at full size (the controls show a part).
+    TStart_Formular start(TAusgabe::Lehrer);
+    TForm5 info(TAusgabe::Lehrer);
+    EXPECT_EQ(Find<plat::Image>(&start, "Image1")->Picture().Width(), 600);
+    EXPECT_EQ(Find<plat::Image>(&start, "Image1")->Picture().Height(), 450);
+    EXPECT_EQ(Find<plat::Image>(&info, "Image1")->Picture().Width(), 193);
+    EXPECT_EQ(Find<plat::Image>(&info, "Image1")->Picture().Height(), 172);
+}
+
+} // namespace
