@@ -240,24 +240,7 @@ void Packe(unsigned char*& p, Extended x)
     p += TBahn::Wertbytes;
 }
 
-void PackeAlle(const std::vector<TBahnschritt>& Schritte, unsigned char* p)
-{
-    for (const TBahnschritt& s : Schritte) {
-        Packe(p, s.Start.x);
-        Packe(p, s.Start.y);
-        Packe(p, s.Geschwindigkeit.x);
-        Packe(p, s.Geschwindigkeit.y);
-        Packe(p, s.Dauer);
-    }
-}
-
-Extended Entpacke(const unsigned char*& p)
-{
-    Extended x = 0.0L;
-    std::memcpy(&x, p, TBahn::Wertbytes);
-    p += TBahn::Wertbytes;
-    return x;
-}
+bool Bitgleich(Extended a, Extended b) { return std::memcmp(&a, &b, TBahn::Wertbytes) == 0; }
 
 } // namespace
 
@@ -275,10 +258,6 @@ Extended Schrittlaenge(Extended x, Extended Minimalabstand, Extended Radiusfakto
     return (SchrittInnen - b) + b * x / Minimalabstand;
 }
 
-TPunkt Endpunkt(const TBahnschritt& S)
-{
-    return PunktPlusVektor(S.Start, Vielfaches(S.Geschwindigkeit, S.Dauer));
-}
 
 int Richtungswinkel(const TBahnschritt& S)
 {
@@ -290,29 +269,73 @@ int Richtungswinkel(const TBahnschritt& S)
     return static_cast<int>(plat::Round(180.0L - std::atan(-V.y / V.x) * 180.0L / Pi));
 }
 
-TBahn::TBahn(const std::vector<TBahnschritt>& Schritte)
-    : anzahl_(Schritte.size()), eigen_(new unsigned char[Schritte.size() * Schrittbytes])
+bool TBahn::Verkettet(const std::vector<TBahnschritt>& Schritte)
 {
+    for (std::size_t i = 1; i < Schritte.size(); ++i) {
+        const TPunkt E = Endpunkt(Schritte[i - 1]);
+        if (!Bitgleich(E.x, Schritte[i].Start.x) || !Bitgleich(E.y, Schritte[i].Start.y)) return false;
+    }
+    return true;
+}
+
+std::size_t TBahn::Bytebedarf(const std::vector<TBahnschritt>& Schritte)
+{
+    return Bytes(Schritte.size(), Verkettet(Schritte));
+}
+
+TBahn::TBahn(const std::vector<TBahnschritt>& Schritte)
+    : anzahl_(Schritte.size()), verkettet_(Verkettet(Schritte))
+{
+    eigen_.reset(new unsigned char[Bytes(anzahl_, verkettet_)]);
     daten_ = eigen_.get();
-    PackeAlle(Schritte, eigen_.get());
+    Fuelle(Schritte, eigen_.get());
 }
 
 TBahn::TBahn(const std::vector<TBahnschritt>& Schritte, unsigned char* Ziel)
-    : daten_(Ziel), anzahl_(Schritte.size())
+    : daten_(Ziel), anzahl_(Schritte.size()), verkettet_(Verkettet(Schritte))
 {
-    PackeAlle(Schritte, Ziel);
+    Fuelle(Schritte, Ziel);
+}
+
+void TBahn::Fuelle(const std::vector<TBahnschritt>& Schritte, unsigned char* Ziel) const
+{
+    unsigned char* p = Ziel;
+    if (!verkettet_) {
+        for (const TBahnschritt& s : Schritte) {
+            Packe(p, s.Start.x);
+            Packe(p, s.Start.y);
+            Packe(p, s.Geschwindigkeit.x);
+            Packe(p, s.Geschwindigkeit.y);
+            Packe(p, s.Dauer);
+        }
+        return;
+    }
+    for (const TBahnschritt& s : Schritte) {
+        Packe(p, s.Geschwindigkeit.x);
+        Packe(p, s.Geschwindigkeit.y);
+        Packe(p, s.Dauer);
+    }
+    for (std::size_t i = 0; i < Schritte.size(); i += Stuetzabstand) {
+        Packe(p, Schritte[i].Start.x);
+        Packe(p, Schritte[i].Start.y);
+    }
+}
+
+TBahnschritt TBahn::Voll(std::size_t i) const
+{
+    const unsigned char* p = daten_ + i * VolleSchrittbytes;
+    return TBahnschritt{TPunkt{Lies(p), Lies(p + Wertbytes)},
+                        TVektor{Lies(p + 2 * Wertbytes), Lies(p + 3 * Wertbytes)},
+                        Lies(p + 4 * Wertbytes)};
 }
 
 TBahnschritt TBahn::operator[](std::size_t i) const
 {
-    const unsigned char* p = daten_ + i * Schrittbytes;
-    TBahnschritt s;
-    s.Start.x = Entpacke(p);
-    s.Start.y = Entpacke(p);
-    s.Geschwindigkeit.x = Entpacke(p);
-    s.Geschwindigkeit.y = Entpacke(p);
-    s.Dauer = Entpacke(p);
-    return s;
+    if (!verkettet_) return Voll(i);
+    const std::size_t k = i / Stuetzabstand;
+    TPunkt P = Stuetzpunkt(k);
+    for (std::size_t j = k * Stuetzabstand; j < i; ++j) P = Endpunkt(MitStart(j, P));
+    return MitStart(i, P);
 }
 
 TEinAlphateilchen::TEinAlphateilchen(TPunkt Start, TVektor Richtung, Extended Energie,
@@ -440,7 +463,7 @@ TAlphateilchenSchar::TAlphateilchenSchar(int Anzahl, Extended StartX, Extended y
                     t.Berechne(start[static_cast<std::size_t>(k)], richtung, Energie, Bereich,
                                Gitter, Radiusfaktor, SchrittAussen, SchrittInnen, Optionen.Bahn,
                                puffer);
-                    unsigned char* ziel = platz(puffer.size() * TBahn::Schrittbytes);
+                    unsigned char* ziel = platz(TBahn::Bytebedarf(puffer));
                     t.bahn_ = ziel ? TBahn(puffer, ziel) : TBahn(puffer);
                 }
                 fertig.fetch_add(bis - von, std::memory_order_relaxed);

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,7 +34,10 @@ Extended EnergieInJoule(Extended E);
 /// Closest approach (m) of a head-on alpha particle of energy E (MeV, > 0) to a
 /// nucleus of charge Z e: Z e^2 / (2 pi eps0 E).
 Extended Minimalabstand(int Z, Extended E);
-TPunkt Endpunkt(const TBahnschritt& S);
+inline TPunkt Endpunkt(const TBahnschritt& S)
+{
+    return PunktPlusVektor(S.Start, Vielfaches(S.Geschwindigkeit, S.Dauer));
+}
 /// Length (m) of a step that starts at distance x from the nucleus: SchrittInnen at
 /// x = Minimalabstand, SchrittAussen at x = Radiusfaktor * Minimalabstand, linear in
 /// between and beyond (so it falls to 0 a little inside Minimalabstand).
@@ -42,30 +46,71 @@ Extended Schrittlaenge(Extended x, Extended Minimalabstand, Extended Radiusfakto
 /// Whole degrees 0 to 180 between the step's velocity and +x, rounded half to even.
 int Richtungswinkel(const TBahnschritt& S);
 
-/// A path, stored compactly: each step keeps the ten significant bytes of its five
-/// extended values. Reading a step returns it exactly as computed.
+/// A path, stored compactly with the ten significant bytes of each extended value.
+/// Since every step starts where the one before ends (Start = Endpunkt of the
+/// previous step, bit for bit), only velocity and duration are kept per step, and
+/// the start of every 16th step; the other starts are recomputed exactly as the
+/// path computation formed them. Reading returns every step exactly as computed.
+/// A sequence of steps that is not chained this way is stored in full.
 class TBahn {
 public:
     TBahn() = default;
     /// Holds the steps in its own storage.
     explicit TBahn(const std::vector<TBahnschritt>& Schritte);
-    /// Writes the steps to Ziel (Schritte.size() * Schrittbytes bytes), which must
-    /// outlive the path; a beam keeps its paths in large blocks this way.
+    /// Writes the steps to Ziel (Bytebedarf(Schritte) bytes), which must outlive
+    /// the path; a beam keeps its paths in large blocks this way.
     TBahn(const std::vector<TBahnschritt>& Schritte, unsigned char* Ziel);
+
+    /// Bytes the steps take.
+    static std::size_t Bytebedarf(const std::vector<TBahnschritt>& Schritte);
 
     std::size_t size() const { return anzahl_; }
     bool empty() const { return anzahl_ == 0; }
+    /// Step i; recomputes at most 15 end points.
     TBahnschritt operator[](std::size_t i) const;
     TBahnschritt back() const { return (*this)[anzahl_ - 1]; }
+    /// Calls f(const TBahnschritt&) for every step in order.
+    template <class F>
+    void FuerJedenSchritt(F&& f) const;
     /// Bytes held for the steps.
-    std::size_t Speicherbedarf() const { return anzahl_ * Schrittbytes; }
+    std::size_t Speicherbedarf() const { return Bytes(anzahl_, verkettet_); }
 
     static constexpr std::size_t Wertbytes = 10;
-    static constexpr std::size_t Schrittbytes = 5 * Wertbytes;
+    static constexpr std::size_t Stuetzabstand = 16;  ///< a start is kept every 16 steps
 
 private:
+    static constexpr std::size_t VolleSchrittbytes = 5 * Wertbytes;
+    static constexpr std::size_t Schrittbytes = 3 * Wertbytes;  // velocity and duration
+    static constexpr std::size_t Startbytes = 2 * Wertbytes;
+    static std::size_t Bytes(std::size_t n, bool verkettet)
+    {
+        return verkettet ? n * Schrittbytes + (n + Stuetzabstand - 1) / Stuetzabstand * Startbytes
+                         : n * VolleSchrittbytes;
+    }
+    static bool Verkettet(const std::vector<TBahnschritt>& Schritte);
+    void Fuelle(const std::vector<TBahnschritt>& Schritte, unsigned char* Ziel) const;
+    static Extended Lies(const unsigned char* p)
+    {
+        Extended x = 0.0L;
+        std::memcpy(&x, p, Wertbytes);
+        return x;
+    }
+    TBahnschritt Voll(std::size_t i) const;
+    // Step i with the given start (chained layout).
+    TBahnschritt MitStart(std::size_t i, TPunkt Start) const
+    {
+        const unsigned char* p = daten_ + i * Schrittbytes;
+        return TBahnschritt{Start, TVektor{Lies(p), Lies(p + Wertbytes)}, Lies(p + 2 * Wertbytes)};
+    }
+    TPunkt Stuetzpunkt(std::size_t k) const
+    {
+        const unsigned char* p = daten_ + anzahl_ * Schrittbytes + k * Startbytes;
+        return TPunkt{Lies(p), Lies(p + Wertbytes)};
+    }
+
     const unsigned char* daten_ = nullptr;
     std::size_t anzahl_ = 0;
+    bool verkettet_ = true;
     std::unique_ptr<unsigned char[]> eigen_;
 };
 
@@ -212,3 +257,19 @@ inline constexpr Extended StandardSchrittInnen = 0.05L;   ///< times Minimalabst
 std::unique_ptr<TAlphateilchenSchar> ErzeugeStandardschar(const TAtomgitter& Gitter, int Anzahl,
                                                           int EnergieMeV, bool Zufaellig,
                                                           const TScharOptionen& Optionen = {});
+
+template <class F>
+void TBahn::FuerJedenSchritt(F&& f) const
+{
+    if (!verkettet_) {
+        for (std::size_t i = 0; i < anzahl_; ++i) f(Voll(i));
+        return;
+    }
+    TPunkt P;
+    for (std::size_t i = 0; i < anzahl_; ++i) {
+        if (i % Stuetzabstand == 0) P = Stuetzpunkt(i / Stuetzabstand);
+        const TBahnschritt s = MitStart(i, P);
+        f(s);
+        P = Endpunkt(s);
+    }
+}

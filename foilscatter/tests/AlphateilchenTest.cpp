@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "foilscatter/Alphateilchen.h"
@@ -99,6 +100,55 @@ TEST(Alphateilchen, EinzelstreuungNachCoulomb)
             // Deflected away from the nucleus: down the screen.
             EXPECT_GT(t.Bahn().back().Geschwindigkeit.y, 0.0L);
         }
+}
+
+TEST(Bahn, GepacktGenauWieBerechnet)
+{
+    // A chained sequence (each start the end of the step before) with values that
+    // use all 64 mantissa bits, and the same sequence with one start moved.
+    for (const std::size_t n : {1u, 15u, 16u, 17u, 40u}) {
+        std::vector<TBahnschritt> s;
+        TPunkt P = Punkt(-1.234567890123456789e-8L, 3.3e-9L / 7);
+        for (std::size_t i = 0; i < n; ++i) {
+            const TBahnschritt t{P, Vektor(1.1e7L / 3 + i, -2.2e6L / 7 * i), 1e-21L / 9 * (i + 1)};
+            s.push_back(t);
+            P = Endpunkt(t);
+        }
+        std::vector<TBahnschritt> gestoert = s;
+        gestoert[n / 2].Start.x = std::nextafter(gestoert[n / 2].Start.x, 0.0L);
+        for (const auto* folge : {&s, &gestoert}) {
+            const bool verkettet = folge == &s || n / 2 == 0;
+            const TBahn b(*folge);
+            ASSERT_EQ(b.size(), n);
+            EXPECT_EQ(b.Speicherbedarf(), verkettet ? 30 * n + 20 * ((n + 15) / 16) : 50 * n) << n;
+            std::size_t i = 0;
+            b.FuerJedenSchritt([&](const TBahnschritt& t) {
+                const TBahnschritt u = b[i], v = (*folge)[i];
+                for (const auto& [x, y] : {std::pair{t.Start.x, v.Start.x}, std::pair{t.Start.y, v.Start.y},
+                                           std::pair{t.Geschwindigkeit.x, v.Geschwindigkeit.x},
+                                           std::pair{t.Geschwindigkeit.y, v.Geschwindigkeit.y}, std::pair{t.Dauer, v.Dauer},
+                                           std::pair{u.Start.x, v.Start.x}, std::pair{u.Start.y, v.Start.y}})
+                    EXPECT_TRUE(testhilfen::Bitgleich(x, y)) << "n " << n << " step " << i;
+                ++i;
+            });
+            EXPECT_EQ(i, n);
+        }
+    }
+}
+
+TEST(Bahn, BerechneteBahnenSindVerkettet)
+{
+    const auto G = ErzeugeGitter(Elementtabelle[0], 20, 40, 11);
+    TScharOptionen o;
+    o.Saat = 2;
+    const auto S = ErzeugeStandardschar(*G, 500, 1, true, o);
+    std::size_t laengste = 0;
+    for (int k = 0; k < S->Anzahl(); ++k) {
+        const std::size_t n = S->Teilchen(k).Bahn().size();
+        laengste = std::max(laengste, n);
+        ASSERT_EQ(S->Teilchen(k).Bahn().Speicherbedarf(), 30 * n + 20 * ((n + 15) / 16)) << k;
+    }
+    EXPECT_GT(laengste, 100u);
 }
 
 TEST(AlphateilchenSchar, Startpunkte)
