@@ -119,14 +119,18 @@ private:
 struct TBahnoptionen {
     /// Scan every Gitteratom for the next circle instead of the lattice's cell grid.
     bool Vollsuche = false;
-    /// Keep the step length inside a circle from falling below SchrittInnen / 10.
-    /// Without it a particle that, by the energy the Euler steps gain, gets closer to
-    /// a nucleus than the step-length line reaches (below about 0.505
-    /// Minimalabstand, where the line falls to 0) takes ever shorter, finally
-    /// zero-length steps and never ends.
+    /// Keep the step length inside a circle from falling below SchrittInnen / 10
+    /// (with the beam's values: closer than about 0.55 Minimalabstand, where no
+    /// particle can come without the energy the Euler steps gain). Without it such
+    /// a particle may approach the point where the step-length line falls to 0
+    /// (about 0.505 Minimalabstand), take ever shorter, finally zero-length steps
+    /// and never end. A particle that never comes that close is computed exactly
+    /// as without the floor.
     bool Schrittschutz = true;
-    /// Upper bound on the steps of one path; when it is reached the particle
-    /// stops interacting and flies straight to the border.
+    /// Upper bound on the steps of one path, a last resort that no setting of the
+    /// dialogs has been seen to reach (the longest paths have some 2000 steps);
+    /// when it is reached the particle stops interacting and flies straight to the
+    /// border.
     std::size_t MaxSchritte = 200000;
 };
 
@@ -155,6 +159,7 @@ public:
     bool Abgebrochen() const { return abgebrochen_; }
 
     /// A particle without a path: a slot of a beam before its path is computed.
+    /// Bahn is empty and Ablenkwinkel must not be called.
     TEinAlphateilchen() = default;
 
 private:
@@ -176,10 +181,12 @@ private:
 /// constructs the beam, never on a worker.
 struct IFortschritt {
     virtual ~IFortschritt() = default;
-    /// Show the window with this caption and a bar from 0 to Gesamt.
+    /// Show the window with this caption and a bar from 0 to Gesamt, and the
+    /// hourglass cursor.
     virtual void Beginne(const std::string& Titel, int Gesamt) = 0;
+    /// About every 40 ms while the workers compute, and once with Fertig = Gesamt.
     virtual void Fortschritt(int Fertig, int Gesamt) = 0;
-    /// Close the window.
+    /// Close the window and restore the cursor.
     virtual void Beende() = 0;
 };
 
