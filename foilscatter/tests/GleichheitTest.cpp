@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "foilscatter/Alphateilchen.h"
 #include "foilscatter/Referenz.h"
 #include "foilscatter/tests/Hilfen.h"
+#include "platform/Random.h"
 
 namespace {
 
@@ -93,6 +95,30 @@ TEST(Gleichheit, BahnenImGrossenGitter)
         const auto b = ErzeugeStandardschar(*G, 600, 4, zufaellig, Schnell(3, 2));
         VergleicheScharen(*a, *b);
     }
+}
+
+TEST(Gleichheit, BahnenInAlleRichtungen)
+{
+    // Starts all over the lattice, directions all around: the grid is walked by
+    // columns and by rows, forwards and backwards.
+    const auto G = ErzeugeGitter(Elementtabelle[0], 30, 60, 7);
+    const TRechteck& B = G->Gitterbereich();
+    plat::Random zufall(99);
+    TBahnoptionen voll;
+    voll.Vollsuche = true;
+    int gestreut = 0;
+    for (int k = 0; k < 360; ++k) {
+        const TPunkt P = Punkt(B.P1.x + zufall.NextReal() * Breite(B), B.P1.y + zufall.NextReal() * Hoehe(B));
+        const Extended phi = k * 3.14159265358979323846L / 180;
+        const TVektor R = Vektor(std::cos(phi), std::sin(phi));
+        const Extended E = 1 + k % 6;
+        const Extended rho = Minimalabstand(79, E);
+        const TEinAlphateilchen a(P, R, E, B, *G, 50, 5 * rho, 0.05L * rho, voll);
+        const TEinAlphateilchen b(P, R, E, B, *G, 50, 5 * rho, 0.05L * rho);
+        ASSERT_TRUE(GleicheBahn(a, b)) << k;
+        gestreut += a.Bahn().size() > 1;
+    }
+    EXPECT_GT(gestreut, 100);
 }
 
 TEST(Gleichheit, ZentralerStossImGitter)
