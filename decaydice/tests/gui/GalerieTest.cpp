@@ -1,0 +1,107 @@
+// Pictures of the main window and the settings dialog for people to look at, in
+// build/gallery/, with a few checks of sizes and key pixels.
+#include "decaydice/Fenster.h"
+#include "platform/Application.h"
+
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+QString Pfad(const QString& name)
+{
+    std::filesystem::create_directories(GALLERY_DIR);
+    return QString(GALLERY_DIR) + "/" + name + ".png";
+}
+
+class Galerie : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        plat::ApplyApplicationDefaults();
+        fenster = std::make_unique<TFenster>(TAusgabe::Lehrer);
+        h = fenster->Haupt.get();
+        h->show();
+        // The offscreen screen is small; the pictures show the window at the size
+        // of a 1024-pixel-wide display.
+        h->setWindowState(Qt::WindowNoState);
+        h->resize(1016, 708);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(h));
+    }
+    void TearDown() override
+    {
+        h->Timer1()->stop();
+        fenster.reset();
+    }
+    QImage Bild(const char* name)
+    {
+        QApplication::processEvents();
+        const QImage img = h->grab().toImage();
+        EXPECT_TRUE(img.save(Pfad(name)));
+        return img;
+    }
+    QPushButton* Knopf(const char* name) { return h->findChild<QPushButton*>(name); }
+
+    std::unique_ptr<TFenster> fenster;
+    THaupt_Formular* h = nullptr;
+};
+
+TEST_F(Galerie, Hauptfenster)
+{
+    const QColor gruen(0, 153, 17);
+    QImage bereit = Bild("decaydice-main-ready");
+    EXPECT_EQ(bereit.size(), QSize(1016, 708));
+    EXPECT_EQ(bereit.pixelColor(8 + 2, 300 + 2), gruen);   // field background at 8,300
+
+    // Stopped at sub-step 4 with "Jeden Schritt bestätigen": new hits in red.
+    h->findChild<plat::RadioGroup*>("RadioGroup1")->Button(1)->click();
+    h->findChild<plat::ScrollBar*>("ScrollBar1")->SetPosition(100);
+    Knopf("Button2")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!h->Timer1()->isActive(), 5000);
+    ASSERT_EQ(h->Lauf().Teilschritt, 4);
+    QImage laufend = Bild("decaydice-main-running");
+    int rot = 0;
+    for (int y = 300; y < 700; ++y)
+        for (int x = 8; x < 1008; ++x)
+            rot += laufend.pixelColor(x, y) == QColor(255, 0, 0);
+    EXPECT_GT(rot, 0);
+
+    h->findChild<plat::RadioGroup*>("RadioGroup1")->Button(2)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(h->Lauf().Zustand, 3, 60000);
+    Bild("decaydice-main-finished");
+    auto* tabs = h->findChild<plat::TabControl*>("TabControl1");
+    tabs->TabBar()->setCurrentIndex(0);
+    Bild("decaydice-main-finished-table");
+}
+
+TEST_F(Galerie, Einstellungen)
+{
+    auto* d = fenster->Einstellungen.get();
+    const char* namen[] = {"decaydice-settings", "decaydice-settings-abstract", "decaydice-settings-c14",
+                           "decaydice-settings-rn220"};
+    QTimer::singleShot(0, [&] {
+        QApplication::processEvents();
+        for (int typ = 0; typ < 4; ++typ) {
+            d->findChild<plat::RadioGroup*>("RadioGroup1")->Button(typ)->click();
+            QApplication::processEvents();
+            const QImage img = d->grab().toImage();
+            EXPECT_EQ(img.size(), QSize(522, 423));
+            EXPECT_TRUE(img.save(Pfad(namen[typ])));
+        }
+        d->findChild<plat::RadioGroup*>("RadioGroup1")->Button(0)->click();
+        d->findChild<QPushButton*>("Button1")->click();
+    });
+    Knopf("Button1")->click();
+    EXPECT_FALSE(d->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,426 @@
+// Drives the real main window and settings dialog offscreen.
+#include "decaydice/Fenster.h"
+#include "platform/Application.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+template <class T>
+T* Find(QWidget* root, const char* name)
+{
+    auto* w = root->findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+QString Text(QWidget* root, const char* label) { return Find<QLabel>(root, label)->text(); }
+
+/// Answers every warning box that opens while `action` runs, collecting its texts.
+QStringList Warnungen(const std::function<void()>& action)
+{
+    QStringList texte;
+    QTimer waechter;
+    QObject::connect(&waechter, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box && box->isVisible() && box->objectName() == plat::kWarnungName) {
+                EXPECT_EQ(box->windowTitle(), "Fehler");
+                EXPECT_EQ(box->icon(), QMessageBox::Warning);
+                texte << box->text();
+                box->accept();
+            }
+        }
+    });
+    waechter.start(20);
+    action();
+    return texte;
+}
+
+class Haupt : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        plat::ApplyApplicationDefaults();
+        fenster = std::make_unique<TFenster>(TAusgabe::Lehrer);
+        h = fenster->Haupt.get();
+        h->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(h));
+    }
+    void TearDown() override
+    {
+        h->Timer1()->stop();
+        fenster.reset();
+    }
+
+    QPushButton* Knopf(const char* name) { return Find<QPushButton>(h, name); }
+    void Haltepunkte(int item) { Find<plat::RadioGroup>(h, "RadioGroup1")->Button(item)->click(); }
+    void Schnell() { Find<plat::ScrollBar>(h, "ScrollBar1")->SetPosition(100); }
+    plat::StringGrid* Tabelle() { return Find<plat::StringGrid>(h, "StringGrid1"); }
+
+    /// Opens "Neu" and lets `eingeben` fill the dialog before it is closed with OK.
+    QStringList Neu(const std::function<void(TEinstellungen_Formular*)>& eingeben)
+    {
+        auto* d = fenster->Einstellungen.get();
+        QStringList texte;
+        QTimer::singleShot(0, [&] {
+            eingeben(d);
+            texte = Warnungen([&] { Find<QPushButton>(d, "Button1")->click(); });
+        });
+        Knopf("Button1")->click();
+        return texte;
+    }
+
+    std::unique_ptr<TFenster> fenster;
+    THaupt_Formular* h = nullptr;
+};
+
+TEST_F(Haupt, StartzustandMit500LaplaceWuerfeln)
+{
+    const auto& z = h->Lauf();
+    EXPECT_EQ(h->windowTitle(), "Kubiko");
+    EXPECT_EQ(z.Zustand, 1);
+    EXPECT_EQ(z.Wuerfler->Wuerfel.size(), 500u);   // thrown before the first Start
+    EXPECT_EQ(z.Verlauf, std::vector<int>{500});
+    EXPECT_EQ(Text(h, "Label6"), "Üblicher Laplace-Würfel");
+    EXPECT_EQ(Text(h, "Label7"), "0,166667");
+    EXPECT_EQ(Text(h, "Label8"), "500");
+    EXPECT_EQ(Text(h, "Label18"), "1,0 s");
+    EXPECT_EQ(Text(h, "Label12"), "       Zum Würfeln bitte \"Start\" drücken!");
+    EXPECT_EQ(Knopf("Button2")->text(), "Start");
+    EXPECT_FALSE(Knopf("Button3")->isVisible());
+    EXPECT_FALSE(h->Timer1()->isActive());
+}
+
+TEST_F(Haupt, OhneBestaetigungLaeuftBisZumEnde)
+{
+    Haltepunkte(2);
+    Schnell();
+    Knopf("Button2")->click();
+    EXPECT_EQ(h->Timer1()->interval(), 30);
+    QTRY_COMPARE_WITH_TIMEOUT(h->Lauf().Zustand, 3, 60000);
+    const auto& v = h->Lauf().Verlauf;
+    const int k = static_cast<int>(v.size()) - 1;
+    EXPECT_EQ(v.back(), 0);
+    EXPECT_EQ(Text(h, "Label11"), QString("Ende nach %1 Schritten:").arg(k));
+    EXPECT_EQ(Text(h, "Label12"), "Keine Würfel mehr übrig!");
+    EXPECT_EQ(Knopf("Button2")->text(), "-");
+    EXPECT_FALSE(Knopf("Button2")->isEnabled());
+    EXPECT_FALSE(h->Timer1()->isActive());
+    EXPECT_TRUE(Knopf("Button3")->isVisible());
+
+    auto* g = Tabelle();
+    ASSERT_EQ(g->RowCount(), k + 2);
+    EXPECT_EQ(g->Cells(0, 0), "   Schritt:");
+    EXPECT_EQ(g->Cells(2, 0), "     Sechser:");
+    int summe = 0;
+    for (int r = 1; r <= k; ++r) {
+        EXPECT_EQ(g->Cells(0, r).trimmed().toInt(), r);
+        EXPECT_EQ(g->Cells(1, r).trimmed().toInt(), v[r - 1]);
+        EXPECT_EQ(g->Cells(2, r).trimmed().toInt(), v[r - 1] - v[r]);
+        EXPECT_TRUE(g->Cells(3, r).endsWith('%'));
+        summe += g->Cells(2, r).trimmed().toInt();
+    }
+    EXPECT_EQ(summe, 500);
+    EXPECT_EQ(g->Cells(0, k + 1).trimmed(), QString::number(k + 1));
+    EXPECT_EQ(g->Cells(1, k + 1).trimmed(), "0");
+    EXPECT_EQ(g->Cells(2, k + 1).trimmed(), "-");
+    EXPECT_EQ(g->Cells(3, k + 1).trimmed(), "-");
+
+    // "Auswertung" only on the diagram tab.
+    auto* tabs = Find<plat::TabControl>(h, "TabControl1");
+    tabs->TabBar()->setCurrentIndex(0);
+    EXPECT_FALSE(Knopf("Button3")->isVisible());
+    tabs->TabBar()->setCurrentIndex(1);
+    EXPECT_TRUE(Knopf("Button3")->isVisible());
+}
+
+TEST_F(Haupt, JedenSchrittBestaetigenHaeltNurBeiTeilschritt4)
+{
+    Haltepunkte(1);
+    Schnell();
+    Knopf("Button2")->click();
+    for (int wurf = 1; wurf <= 3 && h->Lauf().Zustand == 2; ++wurf) {
+        QTRY_VERIFY_WITH_TIMEOUT(!h->Timer1()->isActive() || h->Lauf().Zustand == 3, 10000);
+        if (h->Lauf().Zustand == 3)
+            break;
+        EXPECT_EQ(h->Lauf().Teilschritt, 4);
+        EXPECT_EQ(h->Lauf().Schrittzaehler, wurf);
+        EXPECT_TRUE(Text(h, "Label12").startsWith("Darunter sind "));
+        EXPECT_TRUE(Text(h, "Label12").endsWith(" Sechser"));
+        EXPECT_EQ(Knopf("Button2")->text(), "weiter");
+        EXPECT_TRUE(Knopf("Button2")->isEnabled());
+        Knopf("Button2")->click();
+        EXPECT_TRUE(h->Timer1()->isActive());
+        EXPECT_FALSE(Knopf("Button2")->isEnabled());
+    }
+}
+
+TEST_F(Haupt, JedenTeilschrittBestaetigenWartetAbTeilschritt3)
+{
+    Haltepunkte(0);
+    Schnell();
+    Knopf("Button2")->click();
+    EXPECT_FALSE(Knopf("Button2")->isEnabled());   // sub-step 1
+    QTRY_VERIFY_WITH_TIMEOUT(!h->Timer1()->isActive(), 5000);
+    EXPECT_EQ(h->Lauf().Teilschritt, 3);
+    EXPECT_TRUE(Text(h, "Label12").startsWith("Ergebnis beim 1.Mal Würfeln:"));
+    for (int s = 4; s <= 6; ++s) {
+        Knopf("Button2")->click();
+        EXPECT_EQ(h->Lauf().Teilschritt, s);
+        EXPECT_FALSE(h->Timer1()->isActive());
+        EXPECT_TRUE(Knopf("Button2")->isEnabled());
+    }
+    EXPECT_TRUE(Text(h, "Label12").startsWith("Übrig bleiben "));
+    Knopf("Button2")->click();   // 6 -> 1 closes the throw and runs on
+    EXPECT_EQ(h->Lauf().Verlauf.size(), 2u);
+    EXPECT_EQ(Tabelle()->Cells(0, 1).trimmed(), "1");
+    EXPECT_TRUE(h->Timer1()->isActive() || h->Lauf().Zustand == 3);
+}
+
+TEST_F(Haupt, UmschaltenAufKeineBestaetigungLaeuftSofortWeiter)
+{
+    Haltepunkte(1);
+    Schnell();
+    Knopf("Button2")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!h->Timer1()->isActive(), 5000);
+    Haltepunkte(2);
+    EXPECT_TRUE(h->Timer1()->isActive());
+    EXPECT_EQ(h->Timer1()->interval(), 30);
+    EXPECT_EQ(Knopf("Button2")->text(), "Pause");
+    Knopf("Button2")->click();
+    EXPECT_FALSE(h->Timer1()->isActive());
+    EXPECT_EQ(Knopf("Button2")->text(), "weiter");
+    EXPECT_TRUE(Knopf("Button2")->isEnabled());
+}
+
+TEST_F(Haupt, TimerIntervalleFolgenDemGeschwindigkeitsbalken)
+{
+    auto* bar = Find<plat::ScrollBar>(h, "ScrollBar1");
+    EXPECT_EQ(bar->Position(), 50);
+    Haltepunkte(2);
+    bar->SetPosition(0);
+    Knopf("Button2")->click();
+    EXPECT_EQ(h->Timer1()->interval(), 3030);
+    h->WeiterImAblauf();
+    EXPECT_EQ(h->Timer1()->interval(), 4030);
+    h->WeiterImAblauf();
+    EXPECT_EQ(h->Timer1()->interval(), 5030);
+    h->WeiterImAblauf();
+    EXPECT_EQ(h->Timer1()->interval(), 6030);
+    bar->SetPosition(50);
+    h->WeiterImAblauf();
+    EXPECT_EQ(h->Timer1()->interval(), 2530);
+}
+
+
+TEST_F(Haupt, DarstellungsartenUndGrosseMengen)
+{
+    struct Fall { int anzahl; int darstellung; };
+    for (const Fall f : {Fall{300, 1}, Fall{6000, 0}, Fall{6000, 1}}) {
+        Neu([&](TEinstellungen_Formular* d) {
+            Find<plat::SpinEdit>(d, "SpinEdit1")->SetText(QString::number(f.anzahl));
+            Find<plat::RadioGroup>(d, "RadioGroup2")->Button(f.darstellung == 1 ? 0 : 1)->click();
+        });
+        ASSERT_EQ(h->Lauf().AnfangsAnzahl, f.anzahl);
+        ASSERT_EQ(h->Lauf().Darstellungsart, f.darstellung);
+        Haltepunkte(2);
+        Knopf("Button2")->click();
+        h->Timer1()->stop();
+        const auto& z = h->Lauf();
+        int vorherigesUebrig = f.anzahl;
+        while (z.Zustand == 2) {
+            h->WeiterImAblauf();
+            h->Timer1()->stop();
+            if (z.Teilschritt == 1 && z.Zustand == 2) {
+                // After every throw the history, the dice and the table agree.
+                ASSERT_LE(z.Verlauf.back(), vorherigesUebrig);
+                vorherigesUebrig = z.Verlauf.back();
+                if (f.darstellung == 0) {
+                    EXPECT_EQ(z.Wuerfler->Wuerfel.size(), static_cast<std::size_t>(f.anzahl));
+                    EXPECT_EQ(z.Wuerfler->AnzahlZerfallen(), f.anzahl - z.Verlauf.back());
+                } else {
+                    EXPECT_EQ(z.Wuerfler->Wuerfel.size(), static_cast<std::size_t>(z.Verlauf.back()));
+                }
+            }
+        }
+        EXPECT_EQ(z.Zustand, 3);
+        EXPECT_EQ(z.Verlauf.back(), 0);
+        EXPECT_EQ(Tabelle()->RowCount(), static_cast<int>(z.Verlauf.size()) + 1);
+    }
+}
+
+// --- settings dialog ---------------------------------------------------------------
+
+TEST_F(Haupt, WahrscheinlichkeitEingaben)
+{
+    const QString fehler = "Kein gültiger Zahlenwert für die \"Zerfalls\"-Wahrscheinlichkeit!";
+    struct Fall { const char* text; bool gueltig; double p; };
+    const Fall faelle[] = {
+        {"0,5", true, 0.5}, {"0.5", true, 0.5}, {"5E-01", true, 0.5}, {" 0,5", true, 0.5},
+        {"0,0123", true, 0.0123}, {"1,23E-02", true, 0.0123},
+        {"0,5 ", false, 0}, {"1", false, 0}, {"0", false, 0}, {"-0,1", false, 0}, {"1,5", false, 0},
+        {"", false, 0}, {"abc", false, 0},
+    };
+    for (const auto& f : faelle) {
+        auto* d = fenster->Einstellungen.get();
+        QStringList meldungen;
+        QTimer::singleShot(0, [&] {
+            Find<plat::RadioGroup>(d, "RadioGroup1")->Button(1)->click();
+            Find<QLineEdit>(d, "Edit1")->setText(f.text);
+            meldungen = Warnungen([&] { Find<QPushButton>(d, "Button1")->click(); });
+            if (d->isVisible()) {
+                // Back to the Laplace die, which ignores the field, to close.
+                Find<plat::RadioGroup>(d, "RadioGroup1")->Button(0)->click();
+                Find<QPushButton>(d, "Button1")->click();
+            }
+        });
+        Knopf("Button1")->click();
+        if (f.gueltig) {
+            EXPECT_TRUE(meldungen.isEmpty()) << f.text;
+            EXPECT_EQ(h->Lauf().Wuerfeltyp, 1) << f.text;
+            EXPECT_DOUBLE_EQ(h->Lauf().Wahrscheinlichkeit, f.p) << f.text;
+            EXPECT_EQ(Text(h, "Label6"), "\"Abstrakter\" Würfel");
+        } else {
+            EXPECT_EQ(meldungen, QStringList{fehler}) << f.text;
+            EXPECT_EQ(h->Lauf().Wuerfeltyp, 0) << f.text;
+        }
+    }
+}
+
+TEST_F(Haupt, ZeitdauerEingabenUndBeideMeldungen)
+{
+    auto* d = fenster->Einstellungen.get();
+    // 0,005 µs is refused and the field reset; both checks failing: probability first.
+    QStringList meldungen;
+    QString feldDanach;
+    QTimer::singleShot(0, [&] {
+        Find<plat::RadioGroup>(d, "RadioGroup1")->Button(1)->click();
+        Find<QLineEdit>(d, "Edit1")->setText("2");
+        Find<QLineEdit>(d, "Edit2")->setText("0,005");
+        Find<QComboBox>(d, "ComboBox1")->setCurrentIndex(0);
+        meldungen = Warnungen([&] { Find<QPushButton>(d, "Button1")->click(); });
+        feldDanach = Find<QLineEdit>(d, "Edit2")->text();
+        Find<QLineEdit>(d, "Edit1")->setText("0,5");
+        Find<QLineEdit>(d, "Edit2")->setText("0,005");
+        Find<QComboBox>(d, "ComboBox1")->setCurrentIndex(1);
+        Find<QPushButton>(d, "Button1")->click();
+    });
+    Knopf("Button1")->click();
+    EXPECT_EQ(meldungen, (QStringList{"Kein gültiger Zahlenwert für die \"Zerfalls\"-Wahrscheinlichkeit!",
+                                      "Die Zeitdauer muss mindestens 0,01 µs betragen!"}));
+    EXPECT_EQ(feldDanach, "0,01");
+    EXPECT_EQ(h->Lauf().ZeitProSchritt.Einheit, 0);   // 0,005 ms -> 5 µs
+    EXPECT_DOUBLE_EQ(h->Lauf().ZeitProSchritt.Wert, 5.0);
+    EXPECT_EQ(Text(h, "Label18"), "5,0 µs");
+
+    // A negative amount is refused; the dialog stays open until it is mended.
+    QStringList zweite;
+    QTimer::singleShot(0, [&] {
+        Find<QLineEdit>(d, "Edit2")->setText("-3");
+        zweite = Warnungen([&] { Find<QPushButton>(d, "Button1")->click(); });
+        EXPECT_TRUE(d->isVisible());
+        Find<QLineEdit>(d, "Edit2")->setText("90");
+        Find<QComboBox>(d, "ComboBox1")->setCurrentIndex(2);
+        Find<QPushButton>(d, "Button1")->click();
+    });
+    Knopf("Button1")->click();
+    EXPECT_EQ(zweite, QStringList{"Keine gültige Maßzahl für die Zeitdauer!"});
+    EXPECT_EQ(Text(h, "Label18"), "1,5 min");   // 90 s normalised
+}
+
+TEST_F(Haupt, VoreinstellungenC14UndRn220)
+{
+    struct Fall { int item; const char* feld; double p; const char* zeit; int einheit; };
+    for (const Fall f : {Fall{2, "0,012024", 0.012024, "100 a", 6}, Fall{3, "0,024451", 0.024451, "2,0 s", 2}}) {
+        auto* d = fenster->Einstellungen.get();
+        QString edit1, edit2;
+        bool gesperrt = false;
+        Neu([&](TEinstellungen_Formular*) {
+            Find<plat::RadioGroup>(d, "RadioGroup1")->Button(f.item)->click();
+            edit1 = Find<QLineEdit>(d, "Edit1")->text();
+            edit2 = Find<QLineEdit>(d, "Edit2")->text();
+            gesperrt = !Find<QLineEdit>(d, "Edit1")->isEnabled() && !Find<QLineEdit>(d, "Edit2")->isEnabled()
+                       && !Find<QComboBox>(d, "ComboBox1")->isEnabled();
+            EXPECT_EQ(Find<QComboBox>(d, "ComboBox1")->currentIndex(), f.einheit);
+        });
+        EXPECT_EQ(edit1, f.feld);
+        EXPECT_TRUE(gesperrt);
+        EXPECT_EQ(h->Lauf().Wuerfeltyp, f.item);
+        EXPECT_DOUBLE_EQ(h->Lauf().Wahrscheinlichkeit, f.p);
+        EXPECT_EQ(QString::fromStdString(h->Lauf().ZeitProSchritt.ZeitText()), f.zeit);
+    }
+    // From a preset back to the abstract die: the preset's probability is shown.
+    QString edit1;
+    Neu([&](TEinstellungen_Formular* d) {
+        Find<plat::RadioGroup>(d, "RadioGroup1")->Button(1)->click();
+        edit1 = Find<QLineEdit>(d, "Edit1")->text();
+        EXPECT_TRUE(Find<QLineEdit>(d, "Edit1")->isEnabled());
+    });
+    EXPECT_EQ(edit1, "0,024451");
+}
+
+TEST_F(Haupt, AnzahlWirdGelesenUndBegrenzt)
+{
+    struct Fall { const char* text; int anzahl; bool mitEnter; };
+    for (const Fall f : {Fall{"abc", 1, false}, Fall{"2000000", 1000000, false}, Fall{"2000000", 1000000, true},
+                         Fall{"0", 1, false}, Fall{"250", 250, true}}) {
+        auto* d = fenster->Einstellungen.get();
+        QTimer::singleShot(0, [&] {
+            auto* spin = Find<plat::SpinEdit>(d, "SpinEdit1");
+            spin->SetText(f.text);
+            if (f.mitEnter) {
+                spin->setFocus();
+                QTest::keyClick(spin, Qt::Key_Return);
+            } else {
+                Find<QPushButton>(d, "Button1")->click();
+            }
+        });
+        Knopf("Button1")->click();
+        EXPECT_FALSE(d->isVisible()) << f.text;
+        EXPECT_EQ(h->Lauf().AnfangsAnzahl, f.anzahl) << f.text;
+        EXPECT_EQ(h->Lauf().Wuerfler->Wuerfel.size(), static_cast<std::size_t>(f.anzahl)) << f.text;
+        EXPECT_EQ(h->Lauf().Verlauf, std::vector<int>{f.anzahl}) << f.text;
+    }
+}
+
+TEST_F(Haupt, SchliessenUeberTitelleisteUebernimmtWieOK)
+{
+    auto* d = fenster->Einstellungen.get();
+    QTimer::singleShot(0, [&] {
+        Find<plat::SpinEdit>(d, "SpinEdit1")->SetText("42");
+        Find<plat::RadioGroup>(d, "RadioGroup2")->Button(1)->click();
+        EXPECT_FALSE(Find<QCheckBox>(d, "CheckBox1")->isEnabled());
+        EXPECT_TRUE(Find<QCheckBox>(d, "CheckBox1")->isChecked());
+        d->close();
+    });
+    Knopf("Button1")->click();
+    EXPECT_EQ(h->Lauf().AnfangsAnzahl, 42);
+    EXPECT_EQ(h->Lauf().Darstellungsart, 0);
+    EXPECT_TRUE(h->Lauf().GroesseBeibehalten);
+    // The first item again unchecks the box.
+    QTimer::singleShot(0, [&] {
+        Find<plat::RadioGroup>(d, "RadioGroup2")->Button(0)->click();
+        EXPECT_TRUE(Find<QCheckBox>(d, "CheckBox1")->isEnabled());
+        EXPECT_FALSE(Find<QCheckBox>(d, "CheckBox1")->isChecked());
+        d->close();
+    });
+    Knopf("Button1")->click();
+    EXPECT_FALSE(h->Lauf().GroesseBeibehalten);
+    EXPECT_EQ(h->Lauf().Darstellungsart, 1);
+}
+
+} // namespace
