@@ -19,6 +19,15 @@ constexpr plat::Color RGB(int r, int g, int b)
     return plat::Color{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)};
 }
 
+/// A caption that must end before `bis` (where its value or the next control starts).
+plat::Label* Beschriftung(QWidget* parent, const QString& text, int x, int y, int bis)
+{
+    auto* l = new plat::Label(parent, text);
+    plat::FitTextWidth(l, text, bis - x - 3);
+    plat::Place(l, x, y);
+    return l;
+}
+
 plat::Label* NeuesLabel(QWidget* parent, const char* name, const QString& text, int x, int y)
 {
     auto* l = new plat::Label(parent, text);
@@ -59,11 +68,11 @@ THaupt_Formular::THaupt_Formular(QWidget* parent) : plat::Form(parent)
     Panel2->setObjectName("Panel2");
     Panel2->setFont(font());
     plat::Place(Panel2, 8, 20, 442, 69);
-    NeuesLabel(Panel2, nullptr, "Würfel-Typ:", 8, 9);
+    Beschriftung(Panel2, "Würfel-Typ:", 8, 9, 100);
     Label6_ = NeuesLabel(Panel2, "Label6", "", 100, 9);
-    NeuesLabel(Panel2, nullptr, "\"Zerfalls\"-Wahrscheinlichkeit pro Schritt:", 8, 28);
+    Beschriftung(Panel2, "\"Zerfalls\"-Wahrscheinlichkeit pro Schritt:", 8, 28, 264);
     Label7_ = NeuesLabel(Panel2, "Label7", "", 264, 28);
-    NeuesLabel(Panel2, nullptr, "Anfängliche Anzahl \"unzerfallener\" Würfel:", 8, 47);
+    Beschriftung(Panel2, "Anfängliche Anzahl \"unzerfallener\" Würfel:", 8, 47, 264);
     Label8_ = NeuesLabel(Panel2, "Label8", "", 264, 47);
     NeuesLabel(Panel2, nullptr, "Zeit pro Schritt:", 336, 9);
     Label18_ = NeuesLabel(Panel2, "Label18", "", 360, 28);
@@ -84,15 +93,18 @@ THaupt_Formular::THaupt_Formular(QWidget* parent) : plat::Form(parent)
     Panel1->setObjectName("Panel1");
     Panel1->setFont(font());
     plat::Place(Panel1, 8, 20, 361, 65);
-    NeuesLabel(Panel1, nullptr, "Anzahl schon durchgeführter Schritte:", 8, 9);
+    Beschriftung(Panel1, "Anzahl schon durchgeführter Schritte:", 8, 9, 259);
     Label9_ = NeuesLabel(Panel1, "Label9", "", 259, 9);
-    NeuesLabel(Panel1, nullptr, "Verstrichene Zeit:", 8, 25);
+    Beschriftung(Panel1, "Verstrichene Zeit:", 8, 25, 259);
     Label16_ = NeuesLabel(Panel1, "Label16", "", 259, 25);
-    NeuesLabel(Panel1, nullptr, "Anzahl noch nicht \"zerfallener\" Würfel:", 8, 42);
+    Beschriftung(Panel1, "Anzahl noch nicht \"zerfallener\" Würfel:", 8, 42, 259);
     Label10_ = NeuesLabel(Panel1, "Label10", "", 259, 42);
 
-    auto* Label13 = NeuesLabel(GroupBox3, "Label13", "Ablaufgeschwindigkeit:  langsam", 14, 96);
+    auto* Label13 = new plat::Label(GroupBox3, "Ablaufgeschwindigkeit:  langsam");
+    Label13->setObjectName("Label13");
     Label13->setFont(font());
+    plat::FitTextWidth(Label13, Label13->Caption(), 205 - 14 - 3);
+    plat::Place(Label13, 14, 96);
     ScrollBar1_ = new plat::ScrollBar(Qt::Horizontal, GroupBox3);
     ScrollBar1_->setObjectName("ScrollBar1");
     ScrollBar1_->SetRange(0, 100);

@@ -170,6 +170,17 @@ void Place(QWidget* w, int x, int y, int width, int height)
     w->setGeometry(x, y, width < 0 ? w->width() : width, height < 0 ? w->height() : height);
 }
 
+void FitTextWidth(QWidget* w, const QString& text, int maxWidth)
+{
+    QFont f = w->font();
+    for (int percent = 100; percent >= 80; --percent) {
+        f.setLetterSpacing(QFont::PercentageSpacing, percent);
+        if (QFontMetrics(f).horizontalAdvance(text) <= maxWidth)
+            break;
+    }
+    w->setFont(f);
+}
+
 void SetAlign(QWidget* w, Align align)
 {
     w->setProperty(Aligner::kAlignProperty, int(align));

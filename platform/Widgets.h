@@ -35,6 +35,11 @@ namespace plat {
 /// height keeps the current one (for auto-sized labels: only the position is set).
 void Place(QWidget* w, int x, int y, int width = -1, int height = -1);
 
+/// Narrows the letter spacing of `w`'s font (down to 80 %) until `text` fits into
+/// `maxWidth` pixels: the substitute fonts run a little wider than the originals, and
+/// captions placed for those must not run into the values beside them.
+void FitTextWidth(QWidget* w, const QString& text, int maxWidth);
+
 /// Docking to an edge of the parent, like the legacy Align property. Top and
 /// bottom controls span the parent's width and stack from the edge in creation
 /// order, left and right ones fill the height between them, a client-aligned
