@@ -341,9 +341,12 @@ QImage BecherEbene(const Kamera& k, const Becher& b, QSize groesse)
         const double am = (a0 + a1) / 2;
         const V3 n = Einheit({std::cos(am), std::sin(am), (b.rUnten - b.rOben) / b.hoehe});
         const V3 mitteP = b.Punkt(am, b.hoehe / 2);
-        const V3 h = Einheit(kLicht + Einheit(auge - mitteP));
+        const V3 h = kLicht + Einheit(auge - mitteP);
+        // An upright wall shows its sheen as a vertical stripe: only the horizontal
+        // directions count.
+        const V3 hWaagrecht = Einheit({h.x, h.y, 0});
         const double diffus = std::max(0.0, ::Punkt(n, kLicht));
-        const double glanz = std::pow(std::max(0.0, ::Punkt(n, h)), 28);
+        const double glanz = 0.55 * std::pow(std::max(0.0, std::cos(am) * hWaagrecht.x + std::sin(am) * hWaagrecht.y), 24);
         const double f = 0.30 + 0.85 * diffus;
         QColor c(Klemmen(leder.red() * f + 170 * glanz), Klemmen(leder.green() * f + 130 * glanz),
                  Klemmen(leder.blue() * f + 90 * glanz));
