@@ -240,7 +240,17 @@ void Packe(unsigned char*& p, Extended x)
     p += TBahn::Wertbytes;
 }
 
-bool Bitgleich(Extended a, Extended b) { return std::memcmp(&a, &b, TBahn::Wertbytes) == 0; }
+// The ten significant bytes are equal (so +0 and -0 differ, unlike with ==).
+bool Bitgleich(Extended a, Extended b)
+{
+    std::uint64_t ma, mb;
+    std::uint16_t ea, eb;
+    std::memcpy(&ma, &a, 8);
+    std::memcpy(&mb, &b, 8);
+    std::memcpy(&ea, reinterpret_cast<const unsigned char*>(&a) + 8, 2);
+    std::memcpy(&eb, reinterpret_cast<const unsigned char*>(&b) + 8, 2);
+    return ma == mb && ea == eb;
+}
 
 } // namespace
 
@@ -292,7 +302,12 @@ TBahn::TBahn(const std::vector<TBahnschritt>& Schritte)
 }
 
 TBahn::TBahn(const std::vector<TBahnschritt>& Schritte, unsigned char* Ziel)
-    : daten_(Ziel), anzahl_(Schritte.size()), verkettet_(Verkettet(Schritte))
+    : TBahn(Schritte, Ziel, Verkettet(Schritte))
+{
+}
+
+TBahn::TBahn(const std::vector<TBahnschritt>& Schritte, unsigned char* Ziel, bool verkettet)
+    : daten_(Ziel), anzahl_(Schritte.size()), verkettet_(verkettet)
 {
     Fuelle(Schritte, Ziel);
 }
@@ -463,8 +478,9 @@ TAlphateilchenSchar::TAlphateilchenSchar(int Anzahl, Extended StartX, Extended y
                     t.Berechne(start[static_cast<std::size_t>(k)], richtung, Energie, Bereich,
                                Gitter, Radiusfaktor, SchrittAussen, SchrittInnen, Optionen.Bahn,
                                puffer);
-                    unsigned char* ziel = platz(TBahn::Bytebedarf(puffer));
-                    t.bahn_ = ziel ? TBahn(puffer, ziel) : TBahn(puffer);
+                    const bool verkettet = TBahn::Verkettet(puffer);
+                    unsigned char* ziel = platz(TBahn::Bytes(puffer.size(), verkettet));
+                    t.bahn_ = ziel ? TBahn(puffer, ziel, verkettet) : TBahn(puffer);
                 }
                 fertig.fetch_add(bis - von, std::memory_order_relaxed);
             }

@@ -88,6 +88,8 @@ private:
                          : n * VolleSchrittbytes;
     }
     static bool Verkettet(const std::vector<TBahnschritt>& Schritte);
+    friend class TAlphateilchenSchar;
+    TBahn(const std::vector<TBahnschritt>& Schritte, unsigned char* Ziel, bool verkettet);
     void Fuelle(const std::vector<TBahnschritt>& Schritte, unsigned char* Ziel) const;
     static Extended Lies(const unsigned char* p)
     {

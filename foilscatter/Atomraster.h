@@ -75,6 +75,9 @@ void TAtomraster::FuerAtomeLaengsStrahl(TPunkt Start, TVektor Richtung, Extended
     const int na = entlangX ? nx_ : ny_, nb = entlangX ? ny_ : nx_;
     const double m = vb / va;  // |m| <= 1
     const int schritt = va > 0.0 ? 1 : -1;
+    // Multiplying by the inverse may misplace a bound by a rounding error, far less
+    // than the margins in w.
+    const double jeZelle = 1.0 / zelle_;
 
     // Candidates lie at or beyond sa - 2w along the direction of travel.
     const double hinten = sa - schritt * 2.0 * w;
@@ -92,7 +95,7 @@ void TAtomraster::FuerAtomeLaengsStrahl(TPunkt Start, TVektor Richtung, Extended
         const double ca0 = a0 + c * zelle_ - w, ca1 = a0 + (c + 1) * zelle_ + w;
         const double bA = sb + (ca0 - sa) * m, bB = sb + (ca1 - sa) * m;
         const double bmin = (bA < bB ? bA : bB) - w, bmax = (bA < bB ? bB : bA) + w;
-        const double r0 = std::floor((bmin - b0) / zelle_), r1 = std::floor((bmax - b0) / zelle_);
+        const double r0 = std::floor((bmin - b0) * jeZelle), r1 = std::floor((bmax - b0) * jeZelle);
         if (r1 < 0.0 || r0 > nb - 1) continue;
         const int z0 = r0 < 0.0 ? 0 : static_cast<int>(r0);
         const int z1 = r1 > nb - 1 ? nb - 1 : static_cast<int>(r1);
