@@ -3,8 +3,11 @@
 /// living until the program ends.
 
 #include "decaydice/Ausgabe.h"
+#include "decaydice/Auswertung.h"
 #include "decaydice/EinstellungenFormular.h"
 #include "decaydice/Hauptformular.h"
+#include "decaydice/InfoFormular.h"
+#include "decaydice/StartFormular.h"
 
 #include <memory>
 
@@ -13,5 +16,8 @@ struct TFenster {
     ~TFenster();
 
     std::unique_ptr<THaupt_Formular> Haupt;
+    std::unique_ptr<TAuswertung_Formular> Auswertung;
     std::unique_ptr<TEinstellungen_Formular> Einstellungen;
+    std::unique_ptr<TForm5> Info;
+    std::unique_ptr<TStart_Formular> Start;
 };

@@ -1,6 +1,7 @@
 // Pictures of the main window and the settings dialog for people to look at, in
 // build/gallery/, with a few checks of sizes and key pixels.
 #include "decaydice/Fenster.h"
+#include "Hilfen.h"
 #include "platform/Application.h"
 
 #include <QLocale>
@@ -30,7 +31,7 @@ protected:
         plat::ApplyApplicationDefaults();
         fenster = std::make_unique<TFenster>(TAusgabe::Lehrer);
         h = fenster->Haupt.get();
-        h->show();
+        ASSERT_TRUE(HauptfensterZeigen(*fenster));
         // The offscreen screen is small; the pictures show the window at the size
         // of a 1024-pixel-wide display.
         h->setWindowState(Qt::WindowNoState);

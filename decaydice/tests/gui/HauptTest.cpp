@@ -1,5 +1,6 @@
 // Drives the real main window and settings dialog offscreen.
 #include "decaydice/Fenster.h"
+#include "Hilfen.h"
 #include "platform/Application.h"
 
 #include <QCheckBox>
@@ -57,8 +58,7 @@ protected:
         plat::ApplyApplicationDefaults();
         fenster = std::make_unique<TFenster>(TAusgabe::Lehrer);
         h = fenster->Haupt.get();
-        h->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(h));
+        ASSERT_TRUE(HauptfensterZeigen(*fenster));
     }
     void TearDown() override
     {
@@ -146,6 +146,37 @@ TEST_F(Haupt, OhneBestaetigungLaeuftBisZumEnde)
     EXPECT_FALSE(Knopf("Button3")->isVisible());
     tabs->TabBar()->setCurrentIndex(1);
     EXPECT_TRUE(Knopf("Button3")->isVisible());
+
+    // "Auswertung" opens the evaluation window with the whole experiment.
+    auto* a = fenster->Auswertung.get();
+    int zeilen = 0;
+    QTimer::singleShot(0, [&] {
+        zeilen = Find<plat::StringGrid>(a, "StringGrid1")->RowCount();
+        Find<QPushButton>(a, "Button1")->click();
+    });
+    Knopf("Button3")->click();
+    EXPECT_EQ(zeilen, k + 2);
+    EXPECT_FALSE(a->isVisible());
+}
+
+TEST_F(Haupt, InfoOeffnetDenInfoBildschirmWaehrendDerLaufWeitergeht)
+{
+    Haltepunkte(2);
+    Schnell();
+    Knopf("Button2")->click();
+    bool sichtbar = false;
+    int teilschritteVorher = 0;
+    QTimer::singleShot(0, [&] {
+        sichtbar = fenster->Info->isVisible();
+        teilschritteVorher = h->Lauf().Schrittzaehler * 6 + h->Lauf().Teilschritt;
+        // The timer keeps running behind the modal info screen.
+        QTest::qWait(300);
+        EXPECT_GT(h->Lauf().Schrittzaehler * 6 + h->Lauf().Teilschritt, teilschritteVorher);
+        Find<QPushButton>(fenster->Info.get(), "Button1")->click();
+    });
+    Knopf("Button4")->click();
+    EXPECT_TRUE(sichtbar);
+    EXPECT_FALSE(fenster->Info->isVisible());
 }
 
 TEST_F(Haupt, JedenSchrittBestaetigenHaeltNurBeiTeilschritt4)

@@ -1,0 +1,21 @@
+#pragma once
+// Shared steps of the window tests.
+
+#include "decaydice/Fenster.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+/// Shows the main window the way the program does; the start screen that opens
+/// first is answered with its "OK".
+inline bool HauptfensterZeigen(TFenster& f)
+{
+    bool startGesehen = false;
+    QTimer::singleShot(0, [&] {
+        startGesehen = f.Start->isVisible() && !f.Haupt->isVisible();
+        f.Start->findChild<QPushButton*>("Button1")->click();
+    });
+    f.Haupt->show();
+    return startGesehen && QTest::qWaitForWindowExposed(f.Haupt.get());
+}
