@@ -1423,6 +1423,9 @@ void Form::setVisible(bool visible)
     if (visible && !isVisible()) {
         FormShow();
         if (maximized_) {
+            // Without a window manager nobody else gives the window the screen.
+            if (const QScreen* s = QGuiApplication::primaryScreen())
+                setGeometry(s->availableGeometry());
             setWindowState(windowState() | Qt::WindowMaximized);
         } else if (centered_) {
             const QScreen* s = QGuiApplication::primaryScreen();
