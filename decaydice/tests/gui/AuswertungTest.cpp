@@ -337,7 +337,7 @@ TEST_F(Auswertung, StreckeMitGummibandUndGruenemEnde)
     EXPECT_EQ(Bild(), fertig);
 }
 
-TEST_F(Auswertung, BewegungOhneAllein_linkeTasteVerschiebtNichts)
+TEST_F(Auswertung, AndereTastenOderUmschalttastenVerschiebenDasEndeNicht)
 {
     Zeigen();
     const QPoint a(150, 150), b(350, 150), c(250, 300);
