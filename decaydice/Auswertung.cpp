@@ -1,5 +1,6 @@
 #include "decaydice/Auswertung.h"
 
+#include "decaydice/Bausteine.h"
 #include "decaydice/Hauptformular.h"
 #include "platform/Application.h"
 #include "platform/Numbers.h"
@@ -11,11 +12,6 @@
 
 namespace {
 
-constexpr plat::Color RGB(int r, int g, int b)
-{
-    return plat::Color{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)};
-}
-
 QCheckBox* NeuesKaestchen(QWidget* parent, const char* name, const QString& text, int x, int y)
 {
     auto* c = new QCheckBox(text, parent);
@@ -23,22 +19,6 @@ QCheckBox* NeuesKaestchen(QWidget* parent, const char* name, const QString& text
     c->adjustSize();
     plat::Place(c, x, y);
     return c;
-}
-
-QPushButton* NeuerKnopf(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    plat::Place(b, x, y, w, h);
-    return b;
-}
-
-/// Share of the thrown dice that scored, "16,8%"; one decimal, at least 3 characters.
-QString AnteilText(long long vorher, long long nachher)
-{
-    const double anteil = vorher > 0 ? double((vorher - nachher) * 100) / double(vorher) : 0.0;
-    return QString::fromStdString(plat::CommaDecimal(plat::FormatFixed(anteil, 1, 3))) + "%";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "decaydice/EinstellungenFormular.h"
 
+#include "decaydice/Bausteine.h"
 #include "platform/Application.h"
 #include "platform/Numbers.h"
 
@@ -11,14 +12,6 @@ namespace {
 
 constexpr double kC14 = 0.012023937;
 constexpr double kRn220 = 0.024451357;
-
-plat::Label* NeuesLabel(QWidget* parent, const char* name, const QString& text, int x, int y)
-{
-    auto* l = new plat::Label(parent, text);
-    l->setObjectName(name);
-    plat::Place(l, x, y);
-    return l;
-}
 
 // The first "," becomes "." before the number is read.
 std::optional<double> LiesZahl(const QString& text)

@@ -1,5 +1,6 @@
 #include "decaydice/Hauptformular.h"
 
+#include "decaydice/Bausteine.h"
 #include "decaydice/EinstellungenFormular.h"
 #include "platform/Application.h"
 #include "platform/CanvasQt.h"
@@ -14,11 +15,6 @@
 
 namespace {
 
-constexpr plat::Color RGB(int r, int g, int b)
-{
-    return plat::Color{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)};
-}
-
 /// A caption that must end before `bis` (where its value or the next control starts).
 plat::Label* Beschriftung(QWidget* parent, const QString& text, int x, int y, int bis)
 {
@@ -26,24 +22,6 @@ plat::Label* Beschriftung(QWidget* parent, const QString& text, int x, int y, in
     plat::FitTextWidth(l, text, bis - x - 3);
     plat::Place(l, x, y);
     return l;
-}
-
-plat::Label* NeuesLabel(QWidget* parent, const char* name, const QString& text, int x, int y)
-{
-    auto* l = new plat::Label(parent, text);
-    if (name)
-        l->setObjectName(name);
-    plat::Place(l, x, y);
-    return l;
-}
-
-QPushButton* NeuerKnopf(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    plat::Place(b, x, y, w, h);
-    return b;
 }
 
 } // namespace
@@ -351,8 +329,7 @@ void THaupt_Formular::SchrittAbschliessen()
 
     const int vorher = z.Verlauf[z.Verlauf.size() - 2];
     const int nachher = z.Verlauf.back();
-    const double anteil = static_cast<double>(static_cast<long long>(vorher - nachher) * 100) / vorher;
-    const QString anteilText = QString::fromStdString(plat::CommaDecimal(plat::FormatFixed(anteil, 1, 3))) + "%";
+    const QString anteilText = AnteilText(vorher, nachher);
 
     auto* g = StringGrid1_;
     const QFont f = g->font();
