@@ -1,8 +1,10 @@
 #include "platform/Application.h"
 
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -10,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -26,9 +29,23 @@ void InstallFontSubstitutions()
 
 QColor ButtonFace() { return QColor(240, 240, 240); }
 
+void InstallGermanTranslations()
+{
+    // The programs speak German whatever the desktop's language, so the standard
+    // dialogs (print, page set-up) and buttons do too.
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
 void ApplyApplicationDefaults()
 {
     InstallFontSubstitutions();
+    InstallGermanTranslations();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     QPalette pal;

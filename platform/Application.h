@@ -20,7 +20,10 @@ namespace plat {
 /// "DejaVu Sans", Arial -> "Liberation Sans". Call once after QApplication exists.
 void InstallFontSubstitutions();
 
-/// Installs the font substitutions, the Fusion style, the legacy colours (button
+/// Loads Qt's German texts for the standard dialogs and buttons (once).
+void InstallGermanTranslations();
+
+/// Installs the font substitutions, Qt's German texts, the Fusion style, the legacy colours (button
 /// face RGB 240,240,240 for windows and buttons, white edit fields, black text), the
 /// default font MS Sans Serif 11 px and switches off UI animations. The result does
 /// not depend on the desktop, so pictures taken offscreen match the real windows.
