@@ -367,7 +367,8 @@ void TWuerfelErgebnisZeichner::ZeichneFeld(const TWuerfler& Wuerfler, int Art, d
         }
     }
 
-    if (s == 1)
+    // Once every die is gone the field stays empty, also when the pixel size is kept.
+    if (s == 1 && n > 0)
         Beschriftung("Jeder Bildschirmpunkt repräsentiert einen Würfel", plat::clWhite, plat::clBlack);
     GemerkteGroesse = g;
     GemerkteAnzahl = n;

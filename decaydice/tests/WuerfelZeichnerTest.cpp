@@ -267,6 +267,15 @@ TEST(WuerfelZeichner, GroesseBeibehaltenHaeltDieStufe)
     EXPECT_EQ(Px(z->Feld, 433, 133), plat::clBlack);
     EXPECT_EQ(Px(z->Feld, 434, 120), FeldHintergrund);
     EXPECT_EQ(Px(z->Feld, 436, 120), plat::clBlack);
+
+    // Single pixels kept until every die is gone: an empty field, without the caption.
+    const auto leer = NeuerZeichner();
+    leer->Zeichne(Mit(std::vector<std::uint8_t>(100000, 3)), 1, 1.0);
+    ASSERT_EQ(leer->GemerkteGroesse.Groesse, 1);
+    leer->Zeichne(Mit({}), 1, 1.0);
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 1000; ++x)
+            ASSERT_EQ(Px(leer->Feld, x, y), FeldHintergrund) << x << "," << y;
 }
 
 TEST(WuerfelZeichner, Wuerfelbilder)
