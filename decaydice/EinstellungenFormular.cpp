@@ -260,6 +260,4 @@ void TEinstellungen_Formular::Uebernehmen()
         DialogWahrscheinlichkeit = gepruefteWahrscheinlichkeit_;
     }
     z.AnfangsAnzahl = SpinEdit1_->Value();
-    // The field shows the number that is used.
-    SpinEdit1_->SetValue(z.AnfangsAnzahl);
 }

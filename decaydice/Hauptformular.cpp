@@ -358,12 +358,13 @@ void THaupt_Formular::SchrittAbschliessen()
         zelle(3, letzte, "-");
         g->SetTopRow(std::max(1, g->RowCount() - 10));
     }
-    AuswertungsknopfAktualisieren();
-    AnzeigeAktualisieren();
+    // The timer is set before the display, so that "weiter" already shows it running.
     if (nachher > 0)
         timer1_->start();
     else
         timer1_->stop();
+    AuswertungsknopfAktualisieren();
+    AnzeigeAktualisieren();
 }
 
 QString THaupt_Formular::ZelleZentrieren(const QString& text, int spaltenbreite, const QFont& font)
@@ -395,6 +396,8 @@ void THaupt_Formular::AnzeigeAktualisieren()
         "Üblicher Laplace-Würfel", "\"Abstrakter\" Würfel",
         "\"Abstrakter\" Würfel (simuliert C14)", "\"Abstrakter\" Würfel (simuliert Rn220)"};
     Label6_->SetCaption(typen[std::min<int>(z.Wuerfeltyp, 3)]);
+    // The longer type names would run into "Zeit pro Schritt:".
+    plat::FitTextWidth(Label6_, Label6_->Caption(), 336 - 100 - 3);
     Label7_->SetCaption(z.Wuerfeltyp == 0 ? QString("0,166667") : WahrscheinlichkeitText(z.Wahrscheinlichkeit));
     Label8_->SetCaption(QString::number(z.AnfangsAnzahl));
     Label18_->SetCaption(QString::fromStdString(z.ZeitProSchritt.ZeitText()));

@@ -105,4 +105,19 @@ TEST_F(Galerie, Einstellungen)
     EXPECT_FALSE(d->isVisible());
 }
 
+TEST_F(Galerie, HauptfensterMitRn220)
+{
+    auto* d = fenster->Einstellungen.get();
+    QTimer::singleShot(0, [&] {
+        d->findChild<plat::RadioGroup*>("RadioGroup1")->Button(3)->click();
+        d->findChild<QPushButton*>("Button1")->click();
+    });
+    Knopf("Button1")->click();
+    // The long type name must end before "Zeit pro Schritt:" (panel at 16,28 in the window).
+    auto* typ = h->findChild<QLabel*>("Label6");
+    EXPECT_EQ(typ->text(), "\"Abstrakter\" Würfel (simuliert Rn220)");
+    EXPECT_LE(typ->geometry().right(), 336 - 3);
+    Bild("decaydice-main-rn220");
+}
+
 } // namespace
