@@ -140,30 +140,40 @@ TEST(Gleichheit, GleichWeiteKreiseWaehltErstesAtom)
 {
     // Two nuclei mirrored about the particle's line: both circles are entered at the
     // same point, bit for bit. The first in array order must win; it pushes the
-    // particle away from itself.
+    // particle away from itself. In a region half a cell high both nuclei share a
+    // cell; in one a cell high on each side a row border runs along the line, so
+    // the walk meets the upper nucleus first whatever its index.
     const TElement& e = Elementtabelle[0];
     const Extended rho = Minimalabstand(e.Ordnungszahl, 4);
     const Extended h = 10 * rho;
-    const TRechteck bereich = Rechteck(-1.3e-10L, -1.3e-10L, 1.3e-10L, 1.3e-10L);
-    const TPunkt start = Punkt(bereich.P1.x + 5e-19L, 0);
-    const TStrahl strahl = Strahl(start, Vektor(1, 0));
     const TPunkt oben = Punkt(0, -h), unten = Punkt(0, h);
-    ASSERT_TRUE(Bitgleich(Abstand(Auftreffpunkt(strahl, Kreis(oben, 50 * rho)), start),
-                          Abstand(Auftreffpunkt(strahl, Kreis(unten, 50 * rho)), start)));
-    for (const bool obenZuerst : {true, false}) {
-        std::vector<TPunkt> atome = obenZuerst ? std::vector<TPunkt>{oben, unten} : std::vector<TPunkt>{unten, oben};
-        const TAtomgitter G(e.Elementname, e.Ordnungszahl, e.Atommasse, e.Atomradius, Kernradius(e.Atommasse),
-                            bereich, atome);
-        TBahnoptionen voll;
-        voll.Vollsuche = true;
-        const TEinAlphateilchen a(start, Vektor(1, 0), 4, bereich, G, 50, 5 * rho, 0.05L * rho, voll);
-        const TEinAlphateilchen b(start, Vektor(1, 0), 4, bereich, G, 50, 5 * rho, 0.05L * rho);
-        // The first crossing bends the path away from the chosen nucleus.
-        std::size_t k = 0;
-        while (a.Bahn()[k].Geschwindigkeit.y == 0.0L) ++k;
-        EXPECT_EQ(a.Bahn()[k].Geschwindigkeit.y > 0, obenZuerst);
-        EXPECT_TRUE(GleicheBahn(a, b));
-    }
+    struct Fall { Extended halbeHoehe; bool getrennt; };
+    for (const Fall f : {Fall{1.3e-10L, false}, Fall{2 * e.Atomradius, true}})
+        for (const bool obenZuerst : {true, false}) {
+            SCOPED_TRACE(std::string(f.getrennt ? "two cells" : "one cell") + (obenZuerst ? ", upper first" : ", lower first"));
+            const TRechteck bereich = Rechteck(-1.3e-10L, -f.halbeHoehe, 1.3e-10L, f.halbeHoehe);
+            const TPunkt start = Punkt(bereich.P1.x + 5e-19L, 0);
+            const TStrahl strahl = Strahl(start, Vektor(1, 0));
+            ASSERT_TRUE(Bitgleich(Abstand(Auftreffpunkt(strahl, Kreis(oben, 50 * rho)), start),
+                                  Abstand(Auftreffpunkt(strahl, Kreis(unten, 50 * rho)), start)));
+            std::vector<TPunkt> atome = obenZuerst ? std::vector<TPunkt>{oben, unten} : std::vector<TPunkt>{unten, oben};
+            const TAtomgitter G(e.Elementname, e.Ordnungszahl, e.Atommasse, e.Atomradius, Kernradius(e.Atommasse),
+                                bereich, atome);
+            std::vector<int> besucht;
+            G.Raster().FuerAtomeLaengsStrahl(start, Vektor(1, 0), 50 * rho,
+                                             [&](int i, double, double) { besucht.push_back(i); });
+            const int obenIndex = obenZuerst ? 0 : 1;
+            ASSERT_EQ(besucht, (f.getrennt ? std::vector<int>{obenIndex, 1 - obenIndex} : std::vector<int>{0, 1}));
+            TBahnoptionen voll;
+            voll.Vollsuche = true;
+            const TEinAlphateilchen a(start, Vektor(1, 0), 4, bereich, G, 50, 5 * rho, 0.05L * rho, voll);
+            const TEinAlphateilchen b(start, Vektor(1, 0), 4, bereich, G, 50, 5 * rho, 0.05L * rho);
+            // The first crossing bends the path away from the chosen nucleus.
+            std::size_t k = 0;
+            while (a.Bahn()[k].Geschwindigkeit.y == 0.0L) ++k;
+            EXPECT_EQ(a.Bahn()[k].Geschwindigkeit.y > 0, obenZuerst);
+            EXPECT_TRUE(GleicheBahn(a, b));
+        }
 }
 
 // The equidistant 200,000-particle beam at 1 MeV on the 100 x 100 gold lattice
