@@ -73,16 +73,36 @@ TEST(Gleichheit, GitterMitZellenWieMitVollsuche)
 
 TEST(Gleichheit, BahnenAllerElementeWinkelUndEnergien)
 {
+    // Starts over the whole lattice height, and in a band of +-4 circle radii about
+    // the row of one nucleus. Over the whole height the circles catch few starts
+    // (under one percent for aluminium at 6 MeV), and at angle 0, where the nuclei
+    // stand in rows, evenly spaced starts may pass between all of them; the band
+    // sends about a quarter of its particles into a circle in every setting.
     for (const TElement& e : Elementtabelle)
         for (const int winkel : {0, 7, 11, 29}) {
             const auto G = ErzeugeGitter(e, 20, 30, winkel);
+            const TRechteck& B = G->Gitterbereich();
+            const Extended zeile = G->Gitteratome()[G->Gitteratome().size() / 2].y;
             for (int E = 1; E <= 6; ++E) {
+                SCOPED_TRACE(std::string(e.Elementname) + " angle " + std::to_string(winkel) + " E " + std::to_string(E));
                 const bool zufaellig = (E + winkel) % 2 == 1;
                 const std::uint64_t saat = 1000u + static_cast<std::uint64_t>(E * 31 + winkel);
-                const auto a = ErzeugeStandardschar(*G, 40, E, zufaellig, Geradeaus(saat));
-                const auto b = ErzeugeStandardschar(*G, 40, E, zufaellig, Schnell(saat, 3));
-                SCOPED_TRACE(std::string(e.Elementname) + " angle " + std::to_string(winkel) + " E " + std::to_string(E));
-                VergleicheScharen(*a, *b);
+                const Extended rho = Minimalabstand(G->Ordnungszahl(), E);
+                const Extended R = StandardRadiusfaktor * rho;
+                struct Bereich { Extended von, bis; };
+                int gestreut = 0;
+                for (const Bereich y : {Bereich{B.P1.y + 5e-19L, B.P2.y - 5e-19L}, Bereich{zeile - 4 * R, zeile + 4 * R}}) {
+                    const auto schar = [&](const TScharOptionen& o) {
+                        return TAlphateilchenSchar(40, B.P1.x + 5e-19L, y.von, y.bis, zufaellig, E, B, *G,
+                                                   StandardRadiusfaktor, StandardSchrittAussen * rho,
+                                                   StandardSchrittInnen * rho, o);
+                    };
+                    const TAlphateilchenSchar a = schar(Geradeaus(saat));
+                    const TAlphateilchenSchar b = schar(Schnell(saat, 3));
+                    VergleicheScharen(a, b);
+                    for (int k = 0; k < a.Anzahl(); ++k) gestreut += a.Teilchen(k).Bahn().size() > 1;
+                }
+                EXPECT_GE(gestreut, 5);
             }
         }
 }
