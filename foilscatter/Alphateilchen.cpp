@@ -6,6 +6,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
+#include <exception>
 #include <mutex>
 #include <thread>
 
@@ -444,45 +445,57 @@ TAlphateilchenSchar::TAlphateilchenSchar(int Anzahl, Extended StartX, Extended y
         constexpr int Portion = 16;
         std::atomic<int> naechster{0};
         std::atomic<int> fertig{0};
+        std::atomic<bool> abbruch{false};
         std::mutex mutex;
         std::condition_variable ende;
         int laufend = 0;
+        std::exception_ptr fehler;  // the first failure; the others are dropped
+        auto melde = [&](std::exception_ptr e) {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (!fehler) fehler = std::move(e);
+        };
         std::mutex blockMutex;
         constexpr std::size_t Blockgroesse = std::size_t{8} << 20;
         auto arbeite = [&] {
-            std::vector<TBahnschritt> puffer;
-            puffer.reserve(4096);
-            // Each worker fills its own block; a long path gets storage of its own.
-            unsigned char* frei = nullptr;
-            std::size_t rest = 0;
-            auto platz = [&](std::size_t n) -> unsigned char* {
-                if (n > Blockgroesse / 8) return nullptr;
-                if (n > rest) {
-                    auto block = std::make_unique<Block>(Blockgroesse);
-                    frei = block->daten;
-                    rest = block->groesse;
-                    std::lock_guard<std::mutex> lock(blockMutex);
-                    bloecke_.push_back(std::move(block));
+            try {
+                std::vector<TBahnschritt> puffer;
+                puffer.reserve(4096);
+                // Each worker fills its own block; a long path gets storage of its own.
+                unsigned char* frei = nullptr;
+                std::size_t rest = 0;
+                auto platz = [&](std::size_t n) -> unsigned char* {
+                    if (n > Blockgroesse / 8) return nullptr;
+                    if (n > rest) {
+                        auto block = std::make_unique<Block>(Blockgroesse);
+                        frei = block->daten;
+                        rest = block->groesse;
+                        std::lock_guard<std::mutex> lock(blockMutex);
+                        bloecke_.push_back(std::move(block));
+                    }
+                    unsigned char* p = frei;
+                    frei += n;
+                    rest -= n;
+                    return p;
+                };
+                while (!abbruch.load(std::memory_order_relaxed)) {
+                    const int von = naechster.fetch_add(Portion);
+                    if (von >= Anzahl) break;
+                    const int bis = std::min(Anzahl, von + Portion);
+                    for (int k = von; k < bis; ++k) {
+                        TEinAlphateilchen& t = teilchen_[static_cast<std::size_t>(k)];
+                        t.Berechne(start[static_cast<std::size_t>(k)], richtung, Energie, Bereich,
+                                   Gitter, Radiusfaktor, SchrittAussen, SchrittInnen, Optionen.Bahn,
+                                   puffer);
+                        const bool verkettet = TBahn::Verkettet(puffer);
+                        unsigned char* ziel = platz(TBahn::Bytes(puffer.size(), verkettet));
+                        t.bahn_ = ziel ? TBahn(puffer, ziel, verkettet) : TBahn(puffer);
+                    }
+                    fertig.fetch_add(bis - von, std::memory_order_relaxed);
                 }
-                unsigned char* p = frei;
-                frei += n;
-                rest -= n;
-                return p;
-            };
-            for (;;) {
-                const int von = naechster.fetch_add(Portion);
-                if (von >= Anzahl) break;
-                const int bis = std::min(Anzahl, von + Portion);
-                for (int k = von; k < bis; ++k) {
-                    TEinAlphateilchen& t = teilchen_[static_cast<std::size_t>(k)];
-                    t.Berechne(start[static_cast<std::size_t>(k)], richtung, Energie, Bereich,
-                               Gitter, Radiusfaktor, SchrittAussen, SchrittInnen, Optionen.Bahn,
-                               puffer);
-                    const bool verkettet = TBahn::Verkettet(puffer);
-                    unsigned char* ziel = platz(TBahn::Bytes(puffer.size(), verkettet));
-                    t.bahn_ = ziel ? TBahn(puffer, ziel, verkettet) : TBahn(puffer);
-                }
-                fertig.fetch_add(bis - von, std::memory_order_relaxed);
+            } catch (...) {
+                // Out of memory, say: the others stop after their current portion.
+                abbruch.store(true, std::memory_order_relaxed);
+                melde(std::current_exception());
             }
             std::lock_guard<std::mutex> lock(mutex);
             if (--laufend == 0) ende.notify_all();
@@ -490,21 +503,57 @@ TAlphateilchenSchar::TAlphateilchenSchar(int Anzahl, Extended StartX, Extended y
         int threads = Optionen.Threads > 0 ? Optionen.Threads
                                            : static_cast<int>(std::thread::hardware_concurrency());
         threads = std::clamp(threads, 1, (Anzahl + Portion - 1) / Portion);
-        std::vector<std::thread> arbeiter;
-        laufend = threads;
-        for (int t = 0; t < threads; ++t) arbeiter.emplace_back(arbeite);
         {
-            std::unique_lock<std::mutex> lock(mutex);
-            while (laufend > 0) {
-                ende.wait_for(lock, std::chrono::milliseconds(40));
-                if (anzeige && laufend > 0) {
-                    lock.unlock();
-                    anzeige->Fortschritt(fertig.load(std::memory_order_relaxed), Anzahl);
-                    lock.lock();
+            std::vector<std::thread> arbeiter;
+            // However this block is left, every started worker is stopped and joined
+            // before the values it uses go away.
+            struct Zusammenfuehrung {
+                std::vector<std::thread>& arbeiter;
+                std::atomic<bool>& abbruch;
+                ~Zusammenfuehrung()
+                {
+                    abbruch.store(true, std::memory_order_relaxed);
+                    for (std::thread& t : arbeiter) t.join();
+                }
+            } zusammenfuehrung{arbeiter, abbruch};
+            for (int t = 0; t < threads; ++t) {
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    ++laufend;
+                }
+                try {
+                    arbeiter.emplace_back(arbeite);
+                } catch (...) {
+                    // No thread (or no room for it) to be had: those already running
+                    // do all the work.
+                    std::lock_guard<std::mutex> lock(mutex);
+                    --laufend;
+                    break;
                 }
             }
+            if (arbeiter.empty()) {
+                laufend = 1;
+                arbeite();
+            }
+            try {
+                std::unique_lock<std::mutex> lock(mutex);
+                while (laufend > 0) {
+                    ende.wait_for(lock, std::chrono::milliseconds(40));
+                    if (anzeige && laufend > 0 && !abbruch.load(std::memory_order_relaxed)) {
+                        lock.unlock();
+                        anzeige->Fortschritt(fertig.load(std::memory_order_relaxed), Anzahl);
+                        lock.lock();
+                    }
+                }
+            } catch (...) {
+                abbruch.store(true, std::memory_order_relaxed);
+                melde(std::current_exception());
+            }
         }
-        for (std::thread& t : arbeiter) t.join();
+        if (fehler) {
+            if (anzeige) anzeige->Beende();
+            std::rethrow_exception(fehler);
+        }
         if (anzeige) {
             anzeige->Fortschritt(Anzahl, Anzahl);
             anzeige->Beende();

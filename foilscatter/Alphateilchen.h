@@ -197,7 +197,8 @@ struct TScharOptionen {
     IFortschritt* Anzeige = nullptr;
     /// Seed of the random start points; from the clock if not given.
     std::optional<std::uint64_t> Saat;
-    /// Worker threads; 0: one per hardware thread.
+    /// Worker threads; 0: one per hardware thread. If fewer can be started, those
+    /// that run share all the work (the calling thread does it if none starts).
     int Threads = 0;
     TBahnoptionen Bahn;
 };
@@ -208,7 +209,9 @@ public:
     /// distances (the first on yAnfang, the last on yEnde) or at random, all in +x
     /// with Energie (MeV), then counts them per deflection angle. The last four
     /// model arguments go unchanged to every particle. Anzahl <= 0 gives an empty
-    /// beam without any progress display.
+    /// beam without any progress display. If a worker fails (out of memory, say) or
+    /// the progress display throws, the other workers stop, the display is closed
+    /// and the first exception is rethrown here.
     TAlphateilchenSchar(int Anzahl, Extended StartX, Extended yAnfang, Extended yEnde,
                         bool Zufaellig, Extended Energie, const TRechteck& Bereich,
                         const TAtomgitter& Gitter, Extended Radiusfaktor,
