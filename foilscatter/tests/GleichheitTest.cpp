@@ -117,6 +117,19 @@ TEST(Gleichheit, BahnenImGrossenGitter)
     }
 }
 
+TEST(Gleichheit, JedeThreadzahlGleichesErgebnis)
+{
+    // 1000 particles make 63 portions: more threads than that, or than the machine
+    // has, compute the same beam as one.
+    const auto G = ErzeugeGitter(Elementtabelle[2], 20, 30, 7);
+    const auto a = ErzeugeStandardschar(*G, 1000, 3, true, Schnell(8, 1));
+    for (const int threads : {2, 64, 100000}) {
+        const auto b = ErzeugeStandardschar(*G, 1000, 3, true, Schnell(8, threads));
+        SCOPED_TRACE(threads);
+        VergleicheScharen(*a, *b);
+    }
+}
+
 TEST(Gleichheit, BahnenInAlleRichtungen)
 {
     // Starts all over the lattice, directions all around: the grid is walked by
