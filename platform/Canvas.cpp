@@ -75,7 +75,9 @@ QFont MakeFont(const Font& f)
     q.setPixelSize(f.pixelSize > 0 ? f.pixelSize : 1);
     q.setBold(f.bold);
     q.setItalic(f.italic);
-    q.setStyleStrategy(QFont::NoAntialias);
+    // Grayscale smoothing, as a desktop with font smoothing shows text; no colour
+    // fringes, so pictures do not depend on the screen's subpixel order.
+    q.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
     q.setKerning(false);
     return q;
 }
@@ -335,7 +337,10 @@ void Canvas::TextOut(int x, int y, const std::string& text)
     if (brush.style == BrushStyle::Solid)
         p.fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), Q(brush.color));
     p.setPen(Q(font.color));
+    // Only the glyphs are smoothed; lines and shapes stay aliased.
+    p.setRenderHint(QPainter::TextAntialiasing, true);
     p.drawText(QPoint(x, y + fm.ascent()), s);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
     penPos_ = {x + fm.horizontalAdvance(s), y};
 }
 

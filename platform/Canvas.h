@@ -3,7 +3,7 @@
 /// pen, brush and font state, rectangles with exclusive right/bottom edges, pie and
 /// arc by bounding box and two rays, lines that leave out their end pixel, an
 /// inverting (not-xor) pen mode, text placed by its top-left corner.
-/// Antialiasing is off everywhere. No Qt type in this header (the bitmap holds a
+/// Antialiasing is off for lines and shapes; text is smoothed in grays. No Qt type in this header (the bitmap holds a
 /// QImage behind a pimpl; platform/CanvasQt.h bridges to Qt for the windows).
 
 #include <cstdint>
