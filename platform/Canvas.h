@@ -90,6 +90,8 @@ public:
 
     void MoveTo(int x, int y) { penPos_ = {x, y}; }
     /// Line from the pen position to (x,y); the end pixel is not drawn (width 1).
+    /// Width 1 costs only the pixels inside the bitmap, for any length (coordinates
+    /// anywhere in the int range), and allocates nothing.
     void LineTo(int x, int y);
     Point PenPos() const { return penPos_; }
     /// Connected lines in one call: joints are drawn once, also in not-xor mode.
@@ -125,7 +127,7 @@ private:
     friend class Bitmap;
     explicit Canvas(Bitmap& owner) : owner_(owner) {}
     void Plot(int x, int y, std::uint32_t rgb, bool notXor);
-    void BresenhamLine(Point a, Point b, int& patternPos);
+    void BresenhamLine(Point a, Point b, long long& patternPos);
     Bitmap& owner_;
     Point penPos_{};
 };
