@@ -31,6 +31,42 @@ const std::vector<FaceSubstitution>& FaceSubstitutions()
     return table;
 }
 
+std::string SymbolText(const std::string& text)
+{
+    // The Symbol font's ASCII positions 0x20..0x7E as Unicode (0 = unchanged).
+    static constexpr char32_t kSymbol[95] = {
+        0,      0,      U'∀',   0,      U'∃',   0,      0,      U'∋',   // space ! " # $ % & '
+        0,      0,      U'∗',   0,      0,      U'−',   0,      0,      // ( ) * + , - . /
+        0,      0,      0,      0,      0,      0,      0,      0,      // 0..7
+        0,      0,      0,      0,      0,      0,      0,      0,      // 8 9 : ; < = > ?
+        U'≅',   U'Α',   U'Β',   U'Χ',   U'Δ',   U'Ε',   U'Φ',   U'Γ',   // @ A..G
+        U'Η',   U'Ι',   U'ϑ',   U'Κ',   U'Λ',   U'Μ',   U'Ν',   U'Ο',   // H..O
+        U'Π',   U'Θ',   U'Ρ',   U'Σ',   U'Τ',   U'Υ',   U'ς',   U'Ω',   // P..W
+        U'Ξ',   U'Ψ',   U'Ζ',   0,      U'∴',   0,      U'⊥',   0,      // X Y Z [ \ ] ^ _
+        0,      U'α',   U'β',   U'χ',   U'δ',   U'ε',   U'φ',   U'γ',   // ` a..g
+        U'η',   U'ι',   U'ϕ',   U'κ',   U'λ',   U'μ',   U'ν',   U'ο',   // h..o
+        U'π',   U'θ',   U'ρ',   U'σ',   U'τ',   U'υ',   U'ϖ',   U'ω',   // p..w
+        U'ξ',   U'ψ',   U'ζ',   0,      0,      0,      U'∼',           // x y z { | } ~
+    };
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        const char32_t u = (c >= 0x20 && c <= 0x7E) ? kSymbol[c - 0x20] : 0;
+        if (u == 0) {
+            out += ch;
+        } else if (u < 0x800) {
+            out += static_cast<char>(0xC0 | (u >> 6));
+            out += static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (u >> 12));
+            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+    return out;
+}
+
 std::string SubstituteFace(const std::string& legacyFace)
 {
     for (const FaceSubstitution& s : FaceSubstitutions())
@@ -423,9 +459,19 @@ Color Canvas::Pixel(int x, int y) const
     return Color::FromRgb32(img.pixel(x, y));
 }
 
+namespace {
+
+/// The characters to draw for `text` in the canvas font (the Symbol face shows Greek).
+QString ShownText(const Font& font, const std::string& text)
+{
+    return QString::fromStdString(font.face == "Symbol" ? SymbolText(text) : text);
+}
+
+} // namespace
+
 void Canvas::TextOut(int x, int y, const std::string& text)
 {
-    const QString s = QString::fromStdString(text);
+    const QString s = ShownText(font, text);
     QPainter& p = owner_.impl().Painter();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const QFont f = MakeFont(font);
@@ -443,7 +489,7 @@ void Canvas::TextOut(int x, int y, const std::string& text)
 
 int Canvas::TextWidth(const std::string& text) const
 {
-    return QFontMetrics(MakeFont(font)).horizontalAdvance(QString::fromStdString(text));
+    return QFontMetrics(MakeFont(font)).horizontalAdvance(ShownText(font, text));
 }
 
 int Canvas::TextHeight(const std::string&) const

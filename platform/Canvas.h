@@ -71,6 +71,12 @@ struct FaceSubstitution {
 const std::vector<FaceSubstitution>& FaceSubstitutions();
 /// The Debian font that stands in for a legacy face name (unknown names stay).
 std::string SubstituteFace(const std::string& legacyFace);
+/// Text written in the legacy "Symbol" face as the Unicode characters its glyphs show
+/// (UTF-8): Latin letters become Greek ("a" -> α, "J" -> ϑ, "y" -> ψ, "W" -> Ω, ...),
+/// and the few ASCII signs the face draws differently become their symbols ("-" ->
+/// −, "\"" -> ∀, "$" -> ∃, ...). Other characters stay. The canvas applies it to
+/// text in the "Symbol" face (TextOut, TextWidth).
+std::string SymbolText(const std::string& text);
 
 class Bitmap;
 

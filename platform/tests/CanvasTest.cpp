@@ -394,3 +394,32 @@ TEST(CanvasLinie, RiesigeStreckenBis2Milliarden)
         ASSERT_EQ(f.Differences(), 0) << Describe(pts, pen);
     }
 }
+
+TEST(Canvas, SymbolSchriftZeigtGriechischeBuchstaben)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"a", "α"},   {"J", "ϑ"},   {"y", "ψ"},     {"W", "Ω"},       {"abgd", "αβγδ"}, {"p r", "π ρ"},
+        {"j", "ϕ"},   {"V", "ς"},   {"v", "ϖ"},     {"Q", "Θ"},       {"C", "Χ"},       {"x-1", "ξ−1"},
+        {"2.5", "2.5"}, {"\"", "∀"}, {"$", "∃"},   {"ä", "ä"},        {"", ""},
+    };
+    for (const auto& [text, greek] : cases)
+        EXPECT_EQ(plat::SymbolText(text), greek) << text;
+
+    // Drawn and measured like the Greek letter in DejaVu Sans ("Verdana" stands in for it).
+    for (const char* letter : {"a", "J", "y"}) {
+        Bitmap symbol(40, 30), unicode(40, 30);
+        symbol.Canvas().font = plat::Font{"Symbol", 20, false, false, plat::clBlack};
+        unicode.Canvas().font = plat::Font{"Verdana", 20, false, false, plat::clBlack};
+        symbol.Canvas().TextOut(5, 2, letter);
+        unicode.Canvas().TextOut(5, 2, plat::SymbolText(letter));
+        EXPECT_EQ(symbol.Canvas().TextWidth(letter), unicode.Canvas().TextWidth(plat::SymbolText(letter))) << letter;
+        int dark = 0, differing = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                dark += symbol.ScanLine(y)[x] != 0xFFFFFFFFu;
+                differing += symbol.ScanLine(y)[x] != unicode.ScanLine(y)[x];
+            }
+        EXPECT_GT(dark, 10) << letter;
+        EXPECT_EQ(differing, 0) << letter;
+    }
+}
