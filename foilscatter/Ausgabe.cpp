@@ -408,17 +408,20 @@ void TAusgabe::ZeichneBeschriftung(bool MitMassstab)
     if (MitMassstab) ZeichneMassstab(115, 35, 100);
 }
 
-void TAusgabe::ZeichneMassstab(int rechts, int unten, int L)
+std::string Massstabtext(Extended Meter)
 {
-    plat::Canvas& c = bild_.Canvas();
-    // Two significant digits with a decimal comma whatever the locale: 3,9*10^-02 m.
-    std::string Text = plat::CommaDecimal(plat::FormatExponent(
-                           static_cast<double>(L * massstab_), 2)) +
-                       " m";
+    std::string Text = plat::CommaDecimal(plat::FormatExponent(static_cast<double>(Meter), 2)) + " m";
     if (const auto e = Text.find("E+"); e != std::string::npos)
         Text.replace(e, 2, "*10^");
     else if (const auto e2 = Text.find('E'); e2 != std::string::npos)
         Text.replace(e2, 1, "*10^");
+    return Text;
+}
+
+void TAusgabe::ZeichneMassstab(int rechts, int unten, int L)
+{
+    plat::Canvas& c = bild_.Canvas();
+    const std::string Text = Massstabtext(L * massstab_);
     const int x0 = bild_.Width() - rechts;
     const int y0 = bild_.Height() - unten;
     c.font = Schrift("Tahoma", 8, false, plat::clBlack);

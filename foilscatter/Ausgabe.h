@@ -56,6 +56,11 @@ struct TAusgabeEinstellungen {
 /// wide as the lattice region and 1 cm high, deepest view 20 nuclear radii wide.
 TAusgabeEinstellungen StandardAusgabe(const TAtomgitter& Gitter, const TElement& Element);
 
+/// The scale bar's label for a length in metres: two significant digits with a decimal
+/// comma whatever the locale, the exponent after "*10^" with its sign if negative and
+/// at least two digits, then " m" ("3,9*10^-02 m", "2,5*10^02 m").
+std::string Massstabtext(Extended Meter);
+
 /// Kinds of path segments; entry and exit segments are shortened at deep zoom.
 enum class TSegmentart { Eintritt, Innen, Austritt };
 
