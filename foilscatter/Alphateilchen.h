@@ -72,8 +72,8 @@ public:
     /// Calls f(const TBahnschritt&) for every step in order.
     template <class F>
     void FuerJedenSchritt(F&& f) const;
-    /// Calls f(const TBahnschritt&) for the steps von to bis - 1 in order; von must be
-    /// a multiple of Stuetzabstand (a run that starts at a kept start point).
+    /// Calls f(const TBahnschritt&, TPunkt Ende) for the steps von to bis - 1 in order,
+    /// Ende being the step's Endpunkt; recomputes at most 15 end points before von.
     template <class F>
     void FuerSchritte(std::size_t von, std::size_t bis, F&& f) const;
     /// Bytes held for the steps.
@@ -278,16 +278,22 @@ template <class F>
 void TBahn::FuerSchritte(std::size_t von, std::size_t bis, F&& f) const
 {
     if (bis > anzahl_) bis = anzahl_;
+    if (von >= bis) return;
     if (!verkettet_) {
-        for (std::size_t i = von; i < bis; ++i) f(Voll(i));
+        for (std::size_t i = von; i < bis; ++i) {
+            const TBahnschritt s = Voll(i);
+            f(s, Endpunkt(s));
+        }
         return;
     }
-    TPunkt P;
-    for (std::size_t i = von; i < bis; ++i) {
-        if (i % Stuetzabstand == 0 || i == von) P = Stuetzpunkt(i / Stuetzabstand);
+    std::size_t i = von - von % Stuetzabstand;
+    TPunkt P = Stuetzpunkt(i / Stuetzabstand);
+    for (; i < von; ++i) P = Endpunkt(MitStart(i, P));
+    for (; i < bis; ++i) {
+        if (i % Stuetzabstand == 0) P = Stuetzpunkt(i / Stuetzabstand);
         const TBahnschritt s = MitStart(i, P);
-        f(s);
         P = Endpunkt(s);
+        f(s, P);
     }
 }
 

@@ -146,6 +146,7 @@ private:
     void ZeichneKern(int px, int py);
     void ZeichneBahnen();
     void ZeichneMassstab(int rechts, int unten, int L);
+    TPunkt Austrittsende(bool kurz, TPunkt L, TPunkt E) const;
     std::optional<std::pair<TPixel, TPixel>> SegmentpixelIn(const TRechteck& V, bool kurz,
                                                             TSegmentart Art, TPunkt A,
                                                             TPunkt B) const;
@@ -153,6 +154,7 @@ private:
     TPunkt Relativ(Extended dx, Extended dy) const;
 
     struct Bahnindex;
+    struct Puffer;
 
     TAusgabeEinstellungen e_;
     TRechteck gesamtbereich_;
@@ -170,6 +172,7 @@ private:
     const TAlphateilchenSchar* schar_ = nullptr;
     plat::Bitmap& bild_;
     std::unique_ptr<Bahnindex> index_;
+    std::unique_ptr<Puffer> puffer_;
     int threads_ = 0;
 };
 

@@ -476,12 +476,18 @@ TEST(Ausgabe, PathsRunFromTheSlotToTheScreen)
 
 TEST(Ausgabe, Gallery)
 {
+    // 200 particles keep the single paths apart at the middle levels; from step 85 on
+    // the window sits on the lattice atom nearest the origin, so that its nucleus shows.
     std::filesystem::create_directories(GALLERY_DIR);
-    Strahlszene s(Gold, 20, 40, 2000, 4, false);
+    Strahlszene s(Gold, 20, 40, 200, 4, false);
+    TPunkt A = s.Gitter->Gitteratome()[0];
+    for (const TPunkt& P : s.Gitter->Gitteratome())
+        if (Betrag(Differenzvektor(P, Punkt(0, 0))) < Betrag(Differenzvektor(A, Punkt(0, 0)))) A = P;
     int bisher = 0;
     for (int schritt : {0, 12, 53, 56, 70, 76, 79, 85, 100, 114, 120, 126}) {
         s.Zoome(schritt - bisher);
         bisher = schritt;
+        if (schritt >= 85) s.Ausgabe.Zentriere(A);
         s.Ausgabe.Zeichne(true, true);
         char name[64];
         std::snprintf(name, sizeof name, "/foilscatter-scene-step%03d.png", schritt);
