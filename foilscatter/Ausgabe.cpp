@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <thread>
+#include <unordered_map>
 
 namespace {
 
@@ -470,10 +471,19 @@ Gross AufgerundetGeteilt(Gross z, Gross n)  // n > 0
     return -AbgerundetGeteilt(-z, n);
 }
 
-template <class Setze>
-void Linienpixel(TPixel a, TPixel b, long long W, long long H, Setze&& setze)
+// The part of a line inside a W x H bitmap: from pixel (x, y) on, Anzahl pixels, each
+// one step along the long axis and, whenever the error term wraps, one along the
+// short axis.
+struct Linienstueck {
+    long long x = 0, y = 0, Anzahl = 0;
+    bool xLang = true;
+    int sLang = 1, sKurz = 1;
+    long long rest = 0, zweiL = 1, zweil = 0;
+};
+
+bool Schneide(TPixel a, TPixel b, long long W, long long H, Linienstueck& st)
 {
-    if (W <= 0 || H <= 0) return;
+    if (W <= 0 || H <= 0) return false;
     const Gross dx = b.x >= a.x ? Gross(b.x) - a.x : Gross(a.x) - b.x;
     const Gross dy = b.y >= a.y ? Gross(b.y) - a.y : Gross(a.y) - b.y;
     const int sx = a.x < b.x ? 1 : -1;
@@ -481,7 +491,7 @@ void Linienpixel(TPixel a, TPixel b, long long W, long long H, Setze&& setze)
     const bool xLang = dx >= dy;
     const Gross L = xLang ? dx : dy;  // pixels drawn: n = 0 .. L - 1
     const Gross l = xLang ? dy : dx;
-    if (L == 0) return;
+    if (L == 0) return false;
     const Gross a0 = xLang ? a.x : a.y, b0 = xLang ? a.y : a.x;  // start on the long and short axis
     const int s0 = xLang ? sx : sy, s1 = xLang ? sy : sx;
     const Gross lim0 = xLang ? W : H, lim1 = xLang ? H : W;
@@ -495,42 +505,55 @@ void Linienpixel(TPixel a, TPixel b, long long W, long long H, Setze&& setze)
         n0 = std::max(n0, a0 - (lim0 - 1));
         n1 = std::min(n1, a0);
     }
-    if (n0 > n1) return;
+    if (n0 > n1) return false;
     // Short axis: the offset o(n) = floor((2 l n + L) / (2 L)) must lie in lo..hi.
     const Gross lo = s1 > 0 ? -b0 : b0 - (lim1 - 1);
     const Gross hi = s1 > 0 ? lim1 - 1 - b0 : b0;
     if (l == 0) {
-        if (lo > 0 || hi < 0) return;
+        if (lo > 0 || hi < 0) return false;
     } else {
         // o(n) >= lo  <=>  n >= (2 L lo - L) / (2 l); o(n) <= hi <=> n < (2 L (hi + 1) - L) / (2 l)
         n0 = std::max(n0, AufgerundetGeteilt(2 * L * lo - L, 2 * l));
         n1 = std::min(n1, AufgerundetGeteilt(2 * L * (hi + 1) - L, 2 * l) - 1);
     }
-    if (n0 > n1) return;
+    if (n0 > n1) return false;
 
     const Gross z = 2 * l * n0 + L;
-    long long o = static_cast<long long>(AbgerundetGeteilt(z, 2 * L));
-    long long rest = static_cast<long long>(z - Gross(o) * 2 * L);  // 0 <= rest < 2 L
-    const long long zweiL = static_cast<long long>(2 * L), zweil = static_cast<long long>(2 * l);
-    // Within the bitmap now: at most its width or height of pixels.
-    long long lang = static_cast<long long>(a0 + s0 * n0);
-    long long k = static_cast<long long>(b0) + s1 * o;
-    const long long schritte = static_cast<long long>(n1 - n0) + 1;
-    auto gehe = [&](auto setzeLangKurz) {
-        for (long long n = 0; n < schritte; ++n) {
-            setzeLangKurz(lang, k);
-            lang += s0;
-            rest += zweil;
-            if (rest >= zweiL) {
-                rest -= zweiL;
-                k += s1;
-            }
+    const Gross o = AbgerundetGeteilt(z, 2 * L);
+    const long long lang = static_cast<long long>(a0 + s0 * n0);
+    const long long kurz = static_cast<long long>(b0 + s1 * o);
+    st.x = xLang ? lang : kurz;
+    st.y = xLang ? kurz : lang;
+    st.Anzahl = static_cast<long long>(n1 - n0) + 1;  // within the bitmap: at most W or H
+    st.xLang = xLang;
+    st.sLang = s0;
+    st.sKurz = s1;
+    st.rest = static_cast<long long>(z - o * 2 * L);  // 0 <= rest < 2 L
+    st.zweiL = static_cast<long long>(2 * L);
+    st.zweil = static_cast<long long>(2 * l);
+    return true;
+}
+
+// Sets the line's pixels in a row-major array of W x H cells (stride W).
+template <class Zelle>
+void Linienpixel(TPixel a, TPixel b, long long W, long long H, Zelle* feld, std::ptrdiff_t stride,
+                 Zelle wert)
+{
+    Linienstueck st;
+    if (!Schneide(a, b, W, H, st)) return;
+    Zelle* p = feld + st.y * stride + st.x;
+    const std::ptrdiff_t dLang = st.xLang ? st.sLang : st.sLang * stride;
+    const std::ptrdiff_t dKurz = st.xLang ? st.sKurz * stride : st.sKurz;
+    long long rest = st.rest;
+    for (long long n = 0; n < st.Anzahl; ++n) {
+        *p = wert;
+        p += dLang;
+        rest += st.zweil;
+        if (rest >= st.zweiL) {
+            rest -= st.zweiL;
+            p += dKurz;
         }
-    };
-    if (xLang)
-        gehe([&](long long l0, long long k0) { setze(l0, k0); });
-    else
-        gehe([&](long long l0, long long k0) { setze(k0, l0); });
+    }
 }
 
 }  // namespace
@@ -542,7 +565,7 @@ void ZeichneLinie(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe)
     const std::uint32_t rgb = Farbe.Rgb32();
     std::uint32_t* zeile0 = Bild.ScanLine(0);
     const std::ptrdiff_t abstand = H > 1 ? Bild.ScanLine(1) - zeile0 : 0;
-    Linienpixel(a, b, W, H, [&](long long x, long long y) { zeile0[y * abstand + x] = rgb; });
+    Linienpixel(a, b, W, H, zeile0, abstand, rgb);
 }
 
 // ---- paths ---------------------------------------------------------------------------------
@@ -618,6 +641,9 @@ public:
         }
         liste_.clear();
         weite_.clear();
+        zeilen_.clear();
+        zeilenIndex_.clear();
+        letzteZeile_ = -1;
         for (auto& c : cache_) c = Schluessel{0, 0, 0, 0};
     }
     void Nimm(const Segment& s)
@@ -628,6 +654,12 @@ public:
         }
         const Schluessel k{static_cast<std::int32_t>(s.a.x), static_cast<std::int32_t>(s.a.y),
                            static_cast<std::int32_t>(s.b.x), static_cast<std::int32_t>(s.b.y)};
+        if (k.ay == k.by) {
+            // Horizontal lines from the same pixel in the same direction lie one inside
+            // the other: only the longest counts. Many paths start so.
+            Waagrecht(k);
+            return;
+        }
         const std::uint64_t h = Streuwert(k);
         Schluessel& c = cache_[h & (Cachegroesse - 1)];
         if (c == k) return;
@@ -644,12 +676,13 @@ public:
             if (plaetze_[i] == k) return;
         }
     }
-    std::size_t Anzahl() const { return liste_.size() + weite_.size(); }
+    std::size_t Anzahl() const { return liste_.size() + weite_.size() + zeilen_.size(); }
     template <class F>
     void FuerJedes(F&& f) const
     {
         for (const Schluessel& k : liste_) f(Segment{TPixel{k.ax, k.ay}, TPixel{k.bx, k.by}});
         for (const Segment& s : weite_) f(s);
+        for (const Schluessel& k : zeilen_) f(Segment{TPixel{k.ax, k.ay}, TPixel{k.bx, k.by}});
     }
 
 private:
@@ -687,6 +720,30 @@ private:
                     break;
                 }
     }
+    void Waagrecht(const Schluessel& k)
+    {
+        const bool rechts = k.bx > k.ax;
+        const std::uint64_t z = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.ax)) << 33) ^
+                                (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.ay)) << 1) ^
+                                (rechts ? 1u : 0u);
+        std::size_t i;
+        if (letzteZeile_ >= 0 && z == letzterZeilenschluessel_) {
+            i = static_cast<std::size_t>(letzteZeile_);
+        } else {
+            const auto [it, neu] = zeilenIndex_.try_emplace(z, zeilen_.size());
+            if (neu) zeilen_.push_back(k);
+            i = it->second;
+            letzteZeile_ = static_cast<long long>(i);
+            letzterZeilenschluessel_ = z;
+        }
+        Schluessel& l = zeilen_[i];
+        if (rechts ? k.bx > l.bx : k.bx < l.bx) l.bx = k.bx;
+    }
+
+    std::vector<Schluessel> zeilen_;  // the longest horizontal line from each pixel and direction
+    std::unordered_map<std::uint64_t, std::size_t> zeilenIndex_;
+    long long letzteZeile_ = -1;
+    std::uint64_t letzterZeilenschluessel_ = 0;
     std::vector<Schluessel> plaetze_;
     std::vector<std::uint32_t> gen_;
     std::uint32_t generation_ = 1;
@@ -1000,9 +1057,7 @@ void TAusgabe::ZeichneBahnen()
         }
         maske.assign(static_cast<std::size_t>(W) * static_cast<std::size_t>(H), 0);
         m.FuerJedes([&](const Segment& s) {
-            Linienpixel(s.a, s.b, W, H, [&](long long x, long long y) {
-                maske[static_cast<std::size_t>(y * W + x)] = 1;
-            });
+            Linienpixel(s.a, s.b, W, H, maske.data(), W, std::uint8_t{1});
         });
     }, 1);
     const std::uint32_t rgb = e_.FarbeBahn.Rgb32();
