@@ -974,6 +974,26 @@ void TAusgabe::ZeichneBahnen()
         return s.Sicher ? TPixel{static_cast<long long>(s.x), static_cast<long long>(s.y)}
                         : PunktZuPixel(P);
     };
+    // The shortened exit ends 2 W from L towards E; that point, L + 2 W (E - L) / |E - L|,
+    // lies (2 x bitmap width) pixels from L's pixel. The intersection routine that
+    // finds it exactly errs by less than 1e-19 |L|^2 / (2 W Massstab) pixels (its
+    // constant term cancels |L|^2 against itself) and a few rounding steps more; an
+    // estimate clear of a half pixel by far more than that gives the exact pixel.
+    const Extended Sichtbreite = SichtBreite();
+    auto Kurzende = [&](const Schaetzung& l, TPunkt L, TPunkt E) {
+        const double dx = static_cast<double>(E.x - L.x), dy = static_cast<double>(E.y - L.y);
+        const double betrag = std::sqrt(dx * dx + dy * dy);
+        const double vx = l.vx + 2.0 * breite * dx / betrag;
+        const double vy = l.vy + 2.0 * breite * dy / betrag;
+        const double LL = static_cast<double>(L.x * L.x + L.y * L.y);
+        const double tol = 1e-6 + 1e-16 * LL / static_cast<double>(Sichtbreite * massstab_) +
+                           1e-13 * (std::fabs(vx) + std::fabs(vy));
+        const double gx = std::nearbyint(vx), gy = std::nearbyint(vy);
+        if (std::fabs(std::fabs(vx - gx) - 0.5) > tol && std::fabs(std::fabs(vy - gy) - 0.5) > tol &&
+            std::fabs(vx) < 1e12 && std::fabs(vy) < 1e12)
+            return TPixel{static_cast<long long>(gx), static_cast<long long>(gy)};
+        return PunktZuPixel(Austrittsende(true, L, E));
+    };
     auto abseits = [&](const Schaetzung& p, const Schaetzung& q) {
         return (p.vx < -1.0 && q.vx < -1.0) || (p.vy < -1.0 && q.vy < -1.0) ||
                (p.vx > breite + 1.0 && q.vx > breite + 1.0) ||
@@ -1038,7 +1058,8 @@ void TAusgabe::ZeichneBahnen()
         }
         const Schaetzung e0 = schaetze(P.Ende);
         if (e0.Innen)
-            a.Nimm(Segment{Pixel(e0, P.Ende), PunktZuPixel(Austrittsende(kurz, P.Ende, P.Schirm))});
+            a.Nimm(Segment{Pixel(e0, P.Ende), kurz ? Kurzende(e0, P.Ende, P.Schirm)
+                                                   : PunktZuPixel(P.Schirm)});
         else if (nahe(P.Ende, P.Schirm))
             melde(a, SegmentpixelIn(V, kurz, TSegmentart::Austritt, P.Ende, P.Schirm));
     });
