@@ -35,10 +35,13 @@ TZeitraum Zeit(std::uint8_t einheit, double wert)
 // The small diagram as the main window sets it up.
 void WieHauptfenster(TDiagrammZeichner& d, const TZeitraum& zeit, double p)
 {
-    d.SetzeFarben(kSchwarz, kWeiss, kSchwarz, kSchwarz, kHauptKlein, kNebenKlein, kKurve,
-                  kZerfallen, kUnzerfallen, kEndmarke, kHalbwert);
+    d.SetzeFarben({kSchwarz, kWeiss, kSchwarz, kSchwarz, kHauptKlein, kNebenKlein, kKurve,
+                   kZerfallen, kUnzerfallen, kEndmarke, kHalbwert});
     d.SetzeGroesse(353, 218, 8, 9);
-    d.SetzeOptionen(false, true, true, false, 0, false);
+    TDiagrammOptionen o;
+    o.Zeitachse = true;
+    o.OhneGitter = true;
+    d.SetzeOptionen(o);
     d.SetzeZeitProSchritt(zeit);
     d.SetzeWahrscheinlichkeit(p);
     d.SetzeRestanzahlEnde(1.5);
@@ -47,10 +50,14 @@ void WieHauptfenster(TDiagrammZeichner& d, const TZeitraum& zeit, double p)
 // The large diagram as the evaluation window sets it up.
 void WieAuswertung(TDiagrammZeichner& d, const TZeitraum& zeit, double p)
 {
-    d.SetzeFarben(kSchwarz, kWeiss, kSchwarz, kSchwarz, kHauptGross, kNebenGross, kKurve,
-                  kZerfallen, kUnzerfallen, kEndmarke, kHalbwert);
+    d.SetzeFarben({kSchwarz, kWeiss, kSchwarz, kSchwarz, kHauptGross, kNebenGross, kKurve,
+                   kZerfallen, kUnzerfallen, kEndmarke, kHalbwert});
     d.SetzeGroesse(600, 361, 12, 10);
-    d.SetzeOptionen(false, true, false, true, 0, true);
+    TDiagrammOptionen o;
+    o.Zeitachse = true;
+    o.OhneEndmarke = true;
+    o.Gross = true;
+    d.SetzeOptionen(o);
     d.SetzeZeitProSchritt(zeit);
     d.SetzeWahrscheinlichkeit(p);
     d.SetzeRestanzahlEnde(1.5);
@@ -378,7 +385,7 @@ TEST(DiagrammBild, HalbwertUndHalbwertszeit)
         WieAuswertung(d, Zeit(2, 1), 1.0 / 6);
         d.SetzeGitterAus(true);
         d.SetzeZeitachse(zeitachse);
-        d.SetzeHalbwertModus(1);
+        d.SetzeHalbwertModus(THalbwertlinien::Halbwert);
         d.Zeichne(v);
         EXPECT_DOUBLE_EQ(d.HalbwertSchritt(), 3.75);
         const auto& b = d.Bild();
@@ -388,7 +395,7 @@ TEST(DiagrammBild, HalbwertUndHalbwertszeit)
                   d.Breite() / 3); // dash-dot along the whole width
         EXPECT_EQ(Zaehle(b, kHalbwert, 0, 0, b.Width(), yh - 2), 0); // mode 1: no vertical line
 
-        d.SetzeHalbwertModus(2);
+        d.SetzeHalbwertModus(THalbwertlinien::MitHalbwertszeit);
         d.Zeichne(v);
         const int q = zeitachse ? d.Links() + static_cast<int>(plat::Round(3.75 * d.Breite() / d.ZeitFaktor())) - 1
                                 : d.Links() + static_cast<int>(plat::Round(3.75L * d.Breite() / d.XMax())) - 1;
@@ -405,7 +412,7 @@ TEST(DiagrammBild, HalbwertUndHalbwertszeit)
     TDiagrammZeichner d;
     WieAuswertung(d, Zeit(2, 1), 1.0 / 6);
     d.SetzeGitterAus(true);
-    d.SetzeHalbwertModus(2);
+    d.SetzeHalbwertModus(THalbwertlinien::MitHalbwertszeit);
     d.Zeichne({500, 400, 300});
     EXPECT_LT(d.HalbwertSchritt(), 0);
     const int yh = d.Unten() - d.Hoehe() / 2 + 1;
@@ -449,7 +456,7 @@ TEST(DiagrammBild, UngewoehnlicheEingabenZeichnenOhneAbsturz)
     EXPECT_EQ(d.XMax(), 35);
     // A history that starts at 0 dice.
     WieAuswertung(d, Zeit(2, 1), 1.0 / 6);
-    d.SetzeHalbwertModus(2);
+    d.SetzeHalbwertModus(THalbwertlinien::MitHalbwertszeit);
     d.Zeichne({0, 0});
     EXPECT_EQ(d.YMax(), 1);
     EXPECT_LT(d.HalbwertSchritt(), 0);
@@ -478,7 +485,7 @@ TEST(DiagrammGalerie, Bilder)
 
     TDiagrammZeichner halb;
     WieAuswertung(halb, Zeit(2, 2), kRn220);
-    halb.SetzeHalbwertModus(2);
+    halb.SetzeHalbwertModus(THalbwertlinien::MitHalbwertszeit);
     halb.Zeichne(Lauf(1000, kRn220, 5));
     ASSERT_TRUE(halb.Bild().SavePng((dir / "decaydice-diagram-halflife.png").string()));
     EXPECT_EQ(halb.Bild().Width(), 600);
