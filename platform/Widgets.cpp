@@ -1,4 +1,5 @@
 #include "platform/Widgets.h"
+#include "platform/Numbers.h"
 
 #include "platform/CanvasQt.h"
 
@@ -58,32 +59,6 @@ int KeyChar(const QKeyEvent* e)
     return t.isEmpty() ? 0 : t.at(0).unicode();
 }
 
-/// A whole number as the legacy conversion reads it: leading blanks and a sign
-/// allowed, digits, nothing after. Very long numbers saturate.
-std::optional<long long> ParseWhole(const QString& text)
-{
-    int i = 0;
-    const int n = static_cast<int>(text.size());
-    while (i < n && text.at(i) == QLatin1Char(' '))
-        ++i;
-    bool negative = false;
-    if (i < n && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) {
-        negative = text.at(i) == QLatin1Char('-');
-        ++i;
-    }
-    if (i == n)
-        return std::nullopt;
-    long long value = 0;
-    constexpr long long kLimit = 1000000000000000LL;
-    for (; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-        if (value < kLimit)
-            value = value * 10 + (c.unicode() - '0');
-    }
-    return negative ? -value : value;
-}
 
 /// Keeps the aligned children of one parent in place (see SetAlign).
 class Aligner : public QObject {
@@ -524,7 +499,7 @@ void SpinEdit::SetRange(int minValue, int maxValue)
 
 int SpinEdit::Value() const
 {
-    const std::optional<long long> v = ParseWhole(Text());
+    const std::optional<long long> v = ParseInt(Text().toStdString());
     if (!v)
         return min_;
     return static_cast<int>(std::clamp<long long>(*v, min_, max_));
@@ -556,7 +531,7 @@ QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
 void SpinEdit::focusOutEvent(QFocusEvent* e)
 {
     // A number out of range is corrected when the field is left; other text stays.
-    if (const std::optional<long long> v = ParseWhole(Text()); v && (*v < min_ || *v > max_))
+    if (const std::optional<long long> v = ParseInt(Text().toStdString()); v && (*v < min_ || *v > max_))
         SetValue(static_cast<int>(std::clamp<long long>(*v, min_, max_)));
     QAbstractSpinBox::focusOutEvent(e);
 }
