@@ -22,6 +22,9 @@ public:
     /// enabled, so neither automatic line can be shown.
     TAuswertung_Formular(const TLaufzustand& lauf, TAusgabe ausgabe, QWidget* parent = nullptr);
 
+    /// The large diagram as it was drawn last.
+    const TDiagrammZeichner& Diagramm() const { return diagramm_; }
+
 protected:
     void FormShow() override;
 
