@@ -79,6 +79,9 @@ TAuswertung_Formular::TAuswertung_Formular(const TLaufzustand& lauf, TAusgabe au
     plat::Place(RadioGroup1_, 16, 220, 169, 49);
 
     Button2_ = NeuerKnopf(this, "Button2", "Drucken", 649, 294, 161, 33);
+    // A click leaves the focus where it is: otherwise the table would lose it just
+    // before the picture is taken and print its current cell highlighted.
+    Button2_->setFocusPolicy(Qt::TabFocus);
     Button1_ = NeuerKnopf(this, "Button1", "OK", 649, 336, 161, 33);
 
     OptionenZuruecksetzen();
@@ -312,7 +315,13 @@ void TAuswertung_Formular::Image1MouseLeave()
 void TAuswertung_Formular::Button2Click()
 {
     // The whole client area as it is on screen, segments included.
-    plat::PrintImage(this, ClientImage(), QPageLayout::Portrait);
+    const QImage bild = DruckBild();
+    plat::PrintImage(this, bild, QPageLayout::Portrait);
+}
+
+QImage TAuswertung_Formular::DruckBild()
+{
+    return ClientImage();
 }
 
 void TAuswertung_Formular::Button1Click() { Close(); }

@@ -22,6 +22,8 @@ public:
     /// enabled, so neither automatic line can be shown.
     TAuswertung_Formular(const TLaufzustand& lauf, TAusgabe ausgabe, QWidget* parent = nullptr);
 
+    /// What "Drucken" prints: the client area as the screen shows it.
+    QImage DruckBild();
     /// The large diagram as it was drawn last.
     const TDiagrammZeichner& Diagramm() const { return diagramm_; }
 

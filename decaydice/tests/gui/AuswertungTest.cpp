@@ -445,8 +445,19 @@ TEST_F(Auswertung, DruckenAufEineHochformatseite)
     drucker.setPageOrientation(QPageLayout::Landscape);   // "Drucken" asks for portrait itself
     auto* knopf = Find<QPushButton>("Button2");
 
-    EXPECT_TRUE(DruckdialogBeantworten(false, [&] { knopf->click(); }));
+    // A mouse click on "Drucken" leaves the focus in the table, so the page shows the
+    // table as the screen does: no highlighted cell.
+    auto* tabelle = Find<plat::StringGrid>("StringGrid1");
+    tabelle->setFocus();
+    EXPECT_TRUE(DruckdialogBeantworten(false, [&] { QTest::mouseClick(knopf, Qt::LeftButton); }));
     EXPECT_FALSE(QFile::exists(pdf)) << "a cancelled dialog prints nothing";
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    EXPECT_TRUE(tabelle->hasFocus());
+    const QImage seite = fenster->DruckBild();
+    const QPoint ersteZelle = tabelle->viewport()->mapTo(fenster.get(), QPoint(6, 22 + 6));
+    EXPECT_EQ(seite.pixelColor(ersteZelle), tabelle->palette().color(QPalette::Base));
+    EXPECT_EQ(seite, fenster->grab().toImage());
 
     EXPECT_TRUE(DruckdialogBeantworten(true, [&] { knopf->click(); }));
     QFile datei(pdf);
