@@ -187,3 +187,53 @@ QImage AtomgitterBild()
     p.end();
     return bild;
 }
+
+QPixmap Glyphe(TGlyphe art, TGlyphenzustand zustand)
+{
+    const int g = 24;
+    QImage bild(g, g, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool gesperrt = zustand == TGlyphenzustand::Gesperrt;
+    const QPointF versatz = zustand == TGlyphenzustand::Gedrueckt ? QPointF(1, 1) : QPointF(0, 0);
+    if (art == TGlyphe::Hinein || art == TGlyphe::Heraus) {
+        const QColor rand = gesperrt ? QColor(150, 150, 150) : QColor(20, 20, 20);
+        const QColor glas = gesperrt ? QColor(225, 225, 225) : QColor(200, 225, 255);
+        const QPointF m = QPointF(10, 10) + versatz;
+        p.setPen(QPen(gesperrt ? QColor(160, 160, 160) : QColor(120, 70, 20), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(m + QPointF(5.5, 5.5), m + QPointF(11, 11));
+        p.setPen(QPen(rand, 2));
+        p.setBrush(glas);
+        p.drawEllipse(m, 7, 7);
+        p.setPen(QPen(gesperrt ? QColor(150, 150, 150) : QColor(0, 0, 200), 2));
+        p.drawLine(m + QPointF(-4, 0), m + QPointF(4, 0));
+        if (art == TGlyphe::Hinein)
+            p.drawLine(m + QPointF(0, -4), m + QPointF(0, 4));
+    } else {
+        // An arrow pointing right, turned to its direction.
+        QPainterPath pfeil;
+        pfeil.moveTo(-9, -3);
+        pfeil.lineTo(1, -3);
+        pfeil.lineTo(1, -8);
+        pfeil.lineTo(10, 0);
+        pfeil.lineTo(1, 8);
+        pfeil.lineTo(1, 3);
+        pfeil.lineTo(-9, 3);
+        pfeil.closeSubpath();
+        double drehung = 0;
+        switch (art) {
+        case TGlyphe::Oben: drehung = -90; break;
+        case TGlyphe::Unten: drehung = 90; break;
+        case TGlyphe::Links: drehung = 180; break;
+        default: break;
+        }
+        p.translate(QPointF(g / 2.0, g / 2.0) + versatz);
+        p.rotate(drehung);
+        p.setPen(QPen(gesperrt ? QColor(160, 160, 160) : QColor(0, 0, 128), 1));
+        p.setBrush(gesperrt ? QColor(215, 215, 215) : QColor(0, 80, 255));
+        p.drawPath(pfeil);
+    }
+    p.end();
+    return QPixmap::fromImage(bild);
+}

@@ -12,3 +12,13 @@ QImage StreuversuchBild();
 /// A close-up of the foil: grey atoms of a hexagonal lattice with their nuclei and
 /// the path of one particle bent by a nucleus; 175 x 257 pixels, Format_RGB32.
 QImage AtomgitterBild();
+
+#include <QPixmap>
+
+/// The pictures of the main window's navigation buttons.
+enum class TGlyphe { Oben, Unten, Links, Rechts, Hinein, Heraus };
+enum class TGlyphenzustand { Normal, Gesperrt, Gedrueckt };
+
+/// An arrow in the button's direction, blue when enabled and grey when disabled, or a
+/// magnifier with "+" or "-"; 24 x 24 pixels, transparent around the figure.
+QPixmap Glyphe(TGlyphe art, TGlyphenzustand zustand);
