@@ -22,7 +22,6 @@ constexpr Extended Elementarladung = 1.6022e-19L;          // C
 constexpr Extended ZweiPiEpsilon0 = 5.5632579346829494585e-11L;  // F/m, 2 pi * 8.8542e-12
 constexpr Extended Alphamasse = 6.6446616e-27L;             // kg
 constexpr Extended JouleProMeV = 1.6022e-13L;
-constexpr Extended Pi = 3.14159265358979323846264338327950288L;
 
 // The working values of one path computation.
 class Bahnrechnung {

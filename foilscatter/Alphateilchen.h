@@ -72,6 +72,10 @@ public:
     /// Calls f(const TBahnschritt&) for every step in order.
     template <class F>
     void FuerJedenSchritt(F&& f) const;
+    /// Calls f(const TBahnschritt&) for the steps von to bis - 1 in order; von must be
+    /// a multiple of Stuetzabstand (a run that starts at a kept start point).
+    template <class F>
+    void FuerSchritte(std::size_t von, std::size_t bis, F&& f) const;
     /// Bytes held for the steps.
     std::size_t Speicherbedarf() const { return Bytes(anzahl_, verkettet_); }
 
@@ -269,6 +273,23 @@ inline constexpr Extended StandardSchrittInnen = 0.05L;   ///< times Minimalabst
 std::unique_ptr<TAlphateilchenSchar> ErzeugeStandardschar(const TAtomgitter& Gitter, int Anzahl,
                                                           int EnergieMeV, bool Zufaellig,
                                                           const TScharOptionen& Optionen = {});
+
+template <class F>
+void TBahn::FuerSchritte(std::size_t von, std::size_t bis, F&& f) const
+{
+    if (bis > anzahl_) bis = anzahl_;
+    if (!verkettet_) {
+        for (std::size_t i = von; i < bis; ++i) f(Voll(i));
+        return;
+    }
+    TPunkt P;
+    for (std::size_t i = von; i < bis; ++i) {
+        if (i % Stuetzabstand == 0 || i == von) P = Stuetzpunkt(i / Stuetzabstand);
+        const TBahnschritt s = MitStart(i, P);
+        f(s);
+        P = Endpunkt(s);
+    }
+}
 
 template <class F>
 void TBahn::FuerJedenSchritt(F&& f) const

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr Extended Pi = 3.14159265358979323846264338327950288L;
 
 void Erweitere(TRechteck& R, Extended um)
 {

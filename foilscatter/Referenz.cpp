@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr Extended Pi = 3.14159265358979323846264338327950288L;
 
 bool IstEinesVon(const std::vector<TPunkt>& Atome, TPunkt P)
 {
