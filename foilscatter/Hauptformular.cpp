@@ -367,17 +367,25 @@ void TForm3::Button6Click()
         Schar_ = ErzeugeStandardschar(*Gitter_, s.Anzahl, s.Energie, s.Zufaellig, optionen);
     } catch (const std::bad_alloc&) {
         Schar_.reset();
+        ScharFehlgeschlagen();
         plat::Warnung(this, "Für diese Alphateilchen-Schar reicht der Arbeitsspeicher nicht aus.");
     } catch (const std::exception& e) {
         Schar_.reset();
+        ScharFehlgeschlagen();
         plat::Warnung(this, "Die Bahnen der Alphateilchen konnten nicht berechnet werden:\n" +
                                 QString::fromLocal8Bit(e.what()));
     }
-    // The progress window has put the cursor back; make sure of it also after a failure.
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
     Szene_->SetzeSchar(Schar_.get());
     AktualisiereAnzeige();
+}
+
+void TForm3::ScharFehlgeschlagen()
+{
+    // The beam closes its display when it fails, but not when the display itself
+    // fails on the last report; closing it once more is harmless and brings the
+    // cursor back in every case.
+    if (anzeige_)
+        anzeige_->Beende();
 }
 
 void TForm3::Button12Click()

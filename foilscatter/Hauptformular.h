@@ -63,7 +63,8 @@ public:
     /// them; by default the clock and one thread per core).
     std::optional<std::uint64_t> Saat;
     int Threads = 0;
-    /// The progress display of the next beams (default: the progress window).
+    /// The progress display of the next beams (default: the progress window). After
+    /// a failed beam its Beende is called again, so it must allow a second call.
     void SetzeFortschrittsanzeige(IFortschritt* anzeige) { anzeige_ = anzeige; }
 
 protected:
@@ -77,6 +78,7 @@ private:
     void AktualisiereNavigation();
     void BildZeigen(QPainter& painter);
 
+    void ScharFehlgeschlagen();
     void Button1Click();
     void Button2Click();
     void Button6Click();
