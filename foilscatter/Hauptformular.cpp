@@ -254,6 +254,15 @@ void TForm3::SzeneAktualisieren()
     PaintBox1_->update();
 }
 
+void TForm3::ZeigePunkt(TPunkt P)
+{
+    if (!Szene_)
+        return;
+    Szene_->Zentriere(P);
+    AktualisiereNavigation();
+    Neuzeichnen();
+}
+
 void TForm3::BildZeigen(QPainter& painter)
 {
     if (Bild_)

@@ -7,6 +7,7 @@
 /// The scene is regenerated only when something it shows has changed, at most once
 /// per turn of the event loop; painting only copies the last picture.
 
+#include "foilscatter/EbeneGeometrie.h"
 #include "foilscatter/Einstellungen.h"
 #include "platform/Canvas.h"
 #include "platform/Widgets.h"
@@ -56,6 +57,9 @@ public:
 
     /// How often the scene has been generated (each time is a complete drawing).
     int Szenenzahl() const { return szenenzahl_; }
+    /// Moves the view so that world point P lies in the picture's centre, within the
+    /// renderer's limits, and redraws (the gallery shows a nucleus this way).
+    void ZeigePunkt(TPunkt P);
     /// Generates the scene now if something has changed since the last drawing.
     void SzeneAktualisieren();
 
