@@ -3,6 +3,7 @@
 #include "decaydice/Auswertung.h"
 #include "platform/Application.h"
 #include "platform/CanvasQt.h"
+#include "platform/testing/Testing.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -80,7 +81,7 @@ protected:
         fenster = std::make_unique<TAuswertung_Formular>(lauf, ausgabe);
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-        bild = fenster->findChild<plat::Image*>("Image1");
+        bild = plat::test::Find<plat::Image>(fenster.get(), "Image1");
         ASSERT_NE(bild, nullptr);
     }
     void NeuZeigen()
@@ -93,9 +94,7 @@ protected:
     template <class T>
     T* Find(const char* name)
     {
-        auto* w = fenster->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return plat::test::Find<T>(fenster.get(), name);
     }
     QCheckBox* Kaestchen(const char* name) { return Find<QCheckBox>(name); }
     void Waehlen(const char* gruppe, int item) { Find<plat::RadioGroup>(gruppe)->Button(item)->click(); }

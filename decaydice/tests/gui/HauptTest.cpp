@@ -2,6 +2,7 @@
 #include "decaydice/Fenster.h"
 #include "Hilfen.h"
 #include "platform/Application.h"
+#include "platform/testing/Testing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,13 +20,7 @@
 
 namespace {
 
-template <class T>
-T* Find(QWidget* root, const char* name)
-{
-    auto* w = root->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
+using plat::test::Find;
 
 QString Text(QWidget* root, const char* label) { return Find<QLabel>(root, label)->text(); }
 
@@ -76,7 +71,7 @@ protected:
     {
         auto* d = fenster->Einstellungen.get();
         QStringList texte;
-        QTimer::singleShot(0, [&] {
+        auto antwort = plat::test::AnswerModal([&] {
             eingeben(d);
             texte = Warnungen([&] { Find<QPushButton>(d, "Button1")->click(); });
         });
@@ -150,7 +145,7 @@ TEST_F(Haupt, OhneBestaetigungLaeuftBisZumEnde)
     // "Auswertung" opens the evaluation window with the whole experiment.
     auto* a = fenster->Auswertung.get();
     int zeilen = 0;
-    QTimer::singleShot(0, [&] {
+    auto antwort2 = plat::test::AnswerModal([&] {
         zeilen = Find<plat::StringGrid>(a, "StringGrid1")->RowCount();
         Find<QPushButton>(a, "Button1")->click();
     });
@@ -166,7 +161,7 @@ TEST_F(Haupt, InfoOeffnetDenInfoBildschirmWaehrendDerLaufWeitergeht)
     Knopf("Button2")->click();
     bool sichtbar = false;
     int teilschritteVorher = 0;
-    QTimer::singleShot(0, [&] {
+    auto antwort3 = plat::test::AnswerModal([&] {
         sichtbar = fenster->Info->isVisible();
         teilschritteVorher = h->Lauf().Schrittzaehler * 6 + h->Lauf().Teilschritt;
         // The timer keeps running behind the modal info screen.
@@ -309,7 +304,7 @@ TEST_F(Haupt, WahrscheinlichkeitEingaben)
     for (const auto& f : faelle) {
         auto* d = fenster->Einstellungen.get();
         QStringList meldungen;
-        QTimer::singleShot(0, [&] {
+        auto antwort4 = plat::test::AnswerModal([&] {
             Find<plat::RadioGroup>(d, "RadioGroup1")->Button(1)->click();
             Find<QLineEdit>(d, "Edit1")->setText(f.text);
             meldungen = Warnungen([&] { Find<QPushButton>(d, "Button1")->click(); });
@@ -338,7 +333,7 @@ TEST_F(Haupt, ZeitdauerEingabenUndBeideMeldungen)
     // 0,005 µs is refused and the field reset; both checks failing: probability first.
     QStringList meldungen;
     QString feldDanach;
-    QTimer::singleShot(0, [&] {
+    auto antwort5 = plat::test::AnswerModal([&] {
         Find<plat::RadioGroup>(d, "RadioGroup1")->Button(1)->click();
         Find<QLineEdit>(d, "Edit1")->setText("2");
         Find<QLineEdit>(d, "Edit2")->setText("0,005");
@@ -360,7 +355,7 @@ TEST_F(Haupt, ZeitdauerEingabenUndBeideMeldungen)
 
     // A negative amount is refused; the dialog stays open until it is mended.
     QStringList zweite;
-    QTimer::singleShot(0, [&] {
+    auto antwort6 = plat::test::AnswerModal([&] {
         Find<QLineEdit>(d, "Edit2")->setText("-3");
         zweite = Warnungen([&] { Find<QPushButton>(d, "Button1")->click(); });
         EXPECT_TRUE(d->isVisible());
@@ -410,7 +405,7 @@ TEST_F(Haupt, AnzahlWirdGelesenUndBegrenzt)
     for (const Fall f : {Fall{"abc", 1, false}, Fall{"2000000", 1000000, false}, Fall{"2000000", 1000000, true},
                          Fall{"0", 1, false}, Fall{"250", 250, true}}) {
         auto* d = fenster->Einstellungen.get();
-        QTimer::singleShot(0, [&] {
+        auto antwort7 = plat::test::AnswerModal([&] {
             auto* spin = Find<plat::SpinEdit>(d, "SpinEdit1");
             spin->SetText(f.text);
             if (f.mitEnter) {
@@ -431,7 +426,7 @@ TEST_F(Haupt, AnzahlWirdGelesenUndBegrenzt)
 TEST_F(Haupt, SchliessenUeberTitelleisteUebernimmtWieOK)
 {
     auto* d = fenster->Einstellungen.get();
-    QTimer::singleShot(0, [&] {
+    auto antwort8 = plat::test::AnswerModal([&] {
         Find<plat::SpinEdit>(d, "SpinEdit1")->SetText("42");
         Find<plat::RadioGroup>(d, "RadioGroup2")->Button(1)->click();
         EXPECT_FALSE(Find<QCheckBox>(d, "CheckBox1")->isEnabled());
@@ -443,7 +438,7 @@ TEST_F(Haupt, SchliessenUeberTitelleisteUebernimmtWieOK)
     EXPECT_EQ(h->Lauf().Darstellungsart, 0);
     EXPECT_TRUE(h->Lauf().GroesseBeibehalten);
     // The first item again unchecks the box.
-    QTimer::singleShot(0, [&] {
+    auto antwort9 = plat::test::AnswerModal([&] {
         Find<plat::RadioGroup>(d, "RadioGroup2")->Button(0)->click();
         EXPECT_TRUE(Find<QCheckBox>(d, "CheckBox1")->isEnabled());
         EXPECT_FALSE(Find<QCheckBox>(d, "CheckBox1")->isChecked());

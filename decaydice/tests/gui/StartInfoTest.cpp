@@ -4,6 +4,7 @@
 #include "decaydice/InfoFormular.h"
 #include "decaydice/StartFormular.h"
 #include "platform/Application.h"
+#include "platform/testing/Testing.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -25,13 +26,7 @@ QString GaleriePfad(const QString& name)
     return QString(GALLERY_DIR) + "/" + name + ".png";
 }
 
-template <class T>
-T* Find(QWidget* root, const char* name)
-{
-    auto* w = root->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
+using plat::test::Find;
 
 QString Text(QWidget* root, const char* label)
 {
@@ -40,25 +35,22 @@ QString Text(QWidget* root, const char* label)
 }
 
 /// Shows `form` modally; once it is on screen runs `pruefen`, then clicks "OK".
-/// Returns whether ShowModal came back (the window closed).
+/// Returns whether it was shown and then closed (a window that stays open fails the
+/// test through the answer's watchdog, which closes it).
 bool ModalZeigen(plat::Form& form, const std::function<void()>& pruefen)
 {
     bool gezeigt = false;
-    QTimer::singleShot(0, &form, [&] {
-        if (!QTest::qWaitForWindowExposed(&form))
-            return;
-        gezeigt = true;
-        pruefen();
-        QTest::mouseClick(Find<QPushButton>(&form, "Button1"), Qt::LeftButton);
-    });
-    // A safety net: a window that does not close on "OK" must not hang the run.
-    QTimer notbremse;
-    notbremse.setSingleShot(true);
-    QObject::connect(&notbremse, &QTimer::timeout, &form, [&] { form.hide(); });
-    notbremse.start(10000);
-    form.ShowModal();
-    const bool rechtzeitig = notbremse.isActive();
-    return gezeigt && rechtzeitig && !form.isVisible();
+    {
+        auto antwort = plat::test::AnswerModal([&] {
+            if (!QTest::qWaitForWindowExposed(&form))
+                return;
+            gezeigt = true;
+            pruefen();
+            QTest::mouseClick(Find<QPushButton>(&form, "Button1"), Qt::LeftButton);
+        });
+        form.ShowModal();
+    }
+    return gezeigt && !form.isVisible();
 }
 
 /// Dominant channel check for "this pixel is green / red / white-ish".
