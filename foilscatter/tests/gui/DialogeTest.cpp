@@ -24,25 +24,22 @@ protected:
     TForm5 dialog{g};
 
     plat::SpinEdit* Feld(const char* name) { return Find<plat::SpinEdit>(&dialog, name); }
-    /// Opens the dialog, runs `eingabe` in it, presses OK until it closes (at most
-    /// `versuche` times) and returns the warning texts seen.
-    QStringList Bedienen(const std::function<void()>& eingabe, int versuche)
+    /// Opens the dialog, runs `eingabe` in it, presses OK and expects it to close.
+    void Bedienen(const std::function<void()>& eingabe)
     {
-        QStringList texte;
-        auto* ok = Find<QPushButton>(&dialog, "Button1");
-        ModalBeantworten(plat::kWarnungName, WarnungBestaetigen(texte), [&] {
-            QTimer::singleShot(0, [&] {
-                eingabe();
-                for (int i = 0; i < versuche && dialog.isVisible(); ++i)
-                    ok->click();
-                if (dialog.isVisible()) {
-                    texte << "still open";
-                    dialog.hide();
-                }
-            });
-            dialog.ShowModal();
-        });
-        return texte;
+        bool offen = false;
+        ModalZeigen(dialog, [&] {
+            eingabe();
+            Find<QPushButton>(&dialog, "Button1")->click();
+            offen = dialog.isVisible();
+            if (offen)
+                dialog.hide();
+        }, "Button1");
+        EXPECT_FALSE(offen) << "OK did not close the dialog";
+    }
+    QString OkMitMeldung()
+    {
+        return WarnungNach([&] { Find<QPushButton>(&dialog, "Button1")->click(); });
     }
 };
 
@@ -89,22 +86,21 @@ TEST_F(Gitterdialog, BreiteUndHoehe)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.breite << " x " << f.hoehe);
         int hoeheNachMeldung = -1;
-        const QStringList texte = Bedienen(
-            [&] {
-                Feld("SpinEdit1")->SetValue(f.breite);
-                Feld("SpinEdit2")->SetValue(f.hoehe);
-                if (!f.meldung.isEmpty()) {
-                    Find<QPushButton>(&dialog, "Button1")->click();
-                    hoeheNachMeldung = Feld("SpinEdit2")->Value();
-                }
-            },
-            1);
-        if (f.meldung.isEmpty()) {
-            EXPECT_TRUE(texte.isEmpty()) << texte.join("|").toStdString();
-        } else {
-            ASSERT_EQ(texte.size(), 1) << texte.join("|").toStdString();
-            EXPECT_EQ(texte[0], f.meldung);
+        QString text;
+        bool offenNachMeldung = false;
+        Bedienen([&] {
+            Feld("SpinEdit1")->SetValue(f.breite);
+            Feld("SpinEdit2")->SetValue(f.hoehe);
+            if (!f.meldung.isEmpty()) {
+                text = OkMitMeldung();
+                hoeheNachMeldung = Feld("SpinEdit2")->Value();
+                offenNachMeldung = dialog.isVisible();
+            }
+        });
+        if (!f.meldung.isEmpty()) {
+            EXPECT_EQ(text, f.meldung);
             EXPECT_EQ(hoeheNachMeldung, f.korrigiert);
+            EXPECT_TRUE(offenNachMeldung);
         }
         // The corrected height is accepted by the next OK.
         EXPECT_EQ(g.Breite, f.breite);
@@ -116,18 +112,17 @@ TEST_F(Gitterdialog, ElementWirdAuchBeiFehlerGeschrieben)
 {
     bool offenNachMeldung = false;
     TGittereinstellungen nachMeldung;
-    const QStringList texte = Bedienen(
-        [&] {
-            Find<QComboBox>(&dialog, "ComboBox1")->setCurrentIndex(1);
-            Feld("SpinEdit1")->SetValue(30);
-            Feld("SpinEdit2")->SetValue(20);
-            Feld("SpinEdit3")->SetValue(0);
-            Find<QPushButton>(&dialog, "Button1")->click();
-            offenNachMeldung = dialog.isVisible();
-            nachMeldung = g;
-        },
-        1);
-    ASSERT_EQ(texte, QStringList{kHoeheKleiner});
+    QString text;
+    Bedienen([&] {
+        Find<QComboBox>(&dialog, "ComboBox1")->setCurrentIndex(1);
+        Feld("SpinEdit1")->SetValue(30);
+        Feld("SpinEdit2")->SetValue(20);
+        Feld("SpinEdit3")->SetValue(0);
+        text = OkMitMeldung();
+        offenNachMeldung = dialog.isVisible();
+        nachMeldung = g;
+    });
+    EXPECT_EQ(text, kHoeheKleiner);
     EXPECT_TRUE(offenNachMeldung);
     // Element written before the check, size and angle not yet.
     EXPECT_EQ(nachMeldung.Elementname, "Silber");
@@ -146,13 +141,11 @@ TEST_F(Gitterdialog, ElementWirdAuchBeiFehlerGeschrieben)
 TEST_F(Gitterdialog, NurOkSchliesst)
 {
     bool offen = false;
-    QTimer::singleShot(0, [&] {
+    ModalZeigen(dialog, [&] {
         QTest::keyClick(&dialog, Qt::Key_Escape);
         dialog.close();
         offen = dialog.isVisible();
-        Find<QPushButton>(&dialog, "Button1")->click();
     });
-    dialog.ShowModal();
     EXPECT_TRUE(offen);
     EXPECT_FALSE(dialog.isVisible());
 }
@@ -168,12 +161,8 @@ protected:
     plat::RadioGroup* Verteilung() { return Find<plat::RadioGroup>(&dialog, "RadioGroup1"); }
     int Zeigen(const std::function<void()>& bedienung)
     {
-        int ergebnis = -1;
-        ModalBeantworten("-", [](QWidget*) {}, [&] {
-            QTimer::singleShot(0, bedienung);
-            ergebnis = dialog.ShowModal();
-        });
-        return ergebnis;
+        auto antwort = AnswerModal(bedienung);
+        return dialog.ShowModal();
     }
 };
 

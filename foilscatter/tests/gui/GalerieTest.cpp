@@ -94,7 +94,7 @@ TEST_F(Galerie, Winkelverteilung)
     };
     TForm7* w = f->Winkel.get();
     int bilder = 0;
-    ModalBeantworten("TForm7", [&](QWidget*) {
+    auto antwort = AnswerModal([&](QWidget*) {
         for (const Art& a : arten)
             for (int punkte : {0, 1}) {
                 Find<plat::RadioGroup>(w, "RadioGroup1")->Button(a.log)->click();
@@ -106,7 +106,8 @@ TEST_F(Galerie, Winkelverteilung)
                 ++bilder;
             }
         Find<QPushButton>(w, "Button1")->click();
-    }, [&] { F<QPushButton>("Button12")->click(); });
+    });
+    F<QPushButton>("Button12")->click();
     EXPECT_EQ(bilder, 8);
 }
 

@@ -283,10 +283,26 @@ TEST_F(Hauptfenster, FehlerBeimBerechnenDerSchar)
 {
     Wirft wirft;
     h->SetzeFortschrittsanzeige(&wirft);
-    QStringList texte;
-    ModalBeantworten(plat::kWarnungName, WarnungBestaetigen(texte), [&] { Schar(5000, 1); });
-    ASSERT_EQ(texte.size(), 1);
-    EXPECT_TRUE(texte[0].contains("Testabbruch")) << texte[0].toStdString();
+    // Two windows in turn: the beam dialog, then the warning box.
+    QString text;
+    {
+        auto dialog = AnswerModal([&](QWidget* d) {
+            EXPECT_EQ(d->objectName(), "TForm6");
+            Find<plat::SpinEdit>(d, "SpinEdit1")->SetValue(5000);
+            Find<plat::SpinEdit>(d, "SpinEdit2")->SetValue(1);
+            Find<QPushButton>(d, "Button1")->click();
+        });
+        auto warnung = AnswerModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr) << w->objectName().toStdString();
+            EXPECT_EQ(box->windowTitle(), "Fehler");
+            EXPECT_EQ(box->icon(), QMessageBox::Warning);
+            text = box->text();
+            box->accept();
+        });
+        F<QPushButton>("Button6")->click();
+    }
+    EXPECT_TRUE(text.contains("Testabbruch")) << text.toStdString();
     EXPECT_EQ(h->Schar(), nullptr);
     EXPECT_EQ(Szene().Schar(), nullptr);
     EXPECT_EQ(F<plat::Label>("Label6")->Caption(), "0");
@@ -298,14 +314,17 @@ TEST_F(Hauptfenster, NeuesAtomgitter)
 {
     Schar(10);
     Zoomstufe(60);
-    QStringList texte;
-    ModalBeantworten("TForm5", [&](QWidget* d) {
+    {
+    auto antwort = AnswerModal([&](QWidget* d) {
+        EXPECT_EQ(d->objectName(), "TForm5");
         Find<QComboBox>(d, "ComboBox1")->setCurrentIndex(1);
         Find<plat::SpinEdit>(d, "SpinEdit1")->SetValue(30);
         Find<plat::SpinEdit>(d, "SpinEdit2")->SetValue(50);
         Find<plat::SpinEdit>(d, "SpinEdit3")->SetValue(5);
         Find<QPushButton>(d, "Button1")->click();
-    }, [&] { F<QPushButton>("Button1")->click(); });
+    });
+    F<QPushButton>("Button1")->click();
+    }
     EXPECT_FALSE(f->Warten->isVisible());
     ASSERT_NE(h->Gitter(), nullptr);
     EXPECT_EQ(h->Gitter()->Elementname(), "Silber");
@@ -323,12 +342,14 @@ TEST_F(Hauptfenster, NeuesAtomgitter)
 TEST_F(Hauptfenster, WinkelverteilungNurMitSchar)
 {
     Schar(40);
-    int gezeigt = ModalBeantworten("TForm7", [&](QWidget* w) {
+    auto antwort = AnswerModal([&](QWidget* w) {
+        EXPECT_EQ(w->objectName(), "TForm7");
         EXPECT_EQ(Find<plat::Label>(w, "Label3")->Caption(), "40");
         EXPECT_EQ(Find<plat::StringGrid>(w, "StringGrid1")->Cells(0, 181).trimmed(), "180°");
         Find<QPushButton>(w, "Button1")->click();
-    }, [&] { F<QPushButton>("Button12")->click(); });
-    EXPECT_EQ(gezeigt, 1);
+    });
+    F<QPushButton>("Button12")->click();
+    EXPECT_TRUE(antwort.Answered());
 }
 
 TEST(Druckziel, SeitenbreiteMinusRaender)
@@ -350,16 +371,26 @@ TEST_F(Hauptfenster, DruckenHochformat)
 
     QApplication::processEvents();
     int vorher = h->Szenenzahl();
-    ModalBeantworten("Druckdialog", [](QWidget* d) { static_cast<QDialog*>(d)->reject(); },
-                     [&] { F<QPushButton>("Button9")->click(); });
+    {
+        auto antwort = AnswerModal([](QWidget* d) {
+            EXPECT_EQ(d->objectName(), "Druckdialog");
+            static_cast<QDialog*>(d)->reject();
+        });
+        F<QPushButton>("Button9")->click();
+    }
     EXPECT_FALSE(QFile::exists(pdf)) << "a cancelled dialog prints nothing";
     QApplication::processEvents();
     EXPECT_EQ(h->Szenenzahl(), vorher + 1) << "repainted also when cancelled";
 
     Schar(10);
     F<QCheckBox>("CheckBox4")->click();
-    ModalBeantworten("Druckdialog", [&](QWidget* d) { static_cast<QDialog*>(d)->accept(); },
-                     [&] { F<QPushButton>("Button9")->click(); });
+    {
+        auto antwort = AnswerModal([](QWidget* d) {
+            EXPECT_EQ(d->objectName(), "Druckdialog");
+            static_cast<QDialog*>(d)->accept();
+        });
+        F<QPushButton>("Button9")->click();
+    }
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the normal cursor is back";
     QFile datei(pdf);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));

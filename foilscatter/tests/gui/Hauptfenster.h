@@ -24,10 +24,13 @@ protected:
         h->Saat = 4711;
         h->Threads = 2;
         // The start screen opens first and alone; its OK lets the main window appear.
-        ModalBeantworten("TForm9", [&](QWidget* w) {
-            startAllein = !h->isVisible() && h->Gitter() != nullptr;
-            Find<QPushButton>(w, "Button1")->click();
-        }, [&] { h->show(); });
+        {
+            auto antwort = AnswerModal([&](QWidget* w) {
+                startAllein = w->objectName() == "TForm9" && !h->isVisible() && h->Gitter() != nullptr;
+                Find<QPushButton>(w, "Button1")->click();
+            });
+            h->show();
+        }
         ASSERT_TRUE(QTest::qWaitForWindowExposed(h));
         // The offscreen screen is small; tests see the window at its designed size.
         h->setWindowState(Qt::WindowNoState);
@@ -64,7 +67,11 @@ protected:
     /// "Neue Alphateilchen-Schar" with the beam dialog answered by `eingabe`.
     void NeueSchar(const std::function<void(QWidget*)>& eingabe)
     {
-        ModalBeantworten("TForm6", eingabe, [&] { F<QPushButton>("Button6")->click(); });
+        auto antwort = AnswerModal([&](QWidget* w) {
+            EXPECT_EQ(w->objectName(), "TForm6");
+            eingabe(w);
+        });
+        F<QPushButton>("Button6")->click();
         QApplication::processEvents();
     }
     /// A beam of `anzahl` particles at `energie` MeV, start points equally spaced.

@@ -13,13 +13,7 @@ namespace {
 /// Shows `form` modally, runs `blick` while it is open, then presses its OK.
 void Zeigen(plat::Form& form, const std::function<void()>& blick)
 {
-    ModalBeantworten("-", [](QWidget*) {}, [&] {
-        QTimer::singleShot(0, [&] {
-            blick();
-            Find<QPushButton>(&form, "Button1")->click();
-        });
-        form.ShowModal();
-    });
+    ModalZeigen(form, blick);
 }
 
 TEST(Startbild, VersionBeiJedemZeigen)

@@ -72,13 +72,7 @@ protected:
     void Zeigen(const TAlphateilchenSchar* schar, const std::function<void()>& blick)
     {
         fenster.SetzeQuelle(schar, gitter);
-        ModalBeantworten("-", [](QWidget*) {}, [&] {
-            QTimer::singleShot(0, [&] {
-                blick();
-                F<QPushButton>("Button1")->click();
-            });
-            fenster.ShowModal();
-        });
+        ModalZeigen(fenster, blick);
         EXPECT_FALSE(fenster.isVisible());
     }
     static QImage Erwartet(const TAlphateilchenSchar& schar, bool absolut, bool log, bool gitterlinien, bool saeulen)
