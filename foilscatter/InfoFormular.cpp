@@ -80,7 +80,12 @@ plat::Label* Titel(QWidget* parent, const char* name, const QString& text, int x
     l->setObjectName(name);
     l->setFont(plat::LegacyFont("Tahoma", pixel, true));
     l->SetFontColor(farbe);
-    l->SetBounds(x, y, w, h);
+    // Auto size: the sizes given are those of the design-time texts, and the version
+    // label gets a longer one when the screen is shown.
+    (void)w;
+    (void)h;
+    l->SetAutoSize(true);
+    plat::Place(l, x, y);
     return l;
 }
 

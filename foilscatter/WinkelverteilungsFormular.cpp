@@ -97,7 +97,7 @@ TForm7::TForm7(const TSchareinstellungen& schareinstellungen, QWidget* parent)
     RadioGroup2_ = Auswahl(this, "RadioGroup2", "Darstellung:", {"Säulendiagramm", "Punktdiagramm"}, 263, 351,
                            266, 57);
     // "Säulendiagramm" is wider than its half of the group in the substitute font.
-    plat::FitTextWidth(RadioGroup2_, "Säulendiagramm", 266 / 2 - 26);
+    plat::FitTextWidth(RadioGroup2_, "Säulendiagramm", (266 - 10) / 2 - 28);
     RadioGroup3_ = Auswahl(this, "RadioGroup3", "Häufigkeit:", {"absolut", "relativ"}, 8, 414, 241, 57);
     auto* GroupBox1 = new plat::GroupBox(this, "Gitter:");
     GroupBox1->setObjectName("GroupBox1");

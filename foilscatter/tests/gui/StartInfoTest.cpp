@@ -36,6 +36,8 @@ TEST(Startbild, VersionBeiJedemZeigen)
         });
         EXPECT_EQ(w, "Version 1.0");
         EXPECT_EQ(b, "Version 1.0");
+        for (auto* l : {weiss, blaugruen})
+            EXPECT_GE(l->width(), QFontMetrics(l->font()).horizontalAdvance("Version 1.0"));
         EXPECT_FALSE(start.isVisible());
     }
 }
@@ -84,8 +86,13 @@ TEST(Infobild, VersionUndText)
     for (int mal = 0; mal < 2; ++mal) {
         version->SetCaption("x");
         QString gesehen;
-        Zeigen(info, [&] { gesehen = version->Caption(); });
+        int breite = 0;
+        Zeigen(info, [&] {
+            gesehen = version->Caption();
+            breite = version->width();
+        });
         EXPECT_EQ(gesehen, "Version 1.0");
+        EXPECT_GE(breite, QFontMetrics(version->font()).horizontalAdvance("Version 1.0")) << "the whole text shows";
     }
 }
 
