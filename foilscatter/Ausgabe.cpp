@@ -1,9 +1,11 @@
 #include "foilscatter/Ausgabe.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <thread>
+#include <unordered_map>
 
 namespace {
 
@@ -343,12 +345,17 @@ std::optional<std::pair<TPixel, TPixel>> TAusgabe::SegmentpixelIn(const TRechtec
     if (!(StreckeInRechteck(S, V) || StreckeSchneidetRechteck(S, V))) return std::nullopt;
     // Deep in the foil the entry and exit segments reach far outside the window; they
     // are shortened so that every pixel coordinate stays within 32 bits.
-    if (kurz && Art == TSegmentart::Austritt)
-        B = ErsterSchnittpunktStrahlKreis(Strahl(A, B), Kreis(A, 2.0L * SichtBreite()));
+    if (Art == TSegmentart::Austritt) B = Austrittsende(kurz, A, B);
     TPixel a = PunktZuPixel(A);
     const TPixel b = PunktZuPixel(B);
     if (kurz && Art == TSegmentart::Eintritt) a.x = -1;
     return std::make_pair(a, b);
+}
+
+TPunkt TAusgabe::Austrittsende(bool kurz, TPunkt L, TPunkt E) const
+{
+    // The point on the way from L towards E at twice the visible width from L.
+    return kurz ? ErsterSchnittpunktStrahlKreis(Strahl(L, E), Kreis(L, 2.0L * SichtBreite())) : E;
 }
 
 void TAusgabe::ZeichneBeschriftung(bool MitMassstab)
@@ -408,17 +415,20 @@ void TAusgabe::ZeichneBeschriftung(bool MitMassstab)
     if (MitMassstab) ZeichneMassstab(115, 35, 100);
 }
 
-void TAusgabe::ZeichneMassstab(int rechts, int unten, int L)
+std::string Massstabtext(Extended Meter)
 {
-    plat::Canvas& c = bild_.Canvas();
-    // Two significant digits with a decimal comma whatever the locale: 3,9*10^-02 m.
-    std::string Text = plat::CommaDecimal(plat::FormatExponent(
-                           static_cast<double>(L * massstab_), 2)) +
-                       " m";
+    std::string Text = plat::CommaDecimal(plat::FormatExponent(static_cast<double>(Meter), 2)) + " m";
     if (const auto e = Text.find("E+"); e != std::string::npos)
         Text.replace(e, 2, "*10^");
     else if (const auto e2 = Text.find('E'); e2 != std::string::npos)
         Text.replace(e2, 1, "*10^");
+    return Text;
+}
+
+void TAusgabe::ZeichneMassstab(int rechts, int unten, int L)
+{
+    plat::Canvas& c = bild_.Canvas();
+    const std::string Text = Massstabtext(L * massstab_);
     const int x0 = bild_.Width() - rechts;
     const int y0 = bild_.Height() - unten;
     c.font = Schrift("Tahoma", 8, false, plat::clBlack);
@@ -438,6 +448,126 @@ void TAusgabe::ZeichneMassstab(int rechts, int unten, int L)
     c.TextOut(x0 + L / 2 - tw / 2, y0 + 10, Text);
 }
 
+// ---- the exactly clipped line --------------------------------------------------------------
+//
+// The canvas's line steps from a towards b and leaves b out: along the longer axis
+// (length L) pixel n, n = 0 .. L - 1, moves n pixels, along the shorter one (length l)
+// floor((2 l n + L) / (2 L)) pixels. That closed form lets the line start and stop at
+// the bitmap's edges without walking the pixels outside.
+
+namespace {
+
+__extension__ typedef __int128 Gross;
+
+Gross AbgerundetGeteilt(Gross z, Gross n)  // n > 0
+{
+    Gross q = z / n;
+    if (z % n != 0 && z < 0) --q;
+    return q;
+}
+
+Gross AufgerundetGeteilt(Gross z, Gross n)  // n > 0
+{
+    return -AbgerundetGeteilt(-z, n);
+}
+
+// The part of a line inside a W x H bitmap: from pixel (x, y) on, Anzahl pixels, each
+// one step along the long axis and, whenever the error term wraps, one along the
+// short axis.
+struct Linienstueck {
+    long long x = 0, y = 0, Anzahl = 0;
+    bool xLang = true;
+    int sLang = 1, sKurz = 1;
+    long long rest = 0, zweiL = 1, zweil = 0;
+};
+
+bool Schneide(TPixel a, TPixel b, long long W, long long H, Linienstueck& st)
+{
+    if (W <= 0 || H <= 0) return false;
+    const Gross dx = b.x >= a.x ? Gross(b.x) - a.x : Gross(a.x) - b.x;
+    const Gross dy = b.y >= a.y ? Gross(b.y) - a.y : Gross(a.y) - b.y;
+    const int sx = a.x < b.x ? 1 : -1;
+    const int sy = a.y < b.y ? 1 : -1;
+    const bool xLang = dx >= dy;
+    const Gross L = xLang ? dx : dy;  // pixels drawn: n = 0 .. L - 1
+    const Gross l = xLang ? dy : dx;
+    if (L == 0) return false;
+    const Gross a0 = xLang ? a.x : a.y, b0 = xLang ? a.y : a.x;  // start on the long and short axis
+    const int s0 = xLang ? sx : sy, s1 = xLang ? sy : sx;
+    const Gross lim0 = xLang ? W : H, lim1 = xLang ? H : W;
+
+    // Long axis: 0 <= a0 + s0 n <= lim0 - 1.
+    Gross n0 = 0, n1 = L - 1;
+    if (s0 > 0) {
+        n0 = std::max(n0, -a0);
+        n1 = std::min(n1, lim0 - 1 - a0);
+    } else {
+        n0 = std::max(n0, a0 - (lim0 - 1));
+        n1 = std::min(n1, a0);
+    }
+    if (n0 > n1) return false;
+    // Short axis: the offset o(n) = floor((2 l n + L) / (2 L)) must lie in lo..hi.
+    const Gross lo = s1 > 0 ? -b0 : b0 - (lim1 - 1);
+    const Gross hi = s1 > 0 ? lim1 - 1 - b0 : b0;
+    if (l == 0) {
+        if (lo > 0 || hi < 0) return false;
+    } else {
+        // o(n) >= lo  <=>  n >= (2 L lo - L) / (2 l); o(n) <= hi <=> n < (2 L (hi + 1) - L) / (2 l)
+        n0 = std::max(n0, AufgerundetGeteilt(2 * L * lo - L, 2 * l));
+        n1 = std::min(n1, AufgerundetGeteilt(2 * L * (hi + 1) - L, 2 * l) - 1);
+    }
+    if (n0 > n1) return false;
+
+    const Gross z = 2 * l * n0 + L;
+    const Gross o = AbgerundetGeteilt(z, 2 * L);
+    const long long lang = static_cast<long long>(a0 + s0 * n0);
+    const long long kurz = static_cast<long long>(b0 + s1 * o);
+    st.x = xLang ? lang : kurz;
+    st.y = xLang ? kurz : lang;
+    st.Anzahl = static_cast<long long>(n1 - n0) + 1;  // within the bitmap: at most W or H
+    st.xLang = xLang;
+    st.sLang = s0;
+    st.sKurz = s1;
+    st.rest = static_cast<long long>(z - o * 2 * L);  // 0 <= rest < 2 L
+    st.zweiL = static_cast<long long>(2 * L);
+    st.zweil = static_cast<long long>(2 * l);
+    return true;
+}
+
+// Sets the line's pixels in a row-major array of W x H cells (stride W).
+template <class Zelle>
+void Linienpixel(TPixel a, TPixel b, long long W, long long H, Zelle* feld, std::ptrdiff_t stride,
+                 Zelle wert)
+{
+    Linienstueck st;
+    if (!Schneide(a, b, W, H, st)) return;
+    Zelle* p = feld + st.y * stride + st.x;
+    const std::ptrdiff_t dLang = st.xLang ? st.sLang : st.sLang * stride;
+    const std::ptrdiff_t dKurz = st.xLang ? st.sKurz * stride : st.sKurz;
+    long long rest = st.rest;
+    for (long long n = 0; n < st.Anzahl; ++n) {
+        *p = wert;
+        p += dLang;
+        rest += st.zweil;
+        if (rest >= st.zweiL) {
+            rest -= st.zweiL;
+            p += dKurz;
+        }
+    }
+}
+
+}  // namespace
+
+void ZeichneLinie(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe)
+{
+    const long long W = Bild.Width(), H = Bild.Height();
+    if (W <= 0 || H <= 0) return;
+    const std::uint32_t rgb = Farbe.Rgb32();
+    std::uint32_t* zeile0 = Bild.ScanLine(0);
+    const std::ptrdiff_t abstand = H > 1 ? Bild.ScanLine(1) - zeile0 : 0;
+    Linienpixel(a, b, W, H, zeile0, abstand, rgb);
+}
+
 // ---- paths ---------------------------------------------------------------------------------
 //
 // The paths are drawn in one colour over what lies below, so the picture is the union
@@ -452,8 +582,6 @@ void TAusgabe::ZeichneMassstab(int rechts, int unten, int L)
 //   one after another with a line clipped exactly to the bitmap.
 
 namespace {
-
-__extension__ typedef __int128 Gross;
 
 // Boxes of path runs in floats, rounded outwards so that they still contain every point.
 struct Kasten {
@@ -477,14 +605,6 @@ float Aufwaerts(Extended v)
     return f;
 }
 
-void Nimm(Kasten& k, TPunkt P)
-{
-    k.x0 = std::min(k.x0, Abwaerts(P.x));
-    k.y0 = std::min(k.y0, Abwaerts(P.y));
-    k.x1 = std::max(k.x1, Aufwaerts(P.x));
-    k.y1 = std::max(k.y1, Aufwaerts(P.y));
-}
-
 void Nimm(Kasten& k, const Kasten& b)
 {
     k.x0 = std::min(k.x0, b.x0);
@@ -493,23 +613,156 @@ void Nimm(Kasten& k, const Kasten& b)
     k.y1 = std::max(k.y1, b.y1);
 }
 
+// A pixel estimated in double precision (see ZeichneBahnen).
+struct Schaetzung {
+    double vx = 0, vy = 0;  // the quotients
+    double x = 0, y = 0;    // rounded
+    bool Sicher = false;    // rounding them surely gives the exact pixel
+    bool Innen = false;     // the point surely lies inside the window
+};
+
 struct Segment {
     TPixel a, b;
     bool operator==(const Segment&) const = default;
 };
 
+// The segments one worker found, each once. Segments whose pixels fit in 32 bits (all
+// but a few at the deepest zoom) go through a small cache of recent ones and a hash
+// set (open addressing, kept with its capacity from one drawing to the next and
+// emptied by a new generation number); the others are kept as they come.
+class Segmentmenge {
+public:
+    void Leere()
+    {
+        ++generation_;
+        if (generation_ == 0) {  // wrapped round: really empty the table
+            std::fill(gen_.begin(), gen_.end(), 0u);
+            generation_ = 1;
+        }
+        liste_.clear();
+        weite_.clear();
+        zeilen_.clear();
+        zeilenIndex_.clear();
+        letzteZeile_ = -1;
+        for (auto& c : cache_) c = Schluessel{0, 0, 0, 0};
+    }
+    void Nimm(const Segment& s)
+    {
+        if (!Passt(s.a.x) || !Passt(s.a.y) || !Passt(s.b.x) || !Passt(s.b.y)) {
+            weite_.push_back(s);
+            return;
+        }
+        const Schluessel k{static_cast<std::int32_t>(s.a.x), static_cast<std::int32_t>(s.a.y),
+                           static_cast<std::int32_t>(s.b.x), static_cast<std::int32_t>(s.b.y)};
+        if (k.ay == k.by) {
+            // Horizontal lines from the same pixel in the same direction lie one inside
+            // the other: only the longest counts. Many paths start so.
+            Waagrecht(k);
+            return;
+        }
+        const std::uint64_t h = Streuwert(k);
+        Schluessel& c = cache_[h & (Cachegroesse - 1)];
+        if (c == k) return;
+        c = k;
+        if (2 * (liste_.size() + 1) > plaetze_.size()) Wachse();
+        const std::size_t maske = plaetze_.size() - 1;
+        for (std::size_t i = (h >> 20) & maske;; i = (i + 1) & maske) {
+            if (gen_[i] != generation_) {
+                gen_[i] = generation_;
+                plaetze_[i] = k;
+                liste_.push_back(k);
+                return;
+            }
+            if (plaetze_[i] == k) return;
+        }
+    }
+    std::size_t Anzahl() const { return liste_.size() + weite_.size() + zeilen_.size(); }
+    template <class F>
+    void FuerJedes(F&& f) const
+    {
+        for (const Schluessel& k : liste_) f(Segment{TPixel{k.ax, k.ay}, TPixel{k.bx, k.by}});
+        for (const Segment& s : weite_) f(s);
+        for (const Schluessel& k : zeilen_) f(Segment{TPixel{k.ax, k.ay}, TPixel{k.bx, k.by}});
+    }
+
+private:
+    struct Schluessel {
+        std::int32_t ax, ay, bx, by;
+        bool operator==(const Schluessel&) const = default;
+    };
+    static constexpr std::size_t Cachegroesse = 256;
+    static bool Passt(long long v)
+    {
+        return v >= std::numeric_limits<std::int32_t>::min() &&
+               v <= std::numeric_limits<std::int32_t>::max();
+    }
+    static std::uint64_t Streuwert(const Schluessel& k)
+    {
+        std::uint64_t a = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.ax)) << 32) |
+                          static_cast<std::uint32_t>(k.ay);
+        std::uint64_t b = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.bx)) << 32) |
+                          static_cast<std::uint32_t>(k.by);
+        std::uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+        return h ^ (h >> 31);
+    }
+    void Wachse()
+    {
+        const std::size_t n = std::max<std::size_t>(4096, plaetze_.size() * 2);
+        plaetze_.assign(n, Schluessel{0, 0, 0, 0});
+        gen_.assign(n, 0u);
+        generation_ = 1;
+        const std::size_t maske = n - 1;
+        for (const Schluessel& k : liste_)
+            for (std::size_t i = (Streuwert(k) >> 20) & maske;; i = (i + 1) & maske)
+                if (gen_[i] != generation_) {
+                    gen_[i] = generation_;
+                    plaetze_[i] = k;
+                    break;
+                }
+    }
+    void Waagrecht(const Schluessel& k)
+    {
+        const bool rechts = k.bx > k.ax;
+        const std::uint64_t z = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.ax)) << 33) ^
+                                (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.ay)) << 1) ^
+                                (rechts ? 1u : 0u);
+        std::size_t i;
+        if (letzteZeile_ >= 0 && z == letzterZeilenschluessel_) {
+            i = static_cast<std::size_t>(letzteZeile_);
+        } else {
+            const auto [it, neu] = zeilenIndex_.try_emplace(z, zeilen_.size());
+            if (neu) zeilen_.push_back(k);
+            i = it->second;
+            letzteZeile_ = static_cast<long long>(i);
+            letzterZeilenschluessel_ = z;
+        }
+        Schluessel& l = zeilen_[i];
+        if (rechts ? k.bx > l.bx : k.bx < l.bx) l.bx = k.bx;
+    }
+
+    std::vector<Schluessel> zeilen_;  // the longest horizontal line from each pixel and direction
+    std::unordered_map<std::uint64_t, std::size_t> zeilenIndex_;
+    long long letzteZeile_ = -1;
+    std::uint64_t letzterZeilenschluessel_ = 0;
+    std::vector<Schluessel> plaetze_;
+    std::vector<std::uint32_t> gen_;
+    std::uint32_t generation_ = 1;
+    std::vector<Schluessel> liste_;
+    std::vector<Segment> weite_;
+    std::array<Schluessel, Cachegroesse> cache_{};
+};
+
 int Arbeiter(int gewuenscht)
 {
-    if (gewuenscht > 0) return gewuenscht;
+    if (gewuenscht > 0) return std::min(gewuenscht, 64);
     const unsigned n = std::thread::hardware_concurrency();
-    return n > 0 ? static_cast<int>(n) : 1;
+    return n > 0 ? static_cast<int>(std::min(n, 64u)) : 1;
 }
 
 // Runs f(k) for k = 0..n-1 on several threads, in portions taken in turn.
 template <class F>
-void Parallel(int n, int Threads, F&& f)
+void Parallel(int n, int Threads, F&& f, int Portion = 256)
 {
-    constexpr int Portion = 256;
     std::atomic<int> naechster{0};
     auto arbeite = [&](int t) {
         for (;;) {
@@ -534,17 +787,84 @@ void Parallel(int n, int Threads, F&& f)
 
 }  // namespace
 
+// A path as the drawing sees it: long steps (straight flights between nuclei) one by
+// one, and each run of short steps (the passage through the field of one nucleus, a
+// few 1e-12 m across) as one piece, each with its bounding box.
 struct TAusgabe::Bahnindex {
-    static constexpr std::size_t Lauflaenge = TBahn::Stuetzabstand;
+    static constexpr Extended Lang = 1e-11L;  // m; a step at least this long is a piece of its own
+    static constexpr std::uint32_t Kein = 0xFFFFFFFFu;
+    struct Stueck {
+        Kasten Box;
+        std::uint32_t Von = 0;     // first step
+        std::uint32_t Anzahl = 0;  // steps
+        std::uint32_t Lang = Kein;  // a long step: its ends in Lange
+    };
+    // The ends of a long step, kept so that drawing it needs no path storage.
+    struct Langschritt {
+        TPunkt Start, Ende;
+    };
     struct Pfad {
         TPunkt Start;   // of the first step
         TPunkt Ende;    // of the last step
         TPunkt Schirm;  // where the exit segment meets the screen
         Kasten Box;     // of every step
-        std::uint32_t Lauf = 0;  // first run in Laeufe
+        std::uint32_t Stueck = 0;  // first piece in Stuecke
+        std::uint32_t Stuecke = 0;
     };
     std::vector<Pfad> Pfade;
-    std::vector<Kasten> Laeufe;
+    std::vector<Stueck> Stuecke;
+    std::vector<Langschritt> Lange;
+
+    // Calls f(Stueck, const Langschritt*) for the pieces of a path in order; the second
+    // argument is null for a run of short steps.
+    template <class F>
+    static void Zerlege(const TBahn& bahn, F&& f)
+    {
+        struct Offen {
+            Extended x0, y0, x1, y1;
+            std::uint32_t Von = 0, Anzahl = 0;
+            void Nimm(TPunkt P)
+            {
+                x0 = std::min(x0, P.x);
+                y0 = std::min(y0, P.y);
+                x1 = std::max(x1, P.x);
+                y1 = std::max(y1, P.y);
+            }
+            Stueck Fertig() const
+            {
+                return Stueck{Kasten{Abwaerts(x0), Abwaerts(y0), Aufwaerts(x1), Aufwaerts(y1)},
+                              Von, Anzahl, Kein};
+            }
+        };
+        auto Neu = [](TPunkt P, std::uint32_t i) { return Offen{P.x, P.y, P.x, P.y, i, 0}; };
+        Offen kurz = Neu(TPunkt{}, 0);
+        std::uint32_t i = 0;
+        bahn.FuerJedenSchritt([&](const TBahnschritt& s) {
+            const TPunkt E = Endpunkt(s);
+            const Extended dx = E.x - s.Start.x, dy = E.y - s.Start.y;
+            if (dx * dx + dy * dy >= Lang * Lang) {
+                if (kurz.Anzahl > 0) f(kurz.Fertig(), nullptr);
+                kurz.Anzahl = 0;
+                Offen lang = Neu(s.Start, i);
+                lang.Nimm(E);
+                lang.Anzahl = 1;
+                const Langschritt ls{s.Start, E};
+                f(lang.Fertig(), &ls);
+            } else {
+                if (kurz.Anzahl == 0) kurz = Neu(s.Start, i);
+                kurz.Nimm(E);
+                ++kurz.Anzahl;
+            }
+            ++i;
+        });
+        if (kurz.Anzahl > 0) f(kurz.Fertig(), nullptr);
+    }
+};
+
+// What the path drawing keeps from one drawing to the next to save allocations.
+struct TAusgabe::Puffer {
+    std::vector<Segmentmenge> Mengen;
+    std::vector<std::vector<std::uint8_t>> Masken;
 };
 
 TAusgabe::~TAusgabe() = default;
@@ -556,32 +876,51 @@ void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
     if (!schar_) return;
     auto index = std::make_unique<Bahnindex>();
     const int n = schar_->Anzahl();
+    const int T = Arbeiter(threads_);
     index->Pfade.resize(static_cast<std::size_t>(n));
-    std::size_t laeufe = 0;
-    for (int k = 0; k < n; ++k) {
-        index->Pfade[static_cast<std::size_t>(k)].Lauf = static_cast<std::uint32_t>(laeufe);
-        const std::size_t s = schar_->Teilchen(k).Bahn().size();
-        laeufe += (s + Bahnindex::Lauflaenge - 1) / Bahnindex::Lauflaenge;
-    }
-    index->Laeufe.resize(laeufe);
-    Parallel(n, Arbeiter(threads_), [&](int, int k) {
+    // Each worker collects the pieces of its paths; they are joined afterwards.
+    std::vector<std::vector<Bahnindex::Stueck>> teile(static_cast<std::size_t>(T));
+    std::vector<std::vector<Bahnindex::Langschritt>> lange(static_cast<std::size_t>(T));
+    std::vector<std::uint8_t> arbeiterVon(static_cast<std::size_t>(n));
+    Parallel(n, T, [&](int t, int k) {
         Bahnindex::Pfad& P = index->Pfade[static_cast<std::size_t>(k)];
+        auto& meine = teile[static_cast<std::size_t>(t)];
+        arbeiterVon[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(t);
+        P.Stueck = static_cast<std::uint32_t>(meine.size());
         const TBahn& bahn = schar_->Teilchen(k).Bahn();
-        std::size_t i = 0;
-        TBahnschritt letzter;
-        bahn.FuerJedenSchritt([&](const TBahnschritt& s) {
-            if (i == 0) P.Start = s.Start;
-            Kasten& L = index->Laeufe[P.Lauf + i / Bahnindex::Lauflaenge];
-            Nimm(L, s.Start);
-            Nimm(L, Endpunkt(s));
-            letzter = s;
-            ++i;
+        auto& meineLangen = lange[static_cast<std::size_t>(t)];
+        Bahnindex::Zerlege(bahn, [&](Bahnindex::Stueck s, const Bahnindex::Langschritt* l) {
+            if (l) {
+                s.Lang = static_cast<std::uint32_t>(meineLangen.size());
+                meineLangen.push_back(*l);
+            }
+            meine.push_back(s);
+            Nimm(P.Box, s.Box);
         });
-        const std::size_t r = (i + Bahnindex::Lauflaenge - 1) / Bahnindex::Lauflaenge;
-        for (std::size_t j = 0; j < r; ++j) Nimm(P.Box, index->Laeufe[P.Lauf + j]);
+        P.Stuecke = static_cast<std::uint32_t>(meine.size()) - P.Stueck;
+        P.Start = bahn[0].Start;
+        const TBahnschritt letzter = bahn.back();
         P.Ende = Endpunkt(letzter);
         P.Schirm = Schirmpunkt(letzter);
     });
+    std::vector<std::size_t> basis(static_cast<std::size_t>(T) + 1, 0);
+    for (int t = 0; t < T; ++t)
+        basis[static_cast<std::size_t>(t) + 1] = basis[static_cast<std::size_t>(t)] + teile[static_cast<std::size_t>(t)].size();
+    index->Stuecke.reserve(basis.back());
+    for (int t = 0; t < T; ++t) {
+        auto& v = teile[static_cast<std::size_t>(t)];
+        const auto langBasis = static_cast<std::uint32_t>(index->Lange.size());
+        for (Bahnindex::Stueck& st : v)
+            if (st.Lang != Bahnindex::Kein) st.Lang += langBasis;
+        index->Stuecke.insert(index->Stuecke.end(), v.begin(), v.end());
+        std::vector<Bahnindex::Stueck>().swap(v);
+        auto& l = lange[static_cast<std::size_t>(t)];
+        index->Lange.insert(index->Lange.end(), l.begin(), l.end());
+        std::vector<Bahnindex::Langschritt>().swap(l);
+    }
+    for (int k = 0; k < n; ++k)
+        index->Pfade[static_cast<std::size_t>(k)].Stueck +=
+            static_cast<std::uint32_t>(basis[arbeiterVon[static_cast<std::size_t>(k)]]);
     index_ = std::move(index);
 }
 
@@ -607,137 +946,150 @@ void TAusgabe::ZeichneBahnen()
     };
     const bool kurz = RechteckInRechteck(V, Rechteck(-1e-6L, -1e-6L, 1e-6L, 1e-6L));
 
-    const int T = Arbeiter(threads_);
-    struct Ausbeute {
-        std::vector<Segment> Segmente;
-        std::vector<Segment> Zuletzt;  // a small cache of recent segments against repeats
+    // Most steps are far shorter than a pixel. A double estimate of a point's pixel
+    // decides them without the extended division: the estimate lies within 1e-15 of
+    // its magnitude of the exact quotient, so unless it comes that close to a half
+    // pixel it rounds to the same pixel. Estimates a pixel beyond one edge of the
+    // bitmap place a point beyond the window by far more than the tolerance of the
+    // visibility test.
+    const Extended ux = ursprung_.x, uy = ursprung_.y;
+    const double kehrwert = 1.0 / static_cast<double>(massstab_);
+    const double breite = bild_.Width(), hoehe = bild_.Height();
+    auto schaetze = [&](TPunkt P) {
+        Schaetzung s;
+        s.vx = static_cast<double>(P.x - ux) * kehrwert;
+        s.vy = static_cast<double>(P.y - uy) * kehrwert;
+        const double gx = std::nearbyint(s.vx), gy = std::nearbyint(s.vy);
+        const double tx = 1e-15 * std::fabs(s.vx) + 1e-300, ty = 1e-15 * std::fabs(s.vy) + 1e-300;
+        s.Sicher = std::fabs(std::fabs(s.vx - gx) - 0.5) > tx &&
+                   std::fabs(std::fabs(s.vy - gy) - 0.5) > ty && std::fabs(s.vx) < 1e15 &&
+                   std::fabs(s.vy) < 1e15;
+        s.x = gx;
+        s.y = gy;
+        // Surely inside the window (the visibility test then holds at once).
+        s.Innen = s.vx > 1e-3 && s.vx < breite - 1e-3 && s.vy > 1e-3 && s.vy < hoehe - 1e-3;
+        return s;
     };
-    std::vector<Ausbeute> aus(static_cast<std::size_t>(T));
-    constexpr std::size_t Cache = 1024;
-    for (auto& a : aus) a.Zuletzt.assign(Cache, Segment{TPixel{-1, -1}, TPixel{-1, -1}});
-    auto melde = [&](Ausbeute& a, const std::optional<std::pair<TPixel, TPixel>>& p) {
-        if (!p || p->first == p->second) return;
-        const Segment s{p->first, p->second};
-        const std::uint64_t h =
-            (static_cast<std::uint64_t>(s.a.x) * 0x9E3779B97F4A7C15ull) ^
-            (static_cast<std::uint64_t>(s.a.y) * 0xC2B2AE3D27D4EB4Full) ^
-            (static_cast<std::uint64_t>(s.b.x) * 0x165667B19E3779F9ull) ^
-            (static_cast<std::uint64_t>(s.b.y) * 0x27D4EB2F165667C5ull);
-        Segment& z = a.Zuletzt[(h >> 32) % Cache];
-        if (z == s) return;
-        z = s;
-        a.Segmente.push_back(s);
+    auto Pixel = [&](const Schaetzung& s, TPunkt P) {
+        return s.Sicher ? TPixel{static_cast<long long>(s.x), static_cast<long long>(s.y)}
+                        : PunktZuPixel(P);
+    };
+    // The shortened exit ends 2 W from L towards E; that point, L + 2 W (E - L) / |E - L|,
+    // lies (2 x bitmap width) pixels from L's pixel. The intersection routine that
+    // finds it exactly errs by less than 1e-19 |L|^2 / (2 W Massstab) pixels (its
+    // constant term cancels |L|^2 against itself) and a few rounding steps more; an
+    // estimate clear of a half pixel by far more than that gives the exact pixel.
+    const Extended Sichtbreite = SichtBreite();
+    auto Kurzende = [&](const Schaetzung& l, TPunkt L, TPunkt E) {
+        const double dx = static_cast<double>(E.x - L.x), dy = static_cast<double>(E.y - L.y);
+        const double betrag = std::sqrt(dx * dx + dy * dy);
+        const double vx = l.vx + 2.0 * breite * dx / betrag;
+        const double vy = l.vy + 2.0 * breite * dy / betrag;
+        const double LL = static_cast<double>(L.x * L.x + L.y * L.y);
+        const double tol = 1e-6 + 1e-16 * LL / static_cast<double>(Sichtbreite * massstab_) +
+                           1e-13 * (std::fabs(vx) + std::fabs(vy));
+        const double gx = std::nearbyint(vx), gy = std::nearbyint(vy);
+        if (std::fabs(std::fabs(vx - gx) - 0.5) > tol && std::fabs(std::fabs(vy - gy) - 0.5) > tol &&
+            std::fabs(vx) < 1e12 && std::fabs(vy) < 1e12)
+            return TPixel{static_cast<long long>(gx), static_cast<long long>(gy)};
+        return PunktZuPixel(Austrittsende(true, L, E));
+    };
+    auto abseits = [&](const Schaetzung& p, const Schaetzung& q) {
+        return (p.vx < -1.0 && q.vx < -1.0) || (p.vy < -1.0 && q.vy < -1.0) ||
+               (p.vx > breite + 1.0 && q.vx > breite + 1.0) ||
+               (p.vy > hoehe + 1.0 && q.vy > hoehe + 1.0);
+    };
+
+    const int T = Arbeiter(threads_);
+    if (!puffer_) puffer_ = std::make_unique<Puffer>();
+    auto& aus = puffer_->Mengen;
+    aus.resize(static_cast<std::size_t>(T));
+    for (auto& m : aus) m.Leere();
+    auto melde = [&](Segmentmenge& a, const std::optional<std::pair<TPixel, TPixel>>& p) {
+        if (p && p->first != p->second) a.Nimm(Segment{p->first, p->second});
     };
 
     Parallel(schar_->Anzahl(), T, [&](int t, int k) {
-        Ausbeute& a = aus[static_cast<std::size_t>(t)];
+        Segmentmenge& a = aus[static_cast<std::size_t>(t)];
+        // An inner segment from A to E with the estimates of its ends.
+        auto innen = [&](const Schaetzung& anfang, const Schaetzung& ende, TPunkt A, TPunkt E) {
+            if (anfang.Sicher && ende.Sicher) {
+                if (anfang.x == ende.x && anfang.y == ende.y) return;  // no pixel
+                if (anfang.Innen && ende.Innen) {
+                    // both ends surely in the window, so the segment is visible
+                    a.Nimm(Segment{TPixel{static_cast<long long>(anfang.x), static_cast<long long>(anfang.y)},
+                                   TPixel{static_cast<long long>(ende.x), static_cast<long long>(ende.y)}});
+                    return;
+                }
+            }
+            if (abseits(anfang, ende)) return;
+            melde(a, SegmentpixelIn(V, kurz, TSegmentart::Innen, A, E));
+        };
         const Bahnindex::Pfad& P = index_->Pfade[static_cast<std::size_t>(k)];
+        // Entry and exit: an end surely inside the window makes the segment visible.
         const TPunkt Q = Eintrittspunkt(P.Start);
-        if (nahe(Q, P.Start)) melde(a, SegmentpixelIn(V, kurz, TSegmentart::Eintritt, Q, P.Start));
+        const Schaetzung s0 = schaetze(P.Start);
+        if (s0.Innen) {
+            const TPixel b = Pixel(s0, P.Start);
+            a.Nimm(Segment{kurz ? TPixel{-1, b.y} : PunktZuPixel(Q), b});
+        } else if (nahe(Q, P.Start)) {
+            melde(a, SegmentpixelIn(V, kurz, TSegmentart::Eintritt, Q, P.Start));
+        }
         if (imFenster(P.Box) && !einPixel(P.Box)) {
             const TBahn& bahn = schar_->Teilchen(k).Bahn();
-            const std::size_t laeufe =
-                (bahn.size() + Bahnindex::Lauflaenge - 1) / Bahnindex::Lauflaenge;
-            for (std::size_t j = 0; j < laeufe; ++j) {
-                const Kasten& L = index_->Laeufe[P.Lauf + j];
-                if (!imFenster(L) || einPixel(L)) continue;
-                bahn.FuerSchritte(j * Bahnindex::Lauflaenge, (j + 1) * Bahnindex::Lauflaenge,
-                                  [&](const TBahnschritt& s) {
-                                      const TPunkt E = Endpunkt(s);
-                                      if (nahe(s.Start, E))
-                                          melde(a, SegmentpixelIn(V, kurz, TSegmentart::Innen,
-                                                                  s.Start, E));
-                                  });
+            for (std::uint32_t j = P.Stueck; j < P.Stueck + P.Stuecke; ++j) {
+                const Bahnindex::Stueck& st = index_->Stuecke[j];
+                if (!imFenster(st.Box) || einPixel(st.Box)) continue;
+                if (st.Lang != Bahnindex::Kein) {
+                    const Bahnindex::Langschritt& l = index_->Lange[st.Lang];
+                    innen(schaetze(l.Start), schaetze(l.Ende), l.Start, l.Ende);
+                    continue;
+                }
+                bool ersterSchritt = true;
+                Schaetzung vorige;
+                bahn.FuerSchritte(st.Von, st.Von + st.Anzahl, [&](const TBahnschritt& s, TPunkt E) {
+                    if (ersterSchritt) vorige = schaetze(s.Start);
+                    ersterSchritt = false;
+                    const Schaetzung ende = schaetze(E);
+                    innen(vorige, ende, s.Start, E);
+                    vorige = ende;
+                });
             }
         }
-        if (nahe(P.Ende, P.Schirm))
+        const Schaetzung e0 = schaetze(P.Ende);
+        if (e0.Innen)
+            a.Nimm(Segment{Pixel(e0, P.Ende), kurz ? Kurzende(e0, P.Ende, P.Schirm)
+                                                   : PunktZuPixel(P.Schirm)});
+        else if (nahe(P.Ende, P.Schirm))
             melde(a, SegmentpixelIn(V, kurz, TSegmentart::Austritt, P.Ende, P.Schirm));
     });
 
-    for (const Ausbeute& a : aus)
-        for (const Segment& s : a.Segmente) ZeichneLinie(bild_, s.a, s.b, e_.FarbeBahn);
-}
-
-// ---- the exactly clipped line --------------------------------------------------------------
-//
-// The canvas's line steps from a towards b and leaves b out: along the longer axis
-// (length L) pixel n, n = 0 .. L - 1, moves n pixels, along the shorter one (length l)
-// floor((2 l n + L) / (2 L)) pixels. That closed form lets the line start and stop at
-// the bitmap's edges without walking the pixels outside.
-
-namespace {
-
-Gross AbgerundetGeteilt(Gross z, Gross n)  // n > 0
-{
-    Gross q = z / n;
-    if (z % n != 0 && z < 0) --q;
-    return q;
-}
-
-Gross AufgerundetGeteilt(Gross z, Gross n)  // n > 0
-{
-    return -AbgerundetGeteilt(-z, n);
-}
-
-}  // namespace
-
-void ZeichneLinie(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe)
-{
-    const long long W = Bild.Width(), H = Bild.Height();
-    if (W <= 0 || H <= 0) return;
-    const Gross dx = b.x >= a.x ? Gross(b.x) - a.x : Gross(a.x) - b.x;
-    const Gross dy = b.y >= a.y ? Gross(b.y) - a.y : Gross(a.y) - b.y;
-    const int sx = a.x < b.x ? 1 : -1;
-    const int sy = a.y < b.y ? 1 : -1;
-    const bool xLang = dx >= dy;
-    const Gross L = xLang ? dx : dy;  // pixels drawn: n = 0 .. L - 1
-    const Gross l = xLang ? dy : dx;
-    if (L == 0) return;
-    const Gross a0 = xLang ? a.x : a.y, b0 = xLang ? a.y : a.x;  // start on the long and short axis
-    const int s0 = xLang ? sx : sy, s1 = xLang ? sy : sx;
-    const Gross lim0 = xLang ? W : H, lim1 = xLang ? H : W;
-
-    // Long axis: 0 <= a0 + s0 n <= lim0 - 1.
-    Gross n0 = 0, n1 = L - 1;
-    if (s0 > 0) {
-        n0 = std::max(n0, -a0);
-        n1 = std::min(n1, lim0 - 1 - a0);
-    } else {
-        n0 = std::max(n0, a0 - (lim0 - 1));
-        n1 = std::min(n1, a0);
-    }
-    if (n0 > n1) return;
-    // Short axis: the offset o(n) = floor((2 l n + L) / (2 L)) must lie in lo..hi.
-    const Gross lo = s1 > 0 ? -b0 : b0 - (lim1 - 1);
-    const Gross hi = s1 > 0 ? lim1 - 1 - b0 : b0;
-    if (l == 0) {
-        if (lo > 0 || hi < 0) return;
-    } else {
-        // o(n) >= lo  <=>  n >= (2 L lo - L) / (2 l); o(n) <= hi <=> n < (2 L (hi + 1) - L) / (2 l)
-        n0 = std::max(n0, AufgerundetGeteilt(2 * L * lo - L, 2 * l));
-        n1 = std::min(n1, AufgerundetGeteilt(2 * L * (hi + 1) - L, 2 * l) - 1);
-    }
-    if (n0 > n1) return;
-
-    const Gross z = 2 * l * n0 + L;
-    long long o = static_cast<long long>(AbgerundetGeteilt(z, 2 * L));
-    long long rest = static_cast<long long>(z - Gross(o) * 2 * L);  // 0 <= rest < 2 L
-    const long long zweiL = static_cast<long long>(2 * L), zweil = static_cast<long long>(2 * l);
-    const std::uint32_t rgb = Farbe.Rgb32();
-    std::uint32_t* zeile0 = Bild.ScanLine(0);
-    const std::ptrdiff_t abstand = H > 1 ? Bild.ScanLine(1) - zeile0 : 0;
-    long long lang = static_cast<long long>(a0 + s0 * n0);
-    const long long kurz0 = static_cast<long long>(b0);
-    for (Gross n = n0; n <= n1; ++n) {
-        const long long k = kurz0 + s1 * o;
-        const long long x = xLang ? lang : k;
-        const long long y = xLang ? k : lang;
-        zeile0[y * abstand + x] = rgb;
-        lang += s0;
-        rest += zweil;
-        if (rest >= zweiL) {
-            rest -= zweiL;
-            ++o;
+    // Each worker draws its own segments into a mask of its own; the masks then
+    // colour the bitmap.
+    const int W = bild_.Width(), H = bild_.Height();
+    auto& masken = puffer_->Masken;
+    masken.resize(static_cast<std::size_t>(T));
+    Parallel(T, T, [&](int, int t) {
+        auto& maske = masken[static_cast<std::size_t>(t)];
+        const Segmentmenge& m = aus[static_cast<std::size_t>(t)];
+        if (m.Anzahl() == 0) {
+            maske.clear();
+            return;
+        }
+        maske.assign(static_cast<std::size_t>(W) * static_cast<std::size_t>(H), 0);
+        m.FuerJedes([&](const Segment& s) {
+            Linienpixel(s.a, s.b, W, H, maske.data(), W, std::uint8_t{1});
+        });
+    }, 1);
+    const std::uint32_t rgb = e_.FarbeBahn.Rgb32();
+    for (int y = 0; y < H; ++y) {
+        std::uint32_t* zeile = bild_.ScanLine(y);
+        for (const auto& maske : masken) {
+            if (maske.empty()) continue;
+            const std::uint8_t* mz = maske.data() + static_cast<std::size_t>(y) * W;
+            for (int x = 0; x < W; ++x)
+                if (mz[x]) zeile[x] = rgb;
         }
     }
 }
+

@@ -56,6 +56,11 @@ struct TAusgabeEinstellungen {
 /// wide as the lattice region and 1 cm high, deepest view 20 nuclear radii wide.
 TAusgabeEinstellungen StandardAusgabe(const TAtomgitter& Gitter, const TElement& Element);
 
+/// The scale bar's label for a length in metres: two significant digits with a decimal
+/// comma whatever the locale, the exponent after "*10^" with its sign if negative and
+/// at least two digits, then " m" ("3,9*10^-02 m", "2,5*10^02 m").
+std::string Massstabtext(Extended Meter);
+
 /// Kinds of path segments; entry and exit segments are shortened at deep zoom.
 enum class TSegmentart { Eintritt, Innen, Austritt };
 
@@ -141,6 +146,7 @@ private:
     void ZeichneKern(int px, int py);
     void ZeichneBahnen();
     void ZeichneMassstab(int rechts, int unten, int L);
+    TPunkt Austrittsende(bool kurz, TPunkt L, TPunkt E) const;
     std::optional<std::pair<TPixel, TPixel>> SegmentpixelIn(const TRechteck& V, bool kurz,
                                                             TSegmentart Art, TPunkt A,
                                                             TPunkt B) const;
@@ -148,6 +154,7 @@ private:
     TPunkt Relativ(Extended dx, Extended dy) const;
 
     struct Bahnindex;
+    struct Puffer;
 
     TAusgabeEinstellungen e_;
     TRechteck gesamtbereich_;
@@ -165,6 +172,7 @@ private:
     const TAlphateilchenSchar* schar_ = nullptr;
     plat::Bitmap& bild_;
     std::unique_ptr<Bahnindex> index_;
+    std::unique_ptr<Puffer> puffer_;
     int threads_ = 0;
 };
 
