@@ -10,6 +10,13 @@
 
 namespace orbitview {
 
+TBildParameter Gesichert(const TBildParameter& p)
+{
+    TBildParameter q = p;
+    q.Groesse = std::clamp(p.Groesse, 1, 400);
+    return q;
+}
+
 bool Berechenbar(int N, int L)
 {
     return N >= 1 && N <= 20 && L >= 0 && L <= 19;

@@ -22,6 +22,10 @@ struct TBildParameter {
     std::string EinheitName = "a0";  ///< "a0" or "r0"
 };
 
+/// The parameters with `Groesse` held to 1..400, the range of the size scroll bar:
+/// every picture loop is bounded by it.
+TBildParameter Gesichert(const TBildParameter& p);
+
 /// True when evaluating the formulas for these quantum numbers is affordable and
 /// meaningful: 1 ≤ N ≤ 20 and 0 ≤ L ≤ 19. Pictures of other typed values show an
 /// empty plane (density 0) instead of running loops of billions of steps.

@@ -129,8 +129,9 @@ void D3Achsen(plat::Bitmap& bild)
     c.Arc(0, H4 - 10, W, H2 + H4 + 10, W2 - H4 - 10, H2 + H4 + 10, W - 20, H - 20);
 }
 
-double D3Normierung(const TBildParameter& p)
+double D3Normierung(const TBildParameter& eingabe)
 {
+    const TBildParameter p = Gesichert(eingabe);
     if (!Berechenbar(p.N, p.L))
         return 0.0;
     const long long l2 = p.L + 2;
@@ -142,8 +143,9 @@ double D3Normierung(const TBildParameter& p)
     return std::isfinite(D) ? D : 0.0;
 }
 
-void Zeichne3DEinfach(plat::Bitmap& bild, const TBildParameter& p)
+void Zeichne3DEinfach(plat::Bitmap& bild, const TBildParameter& eingabe)
 {
+    const TBildParameter p = Gesichert(eingabe);
     const Geometrie g = Masse(bild, p);
     Horizont horizont(g);
     D3Leer(bild);
@@ -180,8 +182,9 @@ void Zeichne3DEinfach(plat::Bitmap& bild, const TBildParameter& p)
     }
 }
 
-void Zeichne3D(plat::Bitmap& bild, const TBildParameter& p)
+void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe)
 {
+    const TBildParameter p = Gesichert(eingabe);
     const Geometrie g = Masse(bild, p);
     Horizont horizont(g);
     D3Leer(bild);

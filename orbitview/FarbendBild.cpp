@@ -87,8 +87,9 @@ void FarbenLeer(plat::Bitmap& bild)
     FuelleBitmap(bild, plat::clBlack);
 }
 
-TFarbNormierung FarbNormierung(const TBildParameter& p)
+TFarbNormierung FarbNormierung(const TBildParameter& eingabe)
 {
+    const TBildParameter p = Gesichert(eingabe);
     TFarbNormierung n;
     if (!Berechenbar(p.N, p.L))
         return n;
@@ -102,8 +103,9 @@ TFarbNormierung FarbNormierung(const TBildParameter& p)
     return n;
 }
 
-void ZeichneFarbenEinfach(plat::Bitmap& bild, const TBildParameter& p)
+void ZeichneFarbenEinfach(plat::Bitmap& bild, const TBildParameter& eingabe)
 {
+    const TBildParameter p = Gesichert(eingabe);
     FarbenLeer(bild);
     const Geometrie g = Masse(bild, p);
     const TFarbNormierung n = FarbNormierung(p);
@@ -124,8 +126,9 @@ void ZeichneFarbenEinfach(plat::Bitmap& bild, const TBildParameter& p)
     Lineale(bild, p, g.H);
 }
 
-void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& p)
+void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& eingabe)
 {
+    const TBildParameter p = Gesichert(eingabe);
     FarbenLeer(bild);
     const Geometrie g = Masse(bild, p);
     const TFarbNormierung n = FarbNormierung(p);

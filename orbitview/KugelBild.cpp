@@ -31,8 +31,9 @@ void KugelLeer(plat::Bitmap& bild)
     FuelleBitmap(bild, plat::clWhite);
 }
 
-bool ZeichneKugel(plat::Bitmap& bild, const TBildParameter& p)
+bool ZeichneKugel(plat::Bitmap& bild, const TBildParameter& eingabe)
 {
+    const TBildParameter p = Gesichert(eingabe);
     const int W = bild.Width(), H = bild.Height();
     const int W2 = W / 2, H2 = H / 2, W4 = W / 4, H4 = H / 4;
     const int rhoMax = H > W ? (W / 2) - 2 : (H / 2) - 2;

@@ -31,8 +31,9 @@ Geometrie Masse(const plat::Bitmap& bild, const TBildParameter& p)
 }
 } // namespace
 
-void Lineale(plat::Bitmap& bild, const TBildParameter& p, int H)
+void Lineale(plat::Bitmap& bild, const TBildParameter& eingabe, int H)
 {
+    const TBildParameter p = Gesichert(eingabe);
     auto& c = bild.Canvas();
     const int W = bild.Width();
     const double s = double(std::min(W / 2, H / 2)) / std::max(1, p.Groesse);
@@ -73,8 +74,9 @@ void PunktdichteLeer(plat::Bitmap& bild)
     FuelleBitmap(bild, plat::clBlack);
 }
 
-double PunktNormierung(const TBildParameter& p)
+double PunktNormierung(const TBildParameter& eingabe)
 {
+    const TBildParameter p = Gesichert(eingabe);
     if (!Berechenbar(p.N, p.L))
         return 0.0;
     const long long n2 = p.N + 2;
@@ -97,8 +99,9 @@ double PunktDichte(int x, int y, int cx, int cy, double s, const TBildParameter&
     return std::isfinite(v) ? v : 0.0;
 }
 
-void ZeichnePunktdichteEinfach(plat::Bitmap& bild, const TBildParameter& p, TZufall& zufall)
+void ZeichnePunktdichteEinfach(plat::Bitmap& bild, const TBildParameter& eingabe, TZufall& zufall)
 {
+    const TBildParameter p = Gesichert(eingabe);
     PunktdichteLeer(bild);
     const Geometrie g = Masse(bild, p);
     const double D = PunktNormierung(p);
@@ -124,8 +127,9 @@ void ZeichnePunktdichteEinfach(plat::Bitmap& bild, const TBildParameter& p, TZuf
     Lineale(bild, p, g.H);
 }
 
-void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& p, TZufall& zufall)
+void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufall& zufall)
 {
+    const TBildParameter p = Gesichert(eingabe);
     PunktdichteLeer(bild);
     const Geometrie g = Masse(bild, p);
     const double D = PunktNormierung(p);

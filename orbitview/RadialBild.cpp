@@ -78,8 +78,9 @@ void RadialLeer(plat::Bitmap& bild)
     FuelleBitmap(bild, plat::clWhite);
 }
 
-TRadialMarke ZeichneRadial(plat::Bitmap& bild, const TBildParameter& p, TRadialArt art)
+TRadialMarke ZeichneRadial(plat::Bitmap& bild, const TBildParameter& eingabe, TRadialArt art)
 {
+    const TBildParameter p = Gesichert(eingabe);
     TRadialMarke marke;
     RadialLeer(bild);
     const int W = bild.Width();
