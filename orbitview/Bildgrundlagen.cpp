@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <numbers>
 #include <thread>
 #include <vector>
 
@@ -93,6 +94,56 @@ double WinkelMaximum(int L, int M)
         maximum = std::max(maximum, P * P);
     }
     return maximum;
+}
+
+double RadialQuadrat(double d2, double s, int N, int L)
+{
+    const double r = std::sqrt(d2) / s;
+    const double R = Radialfaktor(N, L, r);
+    return R * R;
+}
+
+double WinkelQuadrat(double dx, double dy, int L, int M)
+{
+    const double theta = dy != 0.0 ? std::atan(dx / dy) : std::numbers::pi / 2;
+    const double P = Winkelfaktor(L, M, std::cos(theta));
+    return P * P;
+}
+
+namespace {
+long long Quadrat(long long v) { return v * v; }
+long long MaxQuadrat(int a, int b) { return std::max(Quadrat(a), Quadrat(b)); }
+} // namespace
+
+TRadialTabelle::TRadialTabelle(int dxMin, int dxMax, int dyMin, int dyMax, double s, int N, int L,
+                               bool alleMarkieren)
+    : s_(s), N_(N), L_(L)
+{
+    const long long groesste = MaxQuadrat(dxMin, dxMax) + MaxQuadrat(dyMin, dyMax);
+    gebraucht_.assign(std::size_t(groesste) + 1, 0);
+    werte_.assign(std::size_t(groesste) + 1, 0.0);
+    if (alleMarkieren)
+        for (int dy = dyMin; dy <= dyMax; ++dy)
+            Markiere(dxMin, dxMax, dy);
+}
+
+void TRadialTabelle::Markiere(int dxMin, int dxMax, int dy)
+{
+    const long long dy2 = Quadrat(dy);
+    for (int dx = dxMin; dx <= dxMax; ++dx)
+        gebraucht_[std::size_t(Quadrat(dx) + dy2)] = 1;
+}
+
+void TRadialTabelle::Berechne()
+{
+    const long long anzahl = (long long)werte_.size();
+    constexpr long long Block = 4096;
+    Parallel(int((anzahl + Block - 1) / Block), [&](int b) {
+        const long long ende = std::min(anzahl, (b + 1) * Block);
+        for (long long d2 = b * Block; d2 < ende; ++d2)
+            if (gebraucht_[std::size_t(d2)])
+                werte_[std::size_t(d2)] = RadialQuadrat(double(d2), s_, N_, L_);
+    });
 }
 
 int SicherInt(double v)

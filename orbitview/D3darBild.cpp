@@ -36,11 +36,7 @@ Geometrie Masse(const plat::Bitmap& bild, const TBildParameter& p)
 double Dichte(int i, int j, const Geometrie& g, const TBildParameter& p)
 {
     const double dx = i - g.cx, dy = j - g.cy;
-    const double r = std::sqrt(dx * dx + dy * dy) / g.s;
-    const double theta = j != g.cy ? std::atan(dx / dy) : std::numbers::pi / 2;
-    const double R = Radialfaktor(p.N, p.L, r);
-    const double P = Winkelfaktor(p.L, p.M, std::cos(theta));
-    const double v = (R * R) * (P * P);
+    const double v = RadialQuadrat(dx * dx + dy * dy, g.s, p.N, p.L) * WinkelQuadrat(dx, dy, p.L, p.M);
     return std::isfinite(v) ? v : 0.0;
 }
 
@@ -72,16 +68,16 @@ std::vector<Zeile> Zeilen(const Geometrie& g)
 
 // Pixels from (x0, y0) up to, but not including, (x1, y1) in one colour: the
 // canvas's own line for a solid pen one pixel wide.
-void Linie(plat::Bitmap& bild, int x0, int y0, int x1, int y1, std::uint32_t rgb)
+void Linie(std::uint32_t* const* zeile, int W, int H, int x0, int y0, int x1, int y1,
+           std::uint32_t rgb)
 {
-    const int W = bild.Width(), H = bild.Height();
     int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
     int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
     int x = x0, y = y0;
     while (!(x == x1 && y == y1)) {
         if (x >= 0 && y >= 0 && x < W && y < H)
-            bild.ScanLine(y)[x] = rgb;
+            zeile[y][x] = rgb;
         const int e2 = 2 * err;
         if (e2 >= dy) { err += dy; x += sx; }
         if (e2 <= dx) { err += dx; y += sy; }
@@ -198,13 +194,25 @@ void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe)
     const std::vector<Zeile> zeilen = Zeilen(g);
     const int punkte = std::max(0, g.Wp - 9);
     // Densities of every drawn row on all cores, then the horizon pass in order.
+    // R² once per squared distance of the drawn points.
+    TRadialTabelle radial(5 - g.cx, g.Wp - 5 - g.cx, -g.cy, g.H - g.cy, g.s, p.N, p.L, false);
+    for (const Zeile& z : zeilen)
+        radial.Markiere(5 - g.cx, g.Wp - 5 - g.cx, z.j - g.cy);
+    radial.Berechne();
     std::vector<double> dichte(zeilen.size() * std::size_t(punkte));
     Parallel(int(zeilen.size()), [&](int z) {
         double* ziel = dichte.data() + std::size_t(z) * punkte;
-        for (int k = 0; k < punkte; ++k)
-            ziel[k] = Dichte(5 + k, zeilen[z].j, g, p);
+        const int dy = zeilen[z].j - g.cy;
+        for (int k = 0; k < punkte; ++k) {
+            const int dx = 5 + k - g.cx;
+            const double v = radial[(long long)dx * dx + (long long)dy * dy] * WinkelQuadrat(dx, dy, p.L, p.M);
+            ziel[k] = std::isfinite(v) ? v : 0.0;
+        }
     });
     const std::uint32_t schwarz = plat::clBlack.Rgb32();
+    std::vector<std::uint32_t*> zeile(std::size_t(g.H));
+    for (int y = 0; y < g.H; ++y)
+        zeile[std::size_t(y)] = bild.ScanLine(y);
     const double* quelle = dichte.data();
     int penX = 0, penY = 0;
     for (const Zeile& z : zeilen) {
@@ -218,7 +226,7 @@ void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe)
             const int spalte = 5 + k + g.cy - (z.j / 2);
             const int x = spalte - (g.cy / 2);
             if (horizont[spalte] > y) {
-                Linie(bild, penX, penY, x, y, schwarz);
+                Linie(zeile.data(), g.W, g.H, penX, penY, x, y, schwarz);
                 horizont[spalte] = y;
             }
             penX = x;

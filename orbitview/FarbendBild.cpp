@@ -32,29 +32,19 @@ Geometrie Masse(const plat::Bitmap& bild, const TBildParameter& p)
     return g;
 }
 
-// Band index of pixel (x, y): 0 black (no colour), 1..13.
-int Band(int x, int y, const Geometrie& g, const TBildParameter& p, const TFarbNormierung& n)
+// Band index of a pixel at offset (dx, dy) from the centre whose R² is R2: 0 black
+// (no colour), 1..13.
+int Band(double R2, int dx, int dy, const TBildParameter& p, const TFarbNormierung& n)
 {
-    const double dx = x - g.cx, dy = y - g.cy;
-    const double r = std::sqrt(dx * dx + dy * dy) / g.s;
-    const double R = Radialfaktor(p.N, p.L, r);
-    const double R2 = R * R;
     if (!(10 * R2 > n.RadialMax))
         return 0;
-    const double theta = y != g.cy ? std::atan(dx / dy) : std::numbers::pi / 2;
-    const double P = Winkelfaktor(p.L, p.M, std::cos(theta));
-    const double v = (P * P) * R2;
+    const double v = WinkelQuadrat(dx, dy, p.L, p.M) * R2;
     const double k = std::trunc(10 * v / n.D);
     if (!(k > 0))
         return 0;
     return k >= 13 ? 13 : int(k);
 }
 
-void Setze(plat::Bitmap& bild, int x, int y, std::uint32_t farbe)
-{
-    if (x >= 0 && y >= 0 && x < bild.Width() && y < bild.Height())
-        bild.ScanLine(y)[x] = farbe;
-}
 } // namespace
 
 const std::array<plat::Color, 14>& Farbtabelle()
@@ -113,7 +103,9 @@ void ZeichneFarbenEinfach(plat::Bitmap& bild, const TBildParameter& eingabe)
         auto& c = bild.Canvas();
         for (int x = g.cx + 1; x >= 0; --x)
             for (int y = g.cy + 1; y >= 0; --y) {
-                const int k = Band(x, y, g, p, n);
+                const double dx = x - g.cx, dy = y - g.cy;
+                const int k = Band(RadialQuadrat(dx * dx + dy * dy, g.s, p.N, p.L), x - g.cx,
+                                   y - g.cy, p, n);
                 if (k == 0)
                     continue;
                 const plat::Color f = Farbtabelle()[k];
@@ -136,13 +128,25 @@ void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& eingabe)
         // Bands of the quarter, column x at index cx + 1 − x; one writer afterwards,
         // in the same order, since mirror images of neighbouring columns coincide.
         const int spalten = g.cx + 2, zeilen = g.cy + 2;
+        TRadialTabelle radial(-g.cx, 1, -g.cy, 1, g.s, p.N, p.L);
+        radial.Berechne();
         std::vector<std::uint8_t> band(std::size_t(spalten) * zeilen);
         Parallel(spalten, [&](int i) {
-            const int x = g.cx + 1 - i;
+            const int dx = 1 - i;
             std::uint8_t* ziel = band.data() + std::size_t(i) * zeilen;
-            for (int j = 0; j < zeilen; ++j)
-                ziel[j] = std::uint8_t(Band(x, g.cy + 1 - j, g, p, n));
+            for (int j = 0; j < zeilen; ++j) {
+                const int dy = 1 - j;
+                const double R2 = radial[(long long)dx * dx + (long long)dy * dy];
+                ziel[j] = std::uint8_t(Band(R2, dx, dy, p, n));
+            }
         });
+        std::vector<std::uint32_t*> zeile(std::size_t(g.H));
+        for (int y = 0; y < g.H; ++y)
+            zeile[std::size_t(y)] = bild.ScanLine(y);
+        auto setze = [&](int x, int y, std::uint32_t f) {
+            if (x >= 0 && y >= 0 && x < g.W && y < g.H)
+                zeile[std::size_t(y)][x] = f;
+        };
         const std::uint8_t* quelle = band.data();
         for (int i = 0; i < spalten; ++i) {
             const int x = g.cx + 1 - i;
@@ -152,10 +156,10 @@ void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& eingabe)
                     continue;
                 const int y = g.cy + 1 - j;
                 const std::uint32_t f = Farbtabelle()[k].Rgb32();
-                Setze(bild, x, y, f);
-                Setze(bild, g.W - x, y, f);
-                Setze(bild, g.W - x, g.H - y, f);
-                Setze(bild, x, g.H - y, f);
+                setze(x, y, f);
+                setze(g.W - x, y, f);
+                setze(g.W - x, g.H - y, f);
+                setze(x, g.H - y, f);
             }
         }
     }

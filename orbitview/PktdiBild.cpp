@@ -91,11 +91,7 @@ double PunktNormierung(const TBildParameter& eingabe)
 double PunktDichte(int x, int y, int cx, int cy, double s, const TBildParameter& p)
 {
     const double dx = x - cx, dy = y - cy;
-    const double r = std::sqrt(dx * dx + dy * dy) / s;
-    const double theta = y != cy ? std::atan(dx / dy) : std::numbers::pi / 2;
-    const double R = Radialfaktor(p.N, p.L, r);
-    const double P = Winkelfaktor(p.L, p.M, std::cos(theta));
-    const double v = (R * R) * (P * P);
+    const double v = RadialQuadrat(dx * dx + dy * dy, s, p.N, p.L) * WinkelQuadrat(dx, dy, p.L, p.M);
     return std::isfinite(v) ? v : 0.0;
 }
 
@@ -134,20 +130,30 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
     const Geometrie g = Masse(bild, p);
     const double D = PunktNormierung(p);
     if (D > 0.0 && g.s > 0.0) {
-        // Densities of the upper-left quarter, column x at index cx − x.
+        // R² once per squared distance, then the densities of the upper-left quarter
+        // on all cores, column x at index cx − x.
+        TRadialTabelle radial(-g.cx, 0, -g.cy, 0, g.s, p.N, p.L);
+        radial.Berechne();
         const int spalten = g.cx + 1, zeilen = g.cy + 1;
         std::vector<double> dichte(std::size_t(spalten) * zeilen);
         Parallel(spalten, [&](int i) {
-            const int x = g.cx - i;
+            const int dx = -i;
             double* ziel = dichte.data() + std::size_t(i) * zeilen;
-            for (int j = 0; j < zeilen; ++j)
-                ziel[j] = PunktDichte(x, g.cy - j, g.cx, g.cy, g.s, p);
+            for (int j = 0; j < zeilen; ++j) {
+                const int dy = -j;
+                const double v = radial[(long long)dx * dx + (long long)dy * dy]
+                                 * WinkelQuadrat(dx, dy, p.L, p.M);
+                ziel[j] = std::isfinite(v) ? v : 0.0;
+            }
         });
-        // Random numbers in the same order, one pass; writes straight into the rows.
+        // Random numbers in the same order, one pass, straight into the rows.
+        std::vector<std::uint32_t*> zeile(std::size_t(g.H));
+        for (int y = 0; y < g.H; ++y)
+            zeile[std::size_t(y)] = bild.ScanLine(y);
         const std::uint32_t weiss = plat::clWhite.Rgb32();
         auto setze = [&](int x, int y) {
             if (x >= 0 && y >= 0 && x < g.W && y < g.H)
-                bild.ScanLine(y)[x] = weiss;
+                zeile[std::size_t(y)][x] = weiss;
         };
         const double* quelle = dichte.data();
         for (int i = 0; i < spalten; ++i) {
