@@ -110,40 +110,30 @@ double WinkelQuadrat(double dx, double dy, int L, int M)
     return P * P;
 }
 
-namespace {
-long long Quadrat(long long v) { return v * v; }
-long long MaxQuadrat(int a, int b) { return std::max(Quadrat(a), Quadrat(b)); }
-} // namespace
-
-TRadialTabelle::TRadialTabelle(int dxMin, int dxMax, int dyMin, int dyMax, double s, int N, int L,
-                               bool alleMarkieren)
-    : s_(s), N_(N), L_(L)
+void RadialQuadrateLinie(int dx0, int ddx, int dy0, int ddy, int anzahl, double s, int N, int L,
+                         double* ergebnis)
 {
-    const long long groesste = MaxQuadrat(dxMin, dxMax) + MaxQuadrat(dyMin, dyMax);
-    gebraucht_.assign(std::size_t(groesste) + 1, 0);
-    werte_.assign(std::size_t(groesste) + 1, 0.0);
-    if (alleMarkieren)
-        for (int dy = dyMin; dy <= dyMax; ++dy)
-            Markiere(dxMin, dxMax, dy);
+    constexpr int Stueck = 256;
+    double r[Stueck];
+    for (int start = 0; start < anzahl; start += Stueck) {
+        const int n = std::min(Stueck, anzahl - start);
+        for (int k = 0; k < n; ++k) {
+            const double dx = dx0 + double(start + k) * ddx;
+            const double dy = dy0 + double(start + k) * ddy;
+            r[k] = std::sqrt(dx * dx + dy * dy) / s;
+        }
+        double* R = ergebnis + start;
+        Radialfaktoren(N, L, r, R, n);
+        for (int k = 0; k < n; ++k)
+            R[k] = R[k] * R[k];
+    }
 }
 
-void TRadialTabelle::Markiere(int dxMin, int dxMax, int dy)
+double WinkelQuadratSchnell(double dx, double dy, int L, int M)
 {
-    const long long dy2 = Quadrat(dy);
-    for (int dx = dxMin; dx <= dxMax; ++dx)
-        gebraucht_[std::size_t(Quadrat(dx) + dy2)] = 1;
-}
-
-void TRadialTabelle::Berechne()
-{
-    const long long anzahl = (long long)werte_.size();
-    constexpr long long Block = 4096;
-    Parallel(int((anzahl + Block - 1) / Block), [&](int b) {
-        const long long ende = std::min(anzahl, (b + 1) * Block);
-        for (long long d2 = b * Block; d2 < ende; ++d2)
-            if (gebraucht_[std::size_t(d2)])
-                werte_[std::size_t(d2)] = RadialQuadrat(double(d2), s_, N_, L_);
-    });
+    if (L == 0)
+        return M == 0 ? 1.0 : 0.0;
+    return WinkelQuadrat(dx, dy, L, M);
 }
 
 int SicherInt(double v)

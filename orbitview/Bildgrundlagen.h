@@ -71,27 +71,13 @@ double RadialQuadrat(double d2, double s, int N, int L);
 /// P(cos θ)² at θ = arctan(dx / dy), or θ = π/2 when dy = 0.
 double WinkelQuadrat(double dx, double dy, int L, int M);
 
-/// R² by whole squared pixel distance d2 = dx² + dy², computed once for every d2
-/// that occurs: the radial part depends on the distance alone, so each value is the
-/// one RadialQuadrat gives.
-class TRadialTabelle {
-public:
-    /// Holds every d2 of offsets dx in [dxMin, dxMax] and dy in [dyMin, dyMax]; marks
-    /// them all for computing unless `alleMarkieren` is false.
-    TRadialTabelle(int dxMin, int dxMax, int dyMin, int dyMax, double s, int N, int L,
-                   bool alleMarkieren = true);
-    /// Fills further offsets before Berechne (for pictures that use scattered rows).
-    void Markiere(int dxMin, int dxMax, int dy);
-    /// Evaluates the marked distances on all cores.
-    void Berechne();
-    double operator[](long long d2) const { return werte_[std::size_t(d2)]; }
-
-private:
-    double s_;
-    int N_, L_;
-    std::vector<std::uint8_t> gebraucht_;
-    std::vector<double> werte_;
-};
+/// RadialQuadrat for the pixels (dx0 + k·ddx, dy0 + k·ddy), k < anzahl, into
+/// ergebnis[k]: the same values, the recurrences of neighbouring pixels side by side.
+void RadialQuadrateLinie(int dx0, int ddx, int dy0, int ddy, int anzahl, double s, int N, int L,
+                         double* ergebnis);
+/// WinkelQuadrat with the degree 0 answered at once: P = sin⁰θ = 1 for M = 0 and 0
+/// otherwise, whatever the angle, so no angle is computed.
+double WinkelQuadratSchnell(double dx, double dy, int L, int M);
 
 /// Runs body(i) for i in [0, anzahl) on all cores; each index exactly once.
 void Parallel(int anzahl, const std::function<void(int)>& body);

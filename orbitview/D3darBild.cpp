@@ -194,18 +194,13 @@ void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe)
     const std::vector<Zeile> zeilen = Zeilen(g);
     const int punkte = std::max(0, g.Wp - 9);
     // Densities of every drawn row on all cores, then the horizon pass in order.
-    // R² once per squared distance of the drawn points.
-    TRadialTabelle radial(5 - g.cx, g.Wp - 5 - g.cx, -g.cy, g.H - g.cy, g.s, p.N, p.L, false);
-    for (const Zeile& z : zeilen)
-        radial.Markiere(5 - g.cx, g.Wp - 5 - g.cx, z.j - g.cy);
-    radial.Berechne();
     std::vector<double> dichte(zeilen.size() * std::size_t(punkte));
     Parallel(int(zeilen.size()), [&](int z) {
         double* ziel = dichte.data() + std::size_t(z) * punkte;
         const int dy = zeilen[z].j - g.cy;
+        RadialQuadrateLinie(5 - g.cx, 1, dy, 0, punkte, g.s, p.N, p.L, ziel);
         for (int k = 0; k < punkte; ++k) {
-            const int dx = 5 + k - g.cx;
-            const double v = radial[(long long)dx * dx + (long long)dy * dy] * WinkelQuadrat(dx, dy, p.L, p.M);
+            const double v = ziel[k] * WinkelQuadratSchnell(5 + k - g.cx, dy, p.L, p.M);
             ziel[k] = std::isfinite(v) ? v : 0.0;
         }
     });

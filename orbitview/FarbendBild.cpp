@@ -34,11 +34,12 @@ Geometrie Masse(const plat::Bitmap& bild, const TBildParameter& p)
 
 // Band index of a pixel at offset (dx, dy) from the centre whose R² is R2: 0 black
 // (no colour), 1..13.
+template <double (*Winkel)(double, double, int, int)>
 int Band(double R2, int dx, int dy, const TBildParameter& p, const TFarbNormierung& n)
 {
     if (!(10 * R2 > n.RadialMax))
         return 0;
-    const double v = WinkelQuadrat(dx, dy, p.L, p.M) * R2;
+    const double v = Winkel(dx, dy, p.L, p.M) * R2;
     const double k = std::trunc(10 * v / n.D);
     if (!(k > 0))
         return 0;
@@ -104,7 +105,7 @@ void ZeichneFarbenEinfach(plat::Bitmap& bild, const TBildParameter& eingabe)
         for (int x = g.cx + 1; x >= 0; --x)
             for (int y = g.cy + 1; y >= 0; --y) {
                 const double dx = x - g.cx, dy = y - g.cy;
-                const int k = Band(RadialQuadrat(dx * dx + dy * dy, g.s, p.N, p.L), x - g.cx,
+                const int k = Band<WinkelQuadrat>(RadialQuadrat(dx * dx + dy * dy, g.s, p.N, p.L), x - g.cx,
                                    y - g.cy, p, n);
                 if (k == 0)
                     continue;
@@ -128,17 +129,14 @@ void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& eingabe)
         // Bands of the quarter, column x at index cx + 1 − x; one writer afterwards,
         // in the same order, since mirror images of neighbouring columns coincide.
         const int spalten = g.cx + 2, zeilen = g.cy + 2;
-        TRadialTabelle radial(-g.cx, 1, -g.cy, 1, g.s, p.N, p.L);
-        radial.Berechne();
         std::vector<std::uint8_t> band(std::size_t(spalten) * zeilen);
         Parallel(spalten, [&](int i) {
             const int dx = 1 - i;
             std::uint8_t* ziel = band.data() + std::size_t(i) * zeilen;
-            for (int j = 0; j < zeilen; ++j) {
-                const int dy = 1 - j;
-                const double R2 = radial[(long long)dx * dx + (long long)dy * dy];
-                ziel[j] = std::uint8_t(Band(R2, dx, dy, p, n));
-            }
+            auto R2 = std::vector<double>(std::size_t(zeilen));
+            RadialQuadrateLinie(dx, 0, 1, -1, zeilen, g.s, p.N, p.L, R2.data());
+            for (int j = 0; j < zeilen; ++j)
+                ziel[j] = std::uint8_t(Band<WinkelQuadratSchnell>(R2[std::size_t(j)], dx, 1 - j, p, n));
         });
         std::vector<std::uint32_t*> zeile(std::size_t(g.H));
         for (int y = 0; y < g.H; ++y)

@@ -130,48 +130,47 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
     const Geometrie g = Masse(bild, p);
     const double D = PunktNormierung(p);
     if (D > 0.0 && g.s > 0.0) {
-        // R² once per squared distance, then the densities of the upper-left quarter
-        // on all cores, column x at index cx − x.
-        TRadialTabelle radial(-g.cx, 0, -g.cy, 0, g.s, p.N, p.L);
-        radial.Berechne();
+        // Densities of the upper-left quarter on all cores, column x at index cx − x.
         const int spalten = g.cx + 1, zeilen = g.cy + 1;
         std::vector<double> dichte(std::size_t(spalten) * zeilen);
         Parallel(spalten, [&](int i) {
             const int dx = -i;
             double* ziel = dichte.data() + std::size_t(i) * zeilen;
+            RadialQuadrateLinie(dx, 0, 0, -1, zeilen, g.s, p.N, p.L, ziel);
             for (int j = 0; j < zeilen; ++j) {
-                const int dy = -j;
-                const double v = radial[(long long)dx * dx + (long long)dy * dy]
-                                 * WinkelQuadrat(dx, dy, p.L, p.M);
+                const double v = ziel[j] * WinkelQuadratSchnell(dx, -j, p.L, p.M);
                 ziel[j] = std::isfinite(v) ? v : 0.0;
             }
         });
-        // Random numbers in the same order, one pass, straight into the rows.
+        // Random numbers in the same order, one pass, straight into the rows. A trial
+        // that fails or lands outside the bitmap writes into a sink instead of
+        // branching, as the outcomes are random.
         std::vector<std::uint32_t*> zeile(std::size_t(g.H));
         for (int y = 0; y < g.H; ++y)
             zeile[std::size_t(y)] = bild.ScanLine(y);
         const std::uint32_t weiss = plat::clWhite.Rgb32();
-        auto setze = [&](int x, int y) {
-            if (x >= 0 && y >= 0 && x < g.W && y < g.H)
-                zeile[std::size_t(y)][x] = weiss;
-        };
+        std::uint32_t senke = 0;
         const double* quelle = dichte.data();
         for (int i = 0; i < spalten; ++i) {
             const int x = g.cx - i;
+            const bool rechtsDrin = g.W - x < g.W;
             for (int j = 0; j < zeilen; ++j) {
                 const double v = *quelle++;
                 if (v == 0.0)
                     continue;
                 const int y = g.cy - j;
+                const bool untenDrin = g.H - y < g.H;
+                std::uint32_t* oben = zeile[std::size_t(y)];
+                std::uint32_t* unten = untenDrin ? zeile[std::size_t(g.H - y)] : oben;
                 const double q = v / D;
-                if (2 * zufall.Naechste() < q)
-                    setze(x, y);
-                if (2 * zufall.Naechste() < q)
-                    setze(g.W - x, y);
-                if (2 * zufall.Naechste() < q)
-                    setze(g.W - x, g.H - y);
-                if (2 * zufall.Naechste() < q)
-                    setze(x, g.H - y);
+                std::uint32_t* ziel = 2 * zufall.Naechste() < q ? &oben[x] : &senke;
+                *ziel = weiss;
+                ziel = (2 * zufall.Naechste() < q) & rechtsDrin ? &oben[g.W - x] : &senke;
+                *ziel = weiss;
+                ziel = (2 * zufall.Naechste() < q) & rechtsDrin & untenDrin ? &unten[g.W - x] : &senke;
+                *ziel = weiss;
+                ziel = (2 * zufall.Naechste() < q) & untenDrin ? &unten[x] : &senke;
+                *ziel = weiss;
             }
         }
     }
