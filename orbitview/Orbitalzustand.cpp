@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+namespace orbitview {
+
 namespace {
 
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
@@ -305,3 +307,5 @@ std::string LadungsText(double ladung)
 {
     return plat::IntText(plat::Round(ladung));
 }
+
+} // namespace orbitview

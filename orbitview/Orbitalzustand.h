@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace orbitview {
+
 // Physical constants (SI), fixed at start.
 inline constexpr double Epsilon0 = 8.8542E-12;
 inline constexpr double Planck = 6.626176E-34;
@@ -161,3 +163,5 @@ double OrbitLadungSchritt(double ladung, int schritt);
 double KernLadungSchritt(double ladung, int schritt);
 /// The charge as shown in the field ("-1", "3").
 std::string LadungsText(double ladung);
+
+} // namespace orbitview

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <string>
 
+using namespace orbitview;
+
 namespace {
 
 TOrbitalZustand MitTeilchen(double masse, double ladung)
