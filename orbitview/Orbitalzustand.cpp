@@ -29,7 +29,7 @@ TOrbitalZustand::TOrbitalZustand()
 void TOrbitalZustand::Ableiten()
 {
     ReduzierteMasse = ReduzierteMasseAus(TeilchenMasse, KernMasse);
-    Laengeneinheit = static_cast<double>(LaengeneinheitAus(ReduzierteMasse, TeilchenLadung, KernLadung));
+    Laengeneinheit = LaengeneinheitAus(ReduzierteMasse, TeilchenLadung, KernLadung);
 }
 
 bool TOrbitalZustand::Zeichenbar() const
@@ -227,7 +227,7 @@ int MNachTypedL(int m, int l)
     return SaettigeInt(v);
 }
 
-TSpinSchritt SpinSchritt(int wert, int schritt, int lo, int hi)
+TSpinSchritt SpinSchritt(int wert, int schritt, long long lo, long long hi)
 {
     const long long v = static_cast<long long>(wert) + schritt;
     if (v < lo || v > hi)

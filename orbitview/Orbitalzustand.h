@@ -50,7 +50,7 @@ struct TOrbitalZustand {
     double TeilchenLadung = -1;             ///< elementary charges, whole, <= -1
     std::string TeilchenName = "Elektron";
     double ReduzierteMasse = 0;  ///< kg
-    double Laengeneinheit = 0;   ///< r0 of the pair in metres
+    long double Laengeneinheit = 0;  ///< r0 of the pair in metres (extended: absurd masses stay in range)
     std::string EinheitName = "a0";
 
     // Redraw requests and the drawing machinery of the main window.
@@ -131,7 +131,7 @@ struct TSpinSchritt {
     int Wert = 0;
     bool Beep = false;
 };
-TSpinSchritt SpinSchritt(int wert, int schritt, int lo, int hi);
+TSpinSchritt SpinSchritt(int wert, int schritt, long long lo, long long hi);
 
 /// The size field: parse as a real number; a text that is not one is cut before the
 /// first character that breaks it; nothing left or not finite counts as 0 (huge as
