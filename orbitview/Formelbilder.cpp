@@ -83,8 +83,8 @@ Stueck T(std::string s) { return {Stueck::Text, std::move(s), {}}; }
 Stueck H(std::string s) { return {Stueck::Hoch, std::move(s), {}}; }
 Stueck W(Folge f) { return {Stueck::Wurzel, {}, std::move(f)}; }
 
-const plat::Font kGross{"DejaVu Serif", 15, false, false, plat::clBlack};
-const plat::Font kKlein{"DejaVu Serif", 10, false, false, plat::clBlack};
+const plat::Font kGross{"DejaVu Serif Condensed", 15, false, false, plat::clBlack};
+const plat::Font kKlein{"DejaVu Serif Condensed", 10, false, false, plat::clBlack};
 constexpr int kWurzelBreite = 9;
 
 struct Satz {
@@ -111,8 +111,9 @@ struct Satz {
         return b;
     }
 
-    /// Draws with the top of the large letters at `oben`; returns the end.
-    int Zeichne(const Folge& f, int x, int oben)
+    /// Draws with the top of the large letters at `oben`; returns the end. Exponents
+    /// stand `hoch` pixels higher (less under a root, whose roof is above them).
+    int Zeichne(const Folge& f, int x, int oben, int hoch = 5)
     {
         for (const Stueck& s : f) {
             switch (s.art) {
@@ -123,20 +124,23 @@ struct Satz {
                 break;
             case Stueck::Hoch:
                 c.font = kKlein;
-                c.TextOut(x, oben - 5, s.text);
+                c.TextOut(x, oben - hoch, s.text);
                 x += c.TextWidth(s.text);
                 break;
             case Stueck::Wurzel: {
                 const int ende = x + kWurzelBreite + Breite(s.innen) + 1;
                 const int unten = oben + hoeheGross - 2;
-                const int dach = oben;
+                // The roof clears the exponents under it.
+                const bool mitHoch = std::any_of(s.innen.begin(), s.innen.end(),
+                                                 [](const Stueck& i) { return i.art == Stueck::Hoch; });
+                const int dach = oben - (mitHoch ? 5 : 1);
                 c.pen = plat::Pen{plat::clBlack, 1};
                 c.MoveTo(x, oben + hoeheGross / 2 + 1);
                 c.LineTo(x + 2, oben + hoeheGross / 2 - 1);
                 c.LineTo(x + 5, unten);
                 c.LineTo(x + 8, dach);
                 c.LineTo(ende, dach);
-                Zeichne(s.innen, x + kWurzelBreite, oben + 1);
+                Zeichne(s.innen, x + kWurzelBreite, oben, 2);
                 x = ende;
                 break;
             }
@@ -320,14 +324,14 @@ bool FormelBild(const std::string& name, plat::Bitmap& bild)
     c.brush = plat::Brush{plat::clWhite, plat::BrushStyle::Clear};
     Satz satz(c);
     const int hg = satz.hoeheGross;
-    const int strich = 27;                    // fraction bar
+    const int strich = 25;                    // fraction bar
     const int mitte = strich - hg / 2;        // top of the text on the bar's line
     int x = satz.Zeichne(kopf, rand, mitte);
     satz.Zeichne(zaehler, x + (bBruch - bZaehler) / 2, strich - 2 - hg);
     c.pen = plat::Pen{plat::clBlack, 1};
     c.MoveTo(x, strich);
     c.LineTo(x + bBruch, strich);
-    satz.Zeichne(nenner, x + (bBruch - bNenner) / 2, strich + 3);
+    satz.Zeichne(nenner, x + (bBruch - bNenner) / 2, strich + 8);
     x += bBruch;
     satz.Zeichne(rest, x, mitte);
     return true;
