@@ -1,6 +1,7 @@
 #include "orbitview/RadialBild.h"
 
 #include "orbitview/Formeln.h"
+#include "orbitview/Orbitalzustand.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -66,13 +67,6 @@ std::string RadialCaption(TRadialArt art)
     return {};
 }
 
-double RadialerErwartungswert(int N, int L)
-{
-    // In doubles: typed values up to the int range would overflow 64-bit products.
-    const double n = N, l = L;
-    return (3.0 * n * n - l * (l + 1.0)) / 2.0;
-}
-
 void RadialLeer(plat::Bitmap& bild)
 {
     FuelleBitmap(bild, plat::clWhite);
@@ -116,8 +110,7 @@ TRadialMarke ZeichneRadial(plat::Bitmap& bild, const TBildParameter& eingabe, TR
         marke.Height = H - 15;
         const double links = s * marke.Erwartungswert + 14;
         marke.Left = std::abs(links) < 1.0e6 ? int(plat::Round(links)) : SicherInt(links);
-        marke.Hint = "radialer Erwartungswert :" + plat::FormatFixed(marke.Erwartungswert, 1, 3)
-                     + " [" + p.EinheitName + "]";
+        marke.Hint = ErwartungswertHinweis(p.N, p.L, p.EinheitName);
     }
 
     if (maximum > 0.0 && std::isfinite(maximum)) {

@@ -23,9 +23,6 @@ struct TRadialMarke {
     std::string Hint;            ///< "radialer Erwartungswert :1.5 [a0]"
 };
 
-/// ⟨r⟩ = (3N² − L(L+1)) / 2, in 64 bits for typed values.
-double RadialerErwartungswert(int N, int L);
-
 /// Draws the picture for `art` into the whole bitmap (white background, red curve,
 /// black axes). Returns the marker; it is visible only in the r²·R² mode.
 TRadialMarke ZeichneRadial(plat::Bitmap& bild, const TBildParameter& p, TRadialArt art);
