@@ -423,26 +423,31 @@ ArcAngles Angles(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     return {static_cast<int>(std::lround(a3 * 16)), static_cast<int>(std::lround(span * 16))};
 }
 
+/// Pie (filled with the brush) or arc of the ellipse in the box, between two rays.
+void ArcShape(Bitmap::Impl& bitmap, const Canvas& c, bool pie, int x1, int y1, int x2, int y2, int x3, int y3,
+              int x4, int y4)
+{
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    const auto a = Angles(x1, y1, x2, y2, x3, y3, x4, y4);
+    QPainter& p = bitmap.Painter();
+    Prepare(p, c, pie);
+    if (pie)
+        p.drawPie(EllipseBox(x1, y1, x2, y2), a.start16, a.span16);
+    else
+        p.drawArc(EllipseBox(x1, y1, x2, y2), a.start16, a.span16);
+}
+
 } // namespace
 
 void Canvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
-    if (x2 <= x1 || y2 <= y1)
-        return;
-    const auto a = Angles(x1, y1, x2, y2, x3, y3, x4, y4);
-    QPainter& p = owner_.impl().Painter();
-    Prepare(p, *this, true);
-    p.drawPie(EllipseBox(x1, y1, x2, y2), a.start16, a.span16);
+    ArcShape(owner_.impl(), *this, true, x1, y1, x2, y2, x3, y3, x4, y4);
 }
 
 void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
-    if (x2 <= x1 || y2 <= y1)
-        return;
-    const auto a = Angles(x1, y1, x2, y2, x3, y3, x4, y4);
-    QPainter& p = owner_.impl().Painter();
-    Prepare(p, *this, false);
-    p.drawArc(EllipseBox(x1, y1, x2, y2), a.start16, a.span16);
+    ArcShape(owner_.impl(), *this, false, x1, y1, x2, y2, x3, y3, x4, y4);
 }
 
 void Canvas::SetPixel(int x, int y, Color c)
