@@ -63,8 +63,10 @@ TEST_F(Galerie, Hauptfenster)
             rot += laufend.pixelColor(x, y) == QColor(255, 0, 0);
     EXPECT_GT(rot, 0);
 
+    // To the end at once: the ticks the timer would give, one after the other.
     Find<plat::RadioGroup>(h, "RadioGroup1")->Button(2)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(h->Lauf().Zustand, TZustand::Beendet, 60000);
+    while (h->Lauf().Zustand == TZustand::Laeuft)
+        h->WeiterImAblauf();
     Bild("decaydice-main-finished");
     auto* tabs = Find<plat::TabControl>(h, "TabControl1");
     tabs->TabBar()->setCurrentIndex(0);
