@@ -292,8 +292,10 @@ void THaupt_Formular::FormClose()
 
 void THaupt_Formular::Button1Click()
 {
+    // The run stops before the dialog opens; the labels change once it has closed.
     ablauf_.Anhalten();
-    AnzeigeAktualisieren();
+    TimerAbgleichen();
+    update();
     if (einstellungen_)
         einstellungen_->ShowModal();
     ablauf_.Neu();
