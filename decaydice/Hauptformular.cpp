@@ -43,7 +43,8 @@ plat::Panel* Tafel(QWidget* parent, const char* name, const QFont& font, int x, 
 
 } // namespace
 
-THaupt_Formular::THaupt_Formular(QWidget* parent) : plat::Form(parent)
+THaupt_Formular::THaupt_Formular(plat::SeedSource seeds, QWidget* parent)
+    : plat::Form(parent), ablauf_(std::move(seeds))
 {
     setObjectName("Haupt_Formular");
     SetCaption("Kubiko");
