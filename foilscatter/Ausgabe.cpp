@@ -642,6 +642,9 @@ public:
         }
         liste_.clear();
         weite_.clear();
+        std::fill(klein_.begin(), klein_.end(), 0ull);
+        kleinListe_.clear();
+        for (auto& c : kleinCache_) c = 0;
         zeilen_.clear();
         zeilenIndex_.clear();
         letzteZeile_ = -1;
@@ -661,6 +664,10 @@ public:
             Waagrecht(k);
             return;
         }
+        if (Klein(k.ax) && Klein(k.ay) && Klein(k.bx) && Klein(k.by)) {
+            NimmKlein(k);
+            return;
+        }
         const std::uint64_t h = Streuwert(k);
         Schluessel& c = cache_[h & (Cachegroesse - 1)];
         if (c == k) return;
@@ -677,13 +684,20 @@ public:
             if (plaetze_[i] == k) return;
         }
     }
-    std::size_t Anzahl() const { return liste_.size() + weite_.size() + zeilen_.size(); }
+    std::size_t Anzahl() const
+    {
+        return liste_.size() + weite_.size() + zeilen_.size() + kleinListe_.size();
+    }
     template <class F>
     void FuerJedes(F&& f) const
     {
         for (const Schluessel& k : liste_) f(Segment{TPixel{k.ax, k.ay}, TPixel{k.bx, k.by}});
         for (const Segment& s : weite_) f(s);
         for (const Schluessel& k : zeilen_) f(Segment{TPixel{k.ax, k.ay}, TPixel{k.bx, k.by}});
+        for (const std::uint64_t z : kleinListe_) {
+            auto teil = [&](int n) { return static_cast<long long>((z >> (16 * n)) & 0xFFFF) - 32768; };
+            f(Segment{TPixel{teil(3), teil(2)}, TPixel{teil(1), teil(0)}});
+        }
     }
 
 private:
@@ -692,6 +706,43 @@ private:
         bool operator==(const Schluessel&) const = default;
     };
     static constexpr std::size_t Cachegroesse = 256;
+    // Segments whose pixels lie within +-32767 (nearly all) are kept as one 64-bit
+    // number of four 16-bit fields, never 0: a smaller table, fewer cache misses.
+    static bool Klein(std::int32_t v) { return v > -32768 && v < 32768; }
+    void NimmKlein(const Schluessel& k)
+    {
+        const std::uint64_t z = (static_cast<std::uint64_t>(k.ax + 32768) << 48) |
+                                (static_cast<std::uint64_t>(k.ay + 32768) << 32) |
+                                (static_cast<std::uint64_t>(k.bx + 32768) << 16) |
+                                static_cast<std::uint64_t>(k.by + 32768);
+        std::uint64_t h = z * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+        std::uint64_t& c = kleinCache_[h & (Cachegroesse - 1)];
+        if (c == z) return;
+        c = z;
+        if (2 * (kleinListe_.size() + 1) > klein_.size()) {
+            std::vector<std::uint64_t> neu(std::max<std::size_t>(4096, klein_.size() * 2), 0ull);
+            klein_.swap(neu);
+            for (const std::uint64_t w : kleinListe_) Setze(w);
+        }
+        if (Setze(z)) kleinListe_.push_back(z);
+    }
+    bool Setze(std::uint64_t z)
+    {
+        std::uint64_t h = z * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+        const std::size_t maske = klein_.size() - 1;
+        for (std::size_t i = (h >> 16) & maske;; i = (i + 1) & maske) {
+            if (klein_[i] == z) return false;
+            if (klein_[i] == 0) {
+                klein_[i] = z;
+                return true;
+            }
+        }
+    }
+    std::vector<std::uint64_t> klein_;
+    std::vector<std::uint64_t> kleinListe_;
+    std::array<std::uint64_t, Cachegroesse> kleinCache_{};
     static bool Passt(long long v)
     {
         return v >= std::numeric_limits<std::int32_t>::min() &&
