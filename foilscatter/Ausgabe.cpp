@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <exception>
+#include <mutex>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 
@@ -811,17 +814,27 @@ int Arbeiter(int gewuenscht)
     return n > 0 ? static_cast<int>(std::min(n, 64u)) : 1;
 }
 
-// Runs f(k) for k = 0..n-1 on several threads, in portions taken in turn.
+// Runs f(t, k) for k = 0..n-1 on several threads t, in portions taken in turn. If f
+// throws (out of memory, say), the others stop and the first exception is rethrown
+// here once every thread has ended.
 template <class F>
 void Parallel(int n, int Threads, F&& f, int Portion = 256)
 {
     std::atomic<int> naechster{0};
+    std::mutex mutex;
+    std::exception_ptr fehler;
     auto arbeite = [&](int t) {
-        for (;;) {
-            const int von = naechster.fetch_add(Portion);
-            if (von >= n) return;
-            const int bis = std::min(n, von + Portion);
-            for (int k = von; k < bis; ++k) f(t, k);
+        try {
+            for (;;) {
+                const int von = naechster.fetch_add(Portion);
+                if (von >= n) return;
+                const int bis = std::min(n, von + Portion);
+                for (int k = von; k < bis; ++k) f(t, k);
+            }
+        } catch (...) {
+            naechster = n;
+            const std::lock_guard<std::mutex> lock(mutex);
+            if (!fehler) fehler = std::current_exception();
         }
     };
     const int T = std::max(1, std::min(Threads, (n + Portion - 1) / Portion));
@@ -835,6 +848,7 @@ void Parallel(int n, int Threads, F&& f, int Portion = 256)
     }
     arbeite(0);
     for (auto& h : helfer) h.join();
+    if (fehler) std::rethrow_exception(fehler);
 }
 
 }  // namespace
@@ -923,11 +937,13 @@ TAusgabe::~TAusgabe() = default;
 
 void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
 {
-    schar_ = Schar;
+    // Without a beam until the new one is ready: if preparing it fails (out of
+    // memory), the scene has no paths rather than stale ones.
+    schar_ = nullptr;
     index_.reset();
-    if (!schar_) return;
+    if (!Schar) return;
     auto index = std::make_unique<Bahnindex>();
-    const int n = schar_->Anzahl();
+    const int n = Schar->Anzahl();
     const int T = Arbeiter(threads_);
     index->Pfade.resize(static_cast<std::size_t>(n));
     // Each worker collects the pieces of its paths; they are joined afterwards.
@@ -939,7 +955,7 @@ void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
         auto& meine = teile[static_cast<std::size_t>(t)];
         arbeiterVon[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(t);
         P.Stueck = static_cast<std::uint32_t>(meine.size());
-        const TBahn& bahn = schar_->Teilchen(k).Bahn();
+        const TBahn& bahn = Schar->Teilchen(k).Bahn();
         auto& meineLangen = lange[static_cast<std::size_t>(t)];
         Bahnindex::Zerlege(bahn, [&](Bahnindex::Stueck s, const Bahnindex::Langschritt* l) {
             if (l) {
@@ -974,6 +990,7 @@ void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
         index->Pfade[static_cast<std::size_t>(k)].Stueck +=
             static_cast<std::uint32_t>(basis[arbeiterVon[static_cast<std::size_t>(k)]]);
     index_ = std::move(index);
+    schar_ = Schar;
 }
 
 void TAusgabe::ZeichneBahnen()

@@ -101,7 +101,10 @@ public:
     /// Draws the whole scene into the bitmap.
     void Zeichne(bool MitBahnen, bool MitMassstab);
 
-    /// Replaces the beam (null: none) and prepares its paths for drawing.
+    /// Replaces the beam (null: none) and prepares its paths for drawing (an index of
+    /// some 50 bytes a path step; for a large beam a good part of a second). If that
+    /// fails (std::bad_alloc), the renderer is left without a beam and the exception
+    /// passes on.
     void SetzeSchar(const TAlphateilchenSchar* Schar);
     const TAlphateilchenSchar* Schar() const { return schar_; }
     const TAtomgitter& Gitter() const { return gitter_; }
