@@ -1064,9 +1064,11 @@ void TAusgabe::ZeichneBahnen()
         return PunktZuPixel(Austrittsende(true, L, E));
     };
     auto abseits = [&](const Schaetzung& p, const Schaetzung& q) {
-        return (p.vx < -1.0 && q.vx < -1.0) || (p.vy < -1.0 && q.vy < -1.0) ||
-               (p.vx > breite + 1.0 && q.vx > breite + 1.0) ||
-               (p.vy > hoehe + 1.0 && q.vy > hoehe + 1.0);
+        // one pixel, and more for estimates so large that their error might reach it
+        auto r = [](double v) { return 1.0 + 1e-12 * std::fabs(v); };
+        return (p.vx < -r(p.vx) && q.vx < -r(q.vx)) || (p.vy < -r(p.vy) && q.vy < -r(q.vy)) ||
+               (p.vx > breite + r(p.vx) && q.vx > breite + r(q.vx)) ||
+               (p.vy > hoehe + r(p.vy) && q.vy > hoehe + r(q.vy));
     };
 
     const int T = Arbeiter(threads_);
