@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
-#include <limits>
+#include <cstdint>
 #include <exception>
+#include <limits>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -581,9 +583,15 @@ void ZeichneLinie(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe)
 // - a run of steps whose bounding box lies outside the window (with a margin beyond the
 //   tolerance of the visibility test) holds no visible segment, and one whose box maps
 //   to a single pixel holds no segment with two different end pixels;
-// - drawing a segment twice changes nothing, so repeated ones are dropped;
-// - paths are independent: workers turn them into pixel segments, which are then drawn
-//   one after another with a line clipped exactly to the bitmap.
+// - drawing a segment twice changes nothing, so repeated ones are dropped, and of the
+//   horizontal lines from one pixel in one direction only the longest is drawn;
+// - a pixel estimated in double precision is the exact one when it lies clear of a
+//   half pixel by more than its error (see ZeichneBahnen);
+// - paths are independent: workers turn them into pixel segments and draw them into
+//   masks of their own with a line clipped exactly to the bitmap; the masks then
+//   colour the bitmap.
+// A path is prepared once per beam (Bahnindex): long steps with their ends, runs of
+// short steps with their boxes.
 
 namespace {
 

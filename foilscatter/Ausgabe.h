@@ -12,7 +12,6 @@
 /// The renderer refers to the lattice, the beam and the bitmap without owning them;
 /// they must outlive it (the beam may be replaced with SetzeSchar).
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -98,7 +97,9 @@ public:
     /// centred on the foil in that direction).
     void Zentriere(TPunkt C);
 
-    /// Draws the whole scene into the bitmap.
+    /// Draws the whole scene into the bitmap. The paths come out exactly as the plain
+    /// loop over every step draws them (see ZeichneEinfach), only faster; drawing may
+    /// throw std::bad_alloc.
     void Zeichne(bool MitBahnen, bool MitMassstab);
 
     /// Replaces the beam (null: none) and prepares its paths for drawing (an index of
