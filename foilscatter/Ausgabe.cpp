@@ -383,7 +383,8 @@ void TAusgabe::ZeichneBeschriftung(bool MitMassstab)
 
         c.brush = plat::Brush{e_.FarbeHintergrund, plat::BrushStyle::Clear};
         c.font = Schrift("Symbol", 14, true, Blau);
-        Zentriert(Alpha, "a");  // the Greek alpha of the Symbol face
+        // The Symbol face's "a" is a Greek alpha; the Unicode letter shows it in any face.
+        Zentriert(Alpha, "α");
 
         c.font = Schrift("Tahoma", 10, true, Beschriftungsfarbe);
         c.brush = Pinsel(e_.FarbeHintergrund);

@@ -1,7 +1,7 @@
 # Sourced by ./run and ./test: installs missing Debian packages, configures and builds in build/.
 set -euo pipefail
 
-PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-tools-dev qt6-documentation-tools
           libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
           xvfb xauth xdotool imagemagick poppler-utils)

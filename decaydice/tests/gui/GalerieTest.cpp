@@ -80,7 +80,7 @@ TEST_F(Galerie, Hauptfenster)
     EXPECT_GT(rot, 0);
 
     Find<plat::RadioGroup>(h, "RadioGroup1")->Button(2)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(h->Lauf().Zustand, 3, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(h->Lauf().Zustand, TZustand::Beendet, 60000);
     Bild("decaydice-main-finished");
     auto* tabs = Find<plat::TabControl>(h, "TabControl1");
     tabs->TabBar()->setCurrentIndex(0);
@@ -89,7 +89,7 @@ TEST_F(Galerie, Hauptfenster)
 
 TEST_F(Galerie, Einstellungen)
 {
-    auto* d = fenster->Einstellungen.get();
+    auto* d = fenster->Einstellungen;
     const char* namen[] = {"decaydice-settings", "decaydice-settings-abstract", "decaydice-settings-c14",
                            "decaydice-settings-rn220"};
     auto antwort = plat::test::AnswerModal([&] {
@@ -110,7 +110,7 @@ TEST_F(Galerie, Einstellungen)
 
 TEST_F(Galerie, HauptfensterMitRn220)
 {
-    auto* d = fenster->Einstellungen.get();
+    auto* d = fenster->Einstellungen;
     auto antwort2 = plat::test::AnswerModal([&] {
         Find<plat::RadioGroup>(d, "RadioGroup1")->Button(3)->click();
         Find<QPushButton>(d, "Button1")->click();

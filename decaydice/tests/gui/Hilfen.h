@@ -15,7 +15,7 @@ inline bool HauptfensterZeigen(TFenster& f)
     bool startGesehen = false;
     auto antwort = plat::test::AnswerModal([&] {
         startGesehen = f.Start->isVisible() && !f.Haupt->isVisible();
-        plat::test::Find<QPushButton>(f.Start.get(), "Button1")->click();
+        plat::test::Find<QPushButton>(f.Start, "Button1")->click();
     });
     f.Haupt->show();
     return startGesehen && QTest::qWaitForWindowExposed(f.Haupt.get());

@@ -6,6 +6,8 @@
 #include "platform/Application.h"
 #include "platform/testing/Testing.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -53,6 +55,15 @@ bool ModalZeigen(plat::Form& form, const std::function<void()>& pruefen)
     return gezeigt && !form.isVisible();
 }
 
+/// A window manager's close request (the title bar's close button); true when the
+/// window accepted it.
+bool SchliessenErbeten(QWidget& w)
+{
+    QCloseEvent e;
+    QApplication::sendEvent(&w, &e);
+    return e.isAccepted();
+}
+
 /// Dominant channel check for "this pixel is green / red / white-ish".
 bool Gruen(QRgb c) { return qGreen(c) > qRed(c) + 30 && qGreen(c) > qBlue(c) + 20; }
 
@@ -69,12 +80,18 @@ TEST_F(Start, ZeigtVersionDerAusgabeUndSchliesstMitOk)
     for (const TAusgabe ausgabe : {TAusgabe::Lehrer, TAusgabe::Schueler}) {
         TStart_Formular start(ausgabe);
         EXPECT_EQ(start.objectName(), "Start_Formular");
+        // No caption shows, yet the title is not empty: an empty one would make the
+        // window system show the application's name "Kubiko" instead.
+        EXPECT_FALSE(start.windowTitle().isEmpty());
+        EXPECT_TRUE(start.windowTitle().trimmed().isEmpty());
         QImage bild;
         const bool geschlossen = ModalZeigen(start, [&] {
             EXPECT_EQ(Text(&start, "Label7"), VersionsText(ausgabe));
             EXPECT_EQ(Text(&start, "Label8"), VersionsText(ausgabe));
-            // Escape must not close it: only "OK" does.
+            // Neither Escape nor a window manager's close request closes it: only "OK" does.
             QTest::keyClick(&start, Qt::Key_Escape);
+            EXPECT_TRUE(start.isVisible());
+            EXPECT_FALSE(SchliessenErbeten(start));
             EXPECT_TRUE(start.isVisible());
             bild = start.grab().toImage();
         });
@@ -103,6 +120,8 @@ TEST_F(Info, ZeigtVersionTextUndBildUndSchliesstMitOk)
         const bool geschlossen = ModalZeigen(info, [&] {
             EXPECT_EQ(Text(&info, "Label5"), VersionsText(ausgabe));
             QTest::keyClick(&info, Qt::Key_Escape);
+            EXPECT_TRUE(info.isVisible());
+            EXPECT_FALSE(SchliessenErbeten(info));
             EXPECT_TRUE(info.isVisible());
 
             // The hand-broken lines must not wrap in the memo: one screen line each.

@@ -1,0 +1,121 @@
+#include "orbitview/Formeln.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace orbitview {
+
+double Potenz(double Basis, double Exponent)
+{
+    // Exponents beyond the range of a 64-bit integer are integral in double
+    // anyway; clamp them so the truncation stays defined.
+    double e = Exponent;
+    if (std::isnan(e))
+        return 0.0;
+    if (e > 9.0e18)
+        e = 9.0e18;
+    if (e < -9.0e18)
+        e = -9.0e18;
+    const long long k = static_cast<long long>(e);
+    if (static_cast<double>(k) != e) {
+        if (Basis <= 0.0)
+            return 0.0;
+        return std::exp(e * std::log(Basis));
+    }
+    double result = 1.0;
+    double b = Basis;
+    unsigned long long a = k < 0 ? 0ull - static_cast<unsigned long long>(k)
+                                 : static_cast<unsigned long long>(k);
+    while (a > 0) {
+        if (a & 1u)
+            result *= b;
+        b *= b;
+        a /= 2;
+    }
+    if (k < 0)
+        return result == 0.0 ? 0.0 : 1.0 / result;
+    return result;
+}
+
+double Radialfaktor(int N, int L, double r)
+{
+    if (N < 1)
+        return 0.0;
+    const int k = N - L - 1;
+    if (k < 0)
+        return 0.0;
+    const double rho = 2.0 * r / N;
+    double prev = 1.0;                        // Λ(0)
+    double cur = 2.0 * L + 2.0 - rho;         // Λ(1)
+    double value = k == 0 ? prev : cur;
+    if (k >= 2) {
+        for (int i = 1; i <= k - 1; ++i) {
+            const double next =
+                ((2.0 * (i + L + 1) - rho) * cur - (2.0 * L + i + 1) * prev) / (i + 1);
+            prev = cur;
+            cur = next;
+        }
+        value = cur;
+    }
+    return Potenz(r, L) * std::exp(-r / N) * value;
+}
+
+void Radialfaktoren(int N, int L, const double* r, double* ergebnis, int anzahl)
+{
+    const int k = N - L - 1;
+    if (N < 1 || k < 0) {
+        for (int j = 0; j < anzahl; ++j)
+            ergebnis[j] = 0.0;
+        return;
+    }
+    int j = 0;
+    for (; j + 4 <= anzahl; j += 4) {
+        // The steps of Radialfaktor, written out for four arguments at once.
+        double rho[4], prev[4], cur[4], value[4];
+        for (int q = 0; q < 4; ++q) {
+            rho[q] = 2.0 * r[j + q] / N;
+            prev[q] = 1.0;
+            cur[q] = 2.0 * L + 2.0 - rho[q];
+            value[q] = k == 0 ? prev[q] : cur[q];
+        }
+        if (k >= 2) {
+            for (int i = 1; i <= k - 1; ++i) {
+                const double a = 2.0 * (i + L + 1);
+                const double b = 2.0 * L + i + 1;
+                const double c = i + 1;
+                for (int q = 0; q < 4; ++q) {
+                    const double next = ((a - rho[q]) * cur[q] - b * prev[q]) / c;
+                    prev[q] = cur[q];
+                    cur[q] = next;
+                }
+            }
+            for (int q = 0; q < 4; ++q)
+                value[q] = cur[q];
+        }
+        for (int q = 0; q < 4; ++q)
+            ergebnis[j + q] = Potenz(r[j + q], L) * std::exp(-r[j + q] / N) * value[q];
+    }
+    for (; j < anzahl; ++j)
+        ergebnis[j] = Radialfaktor(N, L, r[j]);
+}
+
+double Winkelfaktor(int L, int M, double x)
+{
+    // |M| of the most negative int would overflow; such an M is outside every range.
+    if (M < -L || M > L)
+        return 0.0;
+    const int mu = std::abs(M);
+    const double s = std::sqrt(1.0 - x * x);
+    double cur = Potenz(s, mu);   // P(μ)
+    double prev = 0.0;            // P(μ−1)
+    if (mu == L)
+        return cur;
+    for (int k = mu; k <= L - 1; ++k) {
+        const double next = ((2.0 * k + 1) * x * cur - double(mu + k) * prev) / (k - mu + 1);
+        prev = cur;
+        cur = next;
+    }
+    return cur;
+}
+
+} // namespace orbitview

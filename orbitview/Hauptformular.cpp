@@ -1,0 +1,945 @@
+#include "orbitview/Hauptformular.h"
+
+#include "orbitview/About.h"
+#include "orbitview/D3dar.h"
+#include "orbitview/Farbend.h"
+#include "orbitview/Hilfe.h"
+#include "orbitview/Hinweise.h"
+#include "orbitview/Kugel.h"
+#include "orbitview/Pktdi.h"
+#include "orbitview/Psifkt.h"
+#include "orbitview/Radial.h"
+#include "orbitview/Teilche2.h"
+#include "orbitview/Teilchen.h"
+#include "platform/Application.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusTipEvent>
+#include <QTimer>
+
+namespace orbitview {
+
+namespace {
+
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+/// `text` padded with blanks to `laenge` characters: the blanks overwrite a longer
+/// status text shown before.
+QString Aufgefuellt(const QString& text, int laenge)
+{
+    return text.leftJustified(laenge, ' ');
+}
+
+/// The glyph of "Alle Fenster neu zeichnen": three small pictures of an orbital.
+QPixmap NeuZeichnenBild()
+{
+    QPixmap pm(84, 58);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    // A dot cloud on black.
+    p.fillRect(2, 2, 36, 36, Qt::black);
+    p.setPen(Qt::white);
+    for (int i = 0; i < 160; ++i) {
+        const double w = i * 2.39996;
+        const double r = 16.0 * std::sqrt((i % 53) / 53.0);
+        p.drawPoint(QPointF(20 + r * std::cos(w), 20 + r * std::sin(w) * 0.6));
+    }
+    // Colour bands.
+    const QColor baender[] = {QColor(0, 0, 128), QColor(0, 0, 255), QColor(0, 128, 128), QColor(0, 255, 0),
+                              QColor(255, 255, 0), QColor(255, 0, 0), QColor(128, 0, 0)};
+    p.fillRect(46, 2, 36, 36, Qt::black);
+    for (int i = 0; i < 7; ++i) {
+        p.setBrush(baender[i]);
+        p.setPen(Qt::NoPen);
+        const double r = 17 - i * 2.3;
+        p.drawEllipse(QPointF(64, 20), r, r);
+    }
+    // A radial curve.
+    p.setPen(QPen(QColor(255, 0, 0), 2));
+    QPainterPath kurve;
+    kurve.moveTo(4, 54);
+    for (int x = 0; x <= 76; ++x) {
+        const double r = x / 10.0;
+        kurve.lineTo(4 + x, 54 - 28 * r * r * std::exp(-r) / 0.54);
+    }
+    p.drawPath(kurve);
+    p.setPen(Qt::black);
+    p.drawLine(2, 55, 82, 55);
+    return pm;
+}
+
+} // namespace
+
+TMainForm::TMainForm()
+{
+    setObjectName("MainForm");
+    setWindowTitle("Orbitview -> Proton - Elektron");
+    setGeometry(-1, 96, 759, 553);
+
+    auto* client = new QWidget(this);
+    client->setObjectName("Client");
+    setCentralWidget(client);
+    PanelsBauen();
+    MdiArea = new QMdiArea(client);
+    MdiArea->setObjectName("MdiArea");
+    MdiArea->setBackground(QColor(128, 128, 128));
+    plat::SetAlign(MdiArea, plat::Align::Client);
+    MenuesBauen();
+
+    // Hints of the application go to Label7 (status tips travel up to this window);
+    // the window menu's items follow the active child.
+    connect(MdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateMenuItems);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(300);
+    connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+
+    // Start-up order of the windows.
+    Form2 = new TForm2(z);
+    Form2->InRahmen(MdiArea);
+    Form3 = new TForm3(z);
+    Form3->InRahmen(MdiArea);
+    Form4 = new TForm4(z);
+    Form4->InRahmen(MdiArea, true);
+    Form5 = new TForm5(z);
+    Form5->InRahmen(MdiArea);
+    Form6 = new TForm6(z);
+    Form6->InRahmen(MdiArea);
+    KernteilchenDlg = std::make_unique<TKernteilchenDlg>(z, this);
+    BtnBottomDlg = std::make_unique<TBtnBottomDlg>(z, this);
+    AboutBox = std::make_unique<TAboutBox>(this);
+    Form1 = new TForm1(z);
+    Form1->InRahmen(MdiArea);
+
+    hilfe_ = std::make_unique<THilfe>(this);
+    connect(BtnBottomDlg.get(), &TTeilchenDialog::HilfeVerlangt, this,
+            [this] { hilfe_->Stichwort(THilfe::kTeilchenhilfe, "Teilchen", BtnBottomDlg.get()); });
+    connect(KernteilchenDlg.get(), &TTeilchenDialog::HilfeVerlangt, this,
+            [this] { hilfe_->Stichwort(THilfe::kTeilchenhilfe, "Teilchen", KernteilchenDlg.get()); });
+
+    BilderAnschliessen(*this);
+    UpdateMenuItems();
+    Timer1->start();
+}
+
+TMainForm::~TMainForm()
+{
+    Timer1->stop();
+    disconnect(MdiArea, nullptr, this, nullptr);
+}
+
+// ---------------------------------------------------------------------------------
+// Bars
+
+void TMainForm::PanelsBauen()
+{
+    QWidget* client = centralWidget();
+    Panel1 = new plat::Panel(client);
+    Panel1->setObjectName("Panel1");
+    Panel1->setGeometry(0, 0, 759, 89);
+    plat::SetAlign(Panel1, plat::Align::Top);
+
+    auto label = [this](const char* name, int x, int y, const QString& text, int px, const QString& hinweis = {}) {
+        auto* l = new plat::Label(Panel1, text);
+        l->setObjectName(name);
+        l->setFont(plat::LegacyFont("Arial", px, true));
+        plat::Place(l, x, y);
+        if (!hinweis.isEmpty())
+            SetzeHinweis(l, hinweis);
+        return l;
+    };
+    auto edit = [this](const char* name, int x, int y, int w, int h, const QString& text) {
+        auto* e = new plat::Edit(Panel1, text);
+        e->setObjectName(name);
+        e->setFont(plat::LegacyFont("System", 13, true));
+        plat::Place(e, x, y, w, h);
+        return e;
+    };
+    auto spin = [this](const char* name, int x) {
+        auto* s = new plat::SpinButton(Panel1);
+        s->setObjectName(name);
+        plat::Place(s, x, 20, 16, 25);
+        return s;
+    };
+
+    label("Label3", 4, 22, "n:", 13, "Hauptquantenzahl");
+    Edit1 = edit("Edit1", 18, 20, 41, 25, "1");
+    SpinButton1 = spin("SpinButton1", 48);
+    label("Label4", 68, 22, "l:", 13, "Drehimpulsquantenzahl");
+    Edit2 = edit("Edit2", 80, 20, 41, 25, "0");
+    SpinButton2 = spin("SpinButton2", 108);
+    label("Label5", 126, 22, "m:", 13, "Magnetische Quantenzahl");
+    Edit3 = edit("Edit3", 144, 20, 41, 25, "0");
+    SpinButton3 = spin("SpinButton3", 172);
+    // The spin buttons sit on the right part of their fields.
+    for (QWidget* w : {static_cast<QWidget*>(SpinButton1), static_cast<QWidget*>(SpinButton2),
+                       static_cast<QWidget*>(SpinButton3)})
+        w->raise();
+    Label9 = label("Label9", 4, 58, "Energie: -13.6eV", 13);
+    label("Label2", 197, 4, "spektroskop.", 11);
+    label("Label6", 198, 16, "Bezeichnung", 11);
+    Label14 = label("Label14", 220, 34, "1", 27, "Hauptquantenzahl n");
+    Label14->SetAlignment(Qt::AlignRight);
+    Label13 = label("Label13", 240, 34, "S", 27, "Spektroskopische Bezeichnung");
+
+    RadioGroup1 = new plat::RadioGroup(Panel1, "Radial");
+    RadioGroup1->setObjectName("RadioGroup1");
+    RadioGroup1->setFont(plat::LegacyFont("MS Sans Serif", 11, true));
+    plat::Place(RadioGroup1, 285, 1, 63, 84);
+    RadioGroup1->SetItems({"R", "R", "r  R"});
+    RadioGroup1->SetItemIndex(1);
+    SetzeHinweis(RadioGroup1, "Einstellung für Radialfunktion");
+    // The raised 2s that make the items read R, R² and r²·R².
+    const struct {
+        const char* name;
+        int x, y;
+    } zweien[] = {{"Edit7", 320, 36}, {"Edit8", 315, 56}, {"Edit9", 334, 56}};
+    for (const auto& zw : zweien) {
+        auto* e = new plat::Edit(Panel1, "2");
+        e->setObjectName(zw.name);
+        e->setFont(plat::LegacyFont("Arial", 11, true));
+        e->setFrame(false);
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setAttribute(Qt::WA_TransparentForMouseEvents);
+        e->setTextMargins(0, 0, 0, 0);
+        e->setStyleSheet("QLineEdit { background: transparent; border: none; padding: 0px; }");
+        plat::Place(e, zw.x, zw.y, 8, 12);
+        e->raise();
+    }
+
+    auto* groupBox1 = new plat::GroupBox(Panel1, "Koordinatensystem");
+    groupBox1->setObjectName("GroupBox1");
+    groupBox1->setFont(plat::LegacyFont("Arial", 12, true));
+    plat::Place(groupBox1, 359, 1, 128, 84);
+
+    auto randlos = [](plat::Edit* e) {
+        e->setFrame(false);
+        e->setReadOnly(true);
+        QPalette pal = e->palette();
+        pal.setColor(QPalette::Base, plat::ButtonFace());
+        e->setPalette(pal);
+        e->setTextMargins(0, 0, 0, 0);
+    };
+    Edit5 = edit("Edit5", 364, 16, 73, 20, "Größe [a0]:");
+    Edit5->setFont(plat::LegacyFont("Arial", 12, true));
+    randlos(Edit5);
+    SetzeHinweis(Edit5, "Größe der Koordinatensysteme in [a0]");
+    Edit4 = edit("Edit4", 440, 15, 41, 22, "3");
+    SetzeHinweis(Edit4, "Größe Koordinatensysteme in [a0]");
+    ScrollBar1 = new plat::ScrollBar(Qt::Horizontal, Panel1);
+    ScrollBar1->setObjectName("ScrollBar1");
+    ScrollBar1->SetRange(kGroesseMin, kGroesseMax);
+    ScrollBar1->SetPosition(3);
+    ScrollBar1->SetLargeChange(10);
+    plat::Place(ScrollBar1, 362, 38, 120, 16);
+    SetzeHinweis(ScrollBar1, "nach links verkleinern, nach rechts vergrößern");
+    Edit6 = edit("Edit6", 362, 54, 121, 17, "a0 = 5.2947E-11 m");
+    Edit6->setFont(plat::LegacyFont("Arial", 11, true));
+    randlos(Edit6);
+    SetzeHinweis(Edit6, "Größe der Koordinatensysteme in [a0]");
+    CheckBox1 = new QCheckBox("automatisch", Panel1);
+    CheckBox1->setObjectName("CheckBox1");
+    CheckBox1->setLayoutDirection(Qt::RightToLeft);
+    CheckBox1->setFont(plat::LegacyFont("Arial", 13, true));
+    CheckBox1->setChecked(true);
+    plat::Place(CheckBox1, 374, 68, 100, 14);
+    SetzeHinweis(CheckBox1, "Maßstab ändert sich mit den Quantenzahlen");
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit5, Edit4, ScrollBar1, Edit6, CheckBox1})
+        w->raise();
+
+    Button1 = new QPushButton(Panel1);
+    Button1->setObjectName("Button1");
+    Button1->setIcon(NeuZeichnenBild());
+    Button1->setIconSize(QSize(84, 58));
+    plat::Place(Button1, 514, 10, 95, 69);
+    SetzeHinweis(Button1, "Alle Fenster neu zeichnen");
+
+    for (const int x : {276, 192, 494, 352}) {
+        auto* linie = new plat::Shape(Panel1);
+        linie->setObjectName(QString("Shape%1").arg(x == 276 ? 1 : x == 192 ? 2 : x == 494 ? 3 : 4));
+        linie->SetPen(Qt::black);
+        linie->SetBrush(Qt::black);
+        plat::Place(linie, x, 2, 1, 85);
+    }
+
+    Panel2 = new plat::Panel(centralWidget());
+    Panel2->setObjectName("Panel2");
+    Panel2->setGeometry(0, 0, 759, 24);
+    plat::SetAlign(Panel2, plat::Align::Bottom);
+    auto* bevel = new plat::Bevel(Panel2);
+    bevel->setObjectName("Bevel1");
+    plat::SetAlign(bevel, plat::Align::Client);
+    Label7 = new plat::Label(Panel2, "");
+    Label7->setObjectName("Label7");
+    plat::Place(Label7, 2, 4);
+    Label1 = new plat::Label(Panel2, "Status:");
+    Label1->setObjectName("Label1");
+    Label1->setFont(plat::LegacyFont("Arial", 13, true));
+    Label1->SetFontColor(Qt::black);
+    plat::Place(Label1, 310, 4);
+
+    connect(Edit1, &plat::Edit::Change, this, &TMainForm::Edit1Change2);
+    connect(Edit1, &plat::Edit::Exit, this, &TMainForm::Edit1Change);
+    connect(Edit2, &plat::Edit::Change, this, &TMainForm::Edit2Change2);
+    connect(Edit2, &plat::Edit::Exit, this, &TMainForm::Edit2Change);
+    connect(Edit3, &plat::Edit::Change, this, &TMainForm::Edit3Change2);
+    connect(Edit3, &plat::Edit::Exit, this, &TMainForm::Edit3Change);
+    connect(SpinButton1, &plat::SpinButton::UpClick, this, &TMainForm::SpinButton1UpClick);
+    connect(SpinButton1, &plat::SpinButton::DownClick, this, &TMainForm::SpinButton1DownClick);
+    connect(SpinButton2, &plat::SpinButton::UpClick, this, &TMainForm::SpinButton2UpClick);
+    connect(SpinButton2, &plat::SpinButton::DownClick, this, &TMainForm::SpinButton2DownClick);
+    connect(SpinButton3, &plat::SpinButton::UpClick, this, &TMainForm::SpinButton3UpClick);
+    connect(SpinButton3, &plat::SpinButton::DownClick, this, &TMainForm::SpinButton3DownClick);
+    connect(ScrollBar1, &plat::ScrollBar::Change, this, &TMainForm::ScrollBar1Change);
+    for (plat::Edit* e : {Edit4, Edit5, Edit6})
+        connect(e, &plat::Edit::Change, this, &TMainForm::Edit4Change);
+    connect(Edit4, &plat::Edit::Exit, this, &TMainForm::Edit4Verlassen);
+    connect(CheckBox1, &QCheckBox::toggled, this, &TMainForm::CheckBox1Click);
+    connect(RadioGroup1, &plat::RadioGroup::Click, this, &TMainForm::RadioGroup1Click);
+    connect(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
+    // Button1 is the default button: Enter in a field draws without leaving it.
+    for (plat::Edit* e : {Edit1, Edit2, Edit3, Edit4})
+        connect(e, &plat::Edit::KeyPress, this, [this, e](int key) {
+            if (key != 13)
+                return;
+            if (e == Edit4)
+                Edit4Verlassen();
+            Button1Click();
+        });
+}
+
+void TMainForm::MenuesBauen()
+{
+    QMenuBar* mb = menuBar();
+    mb->setObjectName("MainMenu1");
+    auto aktion = [this](QMenu* menu, const char* name, const QString& text, auto handler,
+                         const QString& hinweis = {}) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(name);
+        if (!hinweis.isEmpty())
+            SetzeHinweis(a, hinweis);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+
+    QMenu* datei = mb->addMenu("&Datei");
+    datei->setObjectName("File1");
+    SetzeHinweis(datei->menuAction(), "Dateibefehle");
+    aktion(datei, "Druckereinrichten1", "Drucker &einrichten...", &TMainForm::Druckereinrichten1Click);
+    aktion(datei, "Drucken1", "&Drucken", &TMainForm::Drucken1Click);
+    datei->addSeparator();
+    QAction* beenden = aktion(datei, "FileExitItem", "&Beenden", &TMainForm::FileExitItemClick, "Anwendung beenden");
+    beenden->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+
+    QMenu* teilchen = mb->addMenu("&Teilchen");
+    teilchen->setObjectName("Teilchen1");
+    QMenu* kern = teilchen->addMenu("Kern...");
+    kern->setObjectName("Kern1");
+    Proton1 = aktion(kern, "Proton1", "Proton", &TMainForm::Proton1Click);
+    Benutzerdefiniert2 = aktion(kern, "Benutzerdefiniert2", "Benutzerdefiniert...", &TMainForm::Benutzerdefiniert2Click);
+    teilchen->addSeparator();
+    QMenu* orbit = teilchen->addMenu("Orbit...");
+    orbit->setObjectName("Orbit1");
+    Elektron1 = aktion(orbit, "Elektron1", "&Elektron", &TMainForm::Elektron1Click);
+    Myon1 = aktion(orbit, "Myon1", "&Myon", &TMainForm::Myon1Click);
+    Benutzerdefiniert1 = aktion(orbit, "Benutzerdefiniert1", "&Benutzerdefiniert...", &TMainForm::Benutzerdefiniert1Click);
+    for (QAction* a : {Proton1, Benutzerdefiniert2, Elektron1, Myon1, Benutzerdefiniert1})
+        a->setCheckable(true);
+    Proton1->setChecked(true);
+    Elektron1->setChecked(true);
+
+    Window1 = mb->addMenu("&Fenster");
+    Window1->setObjectName("Window1");
+    SetzeHinweis(Window1->menuAction(), "Befehle zum Anordnen von Fenstern");
+    aktion(Window1, "NormalEinstellung1", "Alle &Fenster sichtbar", &TMainForm::NormalEinstellung1Click);
+    Window1->addSeparator();
+    WindowCascadeItem = aktion(Window1, "WindowCascadeItem", "Ü&berlappend", &TMainForm::WindowCascadeItemClick,
+                               "Fenster überlappend anordnen");
+    WindowTileItem = aktion(Window1, "WindowTileItem", "&Nebeneinander", &TMainForm::WindowTileItemClick,
+                            "Fenster nicht überlappend anordnen");
+    WindowArrangeItem = aktion(Window1, "WindowArrangeItem", "&Symbole anordnen", &TMainForm::WindowArrangeItemClick,
+                               "Fenstersymbole am unteren Rand des Hauptfensters anordnen");
+    WindowArrangeItem->setVisible(false);
+    WindowMinimizeItem = aktion(Window1, "WindowMinimizeItem", "&Alle verkleinern",
+                                &TMainForm::WindowMinimizeItemClick, "Alle Fenster verkleinern");
+    connect(Window1, &QMenu::aboutToShow, this, &TMainForm::FensterListeAufbauen);
+
+    QMenu* hilfe = mb->addMenu("&Hilfe");
+    hilfe->setObjectName("Help1");
+    SetzeHinweis(hilfe->menuAction(), "Hilfethemen");
+    QAction* bedienung = aktion(hilfe, "Programmbedienung1", "&Hilfe", &TMainForm::Programmbedienung1Click);
+    bedienung->setShortcut(QKeySequence(Qt::Key_F1));
+    QAction* kurs = aktion(hilfe, "Quantenmechanik1", "&Repetitorium", &TMainForm::Quantenmechanik1Click);
+    kurs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+    aktion(hilfe, "HelpAboutItem", "&Info", &TMainForm::HelpAboutItemClick);
+    // Shortcuts work while a child window has the focus, too.
+    for (QAction* a : {beenden, bedienung, kurs})
+        a->setShortcutContext(Qt::WindowShortcut);
+}
+
+void TMainForm::FensterListeAufbauen()
+{
+    for (QAction* a : fensterListe_) {
+        Window1->removeAction(a);
+        a->deleteLater();
+    }
+    fensterListe_.clear();
+    const auto fenster = MdiArea->subWindowList(QMdiArea::CreationOrder);
+    if (fenster.isEmpty())
+        return;
+    fensterListe_.append(Window1->addSeparator());
+    int nr = 1;
+    for (QMdiSubWindow* sw : fenster) {
+        QAction* a = Window1->addAction(QString("&%1 %2").arg(nr++).arg(sw->windowTitle()));
+        a->setCheckable(true);
+        a->setChecked(sw == MdiArea->activeSubWindow());
+        connect(a, &QAction::triggered, this, [this, sw] {
+            if (sw->isMinimized())
+                sw->showNormal();
+            MdiArea->setActiveSubWindow(sw);
+        });
+        fensterListe_.append(a);
+    }
+}
+
+void TMainForm::UpdateMenuItems()
+{
+    const bool kinder = !MdiArea->subWindowList().isEmpty();
+    for (QAction* a : {WindowCascadeItem, WindowTileItem, WindowArrangeItem, WindowMinimizeItem})
+        a->setEnabled(kinder);
+}
+
+bool TMainForm::event(QEvent* e)
+{
+    if (e->type() == QEvent::StatusTip) {
+        // The application's hint: the long part of the hint under the mouse.
+        if (Label7)
+            Label7->SetCaption(static_cast<QStatusTipEvent*>(e)->tip());
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+// ---------------------------------------------------------------------------------
+// Geometry
+
+void TMainForm::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (!massstabGenommen_)
+        QTimer::singleShot(0, this, [this] {
+            if (!massstabGenommen_)
+                MassstabNehmen();
+        });
+}
+
+void TMainForm::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+}
+
+void TMainForm::MassstabNehmen()
+{
+    massstabGenommen_ = true;
+    // The frame is maximised: its width is the screen's, and the children get its
+    // client height less the two bars.
+    bildschirmBreite_ = width();
+    const int menue = menuBar()->isVisible() ? menuBar()->height() : menuBar()->sizeHint().height();
+    z.MdiHoehe = std::max(0, height() - menue - Panel1->height() - Panel2->height());
+    KinderAnordnen(true);
+}
+
+void TMainForm::KinderAnordnen(bool /*nurStart*/)
+{
+    for (TKindFenster* k : std::initializer_list<TKindFenster*>{Form2, Form3, Form4, Form5, Form6, Form1})
+        k->FormCreate(bildschirmBreite_, z.MdiHoehe);
+}
+
+void TMainForm::NormalEinstellung1Click()
+{
+    z.NeuFormel = z.NeuRadial = z.NeuKugel = true;
+    const int w = bildschirmBreite_ > 0 ? bildschirmBreite_ : width();
+    const int h = z.MdiHoehe;
+    auto platz = [](TKindFenster* k, int left, int top, int width, int height) {
+        k->Rahmen()->showNormal();
+        k->SetBounds(left, top, width, height);
+    };
+    platz(Form1, 0, 0, w / 3 - 5, (h / 3) * 2 - 5);
+    platz(Form3, w / 3, 0, w / 3 - 5, (h / 3) * 2 - 5);
+    platz(Form2, (2 * w) / 3, 0, w / 3 - 5, (h / 3) * 2 - 5);
+    platz(Form5, 0, (h / 3) * 2, (2 * w) / 5, h / 3);
+    platz(Form6, (2 * w) / 5 + 10, (h / 3) * 2, h / 3, h / 3);
+    Form4->Rahmen()->showNormal();
+    Form4->Rahmen()->move((2 * w) / 3, (h / 3) * 2);
+}
+
+void TMainForm::WindowCascadeItemClick()
+{
+    MdiArea->cascadeSubWindows();
+}
+
+void TMainForm::WindowTileItemClick()
+{
+    MdiArea->tileSubWindows();
+}
+
+void TMainForm::WindowArrangeItemClick()
+{
+    // Icons of minimised windows in a row along the bottom edge.
+    int x = 0;
+    for (QMdiSubWindow* sw : MdiArea->subWindowList(QMdiArea::CreationOrder))
+        if (sw->isMinimized()) {
+            sw->move(x, MdiArea->viewport()->height() - sw->height());
+            x += sw->width();
+        }
+}
+
+void TMainForm::WindowMinimizeItemClick()
+{
+    const auto fenster = MdiArea->subWindowList(QMdiArea::CreationOrder);
+    for (auto it = fenster.rbegin(); it != fenster.rend(); ++it)
+        (*it)->showMinimized();
+}
+
+// ---------------------------------------------------------------------------------
+// Redraw machinery
+
+void TMainForm::StatusZeigen(const QString& text, bool neuZeichnen)
+{
+    Label1->SetCaption(text);
+    if (neuZeichnen)
+        Label1->repaint();
+}
+
+void TMainForm::ZeichneFenster()
+{
+    z.Bereit = false;
+    Label1->SetFontColor(QColor(255, 0, 0));
+    StatusZeigen("Status: rechne ", true);
+    try {
+        Form4->Aktualisieren();
+        plat::HourglassCursor sanduhr;
+        StatusZeigen(Aufgefuellt("Status: Berechne Punktdichtedarstellung", 40), true);
+        if (z.NeuPunktdichte)
+            Form1->FormPaint();
+        StatusZeigen(Aufgefuellt("Status: Berechne Farbdarstellung", 56), true);
+        if (z.NeuFarbe)
+            Form3->FormPaint();
+        StatusZeigen(Aufgefuellt("Status: Berechne 3-D Wellenfunktion", 56), true);
+        if (z.Neu3D)
+            Form2->FormPaint();
+        StatusZeigen(Aufgefuellt("Status: Berechne Kugelfunktion", 37), true);
+        if (z.NeuKugel)
+            Form6->FormPaint();
+        const QString radial = "Status: Berechne Radialfunktion";
+        switch (RadioGroup1->ItemIndex()) {
+        case 1:
+            StatusZeigen(Aufgefuellt(radial, 40), true);
+            if (z.NeuRadial)
+                Form5->FormPaint();
+            break;
+        case 2:
+            StatusZeigen(Aufgefuellt(radial, 51), true);
+            StatusZeigen(Aufgefuellt(radial, 40), false);
+            if (z.NeuRadial)
+                Form5->FormPaint2();
+            break;
+        default:
+            StatusZeigen(Aufgefuellt(radial, 51), true);
+            StatusZeigen(Aufgefuellt(radial, 40), false);
+            if (z.NeuRadial)
+                Form5->FormPaint3();
+            break;
+        }
+    } catch (const std::exception&) {
+        // A picture that could not be computed (out of memory) stays as it is.
+    }
+    Label1->SetFontColor(Qt::black);
+    StatusZeigen("Status: bereit", true);
+    z.AnforderungenLoeschen();
+    z.Bereit = true;
+}
+
+void TMainForm::Timer1Timer()
+{
+    if (z.Bereit && z.IrgendeineAnforderung())
+        ZeichneFenster();
+}
+
+void TMainForm::Button1Click()
+{
+    z.AlleAnfordern();
+    ZeichneFenster();
+}
+
+void TMainForm::Leer()
+{
+    Form1->FormLeer();
+    Form2->FormLeer();
+    Form3->FormLeer();
+    Form4->FormLeer();
+    Button1->setEnabled(true);
+}
+
+void TMainForm::RadioGroup1Click()
+{
+    Form5->FormLeer();
+    const int i = RadioGroup1->ItemIndex();
+    const QString c = i == 0 ? TForm5::CaptionR() : i == 1 ? TForm5::CaptionR2() : TForm5::CaptionRR2();
+    Form5->SetCaption(c);
+    Form5->SetHinweis(c);
+    z.NeuRadial = true;
+}
+
+// ---------------------------------------------------------------------------------
+// Quantum numbers and size
+
+void TMainForm::Piepen()
+{
+    ++pieptoene_;
+    plat::Beep();
+}
+
+void TMainForm::SetzeText(plat::Edit* e, const QString& text)
+{
+    // Like the legacy edit: the same text again changes nothing and fires nothing.
+    if (e->text() != text)
+        e->setText(text);
+}
+
+void TMainForm::Edit1Change2()
+{
+    z.N = GanzzahlAusText(Edit1->text().toStdString());
+    if (z.N != 0) {
+        Label14->SetCaption(QString::number(z.N));
+        Label9->SetCaption("Energie: " + Q(EnergieText(z, z.N)) + "eV");
+    }
+    Leer();
+    Form5->FormLeer2();
+    AutoGroesseSetzen();
+}
+
+void TMainForm::Edit1Change()
+{
+    const TGeklemmt k = KlemmeN(GanzzahlAusText(Edit1->text().toStdString()));
+    if (k.Beep) {
+        SetzeText(Edit1, QString::number(k.Wert));
+        Piepen();
+    }
+    z.N = k.Wert;
+    if (z.N - 1 < z.L) {
+        z.L = z.N - 1;
+        SetzeText(Edit2, QString::number(z.L));
+    }
+    Label14->SetCaption(QString::number(z.N));
+    Label9->SetCaption("Energie: " + Q(EnergieText(z, z.N)) + "eV");
+    Leer();
+    Form5->FormLeer2();
+    AutoGroesseSetzen();
+    z.NeuFormel = z.NeuRadial = z.NeuKugel = true;
+}
+
+void TMainForm::Edit2Change2()
+{
+    z.L = GanzzahlAusText(Edit2->text().toStdString());
+    Label13->SetCaption(Q(Spektralbuchstabe(z.L)));
+    z.M = MNachTypedL(z.M, z.L);
+    SetzeText(Edit3, QString::number(z.M));
+    Leer();
+    Form5->FormLeer2();
+    Form6->FormLeer2();
+    AutoGroesseSetzen();
+}
+
+void TMainForm::Edit2Change()
+{
+    const TGeklemmt k = KlemmeL(GanzzahlAusText(Edit2->text().toStdString()), z.N);
+    if (k.Beep) {
+        SetzeText(Edit2, QString::number(k.Wert));
+        Piepen();
+    }
+    z.L = k.Wert;
+    Label13->SetCaption(Q(Spektralbuchstabe(z.L)));
+    z.M = MNachTypedL(z.M, z.L);
+    SetzeText(Edit3, QString::number(z.M));
+    Leer();
+    Form5->FormLeer2();
+    Form6->FormLeer2();
+    AutoGroesseSetzen();
+    z.NeuFormel = z.NeuRadial = z.NeuKugel = true;
+}
+
+void TMainForm::Edit3Change2()
+{
+    z.M = GanzzahlAusText(Edit3->text().toStdString());
+    Form6->CaptionSetzen();
+    Leer();
+    z.NeuFormel = z.NeuRadial = z.NeuKugel = true;
+    Form6->FormLeer();
+}
+
+void TMainForm::Edit3Change()
+{
+    const TGeklemmt k = KlemmeM(GanzzahlAusText(Edit3->text().toStdString()), z.L);
+    if (k.Beep) {
+        SetzeText(Edit3, QString::number(k.Wert));
+        Piepen();
+    }
+    z.M = k.Wert;
+    Form6->CaptionSetzen();
+    Leer();
+    z.NeuFormel = z.NeuRadial = z.NeuKugel = true;
+    Form6->FormLeer();
+}
+
+void TMainForm::SpinButton1UpClick()
+{
+    const TSpinSchritt s = SpinSchritt(z.N, +1, 1, kHoechstesN);
+    if (s.Beep)
+        Piepen();
+    SetzeText(Edit1, QString::number(s.Wert));
+    Edit1Change();
+}
+
+void TMainForm::SpinButton1DownClick()
+{
+    const TSpinSchritt s = SpinSchritt(z.N, -1, 1, kHoechstesN);
+    if (s.Beep)
+        Piepen();
+    SetzeText(Edit1, QString::number(s.Wert));
+    Edit1Change();
+}
+
+void TMainForm::SpinButton2UpClick()
+{
+    const TSpinSchritt s = SpinSchritt(z.L, +1, 0, static_cast<long long>(z.N) - 1);
+    if (s.Beep)
+        Piepen();
+    SetzeText(Edit2, QString::number(s.Wert));
+    Edit2Change();
+}
+
+void TMainForm::SpinButton2DownClick()
+{
+    const TSpinSchritt s = SpinSchritt(z.L, -1, 0, static_cast<long long>(z.N) - 1);
+    if (s.Beep)
+        Piepen();
+    SetzeText(Edit2, QString::number(s.Wert));
+    Edit2Change();
+}
+
+void TMainForm::SpinButton3UpClick()
+{
+    const TSpinSchritt s = SpinSchritt(z.M, +1, -static_cast<long long>(z.L), z.L);
+    if (s.Beep)
+        Piepen();
+    SetzeText(Edit3, QString::number(s.Wert));
+    Edit3Change();
+}
+
+void TMainForm::SpinButton3DownClick()
+{
+    const TSpinSchritt s = SpinSchritt(z.M, -1, -static_cast<long long>(z.L), z.L);
+    if (s.Beep)
+        Piepen();
+    SetzeText(Edit3, QString::number(s.Wert));
+    Edit3Change();
+}
+
+void TMainForm::AutoGroesseSetzen()
+{
+    if (z.AutoGroesse) {
+        z.AutoLaeuft = true;
+        ScrollBar1->SetPosition(AutoGroessenWert(z.N, z.L));
+    }
+    z.AutoLaeuft = false;
+}
+
+void TMainForm::ScrollBar1Change()
+{
+    z.Groesse = ScrollBar1->Position();
+    if (!z.AutoLaeuft)
+        CheckBox1->setChecked(false);
+    // While the user types into the size field the field keeps the typed text.
+    if (!edit4Laeuft_)
+        SetzeText(Edit4, QString::number(z.Groesse));
+    Leer();
+    Form5->FormLeer2();
+    z.AutoLaeuft = false;
+}
+
+void TMainForm::Edit4Change()
+{
+    if (edit4Laeuft_)
+        return;
+    edit4Laeuft_ = true;
+    const int v = GroesseAusText(Edit4->text().toStdString());
+    ScrollBar1->SetPosition(v);
+    edit4Laeuft_ = false;
+    // Text set by the program is written back at once; typed text when the field is
+    // left or Enter is pressed, so that "2.5" can be typed at all.
+    if (!Edit4->hasFocus())
+        SetzeText(Edit4, QString::number(v));
+}
+
+void TMainForm::Edit4Verlassen()
+{
+    SetzeText(Edit4, QString::number(GroesseAusText(Edit4->text().toStdString())));
+}
+
+void TMainForm::CheckBox1Click()
+{
+    z.AutoGroesse = CheckBox1->isChecked();
+    if (z.AutoGroesse)
+        AutoGroesseSetzen();
+}
+
+// ---------------------------------------------------------------------------------
+// Particles
+
+void TMainForm::Elektron1Click()
+{
+    z.TeilchenLadung = -1;
+    z.TeilchenMasse = Elektronenmasse;
+    Elektron1->setChecked(true);
+    Myon1->setChecked(false);
+    Benutzerdefiniert1->setChecked(false);
+    z.EinheitName = z.KernName == "Proton" ? "a0" : "r0";
+    z.TeilchenName = "Elektron";
+    TeilchenGewaehlt(false);
+}
+
+void TMainForm::Myon1Click()
+{
+    z.TeilchenLadung = -1;
+    z.TeilchenMasse = Myonenmasse;
+    Myon1->setChecked(true);
+    Elektron1->setChecked(false);
+    Benutzerdefiniert1->setChecked(false);
+    z.EinheitName = "r0";
+    z.TeilchenName = "Myon";
+    TeilchenGewaehlt(false);
+}
+
+void TMainForm::Benutzerdefiniert1Click()
+{
+    // The menu toggled the item already; it shows the particle in use until OK.
+    Benutzerdefiniert1->setChecked(z.TeilchenName == "Benutzerdef.");
+    if (BtnBottomDlg->ShowModal() != plat::mrOk)
+        return;
+    Benutzerdefiniert1->setChecked(true);
+    Elektron1->setChecked(false);
+    Myon1->setChecked(false);
+    z.EinheitName = "r0";
+    z.TeilchenName = "Benutzerdef.";
+    TeilchenGewaehlt(true);
+}
+
+void TMainForm::Proton1Click()
+{
+    z.KernMasse = Protonenmasse;
+    z.KernLadung = 1;
+    Proton1->setChecked(true);
+    Benutzerdefiniert2->setChecked(false);
+    z.EinheitName = z.TeilchenName == "Elektron" ? "a0" : "r0";
+    z.KernName = "Proton";
+    TeilchenGewaehlt(false);
+}
+
+void TMainForm::Benutzerdefiniert2Click()
+{
+    Benutzerdefiniert2->setChecked(z.KernName == "Benutzerdef.");
+    if (KernteilchenDlg->ShowModal() != plat::mrOk)
+        return;
+    Benutzerdefiniert2->setChecked(true);
+    Proton1->setChecked(false);
+    z.EinheitName = "r0";
+    z.KernName = "Benutzerdef.";
+    TeilchenGewaehlt(true);
+}
+
+void TMainForm::TeilchenGewaehlt(bool benutzer)
+{
+    z.Ableiten();
+    SetzeText(Edit6, Q(LaengeneinheitText(z.Laengeneinheit, z.EinheitName)));
+    setWindowTitle(Q("Orbitview ->" + z.KernName + " - " + z.TeilchenName));
+    const QString hinweis = Q("Größe der Koordinatensysteme in " + z.EinheitName);
+    SetzeHinweis(Edit6, hinweis);
+    SetzeHinweis(Edit5, hinweis);
+    SetzeText(Edit5, Q("Größe [" + z.EinheitName + "]:"));
+    Label9->SetCaption("Energie:" + Q(EnergieText(z, z.N)) + (benutzer ? "eV   " : "eV  "));
+    z.AlleAnfordern();
+    ZeichneFenster();
+}
+
+// ---------------------------------------------------------------------------------
+// Printing, help, about, end
+
+QImage TMainForm::Druckbild()
+{
+    return grab().toImage();
+}
+
+void TMainForm::Drucken1Click()
+{
+    const QImage bild = Druckbild();
+    // Without a usable printer the print dialog opens, where a printer or a PDF file
+    // can be chosen, instead of nothing happening.
+    if (!plat::PrintImageNow(bild))
+        plat::PrintImage(this, bild);
+}
+
+void TMainForm::Druckereinrichten1Click()
+{
+    QPrintDialog dialog(&plat::SharedPrinter(), this);
+    dialog.setObjectName("Druckereinrichtung");
+    dialog.setWindowTitle("Drucker einrichten");
+    dialog.exec();
+}
+
+void TMainForm::Programmbedienung1Click()
+{
+    hilfe_->Inhalt(THilfe::kBedienung);
+}
+
+void TMainForm::Quantenmechanik1Click()
+{
+    hilfe_->Inhalt(THilfe::kAtomkurs);
+}
+
+void TMainForm::HelpAboutItemClick()
+{
+    AboutBox->ShowModal();
+}
+
+void TMainForm::FileExitItemClick()
+{
+    close();
+}
+
+void TMainForm::closeEvent(QCloseEvent* e)
+{
+    Timer1->stop();
+    hilfe_->Schliessen();
+    QMainWindow::closeEvent(e);
+}
+
+} // namespace orbitview

@@ -1,0 +1,233 @@
+#include "orbitview/Hilfe.h"
+
+#include "platform/Application.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpLink>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace orbitview {
+
+namespace {
+
+/// Shows pages straight from the compiled help file.
+class THilfeBrowser : public QTextBrowser {
+public:
+    THilfeBrowser(QHelpEngine* engine, QWidget* parent) : QTextBrowser(parent), engine_(engine) {}
+
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        if (name.scheme() == "qthelp")
+            return engine_->fileData(name);
+        return QTextBrowser::loadResource(type, name);
+    }
+
+private:
+    QHelpEngine* engine_;
+};
+
+} // namespace
+
+THilfeFenster::THilfeFenster(const QString& titel, const QString& qch, const QString& sammlung)
+{
+    setObjectName("Hilfe" + titel);
+    setWindowTitle("Hilfe: " + titel);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    resize(820, 560);
+
+    engine_ = new QHelpEngine(sammlung, this);
+    engine_->setReadOnly(false);
+    bereit_ = engine_->setupData();
+    const QString ns = QHelpEngineCore::namespaceName(qch);
+    if (bereit_ && !ns.isEmpty() && !engine_->registeredDocumentations().contains(ns))
+        bereit_ = engine_->registerDocumentation(qch);
+    bereit_ = bereit_ && !ns.isEmpty();
+
+    auto* teiler = new QSplitter(this);
+    reiter_ = new QTabWidget(teiler);
+    reiter_->setObjectName("Reiter");
+    QHelpContentWidget* inhalt = engine_->contentWidget();
+    inhalt->setObjectName("Inhalt");
+    reiter_->addTab(inhalt, "Inhalt");
+
+    auto* indexSeite = new QWidget;
+    auto* indexLayout = new QVBoxLayout(indexSeite);
+    indexFilter_ = new QLineEdit(indexSeite);
+    indexFilter_->setObjectName("IndexFilter");
+    indexFilter_->setPlaceholderText("Stichwort eingeben");
+    QHelpIndexWidget* index = engine_->indexWidget();
+    index->setObjectName("Index");
+    indexLayout->addWidget(indexFilter_);
+    indexLayout->addWidget(index);
+    reiter_->addTab(indexSeite, "Index");
+
+    auto* suchSeite = new QWidget;
+    auto* suchLayout = new QVBoxLayout(suchSeite);
+    QHelpSearchEngine* suche = engine_->searchEngine();
+    QHelpSearchQueryWidget* anfrage = suche->queryWidget();
+    anfrage->setObjectName("Suchanfrage");
+    QHelpSearchResultWidget* ergebnis = suche->resultWidget();
+    ergebnis->setObjectName("Suchergebnis");
+    suchLayout->addWidget(anfrage);
+    suchLayout->addWidget(ergebnis);
+    reiter_->addTab(suchSeite, "Suche");
+
+    browser_ = new THilfeBrowser(engine_, teiler);
+    browser_->setObjectName("Seite");
+    browser_->setOpenLinks(true);
+    teiler->addWidget(reiter_);
+    teiler->addWidget(browser_);
+    teiler->setSizes({260, 560});
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(teiler);
+
+    connect(inhalt, &QHelpContentWidget::linkActivated, this, &THilfeFenster::ZeigeSeite);
+    connect(index, &QHelpIndexWidget::documentActivated, this,
+            [this](const QHelpLink& link, const QString&) { ZeigeSeite(link.url); });
+    connect(indexFilter_, &QLineEdit::textChanged, index,
+            [index](const QString& text) { index->filterIndices(text); });
+    connect(indexFilter_, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
+    connect(anfrage, &QHelpSearchQueryWidget::search, this, [this, anfrage] { Suche(anfrage->searchInput()); });
+    connect(ergebnis, &QHelpSearchResultWidget::requestShowLink, this, &THilfeFenster::ZeigeSeite);
+
+    if (bereit_) {
+        engine_->contentModel()->createContents(QString());
+        engine_->indexModel()->createIndex(QString());
+        suche->reindexDocumentation();
+    }
+}
+
+THilfeFenster::~THilfeFenster() = default;
+
+void THilfeFenster::ZeigeSeite(const QUrl& url)
+{
+    browser_->setSource(url);
+}
+
+QString THilfeFenster::SeitenTitel() const
+{
+    return browser_->documentTitle();
+}
+
+void THilfeFenster::ZeigeInhalt()
+{
+    reiter_->setCurrentIndex(0);
+    // The first page of the table of contents.
+    const QList<QUrl> docs = engine_->files(engine_->registeredDocumentations().value(0), QString(), "html");
+    QUrl start;
+    for (const QUrl& d : docs)
+        if (d.path().endsWith("/index.html"))
+            start = d;
+    if (start.isEmpty() && !docs.isEmpty())
+        start = docs.first();
+    if (!start.isEmpty())
+        ZeigeSeite(start);
+}
+
+void THilfeFenster::ZeigeStichwort(const QString& wort)
+{
+    reiter_->setCurrentIndex(1);
+    indexFilter_->setText(wort);
+    const QList<QHelpLink> links = engine_->documentsForKeyword(wort);
+    if (!links.isEmpty())
+        ZeigeSeite(links.first().url);
+}
+
+void THilfeFenster::Suche(const QString& text)
+{
+    reiter_->setCurrentIndex(2);
+    engine_->searchEngine()->search(text);
+}
+
+// ---------------------------------------------------------------------------------
+
+THilfe::THilfe(QWidget* eltern)
+    : eltern_(eltern), verzeichnis_(QCoreApplication::applicationDirPath() + "/hilfe")
+{
+}
+
+THilfe::~THilfe()
+{
+    Schliessen();
+    for (auto& f : fenster_)
+        delete f.data();
+}
+
+THilfeFenster* THilfe::Fenster(const QString& name) const
+{
+    return fenster_.value(name).data();
+}
+
+void THilfe::Schliessen()
+{
+    for (auto& f : fenster_)
+        if (f)
+            f->close();
+}
+
+THilfeFenster* THilfe::Oeffnen(const QString& name, QWidget* ueber)
+{
+    const QString qch = verzeichnis_ + "/" + name + ".qch";
+    if (!QFileInfo::exists(qch)) {
+        plat::Warnung(ueber ? ueber : eltern_,
+                      "Die Hilfedatei \"" + name + ".qch\" wurde nicht gefunden.\nGesucht in: " + verzeichnis_);
+        return nullptr;
+    }
+    THilfeFenster* f = fenster_.value(name).data();
+    if (!f) {
+        if (!sammlungen_)
+            sammlungen_ = std::make_unique<QTemporaryDir>();
+        f = new THilfeFenster(name, qch, sammlungen_->filePath(name + ".qhc"));
+        if (!f->Bereit()) {
+            delete f;
+            plat::Warnung(ueber ? ueber : eltern_, "Die Hilfedatei \"" + name + ".qch\" kann nicht gelesen werden.");
+            return nullptr;
+        }
+        fenster_.insert(name, f);
+    }
+    // A window of its own; while a modal dialog is open it becomes that dialog's
+    // child window, otherwise the dialog would keep it from taking input.
+    const QRect lage = f->geometry();
+    f->setParent(ueber ? ueber : nullptr, Qt::Window);
+    f->setGeometry(lage);
+    return f;
+}
+
+bool THilfe::Inhalt(const QString& name)
+{
+    THilfeFenster* f = Oeffnen(name, nullptr);
+    if (!f)
+        return false;
+    f->ZeigeInhalt();
+    f->show();
+    f->raise();
+    f->activateWindow();
+    return true;
+}
+
+bool THilfe::Stichwort(const QString& name, const QString& wort, QWidget* ueber)
+{
+    THilfeFenster* f = Oeffnen(name, ueber);
+    if (!f)
+        return false;
+    f->ZeigeStichwort(wort);
+    f->show();
+    f->raise();
+    f->activateWindow();
+    return true;
+}
+
+} // namespace orbitview

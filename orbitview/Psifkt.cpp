@@ -1,0 +1,84 @@
+#include "orbitview/Psifkt.h"
+
+#include "orbitview/Formelbilder.h"
+#include "platform/Application.h"
+#include "platform/CanvasQt.h"
+
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+
+namespace orbitview {
+
+TForm4::TForm4(TOrbitalZustand& zustand) : TKindFenster(zustand, kKeinFenster, nullptr, Qt::white)
+{
+    setObjectName("Form4");
+    SetCaption("Psi: Wellenfunktion");
+    SetHinweis("Wellenfunktion");
+    resize(181, 47);
+    plat::SetAlign(Image1, plat::Align::None);
+    Image1->SetCenter(true);
+    Image1->SetStretch(true);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setReadOnly(true);
+    Memo1->setGeometry(0, 0, 125, 41);
+    Memo1->setFont(plat::LegacyFont("Arial", 13));
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->document()->setDocumentMargin(1);
+    QPalette pal = Memo1->palette();
+    pal.setColor(QPalette::Base, plat::ButtonFace());
+    pal.setColor(QPalette::Text, Qt::black);
+    Memo1->setPalette(pal);
+    Memo1->setPlainText("Wellenfunktion \nnicht\nexplizit gespeichert");
+    Memo1->hide();
+}
+
+void TForm4::FormCreate(int bildschirmBreite, int mdiHoehe)
+{
+    SetBounds((2 * bildschirmBreite) / 5 + mdiHoehe / 3 + 30, (mdiHoehe / 3) * 2, width(), height());
+}
+
+void TForm4::FormResize()
+{
+    // The picture keeps its bitmap; the image fills the client area less 2 pixels.
+    Image1->setGeometry(0, 0, std::max(0, width() - 2), std::max(0, height() - 2));
+}
+
+void TForm4::FormLeer()
+{
+    plat::Canvas& c = Image1->Picture().Canvas();
+    c.pen.color = plat::clWhite;
+    c.brush.color = plat::clWhite;
+}
+
+QString TForm4::Bildname() const
+{
+    return QString::fromStdString(Formelname(z.N, z.L, z.M));
+}
+
+void TForm4::Aktualisieren()
+{
+    if (z.N < 5) {
+        plat::Bitmap bild;
+        FormelBild(Bildname().toStdString(), bild);
+        if (bild.Width() > 0 && bild.Height() > 0)
+            Image1->SetPicture(plat::QtImage(bild));
+        else
+            Image1->SetPicture(QImage());
+        if (z.NeuFormel)
+            SetClientSize(bild.Width() + 2, bild.Height() + 2);
+        Memo1->hide();
+        Image1->show();
+        Image1->update();
+    } else {
+        Image1->hide();
+        Memo1->show();
+        SetClientSize(Memo1->width(), Memo1->height());
+        repaint();
+    }
+}
+
+} // namespace orbitview

@@ -1,0 +1,19 @@
+// Orbitview: hydrogen-like orbitals for n, l, m in a multi-document window.
+#include "orbitview/Hauptformular.h"
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QScreen>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    plat::ApplyApplicationDefaults();
+    QApplication::setApplicationName("Orbitview");
+    orbitview::TMainForm haupt;
+    // Maximised; without a window manager nobody else gives the frame the screen.
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        haupt.setGeometry(s->availableGeometry());
+    haupt.showMaximized();
+    return app.exec();
+}
