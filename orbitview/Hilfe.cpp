@@ -103,6 +103,7 @@ THilfeFenster::THilfeFenster(const QString& titel, const QString& qch, const QSt
     connect(anfrage, &QHelpSearchQueryWidget::search, this, [this, anfrage] { Suche(anfrage->searchInput()); });
     connect(ergebnis, &QHelpSearchResultWidget::requestShowLink, this, &THilfeFenster::ZeigeSeite);
 
+    connect(suche, &QHelpSearchEngine::indexingFinished, this, [this] { indiziert_ = true; });
     if (bereit_) {
         engine_->contentModel()->createContents(QString());
         engine_->indexModel()->createIndex(QString());

@@ -37,7 +37,10 @@ public:
         : antwort_(std::move(antwort)), grenze_(sekunden * 1000)
     {
         uhr_.start();
-        Pruefen();
+        takt_.setSingleShot(true);
+        takt_.setInterval(20);
+        QObject::connect(&takt_, &QTimer::timeout, [this] { Pruefen(); });
+        takt_.start();
     }
     bool Gesehen() const { return gesehen_; }
     QString Titel() const { return titel_; }
@@ -57,10 +60,11 @@ private:
         }
         if (uhr_.elapsed() > grenze_)
             return; // watchdog: nothing opened; the test sees Gesehen() == false
-        QTimer::singleShot(20, [this] { Pruefen(); });
+        takt_.start();
     }
     std::function<void(QWidget*)> antwort_;
     QElapsedTimer uhr_;
+    QTimer takt_; ///< stops with the object, so no check outlives it
     qint64 grenze_;
     bool gesehen_ = false;
     QString titel_;
