@@ -91,6 +91,7 @@ TMainForm::TMainForm()
     setObjectName("MainForm");
     setWindowTitle("Orbitview -> Proton - Elektron");
     setGeometry(-1, 96, 759, 553);
+    setWindowIcon(QIcon(QPixmap::fromImage(Emblem())));
 
     auto* client = new QWidget(this);
     client->setObjectName("Client");
@@ -127,6 +128,8 @@ TMainForm::TMainForm()
     AboutBox = std::make_unique<TAboutBox>(this);
     Form1 = new TForm1(z);
     Form1->InRahmen(MdiArea);
+    for (QMdiSubWindow* sw : MdiArea->subWindowList())
+        sw->setWindowIcon(windowIcon());
 
     hilfe_ = std::make_unique<THilfe>(this);
     connect(BtnBottomDlg.get(), &TTeilchenDialog::HilfeVerlangt, this,

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
+#include <QHelpIndexModel>
 #include <QHelpIndexWidget>
 #include <QHelpLink>
 #include <QHelpSearchEngine>
@@ -104,6 +105,10 @@ THilfeFenster::THilfeFenster(const QString& titel, const QString& qch, const QSt
     connect(ergebnis, &QHelpSearchResultWidget::requestShowLink, this, &THilfeFenster::ZeigeSeite);
 
     connect(suche, &QHelpSearchEngine::indexingFinished, this, [this] { indiziert_ = true; });
+    // The index is built in the background: a keyword asked for meanwhile filters it
+    // once it is there.
+    connect(engine_->indexModel(), &QHelpIndexModel::indexCreated, this,
+            [this, index] { index->filterIndices(indexFilter_->text()); });
     if (bereit_) {
         engine_->contentModel()->createContents(QString());
         engine_->indexModel()->createIndex(QString());
