@@ -9,12 +9,44 @@
 #include "orbitview/Pktdi.h"
 #include "orbitview/Radial.h"
 
+#include "orbitview/D3darBild.h"
+#include "orbitview/FarbendBild.h"
+#include "orbitview/KugelBild.h"
+#include "orbitview/PktdiBild.h"
+#include "orbitview/RadialBild.h"
+
+#include <memory>
+
 namespace orbitview {
+
+namespace {
+
+TBildParameter Parameter(const TOrbitalZustand& z)
+{
+    return TBildParameter{z.N, z.L, z.M, z.Groesse, z.EinheitName};
+}
+
+TBildRoutine Radial(TRadialArt art)
+{
+    return [art](plat::Bitmap& b, const TOrbitalZustand& z) { ZeichneRadial(b, Parameter(z), art); };
+}
+
+} // namespace
 
 void BilderAnschliessen(TMainForm& f)
 {
-    // Until the routines exist the windows stay empty (white or black).
-    (void)f;
+    f.Form5->BildR2 = Radial(TRadialArt::Quadrat);
+    f.Form5->BildRR2 = Radial(TRadialArt::Dichte);
+    f.Form5->BildR = Radial(TRadialArt::Funktion);
+    f.Form6->Bild = [](plat::Bitmap& b, const TOrbitalZustand& z) { ZeichneKugel(b, Parameter(z)); };
+    // The dot picture's generator starts once with the program and continues from
+    // picture to picture, so the first picture after start is the same in every run.
+    auto zufall = std::make_shared<TZufall>();
+    f.Form1->Bild = [zufall](plat::Bitmap& b, const TOrbitalZustand& z) {
+        ZeichnePunktdichte(b, Parameter(z), *zufall);
+    };
+    f.Form3->Bild = [](plat::Bitmap& b, const TOrbitalZustand& z) { ZeichneFarben(b, Parameter(z)); };
+    f.Form2->Bild = [](plat::Bitmap& b, const TOrbitalZustand& z) { Zeichne3D(b, Parameter(z)); };
 }
 
 } // namespace orbitview

@@ -60,6 +60,45 @@ double Radialfaktor(int N, int L, double r)
     return Potenz(r, L) * std::exp(-r / N) * value;
 }
 
+void Radialfaktoren(int N, int L, const double* r, double* ergebnis, int anzahl)
+{
+    const int k = N - L - 1;
+    if (N < 1 || k < 0) {
+        for (int j = 0; j < anzahl; ++j)
+            ergebnis[j] = 0.0;
+        return;
+    }
+    int j = 0;
+    for (; j + 4 <= anzahl; j += 4) {
+        // The steps of Radialfaktor, written out for four arguments at once.
+        double rho[4], prev[4], cur[4], value[4];
+        for (int q = 0; q < 4; ++q) {
+            rho[q] = 2.0 * r[j + q] / N;
+            prev[q] = 1.0;
+            cur[q] = 2.0 * L + 2.0 - rho[q];
+            value[q] = k == 0 ? prev[q] : cur[q];
+        }
+        if (k >= 2) {
+            for (int i = 1; i <= k - 1; ++i) {
+                const double a = 2.0 * (i + L + 1);
+                const double b = 2.0 * L + i + 1;
+                const double c = i + 1;
+                for (int q = 0; q < 4; ++q) {
+                    const double next = ((a - rho[q]) * cur[q] - b * prev[q]) / c;
+                    prev[q] = cur[q];
+                    cur[q] = next;
+                }
+            }
+            for (int q = 0; q < 4; ++q)
+                value[q] = cur[q];
+        }
+        for (int q = 0; q < 4; ++q)
+            ergebnis[j + q] = Potenz(r[j + q], L) * std::exp(-r[j + q] / N) * value[q];
+    }
+    for (; j < anzahl; ++j)
+        ergebnis[j] = Radialfaktor(N, L, r[j]);
+}
+
 double Winkelfaktor(int L, int M, double x)
 {
     // |M| of the most negative int would overflow; such an M is outside every range.

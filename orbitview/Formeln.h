@@ -15,6 +15,10 @@ double Potenz(double Basis, double Exponent);
 /// polynomial in its usual normalisation. 0 when N < 1 or L > N − 1.
 double Radialfaktor(int N, int L, double r);
 
+/// Radialfaktor(N, L, r[i]) for i < anzahl into ergebnis[i], bit for bit the same
+/// values: four independent recurrences run side by side so their steps overlap.
+void Radialfaktoren(int N, int L, const double* r, double* ergebnis, int anzahl);
+
 /// Associated Legendre function of degree L and order |M| at x = cos θ, scaled so
 /// that the start value of order |M| is sin^|M| θ. 0 when |M| > L.
 double Winkelfaktor(int L, int M, double x);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -224,6 +225,31 @@ TEST(Winkelfaktor, NormIntegralForEveryOrder)
             const double logErwartet = std::log(2.0) + LogFactorial(l + mu) - std::log(2.0 * l + 1)
                                        - LogFactorial(l - mu) - 2 * logDoppel;
             EXPECT_NEAR(std::log(integral), logErwartet, 1e-9) << "l=" << l << " mu=" << mu;
+        }
+}
+
+} // namespace
+
+namespace {
+
+// The four-at-a-time radial factor gives every bit of the one-at-a-time one.
+TEST(Radialfaktor, SideBySideGivesTheSameBits)
+{
+    std::vector<double> r;
+    for (int i = 0; i < 3001; ++i)
+        r.push_back(i * 0.137);
+    r.push_back(1e-300);
+    r.push_back(1e300);
+    std::vector<double> ergebnis(r.size());
+    for (int n = -1; n <= 21; ++n)
+        for (int l = -1; l <= n; ++l) {
+            Radialfaktoren(n, l, r.data(), ergebnis.data(), int(r.size()));
+            for (std::size_t i = 0; i < r.size(); ++i) {
+                const double einzeln = Radialfaktor(n, l, r[i]);
+                ASSERT_TRUE(std::memcmp(&einzeln, &ergebnis[i], sizeof(double)) == 0 ||
+                            (std::isnan(einzeln) && std::isnan(ergebnis[i])))
+                    << "n=" << n << " l=" << l << " r=" << r[i];
+            }
         }
 }
 

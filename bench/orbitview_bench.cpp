@@ -1,0 +1,82 @@
+// The three density pictures of orbitview on a 1920 × 1080 bitmap: the
+// straightforward pixel-by-pixel version beside the fast one that computes the
+// densities on all cores and draws in one serial pass (identical bitmaps, see the
+// comparison test).
+#include "orbitview/D3darBild.h"
+#include "orbitview/FarbendBild.h"
+#include "orbitview/PktdiBild.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+using namespace orbitview;
+
+namespace {
+
+// Text on the canvas needs a GUI application; the benchmark runs headless.
+void GuiAnwendungSicherstellen()
+{
+    if (QGuiApplication::instance())
+        return;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "orbitview_bench";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+}
+
+struct Zustand {
+    const char* name;
+    TBildParameter p;
+};
+
+// Sizes are the automatic ones, 3n² − l(l + 1), at most 400.
+const Zustand Zustaende[] = {
+    {"1s", {1, 0, 0, 3, "a0"}},           {"3d_m0", {3, 2, 0, 21, "a0"}},
+    {"4f_m3", {4, 3, 3, 36, "a0"}},       {"n20_l0", {20, 0, 0, 400, "a0"}},
+    {"n20_l10_m5", {20, 10, 5, 400, "a0"}}, {"n20_l19_m19", {20, 19, 19, 400, "a0"}},
+};
+
+enum class Bild { Punkte, Farben, Flaeche };
+
+void Messe(benchmark::State& state, Bild bild, bool schnell, TBildParameter p)
+{
+    GuiAnwendungSicherstellen();
+    plat::Bitmap b(1920, 1080);
+    TZufall zufall;
+    for (auto _ : state) {
+        switch (bild) {
+        case Bild::Punkte:
+            schnell ? ZeichnePunktdichte(b, p, zufall) : ZeichnePunktdichteEinfach(b, p, zufall);
+            break;
+        case Bild::Farben:
+            schnell ? ZeichneFarben(b, p) : ZeichneFarbenEinfach(b, p);
+            break;
+        case Bild::Flaeche:
+            schnell ? Zeichne3D(b, p) : Zeichne3DEinfach(b, p);
+            break;
+        }
+        benchmark::DoNotOptimize(b.ScanLine(540)[960]);
+    }
+}
+
+int Registriere()
+{
+    struct Art { Bild bild; const char* name; };
+    for (Art a : {Art{Bild::Punkte, "Dots"}, Art{Bild::Farben, "Colours"}, Art{Bild::Flaeche, "Surface"}})
+        for (const auto& z : Zustaende)
+            for (bool schnell : {false, true}) {
+                const std::string name = std::string(a.name) + (schnell ? "/fast/" : "/naive/") + z.name;
+                benchmark::RegisterBenchmark(name.c_str(), Messe, a.bild, schnell, z.p)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
+            }
+    return 0;
+}
+const int registriert = Registriere();
+
+} // namespace
+
+BENCHMARK_MAIN();

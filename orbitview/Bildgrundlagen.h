@@ -1,0 +1,89 @@
+#pragma once
+/// What every computed orbital picture shares: the values it reads from the state,
+/// the dot picture's random generator, tick tables, the searches for the density
+/// maximum, a safe conversion of real pixel offsets and a small parallel loop.
+/// No Qt type here.
+
+#include "platform/Canvas.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orbitview {
+
+/// The part of the program-wide state a picture depends on. N, L, M may hold typed
+/// values outside their ranges; the pictures then show what the formulas give (0).
+struct TBildParameter {
+    int N = 1;
+    int L = 0;
+    int M = 0;
+    int Groesse = 3;                 ///< coordinate size in length units, 1..400
+    std::string EinheitName = "a0";  ///< "a0" or "r0"
+};
+
+/// The parameters with `Groesse` held to 1..400, the range of the size scroll bar:
+/// every picture loop is bounded by it.
+TBildParameter Gesichert(const TBildParameter& p);
+
+/// True when evaluating the formulas for these quantum numbers is affordable and
+/// meaningful: 1 ≤ N ≤ 20 and 0 ≤ L ≤ 19. Pictures of other typed values show an
+/// empty plane (density 0) instead of running loops of billions of steps.
+bool Berechenbar(int N, int L);
+
+/// The dot picture's linear congruential generator x ← 134775813·x + 1 mod 2³²,
+/// u = x / 2³². Starts at 0 and is never reseeded.
+struct TZufall {
+    std::uint32_t x = 0;
+    double Naechste()
+    {
+        x = x * 134775813u + 1u;
+        return x / 4294967296.0;
+    }
+    bool operator==(const TZufall&) const = default;
+};
+
+/// Tick spacing d and tick indices kmin..kmax of an axis.
+struct TTeilung {
+    int d = 1;
+    int kmin = 0;
+    int kmax = 0;
+    bool operator==(const TTeilung&) const = default;
+};
+/// Ticks of the radial window's r axis (from 0).
+TTeilung RadialTeilung(int Groesse);
+/// Ticks of the rulers of the dot and colour windows (both sides of the centre).
+TTeilung LinealTeilung(int Groesse);
+
+/// Largest R² for r = start, start + 0.01, … while r ≤ ende.
+double RadialMaximum(int N, int L, double start, double ende);
+/// Largest P² for θ = 0, 0.03, … while θ ≤ 3.5.
+double WinkelMaximum(int L, int M);
+
+/// A real pixel offset as an int, clamped to ±1 000 000 (NaN gives 0), so
+/// densities far above the estimated maximum never overflow a conversion nor send a
+/// line on a journey of billions of pixels.
+int SicherInt(double v);
+
+/// R(r)² at r = sqrt(d2) / s, the radial half of every density picture.
+double RadialQuadrat(double d2, double s, int N, int L);
+/// P(cos θ)² at θ = arctan(dx / dy), or θ = π/2 when dy = 0.
+double WinkelQuadrat(double dx, double dy, int L, int M);
+
+/// RadialQuadrat for the pixels (dx0 + k·ddx, dy0 + k·ddy), k < anzahl, into
+/// ergebnis[k]: the same values, the recurrences of neighbouring pixels side by side.
+void RadialQuadrateLinie(int dx0, int ddx, int dy0, int ddy, int anzahl, double s, int N, int L,
+                         double* ergebnis);
+/// WinkelQuadrat with the degree 0 answered at once: P = sin⁰θ = 1 for M = 0 and 0
+/// otherwise, whatever the angle, so no angle is computed.
+double WinkelQuadratSchnell(double dx, double dy, int L, int M);
+
+/// Runs body(i) for i in [0, anzahl) on all cores; each index exactly once.
+void Parallel(int anzahl, const std::function<void(int)>& body);
+
+/// Fills the whole bitmap with one colour (pen and brush of that colour, rectangle
+/// over the full width and height).
+void FuelleBitmap(plat::Bitmap& bild, plat::Color farbe);
+
+} // namespace orbitview

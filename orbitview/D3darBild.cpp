@@ -1,0 +1,234 @@
+#include "orbitview/D3darBild.h"
+
+#include "orbitview/Formeln.h"
+#include "platform/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <vector>
+
+namespace orbitview {
+
+namespace {
+constexpr plat::Color Blau{0, 0, 255};
+constexpr plat::Color Silber{192, 192, 192};
+constexpr int MaxBreite = 1400;
+
+struct Geometrie {
+    int W, H, cx, cy, Wp;
+    double s;
+};
+
+Geometrie Masse(const plat::Bitmap& bild, const TBildParameter& p)
+{
+    Geometrie g;
+    g.W = bild.Width();
+    g.H = bild.Height();
+    g.cx = g.W / 2;
+    g.cy = g.H / 2;
+    g.Wp = std::min(g.W, MaxBreite);
+    g.s = double(std::min(g.cx, g.cy)) / std::max(1, p.Groesse);
+    return g;
+}
+
+double Dichte(int i, int j, const Geometrie& g, const TBildParameter& p)
+{
+    const double dx = i - g.cx, dy = j - g.cy;
+    const double v = RadialQuadrat(dx * dx + dy * dy, g.s, p.N, p.L) * WinkelQuadrat(dx, dy, p.L, p.M);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+// The floating horizon: per column offset c the highest point drawn so far. Offsets
+// run from 5 + cy − (H div 2) ≥ 5 to W′ − 5 + cy; the vector covers 0..W′ + cy.
+struct Horizont {
+    std::vector<int> wert;
+    Horizont(const Geometrie& g) : wert(std::size_t(std::max(0, g.Wp + g.cy + 1)), g.H) {}
+    int& operator[](int c) { return wert[std::size_t(c)]; }
+};
+
+// Rows that get a profile, front to back, with their baselines.
+struct Zeile {
+    int j, basis;
+};
+std::vector<Zeile> Zeilen(const Geometrie& g)
+{
+    std::vector<Zeile> z;
+    int last = ((g.cy + g.H) / 2) + 3;
+    for (int j = g.H; j >= 0; --j) {
+        const int basis = (g.cy + j) / 2;
+        if (basis + 1 >= last)
+            continue;
+        last = basis;
+        z.push_back({j, basis});
+    }
+    return z;
+}
+
+// Pixels from (x0, y0) up to, but not including, (x1, y1) in one colour: the
+// canvas's own line for a solid pen one pixel wide.
+void Linie(std::uint32_t* const* zeile, int W, int H, int x0, int y0, int x1, int y1,
+           std::uint32_t rgb)
+{
+    int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    int x = x0, y = y0;
+    while (!(x == x1 && y == y1)) {
+        if (x >= 0 && y >= 0 && x < W && y < H)
+            zeile[y][x] = rgb;
+        const int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x += sx; }
+        if (e2 <= dx) { err += dx; y += sy; }
+    }
+}
+} // namespace
+
+void D3Leer(plat::Bitmap& bild)
+{
+    FuelleBitmap(bild, plat::clWhite);
+}
+
+void D3Achsen(plat::Bitmap& bild)
+{
+    auto& c = bild.Canvas();
+    const int W = bild.Width(), H = bild.Height();
+    const int W2 = W / 2, H2 = H / 2, H4 = H / 4;
+    c.pen = plat::Pen{};
+    c.pen.color = Silber;
+    c.MoveTo(W2, H2);
+    c.LineTo(W2, 0);
+    c.LineTo(W2 - 5, 5);
+    c.MoveTo(W2, 0);
+    c.LineTo(W2 + 5, 5);
+    c.font.pixelSize = plat::PointsToPixels(8);
+    c.font.bold = false;
+    c.font.face = "Symbol";
+    c.font.color = plat::clBlack;
+    c.TextOut(W2 + 1, 5, "|y|");
+    c.font.color = Blau;
+    c.TextOut(W2 + 14, (3 * H) / 4 + 10, "J");
+    c.font.face = "Arial";
+    c.TextOut(W - 20, H - 20, "r");
+    c.font.color = plat::clBlack;
+    c.TextOut(W2 + 15, 0, "2");
+    c.MoveTo(W2, H2);
+    c.LineTo(W2 - H4 - 10, H2 + H4 + 10);
+    c.MoveTo(W2, H2);
+    c.LineTo(W, H2);
+    c.TextOut(W - 14, H2 + 1, "xy");
+    c.TextOut((W / 4) - 10, H2 + H4 + 10, "z");
+    c.pen.color = Blau;
+    c.MoveTo(W2, H2);
+    c.LineTo(W - 20, H - 20);
+    c.Arc(0, H4 - 10, W, H2 + H4 + 10, W2 - H4 - 10, H2 + H4 + 10, W - 20, H - 20);
+}
+
+double D3Normierung(const TBildParameter& eingabe)
+{
+    const TBildParameter p = Gesichert(eingabe);
+    if (!Berechenbar(p.N, p.L))
+        return 0.0;
+    const long long l2 = p.L + 2;
+    double rMax = double(l2 * l2 + 1);
+    if (p.Groesse > rMax)
+        rMax = p.Groesse;
+    const double start = p.L > 1 ? double((p.L - 1) * (p.L - 1) - 1) : 0.0;
+    const double D = RadialMaximum(p.N, p.L, start, rMax) * WinkelMaximum(p.L, p.M) * 1.001;
+    return std::isfinite(D) ? D : 0.0;
+}
+
+void Zeichne3DEinfach(plat::Bitmap& bild, const TBildParameter& eingabe)
+{
+    const TBildParameter p = Gesichert(eingabe);
+    const Geometrie g = Masse(bild, p);
+    Horizont horizont(g);
+    D3Leer(bild);
+    D3Achsen(bild);
+    auto& c = bild.Canvas();
+    c.pen = plat::Pen{};
+    c.pen.color = plat::clBlack;
+    const double D = D3Normierung(p);
+    // No density, or a plane without extent: the axes alone.
+    if (!(D > 0.0 && g.s > 0.0))
+        return;
+    const double h = g.H / D / 3;
+    int last = ((g.cy + g.H) / 2) + 3;
+    for (int j = g.H; j >= 0; --j) {
+        const int basis = (g.cy + j) / 2;
+        if (basis + 1 >= last)
+            continue;
+        last = basis;
+        c.MoveTo(g.cy - (j / 2) - (g.cy / 2), basis - 1);
+        for (int i = 5; i <= g.Wp - 5; ++i) {
+            const double v = Dichte(i, j, g, p);
+            if (v == 0.0)
+                continue;
+            const int y = SicherInt(std::trunc(basis - v * h));
+            const int spalte = i + g.cy - (j / 2);
+            const int x = spalte - (g.cy / 2);
+            if (horizont[spalte] > y) {
+                c.LineTo(x, y);
+                horizont[spalte] = y;
+            } else {
+                c.MoveTo(x, y);
+            }
+        }
+    }
+}
+
+void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe)
+{
+    const TBildParameter p = Gesichert(eingabe);
+    const Geometrie g = Masse(bild, p);
+    Horizont horizont(g);
+    D3Leer(bild);
+    D3Achsen(bild);
+    bild.Canvas().pen = plat::Pen{};
+    bild.Canvas().pen.color = plat::clBlack;
+    const double D = D3Normierung(p);
+    if (!(D > 0.0 && g.s > 0.0))
+        return;
+    const double h = g.H / D / 3;
+    const std::vector<Zeile> zeilen = Zeilen(g);
+    const int punkte = std::max(0, g.Wp - 9);
+    // Densities of every drawn row on all cores, then the horizon pass in order.
+    std::vector<double> dichte(zeilen.size() * std::size_t(punkte));
+    Parallel(int(zeilen.size()), [&](int z) {
+        double* ziel = dichte.data() + std::size_t(z) * punkte;
+        const int dy = zeilen[z].j - g.cy;
+        RadialQuadrateLinie(5 - g.cx, 1, dy, 0, punkte, g.s, p.N, p.L, ziel);
+        for (int k = 0; k < punkte; ++k) {
+            const double v = ziel[k] * WinkelQuadratSchnell(5 + k - g.cx, dy, p.L, p.M);
+            ziel[k] = std::isfinite(v) ? v : 0.0;
+        }
+    });
+    const std::uint32_t schwarz = plat::clBlack.Rgb32();
+    std::vector<std::uint32_t*> zeile(std::size_t(g.H));
+    for (int y = 0; y < g.H; ++y)
+        zeile[std::size_t(y)] = bild.ScanLine(y);
+    const double* quelle = dichte.data();
+    int penX = 0, penY = 0;
+    for (const Zeile& z : zeilen) {
+        penX = g.cy - (z.j / 2) - (g.cy / 2);
+        penY = z.basis - 1;
+        for (int k = 0; k < punkte; ++k) {
+            const double v = *quelle++;
+            if (v == 0.0)
+                continue;
+            const int y = SicherInt(std::trunc(z.basis - v * h));
+            const int spalte = 5 + k + g.cy - (z.j / 2);
+            const int x = spalte - (g.cy / 2);
+            if (horizont[spalte] > y) {
+                Linie(zeile.data(), g.W, g.H, penX, penY, x, y, schwarz);
+                horizont[spalte] = y;
+            }
+            penX = x;
+            penY = y;
+        }
+    }
+    bild.Canvas().MoveTo(penX, penY);
+}
+
+} // namespace orbitview

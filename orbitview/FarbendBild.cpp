@@ -1,0 +1,167 @@
+#include "orbitview/FarbendBild.h"
+
+#include "orbitview/Formeln.h"
+#include "orbitview/PktdiBild.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <vector>
+
+namespace orbitview {
+
+namespace {
+constexpr plat::Color Schwarz{0, 0, 0}, Navy{0, 0, 128}, Blau{0, 0, 255}, Teal{0, 128, 128},
+    Gruen{0, 128, 0}, Oliv{128, 128, 0}, Limone{0, 255, 0}, Gelb{255, 255, 0}, Rot{255, 0, 0},
+    Kastanie{128, 0, 0}, Weiss{255, 255, 255};
+
+struct Geometrie {
+    int W, H, cx, cy;
+    double s;
+};
+
+Geometrie Masse(const plat::Bitmap& bild, const TBildParameter& p)
+{
+    Geometrie g;
+    g.W = bild.Width();
+    g.H = bild.Height();
+    g.cx = g.W / 2;
+    g.cy = g.H / 2;
+    g.s = double(std::min(g.cx, g.cy)) / std::max(1, p.Groesse);
+    return g;
+}
+
+// Band index of a pixel at offset (dx, dy) from the centre whose R² is R2: 0 black
+// (no colour), 1..13.
+template <double (*Winkel)(double, double, int, int)>
+int Band(double R2, int dx, int dy, const TBildParameter& p, const TFarbNormierung& n)
+{
+    if (!(10 * R2 > n.RadialMax))
+        return 0;
+    const double v = Winkel(dx, dy, p.L, p.M) * R2;
+    const double k = std::trunc(10 * v / n.D);
+    if (!(k > 0))
+        return 0;
+    return k >= 13 ? 13 : int(k);
+}
+
+} // namespace
+
+const std::array<plat::Color, 14>& Farbtabelle()
+{
+    static const std::array<plat::Color, 14> tabelle{Schwarz, Navy,     Blau,     Teal,    Gruen,
+                                                     Oliv,    Limone,   Gelb,     Rot,     Kastanie,
+                                                     Kastanie, Kastanie, Weiss,   Weiss};
+    return tabelle;
+}
+
+const std::array<TFarbLegende, 10>& Farblegende()
+{
+    static const std::array<TFarbLegende, 10> legende{{
+        {"Label1", 90, 24, "0-10", Schwarz, Weiss, "0-10% des Maximalwertes"},
+        {"Label2", 114, 16, "20", Navy, Weiss, "11-20% des Maximalwertes"},
+        {"Label3", 130, 16, "30", Blau, Weiss, "21-30% des Maximalwertes"},
+        {"Label4", 146, 16, "40", Teal, Weiss, "31-40% des Maximalwertes"},
+        {"Label5", 162, 16, "50", Gruen, Schwarz, "41-50% des Maximalwertes"},
+        {"Label6", 178, 16, "60", Oliv, Schwarz, "51-60% des Maximalwertes"},
+        {"Label7", 194, 16, "70", Limone, Schwarz, "61-70% des Maximalwertes"},
+        {"Label8", 210, 16, "80", Gelb, Schwarz, "71-80% des Maximalwertes"},
+        {"Label9", 226, 16, "90", Rot, Schwarz, "81-90% des Maximalwertes"},
+        {"Label10", 242, 18, "100", Kastanie, Schwarz, "91-100% des Maximalwertes"},
+    }};
+    return legende;
+}
+
+void FarbenLeer(plat::Bitmap& bild)
+{
+    FuelleBitmap(bild, plat::clBlack);
+}
+
+TFarbNormierung FarbNormierung(const TBildParameter& eingabe)
+{
+    const TBildParameter p = Gesichert(eingabe);
+    TFarbNormierung n;
+    if (!Berechenbar(p.N, p.L))
+        return n;
+    const long long l1 = p.L + 1;
+    const double rMax = double(std::min<long long>(l1 * l1 + 1, 400));
+    const double start = p.L > 1 ? double((p.L - 1) * (p.L - 1) - 1) : 0.0;
+    n.RadialMax = RadialMaximum(p.N, p.L, start, rMax);
+    n.D = n.RadialMax * WinkelMaximum(p.L, p.M) * 1.001;
+    if (!std::isfinite(n.D))
+        n.D = 0;
+    return n;
+}
+
+void ZeichneFarbenEinfach(plat::Bitmap& bild, const TBildParameter& eingabe)
+{
+    const TBildParameter p = Gesichert(eingabe);
+    FarbenLeer(bild);
+    const Geometrie g = Masse(bild, p);
+    const TFarbNormierung n = FarbNormierung(p);
+    if (n.D > 0.0 && g.s > 0.0) {
+        auto& c = bild.Canvas();
+        for (int x = g.cx + 1; x >= 0; --x)
+            for (int y = g.cy + 1; y >= 0; --y) {
+                const double dx = x - g.cx, dy = y - g.cy;
+                const int k = Band<WinkelQuadrat>(RadialQuadrat(dx * dx + dy * dy, g.s, p.N, p.L), x - g.cx,
+                                   y - g.cy, p, n);
+                if (k == 0)
+                    continue;
+                const plat::Color f = Farbtabelle()[k];
+                c.SetPixel(x, y, f);
+                c.SetPixel(g.W - x, y, f);
+                c.SetPixel(g.W - x, g.H - y, f);
+                c.SetPixel(x, g.H - y, f);
+            }
+    }
+    Lineale(bild, p, g.H);
+}
+
+void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& eingabe)
+{
+    const TBildParameter p = Gesichert(eingabe);
+    FarbenLeer(bild);
+    const Geometrie g = Masse(bild, p);
+    const TFarbNormierung n = FarbNormierung(p);
+    if (n.D > 0.0 && g.s > 0.0) {
+        // Bands of the quarter, column x at index cx + 1 − x; one writer afterwards,
+        // in the same order, since mirror images of neighbouring columns coincide.
+        const int spalten = g.cx + 2, zeilen = g.cy + 2;
+        std::vector<std::uint8_t> band(std::size_t(spalten) * zeilen);
+        Parallel(spalten, [&](int i) {
+            const int dx = 1 - i;
+            std::uint8_t* ziel = band.data() + std::size_t(i) * zeilen;
+            auto R2 = std::vector<double>(std::size_t(zeilen));
+            RadialQuadrateLinie(dx, 0, 1, -1, zeilen, g.s, p.N, p.L, R2.data());
+            for (int j = 0; j < zeilen; ++j)
+                ziel[j] = std::uint8_t(Band<WinkelQuadratSchnell>(R2[std::size_t(j)], dx, 1 - j, p, n));
+        });
+        std::vector<std::uint32_t*> zeile(std::size_t(g.H));
+        for (int y = 0; y < g.H; ++y)
+            zeile[std::size_t(y)] = bild.ScanLine(y);
+        auto setze = [&](int x, int y, std::uint32_t f) {
+            if (x >= 0 && y >= 0 && x < g.W && y < g.H)
+                zeile[std::size_t(y)][x] = f;
+        };
+        const std::uint8_t* quelle = band.data();
+        for (int i = 0; i < spalten; ++i) {
+            const int x = g.cx + 1 - i;
+            for (int j = 0; j < zeilen; ++j) {
+                const int k = *quelle++;
+                if (k == 0)
+                    continue;
+                const int y = g.cy + 1 - j;
+                const std::uint32_t f = Farbtabelle()[k].Rgb32();
+                setze(x, y, f);
+                setze(g.W - x, y, f);
+                setze(g.W - x, g.H - y, f);
+                setze(x, g.H - y, f);
+            }
+        }
+    }
+    Lineale(bild, p, g.H);
+}
+
+} // namespace orbitview

@@ -1,0 +1,34 @@
+#pragma once
+/// The dot-density picture: |ψ|² in a plane through the z axis as white dots on
+/// black, every pixel lit with a probability proportional to the density, plus the
+/// yellow rulers that the colour map shares. Two versions give the same bitmap bit
+/// for bit and leave the generator in the same state: the straightforward one
+/// evaluates pixel after pixel; the fast one computes the densities on all cores
+/// first and then draws the random numbers in the same order in one pass.
+/// No Qt type here.
+
+#include "orbitview/Bildgrundlagen.h"
+
+namespace orbitview {
+
+/// The yellow rulers along the bottom and left edges, H being the height of the
+/// drawing area (the bitmap may be higher).
+void Lineale(plat::Bitmap& bild, const TBildParameter& p, int H);
+
+/// Black background (the window's FormLeer).
+void PunktdichteLeer(plat::Bitmap& bild);
+
+/// Straightforward dot picture over the whole bitmap; continues `zufall`.
+void ZeichnePunktdichteEinfach(plat::Bitmap& bild, const TBildParameter& p, TZufall& zufall);
+/// Fast dot picture; the same result as ZeichnePunktdichteEinfach.
+void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& p, TZufall& zufall);
+
+/// Density |R|²·|P|² of the dot picture at pixel (x, y) for centre (cx, cy) and s
+/// pixels per length unit; 0 where it is not a finite number.
+double PunktDichte(int x, int y, int cx, int cy, double s, const TBildParameter& p);
+
+/// The dot picture's normalisation D (1.001 × radial × angular maximum); 0 when the
+/// state has no density.
+double PunktNormierung(const TBildParameter& p);
+
+} // namespace orbitview

@@ -1,0 +1,112 @@
+// The fast density pictures give the straightforward ones bit for bit, and the dot
+// picture leaves its generator where the straightforward one leaves it.
+#include "orbitview/D3darBild.h"
+#include "orbitview/FarbendBild.h"
+#include "orbitview/PktdiBild.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+using namespace orbitview;
+
+namespace {
+
+struct Zustand {
+    const char* name;
+    int N, L, M;
+};
+
+const Zustand Zustaende[] = {
+    {"1s", 1, 0, 0},        {"2p0", 2, 1, 0},       {"2p1", 2, 1, 1},
+    {"3s", 3, 0, 0},        {"3d2", 3, 2, 2},       {"4f-3", 4, 3, -3},
+    {"n20l0", 20, 0, 0},    {"n20l19m19", 20, 19, 19},
+    {"typed m>l", 3, 1, 2},
+};
+
+struct Groesse {
+    int w, h;
+};
+
+// Index of the first differing pixel, or -1.
+long long ErsterUnterschied(const plat::Bitmap& a, const plat::Bitmap& b)
+{
+    if (a.Width() != b.Width() || a.Height() != b.Height())
+        return -2;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.ScanLine(y)[x] != b.ScanLine(y)[x])
+                return (long long)y * a.Width() + x;
+    return -1;
+}
+
+void Vergleiche(const Zustand& z, Groesse g, int groesse, bool zweitesPunktbild)
+{
+    const TBildParameter p{z.N, z.L, z.M, groesse, "a0"};
+    const std::string fall = std::string(z.name) + " " + std::to_string(g.w) + "x"
+                             + std::to_string(g.h) + " G=" + std::to_string(groesse);
+
+    plat::Bitmap einfach(g.w, g.h), schnell(g.w, g.h);
+    TZufall z1, z2;
+    ZeichnePunktdichteEinfach(einfach, p, z1);
+    ZeichnePunktdichte(schnell, p, z2);
+    EXPECT_EQ(ErsterUnterschied(einfach, schnell), -1) << "Punkte " << fall;
+    EXPECT_EQ(z1.x, z2.x) << "Zufall " << fall;
+    if (zweitesPunktbild) {
+        ZeichnePunktdichteEinfach(einfach, p, z1);
+        ZeichnePunktdichte(schnell, p, z2);
+        EXPECT_EQ(ErsterUnterschied(einfach, schnell), -1) << "zweites Punktbild " << fall;
+        EXPECT_EQ(z1.x, z2.x) << "Zufall nach dem zweiten Bild " << fall;
+    }
+
+    ZeichneFarbenEinfach(einfach, p);
+    ZeichneFarben(schnell, p);
+    EXPECT_EQ(ErsterUnterschied(einfach, schnell), -1) << "Farben " << fall;
+
+    Zeichne3DEinfach(einfach, p);
+    Zeichne3D(schnell, p);
+    EXPECT_EQ(ErsterUnterschied(einfach, schnell), -1) << "3D " << fall;
+}
+
+TEST(BilderGleich, EveryStateInSmallEvenAndOddSizes)
+{
+    const Groesse groessen[] = {{1, 1}, {2, 300}, {37, 24}, {121, 91}, {160, 120}};
+    for (const auto& z : Zustaende)
+        for (Groesse g : groessen)
+            for (int groesse : {1, 3, 400})
+                Vergleiche(z, g, groesse, false);
+}
+
+TEST(BilderGleich, FullScreenAndSecondDotPicture)
+{
+    const Zustand faelle[] = {{"3d2", 3, 2, 2}, {"n20l19m19", 20, 19, 19}};
+    for (const auto& z : faelle)
+        Vergleiche(z, {1920, 1080}, z.N == 3 ? 12 : 400, true);
+}
+
+TEST(BilderGleich, WiderThan1400AndTallerThan1300)
+{
+    const Zustand faelle[] = {{"2p1", 2, 1, 1}, {"4f-3", 4, 3, -3}};
+    for (const auto& z : faelle) {
+        Vergleiche(z, {1601, 260}, 3, false);
+        Vergleiche(z, {240, 1351}, 30, false);
+    }
+}
+
+// A dot picture that counts on the generator: its state after one picture is the
+// one reached by as many steps as trials were made, so the two versions above can
+// only agree if both made every trial.
+TEST(BilderGleich, GeneratorIsTheSpecifiedCongruence)
+{
+    TZufall z;
+    EXPECT_DOUBLE_EQ(z.Naechste(), 1.0 / 4294967296.0);
+    EXPECT_EQ(z.x, 1u);
+    z.Naechste();
+    EXPECT_EQ(z.x, 134775814u);
+    z.Naechste();
+    // 134775813 · 134775814 + 1 mod 2³², worked out in 64 bits.
+    EXPECT_EQ(z.x, std::uint32_t((134775813ull * 134775814ull + 1ull) & 0xFFFFFFFFull));
+}
+
+} // namespace
