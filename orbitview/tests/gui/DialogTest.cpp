@@ -24,7 +24,6 @@
 
 using namespace orbitview;
 using testhilfe::Find;
-using testhilfe::ModalAntwort;
 
 namespace {
 
@@ -48,7 +47,7 @@ TEST_F(Dialoge, OrbitTeilchenMasseUndEinheit)
 {
     double masse = 0;
     QString text;
-    ModalAntwort a([&](QWidget* dlg) {
+    auto a = testhilfe::AnswerModal([&](QWidget* dlg) {
         EXPECT_EQ(dlg->windowTitle(), "Benutzerdefiniertes Orbit-Teilchen");
         EXPECT_EQ(Find<QLineEdit>(dlg, "Edit1")->text(), "511.00");
         EXPECT_TRUE(Find<QLineEdit>(dlg, "Edit2")->isReadOnly());
@@ -58,7 +57,7 @@ TEST_F(Dialoge, OrbitTeilchenMasseUndEinheit)
         Knopf(dlg, "CancelBtn");
     });
     Aktion("Benutzerdefiniert1");
-    ASSERT_TRUE(a.Gesehen());
+    ASSERT_TRUE(a.Answered());
     EXPECT_EQ(text, "511.50");
     EXPECT_NEAR(masse / 9.1184e-31, 1.0, 1e-4);
     // Cancel: nothing changed in the main window; the item is not checked.
@@ -68,7 +67,7 @@ TEST_F(Dialoge, OrbitTeilchenMasseUndEinheit)
     EXPECT_TRUE(Find<QAction>(h.get(), "Elektron1")->isChecked());
 
     // Reopening shows the entries; MeV/c² keeps the number and multiplies the mass.
-    ModalAntwort b([&](QWidget* dlg) {
+    auto b = testhilfe::AnswerModal([&](QWidget* dlg) {
         text = Find<QLineEdit>(dlg, "Edit1")->text();
         Feld(dlg, "Edit1", "511.00");
         Find<plat::RadioGroup>(dlg, "RadioGroup1")->Button(1)->click();
@@ -76,7 +75,7 @@ TEST_F(Dialoge, OrbitTeilchenMasseUndEinheit)
         Knopf(dlg, "OKBtn");
     });
     Aktion("Benutzerdefiniert1");
-    ASSERT_TRUE(b.Gesehen());
+    ASSERT_TRUE(b.Answered());
     EXPECT_EQ(text, "511.50");
     EXPECT_NEAR(masse / (511 * 1.7826757e-30), 1.0, 1e-6);
     EXPECT_EQ(z->TeilchenMasse, masse);
@@ -99,18 +98,18 @@ TEST_F(Dialoge, MasseneingabenUndLadungsgrenzen)
                          Fall{"Benutzerdefiniert1", "-5", "1.00"}, Fall{"Benutzerdefiniert2", "", "1.00"},
                          Fall{"Benutzerdefiniert1", "1e-320", "1.00"}}) {
         QString ist;
-        ModalAntwort a([&](QWidget* dlg) {
+        auto a = testhilfe::AnswerModal([&](QWidget* dlg) {
             Feld(dlg, "Edit1", f.text);
             ist = Find<QLineEdit>(dlg, "Edit1")->text();
             Knopf(dlg, "CancelBtn");
         });
         Aktion(f.dialog);
-        ASSERT_TRUE(a.Gesehen());
+        ASSERT_TRUE(a.Answered());
         EXPECT_EQ(ist, f.bleibt) << f.dialog << " " << f.text;
     }
 
     QString orbit, kern;
-    ModalAntwort a([&](QWidget* dlg) {
+    auto a = testhilfe::AnswerModal([&](QWidget* dlg) {
         auto* spin = Find<plat::SpinButton>(dlg, "SpinButton1");
         spin->UpButton()->click();  // −1 stays −1
         orbit = Find<QLineEdit>(dlg, "Edit2")->text();
@@ -120,10 +119,10 @@ TEST_F(Dialoge, MasseneingabenUndLadungsgrenzen)
         Knopf(dlg, "OKBtn");
     });
     Aktion("Benutzerdefiniert1");
-    ASSERT_TRUE(a.Gesehen());
+    ASSERT_TRUE(a.Answered());
     EXPECT_EQ(orbit, "-1 -3");
     EXPECT_EQ(z->TeilchenLadung, -3);
-    ModalAntwort b([&](QWidget* dlg) {
+    auto b = testhilfe::AnswerModal([&](QWidget* dlg) {
         auto* spin = Find<plat::SpinButton>(dlg, "SpinButton1");
         spin->DownButton()->click();  // 1 stays 1
         kern = Find<QLineEdit>(dlg, "Edit2")->text();
@@ -132,7 +131,7 @@ TEST_F(Dialoge, MasseneingabenUndLadungsgrenzen)
         Knopf(dlg, "OKBtn");
     });
     Aktion("Benutzerdefiniert2");
-    ASSERT_TRUE(b.Gesehen());
+    ASSERT_TRUE(b.Answered());
     EXPECT_EQ(kern, "1 2");
     EXPECT_EQ(z->KernLadung, 2);
     EXPECT_EQ(h->windowTitle(), "Orbitview ->Benutzerdef. - Benutzerdef.");
@@ -144,7 +143,7 @@ TEST_F(Dialoge, InfoFensterFarbenUndAdressen)
 {
     QList<QUrl> geoeffnet;
     h->AboutBox->Oeffnen = [&](const QUrl& u) { geoeffnet << u; };
-    ModalAntwort a([&](QWidget* dlg) {
+    auto a = testhilfe::AnswerModal([&](QWidget* dlg) {
         auto* box = static_cast<TAboutBox*>(dlg);
         EXPECT_EQ(dlg->windowTitle(), "Informationen");
         EXPECT_EQ(box->ProductName->text(), "Orbitview");
@@ -168,7 +167,7 @@ TEST_F(Dialoge, InfoFensterFarbenUndAdressen)
         box->Button1->click();
     });
     Aktion("HelpAboutItem");
-    ASSERT_TRUE(a.Gesehen());
+    ASSERT_TRUE(a.Answered());
     ASSERT_EQ(geoeffnet.size(), 2);
     EXPECT_EQ(geoeffnet[0].scheme(), "mailto");
     EXPECT_EQ(geoeffnet[0].path(), AutorAdresse1());
@@ -194,11 +193,14 @@ TEST_F(Dialoge, DruckenOhneDruckerOeffnetDenDruckdialog)
         GTEST_SKIP() << "a printer is installed";
     plat::SharedPrinter().setOutputFormat(QPrinter::NativeFormat);
     plat::SharedPrinter().setOutputFileName(QString());
-    testhilfe::MitWaechter([&] {
-        ModalAntwort a([](QWidget*) {});
-        Aktion("Drucken1");
-        EXPECT_TRUE(a.Gesehen());
+    QString titel;
+    auto a = testhilfe::AnswerModal([&](QWidget* dlg) {
+        titel = dlg->windowTitle();
+        static_cast<QDialog*>(dlg)->reject();
     });
+    Aktion("Drucken1");
+    EXPECT_TRUE(a.Answered());
+    EXPECT_FALSE(titel.isEmpty());
 }
 
 TEST_F(Dialoge, HilfeAusMenueUndDialog)
@@ -216,7 +218,7 @@ TEST_F(Dialoge, HilfeAusMenueUndDialog)
     // "Hilfe" in the dialog: the particle help at "Teilchen", a window of the dialog.
     THilfeFenster* t = nullptr;
     QWidget* eltern = nullptr;
-    ModalAntwort a([&](QWidget* dlg) {
+    auto a = testhilfe::AnswerModal([&](QWidget* dlg) {
         Knopf(dlg, "HelpBtn");
         t = h->Hilfe().Fenster(THilfe::kTeilchenhilfe);
         if (t) {
@@ -228,7 +230,7 @@ TEST_F(Dialoge, HilfeAusMenueUndDialog)
         Knopf(dlg, "CancelBtn");
     });
     Aktion("Benutzerdefiniert2");
-    ASSERT_TRUE(a.Gesehen());
+    ASSERT_TRUE(a.Answered());
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(eltern, h->KernteilchenDlg.get());
     // The keyword is in the index of the particle help.
@@ -254,12 +256,13 @@ TEST_F(Dialoge, FehlendeHilfedateiMeldetSich)
 {
     h->Hilfe().SetVerzeichnis("/nonexistent/hilfe");
     QString text;
-    ModalAntwort a([&](QWidget* box) {
+    auto a = testhilfe::AnswerModal([&](QWidget* box) {
         if (auto* m = qobject_cast<QMessageBox*>(box))
             text = m->text();
+        static_cast<QDialog*>(box)->accept();
     });
     EXPECT_FALSE(h->Hilfe().Inhalt(THilfe::kBedienung));
-    ASSERT_TRUE(a.Gesehen());
+    ASSERT_TRUE(a.Answered());
     EXPECT_TRUE(text.contains("Bedienung.qch")) << text.toStdString();
     EXPECT_TRUE(text.contains("nicht gefunden")) << text.toStdString();
 }

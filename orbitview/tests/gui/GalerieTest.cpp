@@ -13,7 +13,6 @@
 #include <QPushButton>
 
 using namespace orbitview;
-using testhilfe::ModalAntwort;
 
 namespace {
 
@@ -62,12 +61,12 @@ TEST_F(Galerie, Dialoge)
                          Fall{"Benutzerdefiniert2", "orbitview-nucleus-dialog", QSize(303, 240)},
                          Fall{"HelpAboutItem", "orbitview-about", QSize(368, 297)}}) {
         QImage img;
-        ModalAntwort a([&](QWidget* dlg) {
+        auto a = testhilfe::AnswerModal([&](QWidget* dlg) {
             img = Bild(dlg, f.name);
             static_cast<QDialog*>(dlg)->reject();
         });
         Aktion(f.aktion);
-        ASSERT_TRUE(a.Gesehen()) << f.name;
+        ASSERT_TRUE(a.Answered()) << f.name;
         EXPECT_EQ(img.size(), f.groesse) << f.name;
     }
 }
