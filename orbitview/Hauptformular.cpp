@@ -905,8 +905,13 @@ void TMainForm::Drucken1Click()
 {
     const QImage bild = Druckbild();
     // Without a usable printer the print dialog opens, where a printer or a PDF file
-    // can be chosen, instead of nothing happening.
-    if (!plat::PrintImageNow(bild))
+    // can be chosen, instead of nothing happening. A printer that does not exist is
+    // not tried first (nor a PDF printer without a file): a failed start would leave
+    // the printer unusable for the dialog.
+    QPrinter& drucker = plat::SharedPrinter();
+    const bool vorhanden = drucker.outputFormat() == QPrinter::PdfFormat ? !drucker.outputFileName().isEmpty()
+                                                                         : drucker.isValid();
+    if (!vorhanden || !plat::PrintImageNow(bild))
         plat::PrintImage(this, bild);
 }
 

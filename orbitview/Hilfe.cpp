@@ -12,7 +12,9 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -203,6 +205,12 @@ THilfeFenster* THilfe::Oeffnen(const QString& name, QWidget* ueber)
             return nullptr;
         }
         fenster_.insert(name, f);
+        // New help windows open in the middle of the screen, each a little lower right.
+        if (const QScreen* s = QGuiApplication::primaryScreen()) {
+            const QRect frei = s->availableGeometry();
+            const int versatz = 24 * static_cast<int>(fenster_.size() - 1);
+            f->move(frei.center() - QPoint(f->width() / 2, f->height() / 2) + QPoint(versatz, versatz));
+        }
     }
     // A window of its own; while a modal dialog is open it becomes that dialog's
     // child window, otherwise the dialog would keep it from taking input.

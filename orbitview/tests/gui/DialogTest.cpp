@@ -193,14 +193,18 @@ TEST_F(Dialoge, DruckenOhneDruckerOeffnetDenDruckdialog)
         GTEST_SKIP() << "a printer is installed";
     plat::SharedPrinter().setOutputFormat(QPrinter::NativeFormat);
     plat::SharedPrinter().setOutputFileName(QString());
-    QString titel;
+    // In the dialog the user chooses a PDF file and prints.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("aus-dem-dialog.pdf");
     auto a = testhilfe::AnswerModal([&](QWidget* dlg) {
-        titel = dlg->windowTitle();
-        static_cast<QDialog*>(dlg)->reject();
+        auto* datei = Find<QLineEdit>(dlg, "filename");
+        datei->setText(pdf);
+        static_cast<QDialog*>(dlg)->accept();
     });
     Aktion("Drucken1");
     EXPECT_TRUE(a.Answered());
-    EXPECT_FALSE(titel.isEmpty());
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    plat::SharedPrinter().setOutputFileName(QString());
 }
 
 TEST_F(Dialoge, HilfeAusMenueUndDialog)
