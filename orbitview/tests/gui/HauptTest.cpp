@@ -13,7 +13,7 @@
 
 #include <QCheckBox>
 #include <QMdiArea>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusTipEvent>
