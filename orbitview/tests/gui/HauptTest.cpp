@@ -12,6 +12,7 @@
 #include "platform/Numbers.h"
 
 #include <QCheckBox>
+#include <QLocale>
 #include <QMdiArea>
 #include <QTextEdit>
 #include <QPushButton>
@@ -235,6 +236,9 @@ TEST_F(Haupt, SchieberUndAutomatisch)
 
 TEST_F(Haupt, MyonUndBenutzerdefinierteLadung)
 {
+    // Texts keep their decimal point under a German locale.
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Aktion("Myon1");
     EXPECT_EQ(Text("Edit6"), "r0 = 2.8483E-13 m");
     EXPECT_EQ(Beschriftung("Label9"), "Energie:-2527.75eV  ");
@@ -253,6 +257,7 @@ TEST_F(Haupt, MyonUndBenutzerdefinierteLadung)
     EXPECT_EQ(Text("Edit6"), "a0 = 5.2947E-11 m");
     EXPECT_EQ(h->windowTitle(), "Orbitview ->Proton - Elektron");
     EXPECT_EQ(Beschriftung("Label9"), "Energie:-13.60eV  ");
+    QLocale::setDefault(vorher);
 }
 
 TEST_F(Haupt, ZeichneFensterMitStatustextenInDerReihenfolge)
