@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 
 using namespace orbitview;
 
@@ -46,6 +47,9 @@ void Messe(benchmark::State& state, Bild bild, bool schnell, TBildParameter p)
     GuiAnwendungSicherstellen();
     plat::Bitmap b(1920, 1080);
     TZufall zufall;
+    // CPU of the whole process (all threads), beside the wall time: the machine may be
+    // shared, and the fast pictures spread their work over every core.
+    const std::clock_t anfang = std::clock();
     for (auto _ : state) {
         switch (bild) {
         case Bild::Punkte:
@@ -60,6 +64,8 @@ void Messe(benchmark::State& state, Bild bild, bool schnell, TBildParameter p)
         }
         benchmark::DoNotOptimize(b.ScanLine(540)[960]);
     }
+    state.counters["process_cpu_ms"] = benchmark::Counter(
+        (std::clock() - anfang) * 1000.0 / CLOCKS_PER_SEC / double(state.iterations()));
 }
 
 int Registriere()
