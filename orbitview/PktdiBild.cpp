@@ -46,9 +46,26 @@ void WinkelViertel(double* winkel, int spalten, int zeilen, int L, int M)
             }
         if (rest > 1)
             uebernimm(rest);   // the last prime factor (a itself when a is prime)
+        if (L == 0) {
+            for (int b = 0; b < zeilen; ++b)
+                if (!fertig[std::size_t(b)])
+                    w[b] = WinkelQuadratSchnell(-a, -b, L, M);
+            return;
+        }
+        // The remaining angles, their recurrences four at a time.
+        std::vector<int> offen;
+        std::vector<double> cosinus;
         for (int b = 0; b < zeilen; ++b)
-            if (!fertig[std::size_t(b)])
-                w[b] = WinkelQuadratSchnell(-a, -b, L, M);
+            if (!fertig[std::size_t(b)]) {
+                const double dx = -a, dy = -b;
+                const double theta = dy != 0.0 ? std::atan(dx / dy) : std::numbers::pi / 2;
+                offen.push_back(b);
+                cosinus.push_back(std::cos(theta));
+            }
+        std::vector<double> P(cosinus.size());
+        Winkelfaktoren(L, M, cosinus.data(), P.data(), int(cosinus.size()));
+        for (std::size_t k = 0; k < offen.size(); ++k)
+            w[offen[k]] = P[k] * P[k];
     };
     for (int start = 0; start < spalten;) {
         const int ende = std::min(spalten, start < 2 ? 2 : 2 * start);
