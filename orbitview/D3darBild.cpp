@@ -199,8 +199,24 @@ void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe)
         double* ziel = dichte.data() + std::size_t(z) * punkte;
         const int dy = zeilen[z].j - g.cy;
         RadialQuadrateLinie(5 - g.cx, 1, dy, 0, punkte, g.s, p.N, p.L, ziel);
+        if (p.L == 0) {
+            for (int k = 0; k < punkte; ++k) {
+                const double v = ziel[k] * WinkelQuadratSchnell(5 + k - g.cx, dy, p.L, p.M);
+                ziel[k] = std::isfinite(v) ? v : 0.0;
+            }
+            return;
+        }
+        // The angles of the row, then their recurrences four at a time.
+        std::vector<double> P(static_cast<std::size_t>(punkte));
         for (int k = 0; k < punkte; ++k) {
-            const double v = ziel[k] * WinkelQuadratSchnell(5 + k - g.cx, dy, p.L, p.M);
+            const double dx = 5 + k - g.cx, dyd = dy;
+            const double theta = dyd != 0.0 ? std::atan(dx / dyd) : std::numbers::pi / 2;
+            P[std::size_t(k)] = std::cos(theta);
+        }
+        Winkelfaktoren(p.L, p.M, P.data(), P.data(), punkte);
+        for (int k = 0; k < punkte; ++k) {
+            const double Pk = P[std::size_t(k)];
+            const double v = ziel[k] * (Pk * Pk);
             ziel[k] = std::isfinite(v) ? v : 0.0;
         }
     });

@@ -24,7 +24,7 @@ void Radialfaktoren(int N, int L, const double* r, double* ergebnis, int anzahl)
 double Winkelfaktor(int L, int M, double x);
 
 /// Winkelfaktor(L, M, x[i]) for i < anzahl into ergebnis[i], bit for bit the same
-/// values, four recurrences side by side.
+/// values, four recurrences side by side. `ergebnis` may be `x`.
 void Winkelfaktoren(int L, int M, const double* x, double* ergebnis, int anzahl);
 
 } // namespace orbitview
