@@ -47,19 +47,20 @@ void Messe(benchmark::State& state, Bild bild, bool schnell, TBildParameter p)
     GuiAnwendungSicherstellen();
     plat::Bitmap b(1920, 1080);
     TZufall zufall;
+    TRechenpuffer puffer;
     // CPU of the whole process (all threads), beside the wall time: the machine may be
     // shared, and the fast pictures spread their work over every core.
     const std::clock_t anfang = std::clock();
     for (auto _ : state) {
         switch (bild) {
         case Bild::Punkte:
-            schnell ? ZeichnePunktdichte(b, p, zufall) : ZeichnePunktdichteEinfach(b, p, zufall);
+            schnell ? ZeichnePunktdichte(b, p, zufall, puffer) : ZeichnePunktdichteEinfach(b, p, zufall);
             break;
         case Bild::Farben:
-            schnell ? ZeichneFarben(b, p) : ZeichneFarbenEinfach(b, p);
+            schnell ? ZeichneFarben(b, p, puffer) : ZeichneFarbenEinfach(b, p);
             break;
         case Bild::Flaeche:
-            schnell ? Zeichne3D(b, p) : Zeichne3DEinfach(b, p);
+            schnell ? Zeichne3D(b, p, puffer) : Zeichne3DEinfach(b, p);
             break;
         }
         benchmark::DoNotOptimize(b.ScanLine(540)[960]);

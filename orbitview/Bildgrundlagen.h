@@ -44,6 +44,13 @@ struct TZufall {
     bool operator==(const TZufall&) const = default;
 };
 
+/// Scratch memory of the fast pictures. A window keeps one between pictures, so the
+/// large buffers are not requested from the system (and faulted in) every time.
+struct TRechenpuffer {
+    std::vector<double> Zahlen;
+    std::vector<std::uint8_t> Baender;
+};
+
 /// Tick spacing d and tick indices kmin..kmax of an axis.
 struct TTeilung {
     int d = 1;

@@ -180,6 +180,12 @@ void Zeichne3DEinfach(plat::Bitmap& bild, const TBildParameter& eingabe)
 
 void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe)
 {
+    TRechenpuffer puffer;
+    Zeichne3D(bild, eingabe, puffer);
+}
+
+void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuffer& puffer)
+{
     const TBildParameter p = Gesichert(eingabe);
     const Geometrie g = Masse(bild, p);
     Horizont horizont(g);
@@ -194,7 +200,8 @@ void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe)
     const std::vector<Zeile> zeilen = Zeilen(g);
     const int punkte = std::max(0, g.Wp - 9);
     // Densities of every drawn row on all cores, then the horizon pass in order.
-    std::vector<double> dichte(zeilen.size() * std::size_t(punkte));
+    std::vector<double>& dichte = puffer.Zahlen;
+    dichte.resize(zeilen.size() * std::size_t(punkte));
     Parallel(int(zeilen.size()), [&](int z) {
         double* ziel = dichte.data() + std::size_t(z) * punkte;
         const int dy = zeilen[z].j - g.cy;

@@ -180,6 +180,13 @@ void ZeichnePunktdichteEinfach(plat::Bitmap& bild, const TBildParameter& eingabe
 
 void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufall& zufall)
 {
+    TRechenpuffer puffer;
+    ZeichnePunktdichte(bild, eingabe, zufall, puffer);
+}
+
+void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufall& zufall,
+                        TRechenpuffer& puffer)
+{
     const TBildParameter p = Gesichert(eingabe);
     PunktdichteLeer(bild);
     const Geometrie g = Masse(bild, p);
@@ -188,7 +195,8 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
         // Densities of the upper-left quarter on all cores, column x at index a = cx − x,
         // row y at index b = cy − y: the angular part first, then the radial part.
         const int spalten = g.cx + 1, zeilen = g.cy + 1;
-        std::vector<double> dichte(std::size_t(spalten) * zeilen);
+        std::vector<double>& dichte = puffer.Zahlen;
+        dichte.resize(std::size_t(spalten) * zeilen);
         WinkelViertel(dichte.data(), spalten, zeilen, p.L, p.M);
         Parallel(spalten, [&](int a) {
             double* ziel = dichte.data() + std::size_t(a) * zeilen;
