@@ -76,11 +76,16 @@ const std::vector<int>& LangerVerlauf()
 
 void GrossesDiagramm(TDiagrammZeichner& d, bool flaechen)
 {
-    const plat::Color schwarz{0, 0, 0}, weiss{255, 255, 255};
-    d.SetzeFarben(schwarz, weiss, schwarz, schwarz, {170, 170, 170}, {221, 221, 221}, {0, 0, 255},
-                  {136, 136, 136}, {255, 255, 232}, {255, 0, 0}, {0, 128, 0});
+    d.SetzeFarben(AuswertungsFarben());
     d.SetzeGroesse(600, 361, 12, 10);
-    d.SetzeOptionen(flaechen, true, flaechen, true, flaechen ? 0 : 2, true);
+    TDiagrammOptionen o;
+    o.Flaechen = flaechen;
+    o.Zeitachse = true;
+    o.OhneGitter = flaechen;
+    o.OhneEndmarke = true;
+    o.Halbwert = flaechen ? THalbwertlinien::Keine : THalbwertlinien::MitHalbwertszeit;
+    o.Gross = true;
+    d.SetzeOptionen(o);
     TZeitraum zeit;
     zeit.Setze(6, 100);
     d.SetzeZeitProSchritt(zeit);
@@ -131,9 +136,7 @@ namespace {
 std::unique_ptr<TWuerfelErgebnisZeichner> Feldzeichner()
 {
     GuiAnwendungSicherstellen(); // the die pictures and captions hold text
-    auto z = std::make_unique<TWuerfelErgebnisZeichner>(1000, MischZerfallen, MischTreffer, MischNormal,
-                                                        WuerfelZerfallen, WuerfelTreffer, WuerfelNormal,
-                                                        FeldHintergrund, 5, 400);
+    auto z = std::make_unique<TWuerfelErgebnisZeichner>(TWuerfelFarben{}, 1000, 400, 5);
     z->Geworfen = true;
     return z;
 }
@@ -148,37 +151,22 @@ TWuerfler ZweiterWurf(int n)
     return w;
 }
 
-void BM_FieldFast(benchmark::State& state)
+/// One drawing per iteration: row by row, or die by die through the canvas.
+void BM_Field(benchmark::State& state, bool einzeln)
 {
     const auto z = Feldzeichner();
     const TWuerfler w = ZweiterWurf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        z->Zeichne(w, 2, 1.0);
+        if (einzeln)
+            z->ZeichneEinzeln(w, TBildArt::TrefferRot, 1.0);
+        else
+            z->Zeichne(w, TBildArt::TrefferRot, 1.0);
         benchmark::DoNotOptimize(z->Feld.ScanLine(0));
     }
 }
-BENCHMARK(BM_FieldFast)->Name("Field/fast")->Arg(3150)->Arg(96525)->Arg(386100)->Unit(benchmark::kMillisecond);
-
-void BM_FieldNaive(benchmark::State& state)
-{
-    const auto z = Feldzeichner();
-    const TWuerfler w = ZweiterWurf(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        z->ZeichneEinzeln(w, 2, 1.0);
-        benchmark::DoNotOptimize(z->Feld.ScanLine(0));
-    }
-}
-BENCHMARK(BM_FieldNaive)->Name("Field/naive")->Arg(3150)->Arg(96525)->Arg(386100)->Unit(benchmark::kMillisecond);
-
-void BM_FieldPie(benchmark::State& state)
-{
-    const auto z = Feldzeichner();
-    const TWuerfler w = ZweiterWurf(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        z->Zeichne(w, 2, 1.0);
-        benchmark::DoNotOptimize(z->Feld.ScanLine(0));
-    }
-}
-BENCHMARK(BM_FieldPie)->Name("Field")->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Field, fast, false)->Name("Field/fast")->Arg(3150)->Arg(96525)->Arg(386100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Field, naive, true)->Name("Field/naive")->Arg(3150)->Arg(96525)->Arg(386100)->Unit(benchmark::kMillisecond);
+// Beyond 386,100 dice the pie chart.
+BENCHMARK_CAPTURE(BM_Field, pie, false)->Name("Field")->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace

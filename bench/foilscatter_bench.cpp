@@ -1,11 +1,18 @@
-// Scattering model: the straightforward algorithms (naive) beside the ones the
-// program runs (fast). Gold, angle 11, 4 MeV, equidistant starts unless named.
+// Scattering model and scene: the straightforward algorithms (naive) beside the ones
+// the program runs (fast). Gold, angle 11, 4 MeV, equidistant starts unless named.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
+#include <QGuiApplication>
+
+#include <cstdlib>
+#include <map>
+
 #include "foilscatter/Alphateilchen.h"
 #include "foilscatter/Atomgitter.h"
+#include "foilscatter/Ausgabe.h"
+#include "foilscatter/AusgabeReferenz.h"
 #include "foilscatter/Referenz.h"
 
 namespace {
@@ -106,7 +113,72 @@ void HistogramFast(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(S.ZaehleAlleAblenkwinkel());
 }
 
+// The main window's scene of a 200,000-particle beam on the 100 x 100 lattice; each
+// beam is computed once per process and shared by every benchmark that draws it.
+struct Szene {
+    explicit Szene(int MeV) : Bild(672, 672)
+    {
+        TScharOptionen o;
+        o.Saat = 1;
+        Schar = ErzeugeStandardschar(Gitter100(), 200000, MeV, false, o);
+        Ausgabe = std::make_unique<TAusgabe>(StandardAusgabe(Gitter100(), Gold), Gitter100(),
+                                             Schar.get(), Bild);
+    }
+    // The view after the given number of zoom-in steps from the whole apparatus,
+    // centred on the lattice.
+    void Stufe(int Schritte)
+    {
+        while (Ausgabe->Massstab() < Ausgabe->MassstabMax()) Ausgabe->Herauszoomen();
+        for (int i = 0; i < Schritte; ++i) Ausgabe->Hineinzoomen();
+    }
+    std::unique_ptr<TAlphateilchenSchar> Schar;
+    plat::Bitmap Bild;
+    std::unique_ptr<TAusgabe> Ausgabe;
+};
+
+Szene& SzeneMit(int MeV)
+{
+    static std::map<int, std::unique_ptr<Szene>> szenen;
+    auto& s = szenen[MeV];
+    if (!s) s = std::make_unique<Szene>(MeV);
+    return *s;
+}
+
+void Scene(benchmark::State& state, int Schritt, int MeV, bool naiv)
+{
+    Szene& s = SzeneMit(MeV);
+    s.Stufe(Schritt);
+    for (auto _ : state) {
+        if (naiv)
+            ZeichneEinfach(*s.Ausgabe, true, true);
+        else
+            s.Ausgabe->Zeichne(true, true);
+        benchmark::DoNotOptimize(s.Bild.ScanLine(0));
+    }
+    state.counters["scale_m_per_px"] = static_cast<double>(s.Ausgabe->Massstab());
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    state.counters["peak_RSS_MB"] = static_cast<double>(r.ru_maxrss) / 1024.0;
+}
+
 } // namespace
+
+// Zoom steps from the whole apparatus, named with three digits.
+#define SCENE(name, step)                                                                           \
+    BENCHMARK_CAPTURE(Scene, naive##name, step, 4, true)                                           \
+        ->Name("Scene/naive/" #name)->Unit(benchmark::kMillisecond)->UseRealTime();              \
+    BENCHMARK_CAPTURE(Scene, fast##name, step, 4, false)                                           \
+        ->Name("Scene/fast/" #name)->Unit(benchmark::kMillisecond)->UseRealTime();               \
+    BENCHMARK_CAPTURE(Scene, fast##name##_1MeV, step, 1, false)                                    \
+        ->Name("Scene/fast/" #name "/1MeV")->Unit(benchmark::kMillisecond)->UseRealTime()
+
+SCENE(000, 0);
+SCENE(053, 53);
+SCENE(070, 70);
+SCENE(076, 76);
+SCENE(085, 85);
+SCENE(100, 100);
+SCENE(126, 126);
 
 BENCHMARK(LatticeNaive)->Name("Lattice/naive/100x100")->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(LatticeFast)->Name("Lattice/fast/100x100")->Unit(benchmark::kMillisecond);
@@ -117,4 +189,14 @@ BENCHMARK_CAPTURE(Beam, fast200000_1MeV, 200000, 1, false)->Name("Beam/fast/2000
 BENCHMARK(HistogramNaive)->Name("Histogram/naive/10000")->Unit(benchmark::kMillisecond);
 BENCHMARK(HistogramFast)->Name("Histogram/fast/10000")->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+// The scene draws text, which needs a QGuiApplication (offscreen unless a platform is set).
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

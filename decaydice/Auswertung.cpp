@@ -1,7 +1,7 @@
 #include "decaydice/Auswertung.h"
 
+#include "decaydice/Ablauf.h"
 #include "decaydice/Bausteine.h"
-#include "decaydice/Hauptformular.h"
 #include "platform/Application.h"
 #include "platform/Numbers.h"
 
@@ -79,6 +79,9 @@ TAuswertung_Formular::TAuswertung_Formular(const TLaufzustand& lauf, TAusgabe au
     plat::Place(RadioGroup1_, 16, 220, 169, 49);
 
     Button2_ = NeuerKnopf(this, "Button2", "Drucken", 649, 294, 161, 33);
+    // A click leaves the focus where it is: otherwise the table would lose it just
+    // before the picture is taken and print its current cell highlighted.
+    Button2_->setFocusPolicy(Qt::TabFocus);
     Button1_ = NeuerKnopf(this, "Button1", "OK", 649, 336, 161, 33);
 
     OptionenZuruecksetzen();
@@ -108,13 +111,10 @@ void TAuswertung_Formular::FormShow()
 
 void TAuswertung_Formular::TitelzeileSchreiben()
 {
-    static const char* const typen[] = {
-        "Üblicher Laplace-Würfel", "\"Abstrakter\" Würfel",
-        "\"Abstrakter\" Würfel (simuliert C14)", "\"Abstrakter\" Würfel (simuliert Rn220)"};
     const auto& z = lauf_;
-    const QString wahrscheinlichkeit =
-        z.Wuerfeltyp == 0 ? QString("0,166667") : THaupt_Formular::WahrscheinlichkeitText(z.Wahrscheinlichkeit);
-    Label1_->SetCaption(QString("Typ: ") + typen[std::min<int>(z.Wuerfeltyp, 3)] +
+    const QString wahrscheinlichkeit = z.Wuerfeltyp == TWuerfeltyp::Laplace
+        ? QString("0,166667") : WahrscheinlichkeitText(z.Wahrscheinlichkeit);
+    Label1_->SetCaption(QString("Typ: ") + WuerfeltypName(z.Wuerfeltyp) +
                         ";  \"Zerfalls\"-Wahrscheinlichkeit pro Schritt: " + wahrscheinlichkeit +
                         ";  Zeit pro Schritt: " + QString::fromStdString(z.ZeitProSchritt.ZeitText()));
 }
@@ -148,7 +148,7 @@ void TAuswertung_Formular::TabelleFuellen()
 
     const QFont f = g->font();
     auto zelle = [&](int spalte, int zeile, const QString& text) {
-        g->SetCells(spalte, zeile, THaupt_Formular::ZelleZentrieren(text, g->ColWidth(spalte), f));
+        g->SetCells(spalte, zeile, ZelleZentrieren(text, g->ColWidth(spalte), f));
     };
     auto zeitNach = [&](int schritte) {
         TZeitraum t;
@@ -165,7 +165,7 @@ void TAuswertung_Formular::TabelleFuellen()
         zelle(2, r, QString::number(vorher));
         zelle(3, r, QString::number(nachher));
         zelle(4, r, QString::number(vorher - nachher));
-        zelle(5, r, AnteilText(vorher, nachher));
+        zelle(5, r, QString::fromStdString(AnteilText(vorher, nachher)));
     }
     zelle(0, L, QString::number(L));
     zelle(1, L, zeitNach(L));
@@ -178,14 +178,14 @@ void TAuswertung_Formular::TabelleFuellen()
 
 void TAuswertung_Formular::DiagrammEinrichten()
 {
-    if (!lauf_.AuswertungsDiagramm)
-        return;
-    auto& d = *lauf_.AuswertungsDiagramm;
-    d.SetzeFarben(plat::clBlack, plat::clWhite, plat::clBlack, plat::clBlack, RGB(170, 170, 170),
-                  RGB(221, 221, 221), RGB(0, 0, 255), RGB(136, 136, 136), RGB(255, 255, 232),
-                  RGB(255, 0, 0), RGB(0, 128, 0));
+    auto& d = diagramm_;
+    d.SetzeFarben(AuswertungsFarben());
     d.SetzeGroesse(Image1_->width(), Image1_->height(), 12, 10);
-    d.SetzeOptionen(false, true, false, true, 0, true);
+    TDiagrammOptionen optionen;
+    optionen.Zeitachse = true;
+    optionen.OhneEndmarke = true;
+    optionen.Gross = true;
+    d.SetzeOptionen(optionen);
     d.SetzeZeitProSchritt(lauf_.ZeitProSchritt);
     d.SetzeWahrscheinlichkeit(lauf_.LaufWahrscheinlichkeit());
     d.SetzeRestanzahlEnde(1.5);
@@ -196,14 +196,11 @@ void TAuswertung_Formular::DiagrammNeuZeichnen()
 {
     // The redraw wipes a rubber band still being dragged, too.
     StreckeAktiv = false;
-    if (!lauf_.AuswertungsDiagramm)
-        return;
-    auto& d = *lauf_.AuswertungsDiagramm;
     if (CheckBox3_->isChecked())
-        d.ZeichneGestreckt(lauf_.Verlauf, 0.03);
+        diagramm_.ZeichneGestreckt(lauf_.Verlauf, 0.03);
     else
-        d.Zeichne(lauf_.Verlauf);
-    d.Ausgeben(Image1_->Picture().Canvas(), 0, 0);
+        diagramm_.Zeichne(lauf_.Verlauf);
+    diagramm_.Ausgeben(Image1_->Picture().Canvas(), 0, 0);
     Image1_->Repaint();
 }
 
@@ -219,8 +216,7 @@ void TAuswertung_Formular::GummibandZeichnen()
 
 void TAuswertung_Formular::RadioGroup1Click()
 {
-    if (lauf_.AuswertungsDiagramm)
-        lauf_.AuswertungsDiagramm->SetzeZeitachse(RadioGroup1_->ItemIndex() == 1);
+    diagramm_.SetzeZeitachse(RadioGroup1_->ItemIndex() == 1);
     DiagrammNeuZeichnen();
 }
 
@@ -234,11 +230,9 @@ void TAuswertung_Formular::RadioGroup2Click()
     } else {
         CheckBox4_->setEnabled(true);
     }
-    if (lauf_.AuswertungsDiagramm) {
-        lauf_.AuswertungsDiagramm->SetzeFlaechen(flaechen);
-        if (flaechen)
-            lauf_.AuswertungsDiagramm->SetzeGitterAus(true);
-    }
+    diagramm_.SetzeFlaechen(flaechen);
+    if (flaechen)
+        diagramm_.SetzeGitterAus(true);
     DiagrammNeuZeichnen();
 }
 
@@ -248,15 +242,14 @@ void TAuswertung_Formular::CheckBox1Click()
     if (!halbwert)
         CheckBox2_->setChecked(false);
     CheckBox2_->setEnabled(halbwert);
-    if (lauf_.AuswertungsDiagramm)
-        lauf_.AuswertungsDiagramm->SetzeHalbwertModus(halbwert ? 1 : 0);
+    diagramm_.SetzeHalbwertModus(halbwert ? THalbwertlinien::Halbwert : THalbwertlinien::Keine);
     DiagrammNeuZeichnen();
 }
 
 void TAuswertung_Formular::CheckBox2Click()
 {
-    if (lauf_.AuswertungsDiagramm)
-        lauf_.AuswertungsDiagramm->SetzeHalbwertModus(CheckBox2_->isChecked() ? 2 : 1);
+    diagramm_.SetzeHalbwertModus(CheckBox2_->isChecked() ? THalbwertlinien::MitHalbwertszeit
+                                                         : THalbwertlinien::Halbwert);
     DiagrammNeuZeichnen();
 }
 
@@ -264,8 +257,7 @@ void TAuswertung_Formular::CheckBox3Click() { DiagrammNeuZeichnen(); }
 
 void TAuswertung_Formular::CheckBox4Click()
 {
-    if (lauf_.AuswertungsDiagramm)
-        lauf_.AuswertungsDiagramm->SetzeGitterAus(!CheckBox4_->isChecked());
+    diagramm_.SetzeGitterAus(!CheckBox4_->isChecked());
     DiagrammNeuZeichnen();
 }
 
@@ -323,7 +315,13 @@ void TAuswertung_Formular::Image1MouseLeave()
 void TAuswertung_Formular::Button2Click()
 {
     // The whole client area as it is on screen, segments included.
-    plat::PrintImage(this, ClientImage(), QPageLayout::Portrait);
+    const QImage bild = DruckBild();
+    plat::PrintImage(this, bild, QPageLayout::Portrait);
+}
+
+QImage TAuswertung_Formular::DruckBild()
+{
+    return ClientImage();
 }
 
 void TAuswertung_Formular::Button1Click() { Close(); }

@@ -3,11 +3,12 @@
 /// the large history diagram with its options, a table of every throw, a title line
 /// with the settings, segments drawn into the diagram by hand and printing.
 ///
-/// It reads the run state and draws with the run state's `AuswertungsDiagramm`;
-/// it changes neither the history nor the settings. Every showing rebuilds title,
+/// It reads the run state and draws with its own diagram renderer; it changes
+/// neither the history nor the settings. Every showing rebuilds title,
 /// table and diagram from the run state and resets the options.
 
 #include "decaydice/Ausgabe.h"
+#include "decaydice/Diagramm.h"
 #include "decaydice/Laufzustand.h"
 #include "platform/Widgets.h"
 
@@ -20,6 +21,11 @@ public:
     /// `lauf` must outlive the window. In the student edition "Halbwert" is never
     /// enabled, so neither automatic line can be shown.
     TAuswertung_Formular(const TLaufzustand& lauf, TAusgabe ausgabe, QWidget* parent = nullptr);
+
+    /// What "Drucken" prints: the client area as the screen shows it.
+    QImage DruckBild();
+    /// The large diagram as it was drawn last.
+    const TDiagrammZeichner& Diagramm() const { return diagramm_; }
 
 protected:
     void FormShow() override;
@@ -50,6 +56,7 @@ private:
 
     const TLaufzustand& lauf_;
     const TAusgabe ausgabe_;
+    TDiagrammZeichner diagramm_;
 
     // The segment being drawn with the mouse, in pixels of the diagram picture.
     bool StreckeAktiv = false;

@@ -2,6 +2,21 @@
 
 #include "platform/Numbers.h"
 
+#include <QFontMetrics>
+
+void TNurOkFormular::OkSchliessen()
+{
+    okGedrueckt_ = true;
+    Close();
+    okGedrueckt_ = false;
+}
+
+void TNurOkFormular::showEvent(QShowEvent* e)
+{
+    okGedrueckt_ = false;
+    plat::Form::showEvent(e);
+}
+
 QPushButton* NeuerKnopf(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h)
 {
     auto* b = new QPushButton(text, parent);
@@ -20,8 +35,17 @@ plat::Label* NeuesLabel(QWidget* parent, const char* name, const QString& text, 
     return l;
 }
 
-QString AnteilText(long long vorher, long long nachher)
+QString WahrscheinlichkeitText(double p)
 {
-    const double anteil = vorher > 0 ? double((vorher - nachher) * 100) / double(vorher) : 0.0;
-    return QString::fromStdString(plat::CommaDecimal(plat::FormatFixed(anteil, 1, 3))) + "%";
+    return QString::fromStdString(plat::FormatFixedLocale(p, 6, 8));
+}
+
+QString ZelleZentrieren(const QString& text, int spaltenbreite, const QFont& font)
+{
+    const QFontMetrics fm(font);
+    const int blank = fm.horizontalAdvance(' ');
+    if (blank <= 0)
+        return text;
+    const int n = (spaltenbreite - fm.horizontalAdvance(text)) / (2 * blank);
+    return n > 0 ? QString(n, ' ') + text : text;
 }

@@ -12,12 +12,31 @@ constexpr plat::Color RGB(int r, int g, int b)
     return plat::Color{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)};
 }
 
+/// A window that only its own "OK" closes: a window manager's close request (and
+/// any other close) is refused until OkSchliessen runs.
+class TNurOkFormular : public plat::Form {
+public:
+    using plat::Form::Form;
+
+protected:
+    /// The "OK" button's handler: closes the window.
+    void OkSchliessen();
+    bool CloseQuery() override { return okGedrueckt_; }
+    void showEvent(QShowEvent* e) override;
+
+private:
+    bool okGedrueckt_ = false;
+};
+
 /// A push button at a fixed place; Enter never presses it on its own.
 QPushButton* NeuerKnopf(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h);
 
 /// An auto-sized label at (x, y); `name` may be null for plain captions.
 plat::Label* NeuesLabel(QWidget* parent, const char* name, const QString& text, int x, int y);
 
-/// Share of the thrown dice that scored, "16,8%": one decimal, at least three
-/// characters, decimal comma. 0,0% when nothing was thrown.
-QString AnteilText(long long vorher, long long nachher);
+/// A hit probability as "%8.6f" with the decimal separator of the user's locale.
+QString WahrscheinlichkeitText(double p);
+
+/// Centres a number in a grid cell: the text preceded by (column width - text width)
+/// div (2 x blank width) blanks, both measured in `font`; no blanks when that is <= 0.
+QString ZelleZentrieren(const QString& text, int spaltenbreite, const QFont& font);

@@ -331,7 +331,9 @@ QImage BecherEbene(const Kamera& k, const Becher& b, QSize groesse)
     p.setRenderHint(QPainter::Antialiasing);
 
     const QColor leder(138, 76, 36);
-    const auto [von, bis] = Vorderseite(k, b);
+    // Plain variables, not a structured binding: the lambda below captures them.
+    const std::pair<double, double> vorne = Vorderseite(k, b);
+    const double von = vorne.first, bis = vorne.second;
     const V3 auge = k.Ort();
 
     // The wall in narrow vertical strips, each lit by the lamp with a sheen.

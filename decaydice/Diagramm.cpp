@@ -15,11 +15,6 @@ const char* const kNichtZerfallen = "nicht \"zerfallen\"";
 // The diagram texts use the canvas's plain sans-serif face.
 const char* const kSchrift = "Tahoma";
 
-// Upper bound of the x range in throws: a hit probability so small that the expected
-// decay takes longer than this is drawn with this range (the axis stays readable and
-// every product of throws and pixels stays within 64 bits).
-constexpr long long kGroessterBereich = 1'000'000'000'000LL;
-
 struct Ziffern {
     long long b;  // leading digit
     long long c;  // second digit
@@ -51,6 +46,12 @@ long long AufrundenMitToleranz(Extended v)
 }
 
 } // namespace
+
+bool ZeitProSchrittZulaessig(const TZeitraum& t)
+{
+    return t.Wert > 0 && std::isfinite(t.Wert) && t.Einheit <= 6
+           && t.WertIn(6) <= kLaengsteZeitProSchrittJahre;
+}
 
 long long AchseAufrunden(long long a)
 {
@@ -90,24 +91,19 @@ long long Teilung(long long a)
 
 TDiagrammZeichner::TDiagrammZeichner() = default;
 
-void TDiagrammZeichner::SetzeFarben(plat::Color Rahmen, plat::Color Hintergrund,
-                                    plat::Color Achsen, plat::Color Text,
-                                    plat::Color GitterHaupt, plat::Color GitterNeben,
-                                    plat::Color Kurve, plat::Color Zerfallen,
-                                    plat::Color Unzerfallen, plat::Color Endmarke,
-                                    plat::Color Halbwert)
+void TDiagrammZeichner::SetzeFarben(const TDiagrammFarben& f)
 {
-    farbeRahmen_ = Rahmen;
-    farbeHintergrund_ = Hintergrund;
-    farbeAchsen_ = Achsen;
-    farbeText_ = Text;
-    farbeGitterHaupt_ = GitterHaupt;
-    farbeGitterNeben_ = GitterNeben;
-    farbeKurve_ = Kurve;
-    farbeZerfallen_ = Zerfallen;
-    farbeUnzerfallen_ = Unzerfallen;
-    farbeEndmarke_ = Endmarke;
-    farbeHalbwert_ = Halbwert;
+    farbeRahmen_ = f.Rahmen;
+    farbeHintergrund_ = f.Hintergrund;
+    farbeAchsen_ = f.Achsen;
+    farbeText_ = f.Text;
+    farbeGitterHaupt_ = f.GitterHaupt;
+    farbeGitterNeben_ = f.GitterNeben;
+    farbeKurve_ = f.Kurve;
+    farbeZerfallen_ = f.Zerfallen;
+    farbeUnzerfallen_ = f.Unzerfallen;
+    farbeEndmarke_ = f.Endmarke;
+    farbeHalbwert_ = f.Halbwert;
 }
 
 void TDiagrammZeichner::SetzeGroesse(int Breite, int Hoehe, int RandX, int RandY)
@@ -117,24 +113,23 @@ void TDiagrammZeichner::SetzeGroesse(int Breite, int Hoehe, int RandX, int RandY
     randY_ = RandY;
 }
 
-void TDiagrammZeichner::SetzeOptionen(bool Flaechen, bool Zeitachse, bool OhneGitter,
-                                      bool OhneEndmarke, int Halbwertmodus, bool Gross)
+void TDiagrammZeichner::SetzeOptionen(const TDiagrammOptionen& o)
 {
-    SetzeFlaechen(Flaechen);
-    SetzeZeitachse(Zeitachse);
-    SetzeGitterAus(OhneGitter);
-    ohneEndmarke_ = OhneEndmarke ? 1 : 0;
-    SetzeHalbwertModus(Halbwertmodus);
-    gross_ = Gross ? 1 : 0;
+    SetzeFlaechen(o.Flaechen);
+    SetzeZeitachse(o.Zeitachse);
+    SetzeGitterAus(o.OhneGitter);
+    ohneEndmarke_ = o.OhneEndmarke ? 1 : 0;
+    SetzeHalbwertModus(o.Halbwert);
+    gross_ = o.Gross ? 1 : 0;
 }
 
 void TDiagrammZeichner::SetzeFlaechen(bool Flaechen) { flaechen_ = Flaechen ? 1 : 0; }
 void TDiagrammZeichner::SetzeZeitachse(bool Zeitachse) { zeitachse_ = Zeitachse ? 1 : 0; }
 void TDiagrammZeichner::SetzeGitterAus(bool OhneGitter) { ohneGitter_ = OhneGitter ? 1 : 0; }
 
-void TDiagrammZeichner::SetzeHalbwertModus(int Halbwertmodus)
+void TDiagrammZeichner::SetzeHalbwertModus(THalbwertlinien Halbwertmodus)
 {
-    halbwertmodus_ = static_cast<std::uint8_t>(std::clamp(Halbwertmodus, 0, 2));
+    halbwertmodus_ = static_cast<std::uint8_t>(Halbwertmodus);
 }
 
 void TDiagrammZeichner::SetzeZeitProSchritt(const TZeitraum& Zeit)

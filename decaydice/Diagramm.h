@@ -13,6 +13,22 @@
 #include <string>
 #include <vector>
 
+/// Upper bound of the x range in throws: a hit probability so small that the expected
+/// decay takes longer than this is drawn with this range (the axis stays readable and
+/// every product of throws and pixels stays within 64 bits).
+inline constexpr long long kGroessterBereich = 1'000'000'000'000LL;
+
+/// The longest time one throw may stand for, in years. With the x range capped at
+/// kGroessterBereich throws the time axis then ends at 10^18 a at most, inside the
+/// 64-bit whole numbers (up to 9.2 * 10^18) its end and ticks are computed in; ten
+/// times more could overflow them. A million years is far beyond any nuclide the
+/// program is meant to show (C14: 100 a per throw).
+inline constexpr double kLaengsteZeitProSchrittJahre = 1e6;
+
+/// A time per throw the diagrams can show: a positive finite amount of at most
+/// kLaengsteZeitProSchrittJahre years.
+bool ZeitProSchrittZulaessig(const TZeitraum& t);
+
 /// The round axis end at or above a (a >= 0): a itself up to 10, otherwise the next
 /// of ..., 10, 12, 14, ..., 20, 25, 30, 35, 40, 50, ..., 90, 100, 120, ... (values
 /// that are already round stay).
@@ -21,6 +37,43 @@ long long AchseAufrunden(long long a);
 /// 5*10^(e-1) or 10^e by the leading digits (e = number of digits - 1).
 long long Teilung(long long a);
 
+/// The colours of a diagram; the defaults are those of the main window's small one.
+struct TDiagrammFarben {
+    plat::Color Rahmen = plat::clBlack;
+    plat::Color Hintergrund = plat::clWhite;
+    plat::Color Achsen = plat::clBlack;
+    plat::Color Text = plat::clBlack;
+    plat::Color GitterHaupt{128, 128, 128};
+    plat::Color GitterNeben{255, 0, 0};
+    plat::Color Kurve{0, 0, 255};
+    plat::Color Zerfallen{136, 136, 136};
+    plat::Color Unzerfallen{255, 255, 232};
+    plat::Color Endmarke{255, 0, 0};
+    plat::Color Halbwert{0, 128, 0};
+};
+
+/// The colours of the evaluation window's large diagram: a lighter grid.
+inline TDiagrammFarben AuswertungsFarben()
+{
+    TDiagrammFarben f;
+    f.GitterHaupt = {170, 170, 170};
+    f.GitterNeben = {221, 221, 221};
+    return f;
+}
+
+/// Which automatic lines mark the half value; the values are the legacy ones.
+enum class THalbwertlinien : std::uint8_t { Keine = 0, Halbwert = 1, MitHalbwertszeit = 2 };
+
+/// How a diagram is drawn; all off by default.
+struct TDiagrammOptionen {
+    bool Flaechen = false;     ///< bars instead of a curve
+    bool Zeitachse = false;    ///< x axis in time instead of throws
+    bool OhneGitter = false;
+    bool OhneEndmarke = false;
+    THalbwertlinien Halbwert = THalbwertlinien::Keine;
+    bool Gross = false;        ///< tick marks, tick labels, bold titles
+};
+
 class TDiagrammZeichner {
 public:
     /// An empty 0x0 picture, all colours black, options all off (curve, throw axis,
@@ -28,26 +81,15 @@ public:
     /// probability 0, remaining count 1.5. Callers configure it before drawing.
     TDiagrammZeichner();
 
-    /// The eleven colours in this order: frame, background, axes, text, major grid
-    /// line, minor grid line, curve, decayed area, undecayed area, end marker,
-    /// half-value lines.
-    void SetzeFarben(plat::Color Rahmen, plat::Color Hintergrund, plat::Color Achsen,
-                     plat::Color Text, plat::Color GitterHaupt, plat::Color GitterNeben,
-                     plat::Color Kurve, plat::Color Zerfallen, plat::Color Unzerfallen,
-                     plat::Color Endmarke, plat::Color Halbwert);
+    void SetzeFarben(const TDiagrammFarben& Farben);
     /// Picture size in pixels (the picture is cleared to white) and the horizontal
     /// and vertical margins in pixels.
     void SetzeGroesse(int Breite, int Hoehe, int RandX, int RandY);
-    /// All six options: bars instead of a curve; x axis in time instead of throws;
-    /// no grid; no end marker; half-value mode 0 none, 1 half-value line, 2 also the
-    /// half-life line; large style (tick marks, tick labels, bold titles).
-    void SetzeOptionen(bool Flaechen, bool Zeitachse, bool OhneGitter, bool OhneEndmarke,
-                       int Halbwertmodus, bool Gross);
+    void SetzeOptionen(const TDiagrammOptionen& Optionen);
     void SetzeFlaechen(bool Flaechen);
     void SetzeZeitachse(bool Zeitachse);
     void SetzeGitterAus(bool OhneGitter);
-    /// 0 none, 1 half-value line, 2 half-value and half-life line.
-    void SetzeHalbwertModus(int Halbwertmodus);
+    void SetzeHalbwertModus(THalbwertlinien Halbwertmodus);
     /// Copies unit and amount of the time one throw stands for.
     void SetzeZeitProSchritt(const TZeitraum& Zeit);
     /// Hit probability per throw, 0 < p < 1.
@@ -79,7 +121,7 @@ public:
     bool Zeitachse() const { return zeitachse_ != 0; }
     bool OhneGitter() const { return ohneGitter_ != 0; }
     bool OhneEndmarke() const { return ohneEndmarke_ != 0; }
-    int Halbwertmodus() const { return halbwertmodus_; }
+    THalbwertlinien Halbwertmodus() const { return static_cast<THalbwertlinien>(halbwertmodus_); }
     bool Gross() const { return gross_ != 0; }
     int RandX() const { return randX_; }
     int RandY() const { return randY_; }

@@ -1,6 +1,7 @@
 #include "decaydice/EinstellungenFormular.h"
 
 #include "decaydice/Bausteine.h"
+#include "decaydice/Diagramm.h"
 #include "platform/Application.h"
 #include "platform/Numbers.h"
 
@@ -103,11 +104,6 @@ TEinstellungen_Formular::TEinstellungen_Formular(TLaufzustand& lauf, QWidget* pa
     connect(Button1_, &QPushButton::clicked, this, &TEinstellungen_Formular::Button1Click);
 }
 
-QString TEinstellungen_Formular::WahrscheinlichkeitsText(double p)
-{
-    return QString::fromStdString(plat::FormatFixedLocale(p, 6, 8));
-}
-
 void TEinstellungen_Formular::Sperren(QWidget* w, bool gesperrt)
 {
     if (auto* e = qobject_cast<QLineEdit*>(w))
@@ -140,38 +136,37 @@ void TEinstellungen_Formular::RadioGroup1Click()
     switch (RadioGroup1_->ItemIndex()) {
     case 0:
         DialogWahrscheinlichkeit = 1.0 / 6;
-        Edit1_->setText(WahrscheinlichkeitsText(DialogWahrscheinlichkeit));
+        Edit1_->setText(WahrscheinlichkeitText(DialogWahrscheinlichkeit));
         Sperren(Edit1_, true);
         Sperren(Edit2_, false);
         Sperren(ComboBox1_, false);
         break;
     case 1:
-        Edit1_->setText(WahrscheinlichkeitsText(DialogWahrscheinlichkeit));
+        Edit1_->setText(WahrscheinlichkeitText(DialogWahrscheinlichkeit));
         Sperren(Edit1_, false);
         Sperren(Edit2_, false);
         Sperren(ComboBox1_, false);
         break;
     case 2:
-        DialogWahrscheinlichkeit = kC14;
-        Edit1_->setText(WahrscheinlichkeitsText(DialogWahrscheinlichkeit));
-        DialogZeitraum.Setze(6, 100);
-        ZeitFelderAktualisieren();
-        Sperren(Edit1_, true);
-        Sperren(Edit2_, true);
-        Sperren(ComboBox1_, true);
+        Voreinstellung(kC14, 6, 100);
         break;
     case 3:
-        DialogWahrscheinlichkeit = kRn220;
-        Edit1_->setText(WahrscheinlichkeitsText(DialogWahrscheinlichkeit));
-        DialogZeitraum.Setze(2, 2);
-        ZeitFelderAktualisieren();
-        Sperren(Edit1_, true);
-        Sperren(Edit2_, true);
-        Sperren(ComboBox1_, true);
+        Voreinstellung(kRn220, 2, 2);
         break;
     default:
         break;
     }
+}
+
+void TEinstellungen_Formular::Voreinstellung(double p, std::uint8_t einheit, double wert)
+{
+    DialogWahrscheinlichkeit = p;
+    Edit1_->setText(WahrscheinlichkeitText(DialogWahrscheinlichkeit));
+    DialogZeitraum.Setze(einheit, wert);
+    ZeitFelderAktualisieren();
+    Sperren(Edit1_, true);
+    Sperren(Edit2_, true);
+    Sperren(ComboBox1_, true);
 }
 
 void TEinstellungen_Formular::RadioGroup2Click()
@@ -216,7 +211,10 @@ bool TEinstellungen_Formular::WahrscheinlichkeitPruefen()
 bool TEinstellungen_Formular::ZeitdauerPruefen()
 {
     const auto t = LiesZahl(Edit2_->text());
-    if (!t || !(*t > 0.0) || !std::isfinite(*t)) {
+    TZeitraum zeit;
+    zeit.Setze(static_cast<std::uint8_t>(std::max(0, ComboBox1_->currentIndex())), t.value_or(0.0));
+    // Beyond a million years the diagrams' axes could not be computed.
+    if (!t || !ZeitProSchrittZulaessig(zeit)) {
         plat::Warnung(this, "Keine gültige Maßzahl für die Zeitdauer!");
         return false;
     }
@@ -244,18 +242,18 @@ void TEinstellungen_Formular::Uebernehmen()
 {
     auto& z = lauf_;
     if (RadioGroup2_->ItemIndex() == 1) {
-        z.Darstellungsart = 0;
+        z.Darstellungsart = TDarstellung::Behalten;
         z.GroesseBeibehalten = true;
     } else {
-        z.Darstellungsart = 1;
+        z.Darstellungsart = TDarstellung::Wegnehmen;
         z.GroesseBeibehalten = CheckBox1_->isChecked();
     }
     DialogZeitraum.Setze(static_cast<std::uint8_t>(std::max(0, ComboBox1_->currentIndex())), gepruefteZeit_);
     z.ZeitProSchritt = DialogZeitraum;
     z.ZeitProSchritt.Normalisieren();
     z.VerstricheneZeit.Setze(z.ZeitProSchritt.Einheit, 0);
-    z.Wuerfeltyp = gepruefterTyp_;
-    if (gepruefterTyp_ != 0) {
+    z.Wuerfeltyp = static_cast<TWuerfeltyp>(gepruefterTyp_);
+    if (z.Wuerfeltyp != TWuerfeltyp::Laplace) {
         z.Wahrscheinlichkeit = gepruefteWahrscheinlichkeit_;
         DialogWahrscheinlichkeit = gepruefteWahrscheinlichkeit_;
     }

@@ -15,9 +15,6 @@ class TEinstellungen_Formular : public plat::Form {
 public:
     explicit TEinstellungen_Formular(TLaufzustand& lauf, QWidget* parent = nullptr);
 
-    /// Probability text "%8.6f" with the user's decimal separator.
-    static QString WahrscheinlichkeitsText(double p);
-
 protected:
     void FormShow() override;
     bool CloseQuery() override;
@@ -28,6 +25,8 @@ private:
     bool ZeitdauerPruefen();
     void Uebernehmen();
     void Sperren(QWidget* w, bool gesperrt);
+    /// The C14 and Rn220 presets: probability and time fixed, their fields locked.
+    void Voreinstellung(double p, std::uint8_t einheit, double wert);
 
     void RadioGroup1Click();
     void RadioGroup2Click();

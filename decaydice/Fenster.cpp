@@ -1,21 +1,11 @@
 #include "decaydice/Fenster.h"
 
-TFenster::TFenster(TAusgabe ausgabe)
+TFenster::TFenster(TAusgabe ausgabe) : Haupt(std::make_unique<THaupt_Formular>())
 {
-    Haupt = std::make_unique<THaupt_Formular>();
-    Auswertung = std::make_unique<TAuswertung_Formular>(Haupt->Lauf(), ausgabe, Haupt.get());
-    Einstellungen = std::make_unique<TEinstellungen_Formular>(Haupt->Lauf(), Haupt.get());
-    Info = std::make_unique<TForm5>(ausgabe, Haupt.get());
-    Start = std::make_unique<TStart_Formular>(ausgabe, Haupt.get());
-    Haupt->SetzeFenster(Auswertung.get(), Einstellungen.get(), Info.get(), Start.get());
-}
-
-TFenster::~TFenster()
-{
-    // The secondary windows first: they are children of the main window.
-    Start.reset();
-    Info.reset();
-    Einstellungen.reset();
-    Auswertung.reset();
-    Haupt.reset();
+    THaupt_Formular* h = Haupt.get();
+    Auswertung = new TAuswertung_Formular(h->Lauf(), ausgabe, h);
+    Einstellungen = new TEinstellungen_Formular(h->Lauf(), h);
+    Info = new TForm5(ausgabe, h);
+    Start = new TStart_Formular(ausgabe, h);
+    h->SetzeFenster(Auswertung, Einstellungen, Info, Start);
 }

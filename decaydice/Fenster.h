@@ -1,6 +1,8 @@
 #pragma once
 /// All windows of the program, created once at start-up in their fixed order and
-/// living until the program ends.
+/// living until the program ends. The main window is owned here; the others are
+/// its children and are owned by it (Qt deletes them with it), so each window has
+/// exactly one owner. The pointers below only refer to them.
 
 #include "decaydice/Ausgabe.h"
 #include "decaydice/Auswertung.h"
@@ -13,11 +15,10 @@
 
 struct TFenster {
     explicit TFenster(TAusgabe ausgabe);
-    ~TFenster();
 
     std::unique_ptr<THaupt_Formular> Haupt;
-    std::unique_ptr<TAuswertung_Formular> Auswertung;
-    std::unique_ptr<TEinstellungen_Formular> Einstellungen;
-    std::unique_ptr<TForm5> Info;
-    std::unique_ptr<TStart_Formular> Start;
+    TAuswertung_Formular* Auswertung = nullptr;
+    TEinstellungen_Formular* Einstellungen = nullptr;
+    TForm5* Info = nullptr;
+    TStart_Formular* Start = nullptr;
 };

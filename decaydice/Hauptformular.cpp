@@ -1,7 +1,6 @@
 #include "decaydice/Hauptformular.h"
 
 #include "decaydice/Bausteine.h"
-#include "decaydice/EinstellungenFormular.h"
 #include "platform/Application.h"
 #include "platform/CanvasQt.h"
 #include "platform/Numbers.h"
@@ -11,7 +10,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -145,14 +143,16 @@ THaupt_Formular::THaupt_Formular(QWidget* parent) : plat::Form(parent)
     connect(TabControl1_, &plat::TabControl::Change, this, &THaupt_Formular::TabControl1Change);
     connect(timer1_, &QTimer::timeout, this, &THaupt_Formular::WeiterImAblauf);
 
-    // Everything exists from the start, so the window can paint before it is shown.
-    Initialisieren();
+    // The run exists from the start (initialised and thrown), so the window can
+    // paint before it is shown.
+    StringGrid1_->hide();
+    Image1_->show();
     AnzeigeAktualisieren();
 }
 
 THaupt_Formular::~THaupt_Formular() = default;
 
-void THaupt_Formular::SetzeFenster(plat::Form* auswertung, TEinstellungen_Formular* einstellungen,
+void THaupt_Formular::SetzeFenster(plat::Form* auswertung, plat::Form* einstellungen,
                                    plat::Form* info, plat::Form* start)
 {
     auswertung_ = auswertung;
@@ -169,303 +169,108 @@ void THaupt_Formular::FormShow()
     if (start_)
         start_->ShowModal();
     SetCaption("Kubiko");
-    Initialisieren();
+    ablauf_.Initialisieren();
+    StringGrid1_->hide();
+    Image1_->show();
     AnzeigeAktualisieren();
 }
 
-void THaupt_Formular::Initialisieren()
+THaltepunkte THaupt_Formular::Haltepunkte() const
 {
-    auto& z = lauf_;
-    z.ZeitProSchritt.Setze(2, 1.0);
-    z.VerstricheneZeit.Setze(2, 0.0);
-    z.Zustand = 1;
-    z.Wuerfeltyp = 0;
-    z.AnfangsAnzahl = 500;
-    z.Schrittzaehler = 0;
-    z.Darstellungsart = 1;
-    z.Verlauf = {500};
-
-    z.WuerfelZeichner = std::make_unique<TWuerfelErgebnisZeichner>(
-        1000, RGB(68, 68, 68), RGB(136, 0, 0), RGB(119, 119, 8),
-        RGB(136, 136, 136), RGB(255, 0, 0), RGB(255, 255, 232), RGB(0, 153, 17), 5, 400);
-    z.WuerfelZeichner->Geworfen = false;
-
-    z.Wuerfler = std::make_unique<TWuerfler>();
-    z.VerlaufsDiagramm = std::make_unique<TDiagrammZeichner>();
-    z.AuswertungsDiagramm = std::make_unique<TDiagrammZeichner>();
-
-    auto& d = *z.VerlaufsDiagramm;
-    d.SetzeFarben(plat::clBlack, plat::clWhite, plat::clBlack, plat::clBlack, RGB(128, 128, 128),
-                  RGB(255, 0, 0), RGB(0, 0, 255), RGB(136, 136, 136), RGB(255, 255, 232),
-                  RGB(255, 0, 0), RGB(0, 128, 0));
-    d.SetzeGroesse(353, 218, 8, 9);
-    d.SetzeOptionen(0, 1, 1, 0, 0, 0);
-    d.SetzeZeitProSchritt(z.ZeitProSchritt);
-    d.SetzeWahrscheinlichkeit(1.0 / 6);
-    d.SetzeRestanzahlEnde(1.5);
-    DiagrammAusgeben();
-
-    StringGrid1_->hide();
-    Image1_->show();
-    Button3_->hide();
-    Button3_->setEnabled(false);
-
-    Wuerfeln();
+    return static_cast<THaltepunkte>(std::clamp(RadioGroup1_->ItemIndex(), 0, 2));
 }
 
-void THaupt_Formular::Wuerfeln()
+void THaupt_Formular::BedienungUebergeben()
 {
-    auto& z = lauf_;
-    if (z.Wuerfeltyp == 0)
-        z.Wuerfler->NeuWuerfelnLaplace(z.Verlauf.back());
-    else
-        z.Wuerfler->NeuWuerfelnAbstrakt(z.Verlauf.back(), z.Wahrscheinlichkeit);
-}
-
-void THaupt_Formular::DiagrammAusgeben()
-{
-    auto& d = *lauf_.VerlaufsDiagramm;
-    d.Zeichne(lauf_.Verlauf);
-    d.Ausgeben(Image1_->Picture().Canvas(), 0, 0);
-    Image1_->Repaint();
-}
-
-int THaupt_Formular::Haltepunkte() const
-{
-    return std::max(0, RadioGroup1_->ItemIndex());
-}
-
-void THaupt_Formular::IntervallSetzen(int k)
-{
-    const int p = ScrollBar1_->Position();
-    timer1_->setInterval(30 + k * (100 - p));
-}
-
-void THaupt_Formular::NaechsterTeilschritt()
-{
-    lauf_.Teilschritt = lauf_.Teilschritt == 6 ? 1 : lauf_.Teilschritt + 1;
+    ablauf_.Haltepunkte = Haltepunkte();
+    ablauf_.Geschwindigkeit = ScrollBar1_->Position();
 }
 
 void THaupt_Formular::WeiterImAblauf()
 {
-    auto& z = lauf_;
-    if (z.Zustand != 2) {
-        // A tick can still be queued after the run has ended or been reset.
-        timer1_->stop();
-        return;
-    }
-    NaechsterTeilschritt();
-    const int h = Haltepunkte();
-    const int n = z.Verlauf.back();
-    const bool wegnehmen = z.Darstellungsart == 1;
-    auto laufen = [&](int k) {
-        IntervallSetzen(k);
-        timer1_->start();
-    };
-    switch (z.Teilschritt) {
-    case 2: // 1 -> 2
-        if (wegnehmen) {
-            z.WuerfelZeichner->Geworfen = true;
-            Wuerfeln();
-        }
-        laufen(40);
-        break;
-    case 3: // 2 -> 3
-        if (!wegnehmen) {
-            z.WuerfelZeichner->Geworfen = true;
-            if (z.Wuerfeltyp == 0)
-                z.Wuerfler->RestWuerfelnLaplace();
-            else
-                z.Wuerfler->RestWuerfelnAbstrakt(z.Wahrscheinlichkeit);
-        }
-        if (h == 0)
-            timer1_->stop();
-        else
-            laufen(50);
-        break;
-    case 4: // 3 -> 4
-        if (h == 2)
-            laufen(60);
-        else
-            timer1_->stop();
-        break;
-    case 5: // 4 -> 5
-        if (!wegnehmen)
-            z.Wuerfler->TrefferAlsZerfallenMarkieren();
-        if (h == 0)
-            timer1_->stop();
-        else
-            laufen(50);
-        break;
-    case 6: // 5 -> 6
-        if (wegnehmen) {
-            // From 5000 dice on the hits are not compacted away: the set is rebuilt
-            // at the new length as misses, which gives the same count.
-            if (n < 5000)
-                z.Wuerfler->TrefferEntfernen();
-            else
-                z.Wuerfler->NeuWuerfelnAbstrakt(n - z.Wuerfler->AnzahlTreffer(), 0.0);
-        }
-        if (h == 0)
-            timer1_->stop();
-        else
-            laufen(50);
-        break;
-    case 1: // 6 -> 1
-        z.Schrittzaehler += 1;
-        z.Verlauf.push_back(wegnehmen ? static_cast<int>(z.Wuerfler->Wuerfel.size())
-                                      : z.Wuerfler->AnzahlUebrig());
-        SchrittAbschliessen();
-        return;
-    }
+    BedienungUebergeben();
+    ablauf_.WeiterImAblauf();
     AnzeigeAktualisieren();
 }
 
-void THaupt_Formular::SchrittAbschliessen()
+void THaupt_Formular::TimerAbgleichen()
 {
-    auto& z = lauf_;
-    z.VerstricheneZeit.SetzeVielfaches(z.ZeitProSchritt, z.Schrittzaehler - 1);
-    z.VerstricheneZeit.Normalisieren();
-
-    const int vorher = z.Verlauf[z.Verlauf.size() - 2];
-    const int nachher = z.Verlauf.back();
-    const QString anteilText = AnteilText(vorher, nachher);
-
-    auto* g = StringGrid1_;
-    const QFont f = g->font();
-    auto zelle = [&](int spalte, int zeile, const QString& text) {
-        g->SetCells(spalte, zeile, ZelleZentrieren(text, g->ColWidth(spalte), f));
-    };
-    if (z.Schrittzaehler != 2)
-        g->SetRowCount(g->RowCount() + 1);
-    const int zeile = g->RowCount() - 1;
-    zelle(0, zeile, QString::number(z.Schrittzaehler - 1));
-    zelle(1, zeile, QString::number(vorher));
-    zelle(2, zeile, QString::number(vorher - nachher));
-    zelle(3, zeile, anteilText);
-    g->SetTopRow(std::max(1, g->RowCount() - 10));
-
-    DiagrammAusgeben();
-    IntervallSetzen(30);
-
-    if (nachher == 0) {
-        z.Zustand = 3;
-        g->SetRowCount(g->RowCount() + 1);
-        const int letzte = g->RowCount() - 1;
-        zelle(0, letzte, QString::number(z.Schrittzaehler));
-        zelle(1, letzte, "0");
-        zelle(2, letzte, "-");
-        zelle(3, letzte, "-");
-        g->SetTopRow(std::max(1, g->RowCount() - 10));
-    }
-    // The timer is set before the display, so that "weiter" already shows it running.
-    if (nachher > 0)
-        timer1_->start();
+    const TTimerAuftrag& t = ablauf_.Timer();
+    if (t.Auftrag == timerAuftrag_)
+        return;
+    timerAuftrag_ = t.Auftrag;
+    if (t.Laeuft)
+        timer1_->start(t.Intervall);
     else
         timer1_->stop();
-    AuswertungsknopfAktualisieren();
-    AnzeigeAktualisieren();
 }
 
-QString THaupt_Formular::ZelleZentrieren(const QString& text, int spaltenbreite, const QFont& font)
+void THaupt_Formular::TabelleAbgleichen()
 {
-    const QFontMetrics fm(font);
-    const int blank = fm.horizontalAdvance(' ');
-    if (blank <= 0)
-        return text;
-    const int n = (spaltenbreite - fm.horizontalAdvance(text)) / (2 * blank);
-    return n > 0 ? QString(n, ' ') + text : text;
+    const bool neu = ablauf_.TabellenNeustarts() != tabellenNeustart_;
+    if (!neu && ablauf_.TabellenStand() == tabellenStand_)
+        return;
+    const auto& zeilen = ablauf_.Tabelle();
+    auto* g = StringGrid1_;
+    const QFont f = g->font();
+    const int anzahl = static_cast<int>(zeilen.size());
+    g->SetRowCount(anzahl);
+    // Only rows that can have changed: all after a new start, else from the last
+    // one shown (the first throw fills row 1 in place).
+    const int ab = neu ? 0 : std::max(1, gezeigteZeilen_ - 1);
+    for (int r = ab; r < anzahl; ++r) {
+        for (int spalte = 0; spalte < 4; ++spalte) {
+            const QString text = QString::fromStdString(zeilen[static_cast<std::size_t>(r)][static_cast<std::size_t>(spalte)]);
+            g->SetCells(spalte, r, r == 0 || text.isEmpty() ? text : ZelleZentrieren(text, g->ColWidth(spalte), f));
+        }
+    }
+    if (!neu)
+        g->SetTopRow(std::max(1, anzahl - 10));
+    tabellenNeustart_ = ablauf_.TabellenNeustarts();
+    tabellenStand_ = ablauf_.TabellenStand();
+    gezeigteZeilen_ = anzahl;
 }
 
-QString THaupt_Formular::WahrscheinlichkeitText(double p)
+void THaupt_Formular::DiagrammAbgleichen()
 {
-    return QString::fromStdString(plat::FormatFixedLocale(p, 6, 8));
+    if (ablauf_.DiagrammStand() == diagrammStand_)
+        return;
+    diagrammStand_ = ablauf_.DiagrammStand();
+    ablauf_.VerlaufsDiagramm().Ausgeben(Image1_->Picture().Canvas(), 0, 0);
+    Image1_->Repaint();
 }
 
 void THaupt_Formular::AuswertungsknopfAktualisieren()
 {
-    const bool zeigen = TabControl1_->TabIndex() == 1 && lauf_.Zustand == 3;
+    const bool zeigen = TabControl1_->TabIndex() == 1 && ablauf_.Beendet();
     Button3_->setVisible(zeigen);
     Button3_->setEnabled(zeigen);
 }
 
 void THaupt_Formular::AnzeigeAktualisieren()
 {
-    const auto& z = lauf_;
-    static const char* const typen[] = {
-        "Üblicher Laplace-Würfel", "\"Abstrakter\" Würfel",
-        "\"Abstrakter\" Würfel (simuliert C14)", "\"Abstrakter\" Würfel (simuliert Rn220)"};
-    Label6_->SetCaption(typen[std::min<int>(z.Wuerfeltyp, 3)]);
+    // The timer is set before the display, so that "weiter" already shows it running.
+    TimerAbgleichen();
+    TabelleAbgleichen();
+    DiagrammAbgleichen();
+    AuswertungsknopfAktualisieren();
+
+    const auto& z = ablauf_.Lauf();
+    const TAnzeige a = ablauf_.Anzeige();
+    Label6_->SetCaption(QString::fromStdString(a.Wuerfeltyp));
     // The longer type names would run into "Zeit pro Schritt:".
     plat::FitTextWidth(Label6_, Label6_->Caption(), 336 - 100 - 3);
-    Label7_->SetCaption(z.Wuerfeltyp == 0 ? QString("0,166667") : WahrscheinlichkeitText(z.Wahrscheinlichkeit));
-    Label8_->SetCaption(QString::number(z.AnfangsAnzahl));
-    Label18_->SetCaption(QString::fromStdString(z.ZeitProSchritt.ZeitText()));
-    if (z.Zustand == 1) {
-        Label9_->SetCaption("");
-        Label16_->SetCaption("");
-    } else {
-        Label9_->SetCaption(QString::number(z.Schrittzaehler - 1));
-        Label16_->SetCaption(QString::fromStdString(z.VerstricheneZeit.ZeitText()));
-    }
-    Label10_->SetCaption(QString::number(z.Verlauf.back()));
-
-    const QString w = z.TrefferWort();
-    const QString n = QString::number(z.Schrittzaehler);
-    const QString anzahl = QString::number(z.Verlauf.back());
-    const bool wegnehmen = z.Darstellungsart == 1;
-    QString status11, status12;
-    if (z.Zustand == 1) {
-        status12 = "       Zum Würfeln bitte \"Start\" drücken!";
-    } else if (z.Zustand == 3) {
-        status11 = "Ende nach " + QString::number(z.Schrittzaehler - 1) + " Schritten:";
-        status12 = wegnehmen ? "Keine Würfel mehr übrig!" : "Alle Würfel sind \"zerfallen\"!";
-    } else {
-        status11 = "Schritt " + n + ":";
-        switch (z.Teilschritt) {
-        case 1:
-            status12 = wegnehmen ? "Restliche " + anzahl + " Würfel einsammeln ..."
-                                 : "Mit restlichen Würfeln neu würfeln ...";
-            break;
-        case 2:
-            status12 = wegnehmen ? "Neu würfeln ..." : "Mit restlichen Würfeln neu würfeln ...";
-            break;
-        case 3:
-            status12 = "Ergebnis beim " + n + ".Mal Würfeln:";
-            break;
-        case 4:
-            status12 = "Darunter sind " + QString::number(z.Wuerfler->AnzahlTreffer()) + " " + w;
-            break;
-        case 5:
-            status12 = wegnehmen ? w + " wegnehmen ..." : w + " \"zerfallen\":";
-            break;
-        case 6:
-            status12 = wegnehmen
-                ? "Übrig bleiben " + QString::number(z.Wuerfler->Wuerfel.size()) + " Würfel"
-                : "Noch nicht \"zerfallen\" sind " + QString::number(z.Wuerfler->AnzahlUebrig()) + " Würfel";
-            break;
-        }
-    }
-    Label11_->SetCaption(status11);
-    Label12_->SetCaption(status12);
-
-    const int h = Haltepunkte();
-    if (z.Zustand == 1) {
-        Button2_->setText("Start");
-        Button2_->setEnabled(true);
-    } else if (z.Zustand == 3) {
-        Button2_->setText("-");
-        Button2_->setEnabled(false);
-    } else if (h == 0) {
-        Button2_->setText("weiter");
-        Button2_->setEnabled(z.Teilschritt >= 3);
-    } else if (h == 1) {
-        Button2_->setText("weiter");
-        Button2_->setEnabled(!timer1_->isActive());
-    } else {
-        Button2_->setText(timer1_->isActive() ? "Pause" : "weiter");
-        Button2_->setEnabled(true);
-    }
+    Label7_->SetCaption(z.Wuerfeltyp == TWuerfeltyp::Laplace ? QString("0,166667")
+                                                             : WahrscheinlichkeitText(z.Wahrscheinlichkeit));
+    Label8_->SetCaption(QString::fromStdString(a.Anfangsanzahl));
+    Label18_->SetCaption(QString::fromStdString(a.ZeitProSchritt));
+    Label9_->SetCaption(QString::fromStdString(a.Schritte));
+    Label16_->SetCaption(QString::fromStdString(a.Verstrichen));
+    Label10_->SetCaption(QString::fromStdString(a.Uebrig));
+    Label11_->SetCaption(QString::fromStdString(a.Status1));
+    Label12_->SetCaption(QString::fromStdString(a.Status2));
+    Button2_->setText(QString::fromStdString(a.Knopf2));
+    Button2_->setEnabled(a.Knopf2Aktiv);
 
     // The field must match the status lines at once, not at the next idle paint.
     if (isVisible())
@@ -474,92 +279,31 @@ void THaupt_Formular::AnzeigeAktualisieren()
 
 void THaupt_Formular::FormPaint(QPainter& painter)
 {
-    auto& z = lauf_;
-    if (!z.WuerfelZeichner || !z.Wuerfler)
-        return;
-    auto& zeichner = *z.WuerfelZeichner;
-    const double faktor = z.AnfangsAnzahl > 0
-        ? std::sqrt(static_cast<double>(z.Wuerfler->Wuerfel.size()) / z.AnfangsAnzahl) : 0.0;
-    const bool wegnehmen = z.Darstellungsart == 1;
-    int art = 1;
-    bool leeren = false;
-    if (z.Zustand == 2) {
-        switch (z.Teilschritt) {
-        case 1:
-        case 2: leeren = wegnehmen; break;
-        case 4: art = 2; break;
-        case 5: art = wegnehmen ? 3 : 1; break;
-        default: break;
-        }
-    }
-    if (leeren)
-        zeichner.Leeren();
-    else
-        zeichner.Zeichne(*z.Wuerfler, art, faktor);
-    painter.drawImage(8, 300, plat::QtImage(zeichner.Feld));
+    // Only copies: the run draws the field when its state changes.
+    painter.drawImage(8, 300, plat::QtImage(ablauf_.Feld()));
 }
 
 void THaupt_Formular::FormClose()
 {
-    timer1_->stop();
+    ablauf_.Beenden();
+    TimerAbgleichen();
 }
 
 void THaupt_Formular::Button1Click()
 {
-    auto& z = lauf_;
-    timer1_->stop();
-    z.Zustand = 1;
+    ablauf_.Anhalten();
+    AnzeigeAktualisieren();
     if (einstellungen_)
         einstellungen_->ShowModal();
-    z.Schrittzaehler = 0;
-    z.Verlauf = {z.AnfangsAnzahl};
-    z.WuerfelZeichner->GroesseBeibehalten = z.GroesseBeibehalten;
-    z.WuerfelZeichner->Geworfen = false;
-    z.WuerfelZeichner->GroesseZuruecksetzen();
-    StringGrid1_->SetRowCount(2);
-    StringGrid1_->ClearRow(0);
-    StringGrid1_->ClearRow(1);
-    auto& d = *z.VerlaufsDiagramm;
-    d.SetzeZeitProSchritt(z.ZeitProSchritt);
-    d.SetzeWahrscheinlichkeit(z.LaufWahrscheinlichkeit());
-    DiagrammAusgeben();
-    Wuerfeln();
-    Button3_->hide();
-    Button3_->setEnabled(false);
+    ablauf_.Neu();
     AnzeigeAktualisieren();
 }
 
 void THaupt_Formular::Button2Click()
 {
-    auto& z = lauf_;
-    if (z.Zustand == 1) {
-        const QString w = z.TrefferWort();
-        auto* g = StringGrid1_;
-        g->SetRowCount(2);
-        g->SetCells(0, 0, "   Schritt:");
-        g->SetCells(1, 0, "     Würfel:");
-        g->SetCells(2, 0, "     " + w + ":");
-        g->SetCells(3, 0, "     Anteil:");
-        g->ClearRow(1);
-        z.Zustand = 2;
-        z.Schrittzaehler += 1;
-        z.Teilschritt = 1;
-        IntervallSetzen(30);
-        timer1_->start();
-        AnzeigeAktualisieren();
-        return;
-    }
-    if (z.Zustand != 2)
-        return;
-    if (Haltepunkte() == 2) {
-        if (timer1_->isActive())
-            timer1_->stop();
-        else
-            timer1_->start();
-        AnzeigeAktualisieren();
-    } else {
-        WeiterImAblauf();
-    }
+    BedienungUebergeben();
+    ablauf_.Knopf2();
+    AnzeigeAktualisieren();
 }
 
 void THaupt_Formular::Button3Click()
@@ -581,10 +325,8 @@ void THaupt_Formular::Button6Click()
 
 void THaupt_Formular::RadioGroup1Click()
 {
-    if (!timer1_->isActive() && RadioGroup1_->ItemIndex() == 2 && lauf_.Zustand == 2) {
-        timer1_->setInterval(30);
-        timer1_->start();
-    }
+    BedienungUebergeben();
+    ablauf_.HaltepunkteGewaehlt(Haltepunkte());
     AnzeigeAktualisieren();
 }
 

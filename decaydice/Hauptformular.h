@@ -1,15 +1,15 @@
 #pragma once
 /// The main window "Kubiko": settings and counters, the six sub-steps of every throw
 /// under the timer with three breakpoint modes and a speed bar, the history table,
-/// the small diagram and the dice field.
+/// the small diagram and the dice field. The run itself is a TAblauf; the window
+/// forwards its events to it and shows what it says.
 
-#include "decaydice/Laufzustand.h"
+#include "decaydice/Ablauf.h"
 #include "platform/Widgets.h"
 
 #include <QTimer>
 
 class QPushButton;
-class TEinstellungen_Formular;
 
 class THaupt_Formular : public plat::Form {
     Q_OBJECT
@@ -18,20 +18,17 @@ public:
     ~THaupt_Formular() override;
 
     /// The other windows, created after this one at program start; any may be null.
-    void SetzeFenster(plat::Form* auswertung, TEinstellungen_Formular* einstellungen,
-                      plat::Form* info, plat::Form* start);
+    /// They are not owned here.
+    void SetzeFenster(plat::Form* auswertung, plat::Form* einstellungen, plat::Form* info,
+                      plat::Form* start);
 
-    TLaufzustand& Lauf() { return lauf_; }
-    const TLaufzustand& Lauf() const { return lauf_; }
+    TAblauf& Ablauf() { return ablauf_; }
+    TLaufzustand& Lauf() { return ablauf_.Lauf(); }
+    const TLaufzustand& Lauf() const { return ablauf_.Lauf(); }
     QTimer* Timer1() const { return timer1_; }
 
     /// One transition of the sub-step machine (the timer's tick).
     void WeiterImAblauf();
-
-    /// Centres a number in a grid cell with leading blanks measured in `font`.
-    static QString ZelleZentrieren(const QString& text, int spaltenbreite, const QFont& font);
-    /// "%8.6f" with the user's decimal separator.
-    static QString WahrscheinlichkeitText(double p);
 
 protected:
     void FormShow() override;
@@ -39,15 +36,15 @@ protected:
     void FormClose() override;
 
 private:
-    void Initialisieren();
-    void NaechsterTeilschritt();
-    void SchrittAbschliessen();
+    /// Hands the breakpoint choice and the speed bar to the run before an event.
+    void BedienungUebergeben();
+    /// Shows what the run says: timer, labels, table, diagram, buttons, field.
     void AnzeigeAktualisieren();
+    void TimerAbgleichen();
+    void TabelleAbgleichen();
+    void DiagrammAbgleichen();
     void AuswertungsknopfAktualisieren();
-    void Wuerfeln();
-    void DiagrammAusgeben();
-    void IntervallSetzen(int k);
-    int Haltepunkte() const;
+    THaltepunkte Haltepunkte() const;
 
     void Button1Click();
     void Button2Click();
@@ -57,11 +54,17 @@ private:
     void RadioGroup1Click();
     void TabControl1Change();
 
-    TLaufzustand lauf_;
+    TAblauf ablauf_;
     bool initialisiert_ = false;
+    // What the controls show already, so that only changes are written.
+    unsigned timerAuftrag_ = 0;
+    unsigned tabellenNeustart_ = 0;
+    unsigned tabellenStand_ = 0;
+    int gezeigteZeilen_ = 0;
+    unsigned diagrammStand_ = 0;
 
     plat::Form* auswertung_ = nullptr;
-    TEinstellungen_Formular* einstellungen_ = nullptr;
+    plat::Form* einstellungen_ = nullptr;
     plat::Form* info_ = nullptr;
     plat::Form* start_ = nullptr;
 

@@ -108,7 +108,7 @@ QStringList TForm5::InfoText()
     return zeilen;
 }
 
-TForm5::TForm5(TAusgabe ausgabe, QWidget* parent) : plat::Form(parent), Ausgabe(ausgabe)
+TForm5::TForm5(TAusgabe ausgabe, QWidget* parent) : TNurOkFormular(parent), Ausgabe(ausgabe)
 {
     setObjectName("Form5");
     SetCaption("Info");
@@ -156,4 +156,4 @@ void TForm5::FormShow()
     Button1_->setFocus();
 }
 
-void TForm5::Button1Click() { Close(); }
+void TForm5::Button1Click() { OkSchliessen(); }

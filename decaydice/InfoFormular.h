@@ -4,14 +4,14 @@
 /// window's "Info" button; closed only with "OK".
 
 #include "decaydice/Ausgabe.h"
-#include "platform/Widgets.h"
+#include "decaydice/Bausteine.h"
 
 #include <QStringList>
 
 class QPlainTextEdit;
 class QPushButton;
 
-class TForm5 : public plat::Form {
+class TForm5 : public TNurOkFormular {
     Q_OBJECT
 public:
     explicit TForm5(TAusgabe ausgabe, QWidget* parent = nullptr);

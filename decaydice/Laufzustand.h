@@ -1,9 +1,8 @@
 #pragma once
-/// The run state of one dice experiment, shared by the main window (which owns it),
-/// the settings dialog (which writes the settings) and the evaluation window (which
-/// reads the history and draws with its own renderer).
+/// The run state of one dice experiment, shared by the run controller (which owns
+/// it), the settings dialog (which writes the settings) and the evaluation window
+/// (which reads the history).
 
-#include "decaydice/Diagramm.h"
 #include "decaydice/WuerfelKlassen.h"
 #include "decaydice/Zeit.h"
 
@@ -11,26 +10,42 @@
 #include <memory>
 #include <vector>
 
+/// The three states of an experiment; the values are the legacy ones.
+enum class TZustand : int { Bereit = 1, Laeuft = 2, Beendet = 3 };
+
+/// How decayed dice are shown; the values are the legacy ones.
+enum class TDarstellung : std::uint8_t { Behalten = 0, Wegnehmen = 1 };
+
+/// The breakpoint modes, in the order of the main window's radio group.
+enum class THaltepunkte : int { JederTeilschritt = 0, JederSchritt = 1, Keine = 2 };
+
+/// The die types, in the order of the settings dialog's radio group.
+enum class TWuerfeltyp : std::uint8_t { Laplace = 0, Abstrakt = 1, C14 = 2, Rn220 = 3 };
+
+/// The type's name as the main window and the evaluation window write it.
+const char* WuerfeltypName(TWuerfeltyp typ);
+
 struct TLaufzustand {
-    int Zustand = 1;                  ///< 1 ready, 2 running, 3 finished
-    int Teilschritt = 1;              ///< sub-step 1..6 shown while running
-    std::uint8_t Wuerfeltyp = 0;      ///< 0 Laplace, 1 abstract, 2 C14, 3 Rn220
-    double Wahrscheinlichkeit = 1.0 / 6; ///< hit probability of the abstract types
-    int AnfangsAnzahl = 500;          ///< 1..1,000,000
-    int Schrittzaehler = 0;           ///< throw in progress; 0 before Start
-    std::vector<int> Verlauf{500};    ///< [0] initial count, [k] left after throw k
-    TZeitraum ZeitProSchritt;         ///< always normalised
+    TZustand Zustand = TZustand::Bereit;
+    int Teilschritt = 1;                     ///< sub-step 1..6 shown while running
+    TWuerfeltyp Wuerfeltyp = TWuerfeltyp::Laplace;
+    double Wahrscheinlichkeit = 1.0 / 6;     ///< hit probability of the abstract types
+    int AnfangsAnzahl = 500;                 ///< 1..1,000,000
+    int Schrittzaehler = 0;                  ///< throw in progress; 0 before Start
+    std::vector<int> Verlauf{500};           ///< [0] initial count, [k] left after throw k
+    TZeitraum ZeitProSchritt;                ///< always normalised
     TZeitraum VerstricheneZeit;
-    std::uint8_t Darstellungsart = 1; ///< 1 take decayed dice away, 0 keep them grey
+    TDarstellung Darstellungsart = TDarstellung::Wegnehmen;
     bool GroesseBeibehalten = false;
 
     std::unique_ptr<TWuerfler> Wuerfler;
-    std::unique_ptr<TWuerfelErgebnisZeichner> WuerfelZeichner;
-    std::unique_ptr<TDiagrammZeichner> VerlaufsDiagramm;
-    std::unique_ptr<TDiagrammZeichner> AuswertungsDiagramm;
 
     /// "Treffer" for the abstract types, "Sechser" for the Laplace die.
-    const char* TrefferWort() const { return Wuerfeltyp == 0 ? "Sechser" : "Treffer"; }
+    const char* TrefferWort() const { return Wuerfeltyp == TWuerfeltyp::Laplace ? "Sechser" : "Treffer"; }
     /// The probability the throws use: 1/6 for the Laplace die.
-    double LaufWahrscheinlichkeit() const { return Wuerfeltyp == 0 ? 1.0 / 6 : Wahrscheinlichkeit; }
+    double LaufWahrscheinlichkeit() const
+    {
+        return Wuerfeltyp == TWuerfeltyp::Laplace ? 1.0 / 6 : Wahrscheinlichkeit;
+    }
+    bool Wegnehmen() const { return Darstellungsart == TDarstellung::Wegnehmen; }
 };

@@ -22,10 +22,12 @@ plat::Label* Schriftzug(QWidget* parent, const char* name, const QString& text, 
 
 } // namespace
 
-TStart_Formular::TStart_Formular(TAusgabe ausgabe, QWidget* parent) : plat::Form(parent), Ausgabe(ausgabe)
+TStart_Formular::TStart_Formular(TAusgabe ausgabe, QWidget* parent) : TNurOkFormular(parent), Ausgabe(ausgabe)
 {
     setObjectName("Start_Formular");
-    SetCaption("");
+    // No caption; an empty title would make the window system fall back to the
+    // application's name, so the title is a single blank.
+    SetCaption(" ");
     SetBorderStyle(plat::BorderStyle::Dialog);
     SetBorderIcons(0);
     SetEscapeCloses(false);
@@ -64,4 +66,4 @@ void TStart_Formular::FormShow()
     Button1_->setFocus();
 }
 
-void TStart_Formular::Button1Click() { Close(); }
+void TStart_Formular::Button1Click() { OkSchliessen(); }

@@ -4,11 +4,11 @@
 /// the main window appears; closed only with "OK".
 
 #include "decaydice/Ausgabe.h"
-#include "platform/Widgets.h"
+#include "decaydice/Bausteine.h"
 
 class QPushButton;
 
-class TStart_Formular : public plat::Form {
+class TStart_Formular : public TNurOkFormular {
     Q_OBJECT
 public:
     explicit TStart_Formular(TAusgabe ausgabe, QWidget* parent = nullptr);

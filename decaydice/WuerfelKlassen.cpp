@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 TWuerfler::TWuerfler(plat::SeedSource seeds) : seeds_(std::move(seeds)) {}
 
@@ -105,14 +106,14 @@ struct Aussehen {
     std::uint8_t Seite = 0;
 };
 
-std::array<Aussehen, 256> AussehenTabelle(int Art)
+std::array<Aussehen, 256> AussehenTabelle(TBildArt Art)
 {
     std::array<Aussehen, 256> t{};
     for (int c = 1; c <= 8; ++c) {
         const bool neuerTreffer = c == 6 || c == 8;
-        if (neuerTreffer && Art == 3)
+        if (neuerTreffer && Art == TBildArt::OhneTreffer)
             continue;
-        t[c] = {static_cast<std::uint8_t>(neuerTreffer && Art == 2 ? 2 : 1), static_cast<std::uint8_t>(c)};
+        t[c] = {static_cast<std::uint8_t>(neuerTreffer && Art == TBildArt::TrefferRot ? 2 : 1), static_cast<std::uint8_t>(c)};
     }
     t[9] = {3, 6};
     t[10] = {3, 8};
@@ -202,14 +203,10 @@ int Ganzzahlwurzel(int n)
 
 } // namespace
 
-TWuerfelErgebnisZeichner::TWuerfelErgebnisZeichner(int Breite, plat::Color Mischfarbe3,
-                                                   plat::Color Mischfarbe2, plat::Color Mischfarbe1,
-                                                   plat::Color Wuerfelfarbe3, plat::Color Wuerfelfarbe2,
-                                                   plat::Color Wuerfelfarbe1, plat::Color Hintergrundfarbe_,
-                                                   int Rand_, int Hoehe)
-    : Feld(Breite, Hoehe), Rand(Rand_), Hintergrundfarbe(Hintergrundfarbe_),
-      Wuerfelfarbe{Wuerfelfarbe1, Wuerfelfarbe2, Wuerfelfarbe3},
-      Mischfarbe{Mischfarbe1, Mischfarbe2, Mischfarbe3}, breite_(Breite), hoehe_(Hoehe)
+TWuerfelErgebnisZeichner::TWuerfelErgebnisZeichner(const TWuerfelFarben& Farben, int Breite,
+                                                   int Hoehe, int Rand_)
+    : Feld(Breite, Hoehe), Rand(Rand_), Hintergrundfarbe(Farben.Hintergrund),
+      Wuerfelfarbe(Farben.Wuerfel), Mischfarbe(Farben.Misch), breite_(Breite), hoehe_(Hoehe)
 {
     for (int b = 0; b < 4; ++b) {
         const int s = kBildGroessen[b];
@@ -272,17 +269,17 @@ void TWuerfelErgebnisZeichner::Ausgeben(plat::Canvas& Ziel, int x, int y) const
     Ziel.Draw(x, y, Feld);
 }
 
-void TWuerfelErgebnisZeichner::Zeichne(const TWuerfler& Wuerfler, int Art, double Faktor)
+void TWuerfelErgebnisZeichner::Zeichne(const TWuerfler& Wuerfler, TBildArt Art, double Faktor)
 {
     ZeichneFeld(Wuerfler, Art, Faktor, true);
 }
 
-void TWuerfelErgebnisZeichner::ZeichneEinzeln(const TWuerfler& Wuerfler, int Art, double Faktor)
+void TWuerfelErgebnisZeichner::ZeichneEinzeln(const TWuerfler& Wuerfler, TBildArt Art, double Faktor)
 {
     ZeichneFeld(Wuerfler, Art, Faktor, false);
 }
 
-void TWuerfelErgebnisZeichner::ZeichneFeld(const TWuerfler& Wuerfler, int Art, double Faktor,
+void TWuerfelErgebnisZeichner::ZeichneFeld(const TWuerfler& Wuerfler, TBildArt Art, double Faktor,
                                            bool Zeilenweise)
 {
     const auto& wuerfel = Wuerfler.Wuerfel;
@@ -389,7 +386,7 @@ void TWuerfelErgebnisZeichner::Beschriftung(const char* Text, plat::Color Zuerst
     c.TextOut(x - 1, y - 1, Text);
 }
 
-void TWuerfelErgebnisZeichner::ZeichneTorte(const TWuerfler& Wuerfler, int Art, double Faktor)
+void TWuerfelErgebnisZeichner::ZeichneTorte(const TWuerfler& Wuerfler, TBildArt Art, double Faktor)
 {
     const int n = static_cast<int>(Wuerfler.Wuerfel.size());
     const double hoehe = hoehe_ - 2 * Rand;
@@ -408,7 +405,7 @@ void TWuerfelErgebnisZeichner::ZeichneTorte(const TWuerfler& Wuerfler, int Art, 
         const int zerfallen = Wuerfler.AnzahlZerfallen();
         const int treffer = Wuerfler.AnzahlTreffer();
         const int uebrig = n - zerfallen - treffer;
-        const Extended zweiPi = 2 * 3.14159265358979323846264338327950288L;
+        const Extended zweiPi = 2 * std::numbers::pi_v<Extended>;
         const Extended theta1 = zerfallen * zweiPi / n;
         const Extended theta2 = theta1 + treffer * zweiPi / n;
         // Angles run counter-clockwise from the right-hand end of the horizontal diameter.
@@ -429,8 +426,8 @@ void TWuerfelErgebnisZeichner::ZeichneTorte(const TWuerfler& Wuerfler, int Art, 
             c.Pie(links, oben, links + d, oben + d, a.x, a.y, b.x, b.y);
         };
         segment(theta2, 0, uebrig, Wuerfelfarbe[0]);
-        if (Art != 3)
-            segment(theta1, theta2, treffer, Wuerfelfarbe[Art == 2 ? 1 : 0]);
+        if (Art != TBildArt::OhneTreffer)
+            segment(theta1, theta2, treffer, Wuerfelfarbe[Art == TBildArt::TrefferRot ? 1 : 0]);
         segment(0, theta1, zerfallen, Wuerfelfarbe[2]);
     }
     Beschriftung("Zu viele Würfel: Keine Darstellung einzelner Würfel möglich", plat::clBlack, plat::clWhite);

@@ -42,6 +42,30 @@ private:
     plat::Random zufall_;
 };
 
+/// The colours of the dice field.
+inline constexpr plat::Color FeldHintergrund{0, 153, 17};
+inline constexpr plat::Color WuerfelNormal{255, 255, 232};
+inline constexpr plat::Color WuerfelTreffer{255, 0, 0};
+inline constexpr plat::Color WuerfelZerfallen{136, 136, 136};
+inline constexpr plat::Color MischNormal{119, 119, 8};
+inline constexpr plat::Color MischTreffer{136, 0, 0};
+inline constexpr plat::Color MischZerfallen{68, 68, 68};
+
+/// Die and outline/corner colours per variant (index 0 normal, 1 new hit, 2 decayed)
+/// and the background; the defaults are the main window's.
+struct TWuerfelFarben {
+    std::array<plat::Color, 3> Wuerfel{WuerfelNormal, WuerfelTreffer, WuerfelZerfallen};
+    std::array<plat::Color, 3> Misch{MischNormal, MischTreffer, MischZerfallen};
+    plat::Color Hintergrund = FeldHintergrund;
+};
+
+/// The kinds of picture of the dice field; the values are the legacy ones.
+enum class TBildArt : int {
+    Normal = 1,      ///< every die in its normal look
+    TrefferRot = 2,  ///< new hits (codes 6, 8) in red
+    OhneTreffer = 3, ///< new hits left out
+};
+
 /// One size level of the dice field.
 struct TWuerfelGroesse {
     std::uint8_t Groesse = 0; ///< edge of one die in pixels
@@ -63,12 +87,8 @@ struct TWuerfelRaster {
 /// and a pie chart of the three groups above 386,100 dice.
 class TWuerfelErgebnisZeichner {
 public:
-    /// Colours are given from variant 3 (decayed) down to variant 1 (normal); the
-    /// field is Breite x Hoehe pixels with a margin of Rand pixels.
-    TWuerfelErgebnisZeichner(int Breite, plat::Color Mischfarbe3, plat::Color Mischfarbe2,
-                             plat::Color Mischfarbe1, plat::Color Wuerfelfarbe3,
-                             plat::Color Wuerfelfarbe2, plat::Color Wuerfelfarbe1,
-                             plat::Color Hintergrundfarbe, int Rand, int Hoehe);
+    /// A field of Breite x Hoehe pixels with a margin of Rand pixels.
+    TWuerfelErgebnisZeichner(const TWuerfelFarben& Farben, int Breite, int Hoehe, int Rand);
     TWuerfelErgebnisZeichner(const TWuerfelErgebnisZeichner&) = delete;
     TWuerfelErgebnisZeichner& operator=(const TWuerfelErgebnisZeichner&) = delete;
 
@@ -99,13 +119,12 @@ public:
         {4, 5, 0, 1}, {3, 3, 0, 1}, {2, 2, 0, 1}, {1, 1, 0, 1},
     }};
 
-    /// Draws the whole field. Art 1: every die in its normal look; 2: new hits (codes
-    /// 6, 8) in red; 3: new hits left out. Faktor (pie chart only) scales the disc's
+    /// Draws the whole field in the kind of picture Art. Faktor (pie chart only) scales the disc's
     /// radius; the caller passes sqrt(dice now / dice at the start).
-    void Zeichne(const TWuerfler& Wuerfler, int Art, double Faktor);
+    void Zeichne(const TWuerfler& Wuerfler, TBildArt Art, double Faktor);
     /// The same picture as Zeichne, but every die through its own canvas call
     /// (picture copy, rectangle or pixel). Zeichne writes the pixel rows directly.
-    void ZeichneEinzeln(const TWuerfler& Wuerfler, int Art, double Faktor);
+    void ZeichneEinzeln(const TWuerfler& Wuerfler, TBildArt Art, double Faktor);
     /// The whole field in the background colour (the dice have been gathered up).
     void Leeren();
     /// Copies the field unchanged onto Ziel with its top-left corner at (x, y).
@@ -119,19 +138,10 @@ public:
     TWuerfelRaster Raster(int n, int Abstand) const;
 
 private:
-    void ZeichneFeld(const TWuerfler& Wuerfler, int Art, double Faktor, bool Zeilenweise);
-    void ZeichneTorte(const TWuerfler& Wuerfler, int Art, double Faktor);
+    void ZeichneFeld(const TWuerfler& Wuerfler, TBildArt Art, double Faktor, bool Zeilenweise);
+    void ZeichneTorte(const TWuerfler& Wuerfler, TBildArt Art, double Faktor);
     void Beschriftung(const char* Text, plat::Color Zuerst, plat::Color Danach);
 
     int breite_;
     int hoehe_;
 };
-
-/// The colours the main window gives the dice field.
-inline constexpr plat::Color FeldHintergrund{0, 153, 17};
-inline constexpr plat::Color WuerfelNormal{255, 255, 232};
-inline constexpr plat::Color WuerfelTreffer{255, 0, 0};
-inline constexpr plat::Color WuerfelZerfallen{136, 136, 136};
-inline constexpr plat::Color MischNormal{119, 119, 8};
-inline constexpr plat::Color MischTreffer{136, 0, 0};
-inline constexpr plat::Color MischZerfallen{68, 68, 68};

@@ -1,17 +1,28 @@
 // Kubiko: the dice experiment. The same sources build the teacher edition and,
-// with DECAYDICE_SCHUELER set, the student edition.
+// with DECAYDICE_SCHUELER set for this file only, the student edition.
 #include "decaydice/Ausgabe.h"
 #include "decaydice/Fenster.h"
 #include "platform/Application.h"
 
 #include <QApplication>
 
+namespace {
+
+// The one place the edition is decided; the windows receive it as a value.
+#ifdef DECAYDICE_SCHUELER
+constexpr TAusgabe kAusgabe = TAusgabe::Schueler;
+#else
+constexpr TAusgabe kAusgabe = TAusgabe::Lehrer;
+#endif
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     plat::ApplyApplicationDefaults();
     QApplication::setApplicationName("Kubiko");
-    TFenster fenster(GebauteAusgabe());
+    TFenster fenster(kAusgabe);
     fenster.Haupt->show();
     return app.exec();
 }

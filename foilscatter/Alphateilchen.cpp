@@ -8,12 +8,12 @@
 #include <cstring>
 #include <exception>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include <new>
 
-#include <sys/mman.h>
-
+#include "platform/MappedMemory.h"
 #include "platform/Random.h"
 
 namespace {
@@ -22,7 +22,14 @@ constexpr Extended Elementarladung = 1.6022e-19L;          // C
 constexpr Extended ZweiPiEpsilon0 = 5.5632579346829494585e-11L;  // F/m, 2 pi * 8.8542e-12
 constexpr Extended Alphamasse = 6.6446616e-27L;             // kg
 constexpr Extended JouleProMeV = 1.6022e-13L;
-constexpr Extended Pi = 3.14159265358979323846264338327950288L;
+
+// Alpha particles of no or negative energy have no path (the closest approach and
+// the speed would be infinite or imaginary).
+void PruefeEnergie(Extended Energie)
+{
+    if (!(Energie > 0.0L))
+        throw std::invalid_argument("Die Energie der Alphateilchen muss größer als 0 MeV sein.");
+}
 
 // The working values of one path computation.
 class Bahnrechnung {
@@ -356,11 +363,12 @@ TBahnschritt TBahn::operator[](std::size_t i) const
 
 TEinAlphateilchen::TEinAlphateilchen(TPunkt Start, TVektor Richtung, Extended Energie,
                                      const TRechteck& Bereich, const TAtomgitter& Gitter,
-                                     Extended Radiusfaktor, Extended SchrittAussen,
-                                     Extended SchrittInnen, const TBahnoptionen& Optionen)
+                                     const TSchrittweiten& Schritte, const TBahnoptionen& Optionen)
 {
+    PruefeEnergie(Energie);
     std::vector<TBahnschritt> puffer;
-    Berechne(Start, Richtung, Energie, Bereich, Gitter, Radiusfaktor, SchrittAussen, SchrittInnen,
+    Berechne(Start, Richtung, Energie, Bereich, Gitter, Schritte.Radiusfaktor,
+             Schritte.SchrittAussen, Schritte.SchrittInnen,
              Optionen, puffer);
     bahn_ = TBahn(puffer);
 }
@@ -385,19 +393,9 @@ int TEinAlphateilchen::Ablenkwinkel() const { return Richtungswinkel(bahn_.back(
 // A large zeroed region for many paths. Asking for huge pages keeps the number of
 // page faults small; that matters when a beam fills hundreds of megabytes.
 struct TAlphateilchenSchar::Block {
-    explicit Block(std::size_t n) : groesse(n)
-    {
-        void* p = mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (p == MAP_FAILED) throw std::bad_alloc();
-        madvise(p, n, MADV_HUGEPAGE);
-        daten = static_cast<unsigned char*>(p);
-    }
-    ~Block() { munmap(daten, groesse); }
-    Block(const Block&) = delete;
-    Block& operator=(const Block&) = delete;
-
-    unsigned char* daten = nullptr;
-    std::size_t groesse;
+    explicit Block(std::size_t n) : speicher(n), daten(speicher.Data()) {}
+    plat::MappedMemory speicher;
+    unsigned char* daten;
 };
 
 TAlphateilchenSchar::~TAlphateilchenSchar() = default;
@@ -424,12 +422,18 @@ std::vector<TPunkt> TAlphateilchenSchar::Startpunkte(int Anzahl, Extended StartX
     return punkte;
 }
 
-TAlphateilchenSchar::TAlphateilchenSchar(int Anzahl, Extended StartX, Extended yAnfang,
-                                         Extended yEnde, bool Zufaellig, Extended Energie,
-                                         const TRechteck& Bereich, const TAtomgitter& Gitter,
-                                         Extended Radiusfaktor, Extended SchrittAussen,
-                                         Extended SchrittInnen, const TScharOptionen& Optionen)
+TAlphateilchenSchar::TAlphateilchenSchar(const TStrahlangaben& Strahl, const TRechteck& Bereich,
+                                         const TAtomgitter& Gitter, const TSchrittweiten& Schritte,
+                                         const TScharOptionen& Optionen)
 {
+    const int Anzahl = Strahl.Anzahl;
+    const Extended StartX = Strahl.StartX, yAnfang = Strahl.yAnfang, yEnde = Strahl.yEnde;
+    const bool Zufaellig = Strahl.Zufaellig;
+    const Extended Energie = Strahl.Energie;
+    const Extended Radiusfaktor = Schritte.Radiusfaktor;
+    const Extended SchrittAussen = Schritte.SchrittAussen, SchrittInnen = Schritte.SchrittInnen;
+    // Before any progress display or worker: a worker must not meet a bad energy.
+    if (Anzahl > 0) PruefeEnergie(Energie);
     if (Anzahl > 0) {
         const std::uint64_t saat = Optionen.Saat ? *Optionen.Saat : plat::ClockSeed();
         const std::vector<TPunkt> start =
@@ -468,7 +472,7 @@ TAlphateilchenSchar::TAlphateilchenSchar(int Anzahl, Extended StartX, Extended y
                     if (n > rest) {
                         auto block = std::make_unique<Block>(Blockgroesse);
                         frei = block->daten;
-                        rest = block->groesse;
+                        rest = block->speicher.Size();
                         std::lock_guard<std::mutex> lock(blockMutex);
                         bloecke_.push_back(std::move(block));
                     }
@@ -616,8 +620,8 @@ std::unique_ptr<TAlphateilchenSchar> ErzeugeStandardschar(const TAtomgitter& Git
     const Extended yEnde = G.P2.y - 5e-19L;
     const Extended E = EnergieMeV;
     const Extended rho = Minimalabstand(Gitter.Ordnungszahl(), E);
-    return std::make_unique<TAlphateilchenSchar>(Anzahl, StartX, yAnfang, yEnde, Zufaellig, E, G,
-                                                 Gitter, StandardRadiusfaktor,
-                                                 StandardSchrittAussen * rho,
-                                                 StandardSchrittInnen * rho, Optionen);
+    return std::make_unique<TAlphateilchenSchar>(
+        TStrahlangaben{Anzahl, StartX, yAnfang, yEnde, Zufaellig, E}, G, Gitter,
+        TSchrittweiten{StandardRadiusfaktor, StandardSchrittAussen * rho, StandardSchrittInnen * rho},
+        Optionen);
 }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -21,6 +22,10 @@
 #include "foilscatter/Atomgitter.h"
 #include "foilscatter/EbeneGeometrie.h"
 #include "platform/Numbers.h"
+
+// Paths keep the ten significant bytes of each extended value (TBahn).
+static_assert(std::numeric_limits<Extended>::digits == 64 && sizeof(Extended) >= 10,
+              "the packed path storage needs the 80-bit x87 extended type");
 
 /// One straight step of a path. Its end is Start + Dauer * Geschwindigkeit.
 struct TBahnschritt {
@@ -72,6 +77,10 @@ public:
     /// Calls f(const TBahnschritt&) for every step in order.
     template <class F>
     void FuerJedenSchritt(F&& f) const;
+    /// Calls f(const TBahnschritt&, TPunkt Ende) for the steps von to bis - 1 in order,
+    /// Ende being the step's Endpunkt; recomputes at most 15 end points before von.
+    template <class F>
+    void FuerSchritte(std::size_t von, std::size_t bis, F&& f) const;
     /// Bytes held for the steps.
     std::size_t Speicherbedarf() const { return Bytes(anzahl_, verkettet_); }
 
@@ -136,17 +145,32 @@ struct TBahnoptionen {
     std::size_t MaxSchritte = 200000;
 };
 
+/// Step lengths and interaction radius of a path computation.
+struct TSchrittweiten {
+    Extended Radiusfaktor = 50.0L;  ///< radius of the interaction circles, times Minimalabstand; != 1
+    Extended SchrittAussen = 0.0L;  ///< m, step length at the rim of a circle
+    Extended SchrittInnen = 0.0L;   ///< m, step length at distance Minimalabstand
+};
+
+/// Where and how a beam starts.
+struct TStrahlangaben {
+    int Anzahl = 0;  ///< particles; <= 0 gives an empty beam
+    Extended StartX = 0.0L;
+    Extended yAnfang = 0.0L;  ///< start points from yAnfang to yEnde
+    Extended yEnde = 0.0L;
+    bool Zufaellig = false;   ///< at random instead of at equal distances
+    Extended Energie = 0.0L;  ///< MeV, > 0
+};
+
 class TAlphateilchenSchar;
 
 class TEinAlphateilchen {
 public:
     /// Computes the whole path. Start must lie inside Bereich, Richtung must not be
-    /// zero, Energie > 0 (MeV), Radiusfaktor != 1. Radiusfaktor: radius of the
-    /// interaction circles in units of Minimalabstand; SchrittAussen: step length
-    /// at the rim of a circle, SchrittInnen: at distance Minimalabstand (m).
+    /// zero. Throws std::invalid_argument unless Energie (MeV) > 0.
     TEinAlphateilchen(TPunkt Start, TVektor Richtung, Extended Energie, const TRechteck& Bereich,
-                      const TAtomgitter& Gitter, Extended Radiusfaktor, Extended SchrittAussen,
-                      Extended SchrittInnen, const TBahnoptionen& Optionen = {});
+                      const TAtomgitter& Gitter, const TSchrittweiten& Schritte,
+                      const TBahnoptionen& Optionen = {});
 
     Extended Energie() const { return energie_; }
     Extended Minimalabstand() const { return minimalabstand_; }
@@ -205,17 +229,16 @@ struct TScharOptionen {
 
 class TAlphateilchenSchar {
 public:
-    /// Computes Anzahl paths from (StartX, y), y spread over yAnfang..yEnde at equal
-    /// distances (the first on yAnfang, the last on yEnde) or at random, all in +x
-    /// with Energie (MeV), then counts them per deflection angle. The last four
-    /// model arguments go unchanged to every particle. Anzahl <= 0 gives an empty
-    /// beam without any progress display. If a worker fails (out of memory, say) or
-    /// the progress display throws, the other workers stop, the display is closed
-    /// and the first exception is rethrown here.
-    TAlphateilchenSchar(int Anzahl, Extended StartX, Extended yAnfang, Extended yEnde,
-                        bool Zufaellig, Extended Energie, const TRechteck& Bereich,
-                        const TAtomgitter& Gitter, Extended Radiusfaktor,
-                        Extended SchrittAussen, Extended SchrittInnen,
+    /// Computes Strahl.Anzahl paths from (StartX, y), y spread over yAnfang..yEnde at
+    /// equal distances (the first on yAnfang, the last on yEnde) or at random, all in
+    /// +x with Strahl.Energie (MeV), then counts them per deflection angle. Bereich,
+    /// Gitter and Schritte go unchanged to every particle. Anzahl <= 0 gives an empty
+    /// beam without any progress display. An energy that is not > 0 throws
+    /// std::invalid_argument before anything is computed. If a worker fails (out of
+    /// memory, say) or the progress display throws, the other workers stop, the
+    /// display is closed and the first exception is rethrown here.
+    TAlphateilchenSchar(const TStrahlangaben& Strahl, const TRechteck& Bereich,
+                        const TAtomgitter& Gitter, const TSchrittweiten& Schritte,
                         const TScharOptionen& Optionen = {});
 
     int Anzahl() const { return static_cast<int>(teilchen_.size()); }
@@ -269,6 +292,29 @@ inline constexpr Extended StandardSchrittInnen = 0.05L;   ///< times Minimalabst
 std::unique_ptr<TAlphateilchenSchar> ErzeugeStandardschar(const TAtomgitter& Gitter, int Anzahl,
                                                           int EnergieMeV, bool Zufaellig,
                                                           const TScharOptionen& Optionen = {});
+
+template <class F>
+void TBahn::FuerSchritte(std::size_t von, std::size_t bis, F&& f) const
+{
+    if (bis > anzahl_) bis = anzahl_;
+    if (von >= bis) return;
+    if (!verkettet_) {
+        for (std::size_t i = von; i < bis; ++i) {
+            const TBahnschritt s = Voll(i);
+            f(s, Endpunkt(s));
+        }
+        return;
+    }
+    std::size_t i = von - von % Stuetzabstand;
+    TPunkt P = Stuetzpunkt(i / Stuetzabstand);
+    for (; i < von; ++i) P = Endpunkt(MitStart(i, P));
+    for (; i < bis; ++i) {
+        if (i % Stuetzabstand == 0) P = Stuetzpunkt(i / Stuetzabstand);
+        const TBahnschritt s = MitStart(i, P);
+        P = Endpunkt(s);
+        f(s, P);
+    }
+}
 
 template <class F>
 void TBahn::FuerJedenSchritt(F&& f) const

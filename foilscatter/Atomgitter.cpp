@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr Extended Pi = 3.14159265358979323846264338327950288L;
-
 void Erweitere(TRechteck& R, Extended um)
 {
     R.P1.x = R.P1.x - um;
@@ -15,11 +13,10 @@ void Erweitere(TRechteck& R, Extended um)
     R.P2.y = R.P2.y + um;
 }
 
-// The two line families whose intersections are the lattice points: every point
-// is S + k a1 + m a2, with a1 turned by Winkel against the y axis and a2 60 degrees
-// from it.
-void Familien(TPunkt S, const TRechteck& Bereich, Extended Atomradius, int Winkel, TParallelenschar& A,
-              TParallelenschar& B)
+} // namespace
+
+void Gitterfamilien(TPunkt S, const TRechteck& Bereich, Extended Atomradius, int Winkel,
+                    TParallelenschar& A, TParallelenschar& B)
 {
     const Extended d = 2.0L * Atomradius;
     const Extended alpha = Winkel * Pi / 180.0L;
@@ -29,8 +26,6 @@ void Familien(TPunkt S, const TRechteck& Bereich, Extended Atomradius, int Winke
     Erzeuge(A, S, a2, a1, Bereich);
     Erzeuge(B, S, a1, a2, Bereich);
 }
-
-} // namespace
 
 Extended Kernradius(Extended Atommasse)
 {
@@ -49,26 +44,18 @@ void BerechneAtome(const TRechteck& Gitterbereich, const TRechteck& Anzeigeberei
     Gitteratome.clear();
     Randatome.clear();
     TParallelenschar A, B;
-    Familien(Gitterbereich.P1, Gitterbereich, Atomradius, Winkel, A, B);
-    for (int i = 0; i < AnzahlGeraden(A); ++i) {
-        const TGerade Gi = GeradeNr(A, i);
-        for (int j = 0; j < AnzahlGeraden(B); ++j) {
-            const TPunkt X = Schnittpunkt(Gi, GeradeNr(B, j));
-            if (PunktInRechteck(X, Gitterbereich)) Gitteratome.push_back(X);
-        }
-    }
+    Gitterfamilien(Gitterbereich.P1, Gitterbereich, Atomradius, Winkel, A, B);
+    FuerJedenSchnittpunkt(A, B, [&](TPunkt X) {
+        if (PunktInRechteck(X, Gitterbereich)) Gitteratome.push_back(X);
+    });
     // Both passes build their lines from the same start by the same additions, so
     // a point of the first pass comes out bit for bit the same in the second.
     const TAtomraster Raster(Gitteratome, Gitterbereich, 2.0L * Atomradius);
-    Familien(Gitterbereich.P1, Anzeigebereich, Atomradius, Winkel, A, B);
-    for (int i = 0; i < AnzahlGeraden(A); ++i) {
-        const TGerade Gi = GeradeNr(A, i);
-        for (int j = 0; j < AnzahlGeraden(B); ++j) {
-            const TPunkt X = Schnittpunkt(Gi, GeradeNr(B, j));
-            if (PunktInRechteck(X, Anzeigebereich) && !Raster.EnthaeltGleichen(Gitteratome, X))
-                Randatome.push_back(X);
-        }
-    }
+    Gitterfamilien(Gitterbereich.P1, Anzeigebereich, Atomradius, Winkel, A, B);
+    FuerJedenSchnittpunkt(A, B, [&](TPunkt X) {
+        if (PunktInRechteck(X, Anzeigebereich) && !Raster.EnthaeltGleichen(Gitteratome, X))
+            Randatome.push_back(X);
+    });
 }
 
 TAtomgitter::TAtomgitter(std::string Elementname, int Ordnungszahl, Extended Atommasse,

@@ -37,6 +37,23 @@ Extended Kernradius(Extended Atommasse);
 /// Rectangle centred on M, 2 i s wide and 2 j s high.
 TRechteck ZentriertesRechteck(TPunkt M, int i, int j, Extended s);
 
+/// The two line families whose intersections are the lattice points: every point is
+/// S + k a1 + m a2, with a1 (one atom diameter long) turned by Winkel degrees against
+/// the y axis and a2 60 degrees from it; only lines that cross Bereich.
+void Gitterfamilien(TPunkt S, const TRechteck& Bereich, Extended Atomradius, int Winkel,
+                    TParallelenschar& A, TParallelenschar& B);
+
+/// Calls f(X) for the intersection X of every line of A with every line of B, the
+/// lines of A in the outer loop.
+template <class F>
+void FuerJedenSchnittpunkt(const TParallelenschar& A, const TParallelenschar& B, F&& f)
+{
+    for (int i = 0; i < AnzahlGeraden(A); ++i) {
+        const TGerade Gi = GeradeNr(A, i);
+        for (int j = 0; j < AnzahlGeraden(B); ++j) f(Schnittpunkt(Gi, GeradeNr(B, j)));
+    }
+}
+
 /// Fills Gitteratome and Randatome for the given (already 1e-19-widened) regions:
 /// the intersections of the two line families in family order, Gitteratome inside
 /// Gitterbereich, Randatome inside Anzeigebereich but not equal to a Gitteratom.

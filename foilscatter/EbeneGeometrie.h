@@ -58,6 +58,8 @@ struct TParallelenschar {
   TVektor Abstandsvektor;
 };
 
+inline constexpr Extended Pi = 3.14159265358979323846264338327950288L;
+
 /// Equality tolerance of PunkteGleich, PunktAufStrecke and PunktAufGerade (m).
 inline constexpr Extended Toleranz = 1e-20L;
 

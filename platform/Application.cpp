@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "platform/Canvas.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -20,11 +21,8 @@ namespace plat {
 
 void InstallFontSubstitutions()
 {
-    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"));
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("System"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    for (const FaceSubstitution& s : FaceSubstitutions())
+        QFont::insertSubstitution(QString::fromLatin1(s.legacyFace), QString::fromLatin1(s.debianFamily));
 }
 
 QColor ButtonFace() { return QColor(240, 240, 240); }

@@ -16,14 +16,23 @@ int PointsToPixels(double points)
     return static_cast<int>(std::lround(points * 4.0 / 3.0));
 }
 
+const std::vector<FaceSubstitution>& FaceSubstitutions()
+{
+    // DejaVu Sans Condensed is within 3 % of Tahoma's widths; Liberation Sans has
+    // Arial's metrics. The Symbol face's Greek letters come from DejaVu Sans.
+    static const std::vector<FaceSubstitution> table{
+        {"Tahoma", "DejaVu Sans Condensed"}, {"MS Sans Serif", "DejaVu Sans Condensed"},
+        {"Verdana", "DejaVu Sans"},          {"System", "DejaVu Sans"},
+        {"Symbol", "DejaVu Sans"},           {"Arial", "Liberation Sans"},
+    };
+    return table;
+}
+
 std::string SubstituteFace(const std::string& legacyFace)
 {
-    if (legacyFace == "Tahoma" || legacyFace == "MS Sans Serif")
-        return "DejaVu Sans Condensed";
-    if (legacyFace == "Verdana" || legacyFace == "System" || legacyFace == "Symbol")
-        return "DejaVu Sans";
-    if (legacyFace == "Arial")
-        return "Liberation Sans";
+    for (const FaceSubstitution& s : FaceSubstitutions())
+        if (legacyFace == s.legacyFace)
+            return s.debianFamily;
     return legacyFace;
 }
 

@@ -61,15 +61,29 @@ struct Font {
 
 /// Points at 96 dpi to pixels: round(pt * 4 / 3).
 int PointsToPixels(double points);
-/// The Debian font that stands in for a legacy face name.
+
+/// A legacy face name and the Debian font that stands in for it.
+struct FaceSubstitution {
+    const char* legacyFace;
+    const char* debianFamily;
+};
+/// The one table of stand-in fonts (the canvas and the windows both use it).
+const std::vector<FaceSubstitution>& FaceSubstitutions();
+/// The Debian font that stands in for a legacy face name (unknown names stay).
 std::string SubstituteFace(const std::string& legacyFace);
 
 class Bitmap;
 
 /// Drawing surface of a Bitmap. Set `pen`, `brush` and `font` freely; every
-/// operation uses their current values.
+/// operation uses their current values. A canvas belongs to its bitmap: it cannot be
+/// copied (a copy would draw through a pen nobody sees); copy the Bitmap instead.
+/// Drawing and measuring text needs a QGuiApplication (or QApplication) to exist;
+/// lines, shapes and pixels do not.
 class Canvas {
 public:
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
     Pen pen;
     Brush brush;
     Font font;

@@ -1,43 +1,78 @@
 #include "platform/Numbers.h"
 
-#include <QLocale>
-
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
 namespace plat {
 
+namespace {
+
+// 2^63: the first value above the long long range; exact in long double.
+constexpr long double kTwoTo63 = 9223372036854775808.0L;
+
+/// A whole-numbered value as long long, saturated at the range's ends; NaN gives 0.
+long long Saturate(long double whole)
+{
+    if (std::isnan(whole))
+        return 0;
+    if (whole >= kTwoTo63)
+        return LLONG_MAX;
+    if (whole < -kTwoTo63)
+        return LLONG_MIN;
+    return static_cast<long long>(whole);
+}
+
+/// Right-aligns `text` to at least `width` characters with leading blanks.
+std::string PadLeft(std::string_view text, int width)
+{
+    std::string out;
+    if (width > 0 && static_cast<std::size_t>(width) > text.size())
+        out.assign(static_cast<std::size_t>(width) - text.size(), ' ');
+    out.append(text);
+    return out;
+}
+
+} // namespace
+
 long long Round(long double x)
 {
-    // The default rounding mode is to nearest, ties to even.
-    return std::llrint(x);
+    // nearbyint rounds in the default mode: to nearest, ties to even.
+    return Saturate(std::nearbyint(x));
 }
 
-long long Trunc(long double x)
-{
-    return static_cast<long long>(std::trunc(x));
-}
+long long Trunc(long double x) { return Saturate(std::trunc(x)); }
 
-long long Ceil(long double x)
-{
-    return static_cast<long long>(std::ceil(x));
-}
+long long Ceil(long double x) { return Saturate(std::ceil(x)); }
 
+// std::to_chars never looks at the C library's locale, which Qt sets from the desktop
+// at start-up: these texts keep their '.' under any locale.
 std::string FormatFixed(double x, int decimals, int width)
 {
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%*.*f", width, decimals, x);
-    return buf;
+    // The longest fixed text of a double has 309 digits before the point.
+    char buf[400 + 64];
+    const int precision = std::clamp(decimals, 0, 64);
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, precision);
+    if (ec != std::errc())
+        return PadLeft("?", width);
+    return PadLeft(std::string_view(buf, static_cast<std::size_t>(end - buf)), width);
 }
 
 std::string FormatExponent(double x, int digits)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*E", digits > 0 ? digits - 1 : 0, x);
-    return buf;
+    char buf[128];
+    const int precision = std::clamp(digits - 1, 0, 64);
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, precision);
+    if (ec != std::errc())
+        return "?";
+    std::string s(buf, end);
+    // "1.23e-02" -> "1.23E-02" (and "INF", "NAN" as printf's %E writes them).
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return s;
 }
 
 std::string CommaDecimal(std::string s)
@@ -47,18 +82,11 @@ std::string CommaDecimal(std::string s)
     return s;
 }
 
-std::string FormatFixedLocale(double x, int decimals, int width)
-{
-    std::string s = FormatFixed(x, decimals, width);
-    const std::string sep = QLocale().decimalPoint().toStdString();
-    if (auto pos = s.find('.'); pos != std::string::npos && sep != ".")
-        s.replace(pos, 1, sep);
-    return s;
-}
-
 std::string IntText(long long n)
 {
-    return std::to_string(n);
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, n);
+    return std::string(buf, end);
 }
 
 namespace {

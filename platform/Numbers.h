@@ -11,12 +11,17 @@ using Extended = long double;
 
 namespace plat {
 
+// Round, Trunc and Ceil saturate: results beyond the long long range give LLONG_MAX
+// or LLONG_MIN (infinities too), and NaN gives 0.
+
 /// Rounds to the nearest whole number, a tie to the even one (2.5 -> 2, 3.5 -> 4).
 long long Round(long double x);
 /// Cuts the fraction toward zero (-2.7 -> -2).
 long long Trunc(long double x);
 /// Smallest whole number >= x.
 long long Ceil(long double x);
+
+// The texts below never depend on the C library's locale: the same under any LANG.
 
 /// Fixed-point text with `decimals` decimals, right-aligned to at least `width`
 /// characters with blanks, decimal point '.' (like "%*.*f").
@@ -25,8 +30,8 @@ std::string FormatFixed(double x, int decimals, int width = 0);
 std::string FormatExponent(double x, int digits);
 /// Replaces the first '.' by ','.
 std::string CommaDecimal(std::string s);
-/// Fixed-point text with the decimal separator of the user's locale (the "%8.6f"
-/// texts of the programs).
+/// Fixed-point text with the decimal separator of the user's locale (QLocale(); the
+/// "%8.6f" texts of the programs). Defined in platform_core, as it needs Qt.
 std::string FormatFixedLocale(double x, int decimals, int width = 0);
 /// Text of a whole number.
 std::string IntText(long long n);
@@ -34,7 +39,9 @@ std::string IntText(long long n);
 /// Parses a decimal real: leading blanks and a sign allowed, an exponent allowed,
 /// nothing may follow, empty or blank fails. The decimal separator is '.'.
 std::optional<double> ParseReal(const std::string& text);
-/// Parses a whole number: leading blanks and a sign allowed, nothing may follow.
+/// Parses a whole number: leading blanks and a sign allowed, nothing may follow,
+/// empty or blank fails. Too many digits saturate at LLONG_MAX / LLONG_MIN, so a
+/// huge entry still reads as too large.
 std::optional<long long> ParseInt(const std::string& text);
 
 } // namespace plat

@@ -6,7 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
-#include <random>
+#include <limits>
 
 namespace {
 
@@ -35,10 +35,13 @@ TZeitraum Zeit(std::uint8_t einheit, double wert)
 // The small diagram as the main window sets it up.
 void WieHauptfenster(TDiagrammZeichner& d, const TZeitraum& zeit, double p)
 {
-    d.SetzeFarben(kSchwarz, kWeiss, kSchwarz, kSchwarz, kHauptKlein, kNebenKlein, kKurve,
-                  kZerfallen, kUnzerfallen, kEndmarke, kHalbwert);
+    d.SetzeFarben({kSchwarz, kWeiss, kSchwarz, kSchwarz, kHauptKlein, kNebenKlein, kKurve,
+                   kZerfallen, kUnzerfallen, kEndmarke, kHalbwert});
     d.SetzeGroesse(353, 218, 8, 9);
-    d.SetzeOptionen(false, true, true, false, 0, false);
+    TDiagrammOptionen o;
+    o.Zeitachse = true;
+    o.OhneGitter = true;
+    d.SetzeOptionen(o);
     d.SetzeZeitProSchritt(zeit);
     d.SetzeWahrscheinlichkeit(p);
     d.SetzeRestanzahlEnde(1.5);
@@ -47,27 +50,48 @@ void WieHauptfenster(TDiagrammZeichner& d, const TZeitraum& zeit, double p)
 // The large diagram as the evaluation window sets it up.
 void WieAuswertung(TDiagrammZeichner& d, const TZeitraum& zeit, double p)
 {
-    d.SetzeFarben(kSchwarz, kWeiss, kSchwarz, kSchwarz, kHauptGross, kNebenGross, kKurve,
-                  kZerfallen, kUnzerfallen, kEndmarke, kHalbwert);
+    d.SetzeFarben({kSchwarz, kWeiss, kSchwarz, kSchwarz, kHauptGross, kNebenGross, kKurve,
+                   kZerfallen, kUnzerfallen, kEndmarke, kHalbwert});
     d.SetzeGroesse(600, 361, 12, 10);
-    d.SetzeOptionen(false, true, false, true, 0, true);
+    TDiagrammOptionen o;
+    o.Zeitachse = true;
+    o.OhneEndmarke = true;
+    o.Gross = true;
+    d.SetzeOptionen(o);
     d.SetzeZeitProSchritt(zeit);
     d.SetzeWahrscheinlichkeit(p);
     d.SetzeRestanzahlEnde(1.5);
 }
 
-// A run of the experiment with a fixed seed: each throw takes every remaining die
-// with probability p.
-std::vector<int> Lauf(int n0, double p, unsigned saat)
-{
-    std::mt19937 gen(saat);
-    std::vector<int> v{n0};
-    while (v.back() > 0) {
-        std::binomial_distribution<int> treffer(v.back(), p);
-        v.push_back(v.back() - treffer(gen));
-    }
-    return v;
-}
+// Recorded runs of the experiment (each throw takes every remaining die with
+// probability p), written out so that no test depends on a library's random sequence.
+// 500 Laplace dice.
+const std::vector<int> kLaplaceA{
+    500, 417, 338, 275, 225, 186, 156, 137, 110, 92, 84, 76, 61, 52, 48, 40, 36, 31, 28, 28,
+    20, 15, 13, 12, 10, 8, 7, 5, 4, 4, 4, 3, 3, 2, 2, 1, 1, 1, 1, 0};
+// 500 Laplace dice, a long tail of one die.
+const std::vector<int> kLaplaceB{
+    500, 407, 343, 293, 254, 211, 180, 134, 117, 99, 78, 66, 57, 46, 39, 33, 29, 22, 17, 11,
+    9, 4, 4, 4, 4, 4, 3, 3, 3, 3, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
+// 500 Laplace dice.
+const std::vector<int> kLaplaceC{
+    500, 410, 328, 275, 239, 208, 177, 145, 119, 93, 83, 73, 53, 46, 44, 37, 30, 28, 24, 20,
+    15, 13, 12, 10, 8, 7, 6, 5, 5, 5, 4, 4, 4, 4, 3, 2, 2, 2, 2, 2, 0};
+// 1000 dice at the Rn220 probability.
+const std::vector<int> kRn220Lauf{
+    1000, 973, 949, 930, 908, 875, 864, 836, 811, 790, 767, 745, 728, 704, 686, 667, 657,
+    640, 627, 608, 593, 578, 566, 553, 541, 526, 519, 504, 496, 488, 477, 466, 452, 442,
+    436, 421, 410, 404, 393, 383, 376, 368, 357, 349, 339, 324, 321, 311, 307, 305, 297,
+    289, 275, 270, 264, 259, 253, 243, 237, 232, 229, 223, 221, 216, 210, 207, 199, 195,
+    192, 190, 186, 182, 176, 170, 163, 160, 160, 159, 156, 155, 154, 147, 146, 140, 136,
+    131, 127, 126, 121, 117, 115, 112, 108, 105, 104, 101, 101, 97, 95, 94, 92, 90, 83, 79,
+    76, 75, 72, 70, 66, 62, 62, 58, 56, 54, 54, 54, 53, 52, 51, 48, 48, 47, 46, 46, 46, 43,
+    43, 42, 41, 40, 40, 39, 37, 37, 37, 36, 35, 35, 35, 35, 34, 33, 33, 31, 30, 27, 25, 24,
+    23, 22, 20, 20, 20, 20, 20, 20, 20, 20, 19, 16, 16, 16, 16, 16, 15, 14, 14, 13, 13, 13,
+    12, 12, 12, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 10, 10, 10, 10, 10, 9, 9, 9, 8,
+    8, 8, 7, 7, 7, 7, 7, 7, 5, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1,
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
 
 int Zaehle(const plat::Bitmap& b, plat::Color farbe, int l, int t, int r, int u)
 {
@@ -174,6 +198,40 @@ TEST(DiagrammSkala, BereicheInSchrittenUndZeit)
     }
 }
 
+TEST(DiagrammSkala, ZeitProSchrittHoechstensEineMillionJahre)
+{
+    struct Fall {
+        std::uint8_t einheit;
+        double wert;
+        bool zulaessig;
+    };
+    const Fall faelle[] = {
+        {6, 1e6, true},          {6, 1000001, false},     {6, 1e7, false},
+        {6, 1e18, false},        {6, 1e300, false},       {6, 100, true},
+        {0, 3.1e19, true},       {0, 3.2e19, false},      // 10^6 a = 3.15576 * 10^19 µs
+        {5, 365.25e6, true},     {5, 365.26e6, false},    {2, 1, true},
+        {0, 0.01, true},         {2, 0, false},           {2, -1, false},
+        {2, std::numeric_limits<double>::infinity(), false},
+        {2, std::numeric_limits<double>::quiet_NaN(), false},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(ZeitProSchrittZulaessig(Zeit(f.einheit, f.wert)), f.zulaessig)
+            << int(f.einheit) << " " << f.wert;
+
+    // The longest time per throw with a probability so small that the range is cut
+    // at 10^12 throws: the time axis stays one, ending at 10^18 a in ten ticks.
+    TDiagrammZeichner d;
+    WieAuswertung(d, Zeit(6, 1e6), 1e-15);
+    d.Zeichne({1000000});
+    EXPECT_EQ(d.Schrittbereich(), 1'000'000'000'000LL);
+    EXPECT_EQ(d.XTitel(), "Zeit in a");
+    EXPECT_EQ(d.ZeitMax().Einheit, 6);
+    EXPECT_EQ(d.ZeitMax().Wert, 1e18);
+    EXPECT_EQ(d.ZeitTeilung().Wert, 1e17);
+    EXPECT_EQ(d.ZeitStriche(), 10);
+    EXPECT_EQ(d.XBeschriftung(10), "1000000000000000000");
+}
+
 TEST(DiagrammSkala, YAchseUndBeschriftung)
 {
     struct Fall {
@@ -242,44 +300,58 @@ TEST(DiagrammSkala, GestrecktEndetEinenWurfNachDemAnteil)
 
 TEST(DiagrammBild, PlotRechteckUndBeschriftungsplatz)
 {
+    // The text sizes the layout starts from (DejaVu Sans Condensed, which stands in
+    // for Tahoma): 8 pt = 11 px plain: "Anzahl Würfel" 69 x 13, "Zeit" 19 wide;
+    // 10 pt = 13 px bold: height 15, "500" 24, "Zeit in s" 53, "nicht "zerfallen"" 107,
+    // "Anzahl Schritte" 101.
     plat::Bitmap mess(10, 10);
     auto& c = mess.Canvas();
-    c.font = plat::Font{"Tahoma", 13, true, false, kSchwarz};
-    const int hoeheGross = c.TextHeight("Anzahl Würfel");
-    const int breite500 = c.TextWidth("500");
-    const int titelGross = c.TextWidth("Zeit in s");
-    const int legende = c.TextWidth("nicht \"zerfallen\"");
     c.font = plat::Font{"Tahoma", 11, false, false, kSchwarz};
-    const int hoeheKlein = c.TextHeight("Anzahl Würfel");
-    const int wuerfelKlein = c.TextWidth("Anzahl Würfel");
-    const int zeitKlein = c.TextWidth("Zeit");
+    ASSERT_EQ(c.TextWidth("Anzahl Würfel"), 69);
+    ASSERT_EQ(c.TextHeight("Anzahl Würfel"), 13);
+    ASSERT_EQ(c.TextWidth("Zeit"), 19);
+    c.font = plat::Font{"Tahoma", 13, true, false, kSchwarz};
+    ASSERT_EQ(c.TextHeight("Anzahl Würfel"), 15);
+    ASSERT_EQ(c.TextWidth("500"), 24);
+    ASSERT_EQ(c.TextWidth("Zeit in s"), 53);
+    ASSERT_EQ(c.TextWidth("nicht \"zerfallen\""), 107);
+    ASSERT_EQ(c.TextWidth("Anzahl Schritte"), 101);
 
-    TDiagrammZeichner d;
-    WieHauptfenster(d, Zeit(2, 1), 1.0 / 6);
-    d.Zeichne({500});
-    EXPECT_EQ(d.PlatzOben(), hoeheKlein);
-    EXPECT_EQ(d.PlatzUnten(), 0);
-    EXPECT_EQ(d.PlatzLinks(), wuerfelKlein / 5);
-    EXPECT_EQ(d.PlatzRechts(), zeitKlein);
-    EXPECT_EQ(d.Links(), 8 + wuerfelKlein / 5 + 2);
-    EXPECT_EQ(d.Unten(), 218 - 9 - 0 - 3);
-    EXPECT_EQ(d.Breite(), 353 - 16 - zeitKlein - wuerfelKlein / 5 - 12);
-    EXPECT_EQ(d.Hoehe(), 218 - 18 - hoeheKlein - 12);
-
-    WieAuswertung(d, Zeit(2, 1), 1.0 / 6);
-    d.Zeichne({500});
-    EXPECT_EQ(d.PlatzOben(), hoeheGross);
-    EXPECT_EQ(d.PlatzUnten(), hoeheGross + 5);
-    EXPECT_EQ(d.PlatzLinks(), breite500 + 23);
-    EXPECT_EQ(d.PlatzRechts(), titelGross);
-    EXPECT_EQ(d.Links(), 12 + breite500 + 23 + 2);
-    EXPECT_EQ(d.Unten(), 361 - 10 - (hoeheGross + 5) - 3);
-    EXPECT_EQ(d.Breite(), 600 - 24 - titelGross - (breite500 + 23) - 12);
-    EXPECT_EQ(d.Hoehe(), 361 - 20 - 2 * hoeheGross - 5 - 12);
-
-    d.SetzeFlaechen(true);
-    d.Zeichne({500});
-    EXPECT_EQ(d.PlatzRechts(), std::max(titelGross, legende + 35));
+    struct Fall {
+        const char* name;
+        bool gross, flaechen;
+        int links, unten, breite, hoehe;
+    };
+    const Fall faelle[] = {
+        // 353 x 218, margins 8 and 9; left space 69 div 5 = 13, right 19, top 13, bottom 0:
+        // Links 8 + 13 + 2, Unten 218 - 9 - 0 - 3, Breite 353 - 16 - 19 - 13 - 12,
+        // Hoehe 218 - 18 - 13 - 0 - 12.
+        {"klein", false, false, 23, 206, 293, 175},
+        // 600 x 361, margins 12 and 10; left 24 + 23 = 47, right 53, top 15, bottom 20:
+        // Links 12 + 47 + 2, Unten 361 - 10 - 20 - 3, Breite 600 - 24 - 53 - 47 - 12,
+        // Hoehe 361 - 20 - 15 - 20 - 12.
+        {"gross", true, false, 61, 328, 464, 294},
+        // Bars: the legend needs 107 + 35 = 142 on the right: Breite 600 - 24 - 142 - 47 - 12.
+        {"Flaechen", true, true, 61, 328, 375, 294},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TDiagrammZeichner d;
+        if (f.gross)
+            WieAuswertung(d, Zeit(2, 1), 1.0 / 6);
+        else
+            WieHauptfenster(d, Zeit(2, 1), 1.0 / 6);
+        d.SetzeFlaechen(f.flaechen);
+        d.Zeichne({500});
+        EXPECT_EQ(d.Links(), f.links);
+        EXPECT_EQ(d.Unten(), f.unten);
+        EXPECT_EQ(d.Breite(), f.breite);
+        EXPECT_EQ(d.Hoehe(), f.hoehe);
+        // The axes in the picture: the y axis one column left of Links, the x axis
+        // one row below Unten.
+        EXPECT_EQ(Pixel(d, f.links - 1, f.unten - f.hoehe / 2), kSchwarz);
+        EXPECT_EQ(Pixel(d, f.links + f.breite / 2, f.unten + 1), kSchwarz);
+    }
 }
 
 TEST(DiagrammBild, EinWertZeigtAchsenUndEndmarkeOhneKurve)
@@ -343,7 +415,7 @@ TEST(DiagrammBild, FlaechenMitLegendeUndAbgeschnittenenBalken)
     WieAuswertung(d, Zeit(2, 1), 1.0 / 6);
     d.SetzeFlaechen(true);
     d.SetzeGitterAus(true);
-    const std::vector<int> v = Lauf(500, 1.0 / 6, 7);
+    const std::vector<int> v = kLaplaceA;
     d.ZeichneGestreckt(v, 0.03);
     const auto& b = d.Bild();
     ASSERT_LT(d.Schrittbereich(), static_cast<long long>(v.size())); // data go beyond the range
@@ -378,7 +450,7 @@ TEST(DiagrammBild, HalbwertUndHalbwertszeit)
         WieAuswertung(d, Zeit(2, 1), 1.0 / 6);
         d.SetzeGitterAus(true);
         d.SetzeZeitachse(zeitachse);
-        d.SetzeHalbwertModus(1);
+        d.SetzeHalbwertModus(THalbwertlinien::Halbwert);
         d.Zeichne(v);
         EXPECT_DOUBLE_EQ(d.HalbwertSchritt(), 3.75);
         const auto& b = d.Bild();
@@ -388,11 +460,14 @@ TEST(DiagrammBild, HalbwertUndHalbwertszeit)
                   d.Breite() / 3); // dash-dot along the whole width
         EXPECT_EQ(Zaehle(b, kHalbwert, 0, 0, b.Width(), yh - 2), 0); // mode 1: no vertical line
 
-        d.SetzeHalbwertModus(2);
+        d.SetzeHalbwertModus(THalbwertlinien::MitHalbwertszeit);
         d.Zeichne(v);
-        const int q = zeitachse ? d.Links() + static_cast<int>(plat::Round(3.75 * d.Breite() / d.ZeitFaktor())) - 1
-                                : d.Links() + static_cast<int>(plat::Round(3.75L * d.Breite() / d.XMax())) - 1;
-        const int x = zeitachse ? q : q - 1;
+        // The axis ends at 35 s = 35 throws, Links is 61. Time axis: Breite 464 (title
+        // "Zeit in s" 53 wide), q = 61 + round(3.75 * 464 / 35) - 1 = 61 + round(49.71)
+        // - 1 = 110, the line at q. Throw axis: Breite 416 (title "Anzahl Schritte"
+        // 101 wide), q = 61 + round(3.75 * 416 / 35) - 1 = 61 + round(44.57) - 1 = 105,
+        // the line at q - 1.
+        const int x = zeitachse ? 110 : 104;
         // The vertical line from the x axis up to the half-value line, nothing above it.
         EXPECT_GT(Zaehle(b, kHalbwert, x - 1, yh + 2, x + 2, d.Unten()), halb / 3);
         EXPECT_EQ(Zaehle(b, kHalbwert, 0, 0, b.Width(), yh - 3), 0);
@@ -405,7 +480,7 @@ TEST(DiagrammBild, HalbwertUndHalbwertszeit)
     TDiagrammZeichner d;
     WieAuswertung(d, Zeit(2, 1), 1.0 / 6);
     d.SetzeGitterAus(true);
-    d.SetzeHalbwertModus(2);
+    d.SetzeHalbwertModus(THalbwertlinien::MitHalbwertszeit);
     d.Zeichne({500, 400, 300});
     EXPECT_LT(d.HalbwertSchritt(), 0);
     const int yh = d.Unten() - d.Hoehe() / 2 + 1;
@@ -449,7 +524,7 @@ TEST(DiagrammBild, UngewoehnlicheEingabenZeichnenOhneAbsturz)
     EXPECT_EQ(d.XMax(), 35);
     // A history that starts at 0 dice.
     WieAuswertung(d, Zeit(2, 1), 1.0 / 6);
-    d.SetzeHalbwertModus(2);
+    d.SetzeHalbwertModus(THalbwertlinien::MitHalbwertszeit);
     d.Zeichne({0, 0});
     EXPECT_EQ(d.YMax(), 1);
     EXPECT_LT(d.HalbwertSchritt(), 0);
@@ -462,10 +537,10 @@ TEST(DiagrammGalerie, Bilder)
 
     TDiagrammZeichner klein;
     WieHauptfenster(klein, Zeit(2, 1), 1.0 / 6);
-    klein.Zeichne(Lauf(500, 1.0 / 6, 11));
+    klein.Zeichne(kLaplaceB);
     ASSERT_TRUE(klein.Bild().SavePng((dir / "decaydice-diagram-small.png").string()));
 
-    const std::vector<int> laplace = Lauf(500, 1.0 / 6, 3);
+    const std::vector<int> laplace = kLaplaceC;
     TDiagrammZeichner gross;
     WieAuswertung(gross, Zeit(2, 1), 1.0 / 6);
     gross.Zeichne(laplace);
@@ -478,8 +553,8 @@ TEST(DiagrammGalerie, Bilder)
 
     TDiagrammZeichner halb;
     WieAuswertung(halb, Zeit(2, 2), kRn220);
-    halb.SetzeHalbwertModus(2);
-    halb.Zeichne(Lauf(1000, kRn220, 5));
+    halb.SetzeHalbwertModus(THalbwertlinien::MitHalbwertszeit);
+    halb.Zeichne(kRn220Lauf);
     ASSERT_TRUE(halb.Bild().SavePng((dir / "decaydice-diagram-halflife.png").string()));
     EXPECT_EQ(halb.Bild().Width(), 600);
     EXPECT_EQ(halb.Bild().Height(), 361);

@@ -12,13 +12,13 @@ namespace {
 
 using plat::Color;
 
+constexpr TBildArt N = TBildArt::Normal, R = TBildArt::TrefferRot, O = TBildArt::OhneTreffer;
+
 std::uint64_t FesteSaat() { return 2024; }
 
 std::unique_ptr<TWuerfelErgebnisZeichner> NeuerZeichner()
 {
-    return std::make_unique<TWuerfelErgebnisZeichner>(1000, MischZerfallen, MischTreffer, MischNormal,
-                                                      WuerfelZerfallen, WuerfelTreffer, WuerfelNormal,
-                                                      FeldHintergrund, 5, 400);
+    return std::make_unique<TWuerfelErgebnisZeichner>(TWuerfelFarben{}, 1000, 400, 5);
 }
 
 TWuerfler Mit(std::vector<std::uint8_t> codes)
@@ -94,12 +94,12 @@ TEST(WuerfelZeichner, StufeWechseltGenauAnDerKapazitaet)
     const auto z = NeuerZeichner();
     for (const auto& c : cases) {
         z->GroesseZuruecksetzen();
-        z->Zeichne(Mit(std::vector<std::uint8_t>(static_cast<std::size_t>(c.n), 7)), 1, 1.0);
+        z->Zeichne(Mit(std::vector<std::uint8_t>(static_cast<std::size_t>(c.n), 7)), N, 1.0);
         EXPECT_EQ(z->GemerkteGroesse.Groesse, c.groesse) << c.n;
         EXPECT_EQ(z->GemerkteGroesse.Abstand, c.abstand) << c.n;
         EXPECT_EQ(z->GemerkteAnzahl, c.n);
     }
-    z->Zeichne(Mit(std::vector<std::uint8_t>(386101, 7)), 1, 1.0);
+    z->Zeichne(Mit(std::vector<std::uint8_t>(386101, 7)), N, 1.0);
     EXPECT_EQ(z->GemerkteAnzahl, -2);
 }
 
@@ -146,7 +146,7 @@ TEST(WuerfelZeichner, WuerfelSitzenAnIhrenPlaetzen)
     for (const auto& c : cases) {
         if (c.n != gezeichnet) {
             z->GroesseZuruecksetzen();
-            z->Zeichne(Mit(std::vector<std::uint8_t>(static_cast<std::size_t>(c.n), 1)), 1, 1.0);
+            z->Zeichne(Mit(std::vector<std::uint8_t>(static_cast<std::size_t>(c.n), 1)), N, 1.0);
             gezeichnet = c.n;
         }
         EXPECT_EQ(Px(z->Feld, c.x, c.y), c.farbe) << c.n << " at " << c.x << "," << c.y;
@@ -168,7 +168,7 @@ TEST(WuerfelZeichner, BildstufenKopierenDasBildJedesCodes)
         const TWuerfler w = AlleCodes(st.n);
         const int s = z->Bilder[static_cast<std::size_t>(st.bild)][0][0].Width();
         for (int art = 1; art <= 3; ++art) {
-            z->Zeichne(w, art, 1.0);
+            z->Zeichne(w, static_cast<TBildArt>(art), 1.0);
             const TWuerfelRaster r = z->Raster(st.n, z->GemerkteGroesse.Abstand);
             for (int i = 0; i < st.n; ++i) {
                 const Erwartet e = arten[art - 1][i % 10];
@@ -183,7 +183,7 @@ TEST(WuerfelZeichner, BildstufenKopierenDasBildJedesCodes)
                                           [static_cast<std::size_t>(e.seite - 1)], x, y);
                         stimmt = Px(z->Feld, x0 + x, y0 + y) == soll;
                     }
-                EXPECT_TRUE(stimmt) << "n " << st.n << " kind " << art << " die " << i;
+                EXPECT_TRUE(stimmt) << "n " << st.n << " kind " << int(art) << " die " << i;
             }
         }
     }
@@ -191,16 +191,16 @@ TEST(WuerfelZeichner, BildstufenKopierenDasBildJedesCodes)
 
 TEST(WuerfelZeichner, QuadrateHabenDenUmrissIhrerStufe)
 {
-    struct { int n, code, art; Color umriss, fuellung; } cases[] = {
-        {4730, 1, 1, plat::clBlack, WuerfelNormal},
-        {4730, 6, 2, plat::clBlack, WuerfelTreffer},
-        {4730, 9, 3, plat::clBlack, WuerfelZerfallen},
-        {5904, 2, 1, MischNormal, WuerfelNormal},
-        {5904, 8, 2, MischTreffer, WuerfelTreffer},
-        {5904, 10, 1, MischZerfallen, WuerfelZerfallen},
-        {7755, 7, 2, MischNormal, WuerfelNormal},
-        {10725, 6, 2, WuerfelTreffer, WuerfelTreffer},
-        {42900, 9, 1, WuerfelZerfallen, WuerfelZerfallen},
+    struct { int n, code; TBildArt art; Color umriss, fuellung; } cases[] = {
+        {4730, 1, N, plat::clBlack, WuerfelNormal},
+        {4730, 6, R, plat::clBlack, WuerfelTreffer},
+        {4730, 9, O, plat::clBlack, WuerfelZerfallen},
+        {5904, 2, N, MischNormal, WuerfelNormal},
+        {5904, 8, R, MischTreffer, WuerfelTreffer},
+        {5904, 10, N, MischZerfallen, WuerfelZerfallen},
+        {7755, 7, R, MischNormal, WuerfelNormal},
+        {10725, 6, R, WuerfelTreffer, WuerfelTreffer},
+        {42900, 9, N, WuerfelZerfallen, WuerfelZerfallen},
     };
     const auto z = NeuerZeichner();
     for (const auto& c : cases) {
@@ -220,20 +220,20 @@ TEST(WuerfelZeichner, QuadrateHabenDenUmrissIhrerStufe)
 TEST(WuerfelZeichner, ArtenFaerbenGenauDieNeuenTreffer)
 {
     // 50,000 dice at 2x2 pixels: 10,000 new hits, 10,000 decayed, 30,000 remaining.
-    struct { int art, normal, rot, grau, hintergrund; } cases[] = {
-        {1, 4 * 40000, 0, 4 * 10000, 400000 - 4 * 50000},
-        {2, 4 * 30000, 4 * 10000, 4 * 10000, 400000 - 4 * 50000},
-        {3, 4 * 30000, 0, 4 * 10000, 400000 - 4 * 40000},
+    struct { TBildArt art; int normal, rot, grau, hintergrund; } cases[] = {
+        {N, 4 * 40000, 0, 4 * 10000, 400000 - 4 * 50000},
+        {R, 4 * 30000, 4 * 10000, 4 * 10000, 400000 - 4 * 50000},
+        {O, 4 * 30000, 0, 4 * 10000, 400000 - 4 * 40000},
     };
     const auto z = NeuerZeichner();
     const TWuerfler w = AlleCodes(50000);
     for (const auto& c : cases) {
         z->Zeichne(w, c.art, 1.0);
         const auto m = Farbanteile(z->Feld);
-        EXPECT_EQ(Anzahl(m, WuerfelNormal), c.normal) << c.art;
-        EXPECT_EQ(Anzahl(m, WuerfelTreffer), c.rot) << c.art;
-        EXPECT_EQ(Anzahl(m, WuerfelZerfallen), c.grau) << c.art;
-        EXPECT_EQ(Anzahl(m, FeldHintergrund), c.hintergrund) << c.art;
+        EXPECT_EQ(Anzahl(m, WuerfelNormal), c.normal) << int(c.art);
+        EXPECT_EQ(Anzahl(m, WuerfelTreffer), c.rot) << int(c.art);
+        EXPECT_EQ(Anzahl(m, WuerfelZerfallen), c.grau) << int(c.art);
+        EXPECT_EQ(Anzahl(m, FeldHintergrund), c.hintergrund) << int(c.art);
     }
 }
 
@@ -254,15 +254,15 @@ TEST(WuerfelZeichner, GroesseBeibehaltenHaeltDieStufe)
         for (std::size_t k = 0; k < c.folge.size(); ++k) {
             if (c.zuruecksetzen && k + 1 == c.folge.size())
                 z->GroesseZuruecksetzen();
-            z->Zeichne(Mit(std::vector<std::uint8_t>(static_cast<std::size_t>(c.folge[k]), 3)), 1, 1.0);
+            z->Zeichne(Mit(std::vector<std::uint8_t>(static_cast<std::size_t>(c.folge[k]), 3)), N, 1.0);
         }
         EXPECT_EQ(z->GemerkteGroesse.Groesse, c.groesse) << c.beibehalten << " " << c.folge.back();
         EXPECT_EQ(z->GemerkteAnzahl, c.folge.back());
     }
     // 100 dice kept at 14 pixels sit in a 10 x 10 grid of pitch 16 from 420,120.
     const auto z = NeuerZeichner();
-    z->Zeichne(Mit(std::vector<std::uint8_t>(500, 3)), 1, 1.0);
-    z->Zeichne(Mit(std::vector<std::uint8_t>(100, 3)), 1, 1.0);
+    z->Zeichne(Mit(std::vector<std::uint8_t>(500, 3)), N, 1.0);
+    z->Zeichne(Mit(std::vector<std::uint8_t>(100, 3)), N, 1.0);
     EXPECT_EQ(Px(z->Feld, 420, 120), plat::clBlack);
     EXPECT_EQ(Px(z->Feld, 433, 133), plat::clBlack);
     EXPECT_EQ(Px(z->Feld, 434, 120), FeldHintergrund);
@@ -270,9 +270,9 @@ TEST(WuerfelZeichner, GroesseBeibehaltenHaeltDieStufe)
 
     // Single pixels kept until every die is gone: an empty field, without the caption.
     const auto leer = NeuerZeichner();
-    leer->Zeichne(Mit(std::vector<std::uint8_t>(100000, 3)), 1, 1.0);
+    leer->Zeichne(Mit(std::vector<std::uint8_t>(100000, 3)), N, 1.0);
     ASSERT_EQ(leer->GemerkteGroesse.Groesse, 1);
-    leer->Zeichne(Mit({}), 1, 1.0);
+    leer->Zeichne(Mit({}), N, 1.0);
     for (int y = 0; y < 400; ++y)
         for (int x = 0; x < 1000; ++x)
             ASSERT_EQ(Px(leer->Feld, x, y), FeldHintergrund) << x << "," << y;
@@ -356,23 +356,23 @@ TEST(WuerfelZeichner, Torte)
     // 1,000,000 dice; Faktor 1 gives radius 156 round 500,180. Probes at 45 degrees
     // (decayed dice, if any, start there), 135 degrees and straight down.
     const Color rot = WuerfelTreffer, grau = WuerfelZerfallen, normal = WuerfelNormal, hg = FeldHintergrund;
-    struct { int zerfallen, treffer; bool geworfen; int art; Color oben_rechts, oben_links, unten; } cases[] = {
-        {250000, 250000, false, 2, normal, normal, normal},  // before the first throw: a plain disc
-        {250000, 250000, true, 1, grau, normal, normal},
-        {250000, 250000, true, 2, grau, rot, normal},
-        {250000, 250000, true, 3, grau, hg, normal},
-        {0, 250000, true, 2, rot, normal, normal},           // hits from 0 to 90 degrees
-        {0, 1000000, true, 2, rot, rot, rot},                 // every die a new hit
-        {1000000, 0, true, 2, grau, grau, grau},
+    struct { int zerfallen, treffer; bool geworfen; TBildArt art; Color oben_rechts, oben_links, unten; } cases[] = {
+        {250000, 250000, false, R, normal, normal, normal},  // before the first throw: a plain disc
+        {250000, 250000, true, N, grau, normal, normal},
+        {250000, 250000, true, R, grau, rot, normal},
+        {250000, 250000, true, O, grau, hg, normal},
+        {0, 250000, true, R, rot, normal, normal},           // hits from 0 to 90 degrees
+        {0, 1000000, true, R, rot, rot, rot},                 // every die a new hit
+        {1000000, 0, true, R, grau, grau, grau},
     };
     const auto z = NeuerZeichner();
     for (const auto& c : cases) {
         z->Geworfen = c.geworfen;
         z->Zeichne(Gruppen(1000000, c.zerfallen, c.treffer), c.art, 1.0);
         EXPECT_EQ(z->GemerkteAnzahl, -2);
-        EXPECT_EQ(Px(z->Feld, 557, 123), c.oben_rechts) << c.zerfallen << " " << c.treffer << " " << c.art;
-        EXPECT_EQ(Px(z->Feld, 443, 123), c.oben_links) << c.zerfallen << " " << c.treffer << " " << c.art;
-        EXPECT_EQ(Px(z->Feld, 500, 260), c.unten) << c.zerfallen << " " << c.treffer << " " << c.art;
+        EXPECT_EQ(Px(z->Feld, 557, 123), c.oben_rechts) << c.zerfallen << " " << c.treffer << " " << int(c.art);
+        EXPECT_EQ(Px(z->Feld, 443, 123), c.oben_links) << c.zerfallen << " " << c.treffer << " " << int(c.art);
+        EXPECT_EQ(Px(z->Feld, 500, 260), c.unten) << c.zerfallen << " " << c.treffer << " " << int(c.art);
         EXPECT_EQ(Px(z->Feld, 340, 180), hg);
         EXPECT_EQ(Px(z->Feld, 344, 180), plat::clBlack); // the outline's leftmost pixel
         if (c.zerfallen == 0) {
@@ -388,7 +388,7 @@ TEST(WuerfelZeichner, TorteOhneDuenneSegmenteUeberDieGanzeScheibe)
     const auto z = NeuerZeichner();
     z->Geworfen = true;
     for (const auto& c : cases) {
-        z->Zeichne(Gruppen(1000000, c.zerfallen, c.treffer), 2, 1.0);
+        z->Zeichne(Gruppen(1000000, c.zerfallen, c.treffer), R, 1.0);
         EXPECT_LT(Anzahl(Farbanteile(z->Feld), WuerfelTreffer), 200) << c.zerfallen << " " << c.treffer;
         EXPECT_EQ(Px(z->Feld, 500, 260), WuerfelNormal) << c.zerfallen << " " << c.treffer;
     }
@@ -399,7 +399,7 @@ TEST(WuerfelZeichner, TorteSchrumpftMitDemFaktor)
     // Faktor 0.5: radius 78, box 422,102 to 578,258: the same centre 500,180.
     const auto z = NeuerZeichner();
     z->Geworfen = true;
-    z->Zeichne(Gruppen(500000, 0, 0), 1, 0.5);
+    z->Zeichne(Gruppen(500000, 0, 0), N, 0.5);
     EXPECT_EQ(Px(z->Feld, 500, 200), WuerfelNormal);
     EXPECT_EQ(Px(z->Feld, 422, 180), plat::clBlack);
     EXPECT_EQ(Px(z->Feld, 421, 180), FeldHintergrund);
@@ -439,7 +439,7 @@ TEST(WuerfelZeichner, Beschriftungen)
         const int w = messen.Canvas().TextWidth(c.text), h = messen.Canvas().TextHeight(c.text);
         const int x = (1000 - w) / 2 + 1, y = 400 - h - 5 - 4;
 
-        z->Zeichne(Mit(std::vector<std::uint8_t>(static_cast<std::size_t>(c.n), 1)), 1, 1.0);
+        z->Zeichne(Mit(std::vector<std::uint8_t>(static_cast<std::size_t>(c.n), 1)), N, 1.0);
         const Kasten k = Tinte(z->Feld, c.oben_auf, y - 1, y - 1 + h);
         EXPECT_GT(k.anzahl, 300) << c.n;
         EXPECT_GE(k.links, x - 3) << c.n; // a glyph may reach a little left of its origin
@@ -451,17 +451,17 @@ TEST(WuerfelZeichner, Beschriftungen)
         EXPECT_EQ(schatten.rechts, k.rechts + 1) << c.n;
     }
     // Fewer dice show no caption.
-    z->Zeichne(Mit(std::vector<std::uint8_t>(96525, 1)), 1, 1.0);
+    z->Zeichne(Mit(std::vector<std::uint8_t>(96525, 1)), N, 1.0);
     EXPECT_EQ(Tinte(z->Feld, plat::clWhite, 0, 400).anzahl, 0);
 }
 
 TEST(WuerfelZeichner, LeerenUndAusgeben)
 {
     const auto z = NeuerZeichner();
-    z->Zeichne(Mit({}), 1, 1.0);
+    z->Zeichne(Mit({}), N, 1.0);
     EXPECT_EQ(Anzahl(Farbanteile(z->Feld), FeldHintergrund), 400000);
 
-    z->Zeichne(AlleCodes(500), 1, 1.0);
+    z->Zeichne(AlleCodes(500), N, 1.0);
     plat::Bitmap fenster(1016, 708);
     z->Ausgeben(fenster.Canvas(), 8, 300);
     EXPECT_EQ(Px(fenster, 7, 300), plat::clWhite);
@@ -485,10 +485,10 @@ TEST(WuerfelZeichner, ZeilenweiseWieEinzeln)
     schnell->Geworfen = einzeln->Geworfen = true;
     for (const int n : anzahlen) {
         const TWuerfler w = AlleCodes(n);
-        for (int art = 1; art <= 3; ++art) {
+        for (const TBildArt art : {N, R, O}) {
             schnell->Zeichne(w, art, 0.8);
             einzeln->ZeichneEinzeln(w, art, 0.8);
-            EXPECT_TRUE(Gleich(schnell->Feld, einzeln->Feld)) << n << " kind " << art;
+            EXPECT_TRUE(Gleich(schnell->Feld, einzeln->Feld)) << n << " kind " << int(art);
             EXPECT_EQ(schnell->GemerkteAnzahl, einzeln->GemerkteAnzahl);
         }
     }
@@ -522,7 +522,7 @@ TEST(WuerfelZeichner, Galerie)
     for (const auto& c : cases) {
         const TWuerfler w = ZweiterWurf(c.n, c.laplace);
         z->GroesseZuruecksetzen();
-        z->Zeichne(w, 2, 1.0);
+        z->Zeichne(w, R, 1.0);
         EXPECT_EQ(z->Feld.Width(), 1000);
         EXPECT_EQ(z->Feld.Height(), 400);
         const auto m = Farbanteile(z->Feld);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 #include "foilscatter/Alphateilchen.h"
 #include "foilscatter/tests/Hilfen.h"
@@ -23,8 +25,7 @@ TAtomgitter EinKern()
 TEinAlphateilchen Schuss(const TAtomgitter& G, Extended y, Extended E)
 {
     const Extended rho = Minimalabstand(G.Ordnungszahl(), E);
-    return TEinAlphateilchen(Punkt(G.Gitterbereich().P1.x + 5e-19L, y), Vektor(1, 0), E, G.Gitterbereich(), G,
-                             50.0L, 5 * rho, 0.05L * rho);
+    return TEinAlphateilchen(Punkt(G.Gitterbereich().P1.x + 5e-19L, y), Vektor(1, 0), E, G.Gitterbereich(), G, TSchrittweiten{50, 5 * rho, 0.05L * rho});
 }
 
 TEST(Alphateilchen, Minimalabstand)
@@ -181,8 +182,8 @@ TEST(AlphateilchenSchar, ZaehlungUndGleichstand)
     testhilfen::Fortschrittsprotokoll protokoll;
     TScharOptionen o;
     o.Anzeige = &protokoll;
-    const TAlphateilchenSchar S(2, G.Gitterbereich().P1.x + 5e-19L, rho, 1e-10L, false, 4, G.Gitterbereich(), G,
-                                50, 5 * rho, 0.05L * rho, o);
+    const TAlphateilchenSchar S(TStrahlangaben{2, G.Gitterbereich().P1.x + 5e-19L, rho, 1e-10L, false, 4},
+                                G.Gitterbereich(), G, TSchrittweiten{50, 5 * rho, 0.05L * rho}, o);
     const int w = S.Teilchen(0).Ablenkwinkel();
     ASSERT_NEAR(w, 53, 1);
     EXPECT_EQ(S.Teilchen(1).Ablenkwinkel(), 0);
@@ -213,13 +214,38 @@ TEST(AlphateilchenSchar, LeereScharZeigtNichts)
     testhilfen::Fortschrittsprotokoll protokoll;
     TScharOptionen o;
     o.Anzeige = &protokoll;
-    const TAlphateilchenSchar S(0, 0, 0, 1e-10L, true, 4, G.Gitterbereich(), G, 50, 1e-13L, 1e-15L, o);
+    const TAlphateilchenSchar S(TStrahlangaben{0, 0, 0, 1e-10L, true, 4}, G.Gitterbereich(), G,
+                                TSchrittweiten{50, 1e-13L, 1e-15L}, o);
     EXPECT_EQ(S.Anzahl(), 0);
     EXPECT_EQ(S.AnzahlImWinkelbereich(0, 180), 0);
     EXPECT_EQ(S.ZaehleAblenkwinkel(0, 180), 0);
     EXPECT_EQ(S.HaeufigsterWinkel(), 0);
     EXPECT_EQ(protokoll.begonnen + protokoll.beendet, 0);
     EXPECT_TRUE(protokoll.stand.empty());
+}
+
+TEST(AlphateilchenSchar, EnergieOhneWertWirdAbgelehnt)
+{
+    // No, negative or undefined energy: a clear error before any progress display or
+    // worker starts, for the beam and for a single particle.
+    const TAtomgitter G = EinKern();
+    const TSchrittweiten w{50, 1e-13L, 1e-15L};
+    for (const Extended E : {0.0L, -4.0L, std::numeric_limits<Extended>::quiet_NaN()}) {
+        SCOPED_TRACE(static_cast<double>(E));
+        testhilfen::Fortschrittsprotokoll protokoll;
+        TScharOptionen o;
+        o.Anzeige = &protokoll;
+        EXPECT_THROW(TAlphateilchenSchar(TStrahlangaben{100, -1e-10L, -1e-10L, 1e-10L, false, E},
+                                         G.Gitterbereich(), G, w, o),
+                     std::invalid_argument);
+        EXPECT_EQ(protokoll.begonnen, 0);
+        EXPECT_THROW(TEinAlphateilchen(Punkt(-1e-10L, 0), Vektor(1, 0), E, G.Gitterbereich(), G, w),
+                     std::invalid_argument);
+        EXPECT_THROW(ErzeugeStandardschar(G, 10, static_cast<int>(E == E ? E : 0), false, o),
+                     std::invalid_argument);
+    }
+    // An empty beam needs no energy.
+    EXPECT_EQ(TAlphateilchenSchar(TStrahlangaben{0, 0, 0, 1e-10L, false, 0}, G.Gitterbereich(), G, w).Anzahl(), 0);
 }
 
 TEST(AlphateilchenSchar, StandardscharUndFortschritt)

@@ -93,9 +93,10 @@ TEST(Gleichheit, BahnenAllerElementeWinkelUndEnergien)
                 int gestreut = 0;
                 for (const Bereich y : {Bereich{B.P1.y + 5e-19L, B.P2.y - 5e-19L}, Bereich{zeile - 4 * R, zeile + 4 * R}}) {
                     const auto schar = [&](const TScharOptionen& o) {
-                        return TAlphateilchenSchar(40, B.P1.x + 5e-19L, y.von, y.bis, zufaellig, E, B, *G,
-                                                   StandardRadiusfaktor, StandardSchrittAussen * rho,
-                                                   StandardSchrittInnen * rho, o);
+                        return TAlphateilchenSchar(TStrahlangaben{40, B.P1.x + 5e-19L, y.von, y.bis, zufaellig, static_cast<Extended>(E)}, B, *G,
+                                                   TSchrittweiten{StandardRadiusfaktor, StandardSchrittAussen * rho,
+                                                                  StandardSchrittInnen * rho},
+                                                   o);
                     };
                     const TAlphateilchenSchar a = schar(Geradeaus(saat));
                     const TAlphateilchenSchar b = schar(Schnell(saat, 3));
@@ -146,8 +147,8 @@ TEST(Gleichheit, BahnenInAlleRichtungen)
         const TVektor R = Vektor(std::cos(phi), std::sin(phi));
         const Extended E = 1 + k % 6;
         const Extended rho = Minimalabstand(79, E);
-        const TEinAlphateilchen a(P, R, E, B, *G, 50, 5 * rho, 0.05L * rho, voll);
-        const TEinAlphateilchen b(P, R, E, B, *G, 50, 5 * rho, 0.05L * rho);
+        const TEinAlphateilchen a(P, R, E, B, *G, TSchrittweiten{50, 5 * rho, 0.05L * rho}, voll);
+        const TEinAlphateilchen b(P, R, E, B, *G, TSchrittweiten{50, 5 * rho, 0.05L * rho});
         ASSERT_TRUE(GleicheBahn(a, b)) << k;
         gestreut += a.Bahn().size() > 1;
     }
@@ -163,8 +164,8 @@ TEST(Gleichheit, ZentralerStossImGitter)
     TBahnoptionen voll;
     voll.Vollsuche = true;
     const TPunkt start = Punkt(G->Gitterbereich().P1.x + 5e-19L, ziel.y);
-    const TEinAlphateilchen a(start, Vektor(1, 0), 3, G->Gitterbereich(), *G, 50, 5 * rho, 0.05L * rho, voll);
-    const TEinAlphateilchen b(start, Vektor(1, 0), 3, G->Gitterbereich(), *G, 50, 5 * rho, 0.05L * rho);
+    const TEinAlphateilchen a(start, Vektor(1, 0), 3, G->Gitterbereich(), *G, TSchrittweiten{50, 5 * rho, 0.05L * rho}, voll);
+    const TEinAlphateilchen b(start, Vektor(1, 0), 3, G->Gitterbereich(), *G, TSchrittweiten{50, 5 * rho, 0.05L * rho});
     EXPECT_EQ(a.Ablenkwinkel(), 180);
     EXPECT_TRUE(GleicheBahn(a, b));
 }
@@ -199,8 +200,8 @@ TEST(Gleichheit, GleichWeiteKreiseWaehltErstesAtom)
             ASSERT_EQ(besucht, (f.getrennt ? std::vector<int>{obenIndex, 1 - obenIndex} : std::vector<int>{0, 1}));
             TBahnoptionen voll;
             voll.Vollsuche = true;
-            const TEinAlphateilchen a(start, Vektor(1, 0), 4, bereich, G, 50, 5 * rho, 0.05L * rho, voll);
-            const TEinAlphateilchen b(start, Vektor(1, 0), 4, bereich, G, 50, 5 * rho, 0.05L * rho);
+            const TEinAlphateilchen a(start, Vektor(1, 0), 4, bereich, G, TSchrittweiten{50, 5 * rho, 0.05L * rho}, voll);
+            const TEinAlphateilchen b(start, Vektor(1, 0), 4, bereich, G, TSchrittweiten{50, 5 * rho, 0.05L * rho});
             // The first crossing bends the path away from the chosen nucleus.
             std::size_t k = 0;
             while (a.Bahn()[k].Geschwindigkeit.y == 0.0L) ++k;
@@ -228,18 +229,18 @@ TEST(Schrittschutz, BeendetJedeBahnUndAendertSonstNichts)
     int haengen = 0;
     for (const int k : Geschuetzt1MeV) {
         const TPunkt P = start[static_cast<std::size_t>(k)];
-        const TEinAlphateilchen mit(P, Vektor(1, 0), 1, B, *G, 50, 5 * rho, 0.05L * rho);
+        const TEinAlphateilchen mit(P, Vektor(1, 0), 1, B, *G, TSchrittweiten{50, 5 * rho, 0.05L * rho});
         EXPECT_GT(mit.Schutzeingriffe(), 0) << k;
         EXPECT_FALSE(mit.Abgebrochen()) << k;
         EXPECT_LT(mit.Bahn().size(), 5000u) << k;
-        const TEinAlphateilchen roh(P, Vektor(1, 0), 1, B, *G, 50, 5 * rho, 0.05L * rho, ohne);
+        const TEinAlphateilchen roh(P, Vektor(1, 0), 1, B, *G, TSchrittweiten{50, 5 * rho, 0.05L * rho}, ohne);
         haengen += roh.Abgebrochen();
         // Neighbours that never come that close are untouched by the floor.
         for (int n = k - 20; n <= k + 20; n += 4) {
             const TPunkt Q = start[static_cast<std::size_t>(n)];
-            const TEinAlphateilchen a(Q, Vektor(1, 0), 1, B, *G, 50, 5 * rho, 0.05L * rho);
+            const TEinAlphateilchen a(Q, Vektor(1, 0), 1, B, *G, TSchrittweiten{50, 5 * rho, 0.05L * rho});
             if (a.Schutzeingriffe() > 0) continue;
-            const TEinAlphateilchen b(Q, Vektor(1, 0), 1, B, *G, 50, 5 * rho, 0.05L * rho, ohne);
+            const TEinAlphateilchen b(Q, Vektor(1, 0), 1, B, *G, TSchrittweiten{50, 5 * rho, 0.05L * rho}, ohne);
             ASSERT_TRUE(GleicheBahn(a, b)) << n;
         }
     }

@@ -2,6 +2,7 @@
 #include "platform/Application.h"
 #include "platform/CanvasQt.h"
 #include "platform/Widgets.h"
+#include "platform/testing/Testing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -60,7 +61,7 @@ TEST(Warnung, ModalBoxTitledFehlerWithWarningIconAndOk)
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
     bool answered = false;
-    QTimer::singleShot(0, [&] {
+    auto answer = plat::test::AnswerModal([&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->objectName(), QLatin1String(plat::kWarnungName));
@@ -508,7 +509,7 @@ TEST(Form, RefusedCloseQueryKeepsAModalFormOpen)
     plat::Edit edit(&form);
 
     std::vector<bool> openAfter;
-    QTimer::singleShot(0, [&] {
+    auto answer2 = plat::test::AnswerModal([&] {
         form.Close();
         openAfter.push_back(form.isVisible());
         QTest::keyClick(&form, Qt::Key_Escape);
@@ -528,7 +529,7 @@ TEST(Form, RefusedCloseQueryKeepsAModalFormOpen)
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.size(), QSize(522, 423));
 
-    QTimer::singleShot(0, [&] {
+    auto answer3 = plat::test::AnswerModal([&] {
         EXPECT_EQ(edit.text(), QStringLiteral("0,5")) << "controls keep their values";
         form.SetModalResult(plat::mrOk);
     });
@@ -558,7 +559,7 @@ TEST(Form, EscapeClosesOnlyModalWindowsWithACloseButton)
         if (c.rule >= 0)
             form.SetEscapeCloses(c.rule == 1);
         bool openAfterEscape = false;
-        QTimer::singleShot(0, [&] {
+        auto answer4 = plat::test::AnswerModal([&] {
             QTest::keyClick(&form, Qt::Key_Escape);
             openAfterEscape = form.isVisible();
             if (openAfterEscape)

@@ -3,6 +3,7 @@
 #include "decaydice/Auswertung.h"
 #include "platform/Application.h"
 #include "platform/CanvasQt.h"
+#include "platform/testing/Testing.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -66,12 +67,11 @@ protected:
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         plat::ApplyApplicationDefaults();
-        lauf.Zustand = 3;
-        lauf.Wuerfeltyp = 0;
+        lauf.Zustand = TZustand::Beendet;
+        lauf.Wuerfeltyp = TWuerfeltyp::Laplace;
         lauf.Wahrscheinlichkeit = 0.5;   // left over from an abstract run; type 0 must use 1/6
         lauf.ZeitProSchritt.Setze(2, 1.0);
         lauf.Verlauf = Verlauf500();
-        lauf.AuswertungsDiagramm = std::make_unique<TDiagrammZeichner>();
     }
     void TearDown() override { fenster.reset(); }
 
@@ -80,7 +80,7 @@ protected:
         fenster = std::make_unique<TAuswertung_Formular>(lauf, ausgabe);
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-        bild = fenster->findChild<plat::Image*>("Image1");
+        bild = plat::test::Find<plat::Image>(fenster.get(), "Image1");
         ASSERT_NE(bild, nullptr);
     }
     void NeuZeigen()
@@ -93,17 +93,15 @@ protected:
     template <class T>
     T* Find(const char* name)
     {
-        auto* w = fenster->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return plat::test::Find<T>(fenster.get(), name);
     }
     QCheckBox* Kaestchen(const char* name) { return Find<QCheckBox>(name); }
     void Waehlen(const char* gruppe, int item) { Find<plat::RadioGroup>(gruppe)->Button(item)->click(); }
 
     /// The picture Image1 holds, and the diagram as the renderer drew it last.
     QImage Bild() const { return plat::QtImage(bild->Picture()).copy(); }
-    QImage Diagramm() const { return plat::QtImage(lauf.AuswertungsDiagramm->Bild()).copy(); }
-    const TDiagrammZeichner& D() const { return *lauf.AuswertungsDiagramm; }
+    QImage Diagramm() const { return plat::QtImage(D().Bild()).copy(); }
+    const TDiagrammZeichner& D() const { return fenster->Diagramm(); }
 
     void Maus(QEvent::Type typ, QPoint p, Qt::MouseButton knopf, Qt::MouseButtons knoepfe,
               Qt::KeyboardModifiers tasten = Qt::NoModifier)
@@ -127,7 +125,7 @@ protected:
 
 struct TabellenFall {
     const char* name;
-    std::uint8_t typ;
+    TWuerfeltyp typ;
     double p;
     double sekunden;
     std::vector<int> verlauf;
@@ -142,7 +140,7 @@ TEST_F(Auswertung, TabelleUndTitelzeile)
     const auto v = Verlauf500();
     const int k = static_cast<int>(v.size()) - 1;
     const std::vector<TabellenFall> faelle = {
-        {"Laplace", 0, 0.5, 1.0, v,
+        {"Laplace", TWuerfeltyp::Laplace, 0.5, 1.0, v,
          "Typ: Üblicher Laplace-Würfel;  \"Zerfalls\"-Wahrscheinlichkeit pro Schritt: 0,166667;  "
          "Zeit pro Schritt: 1,0 s",
          "Sechser",
@@ -150,7 +148,7 @@ TEST_F(Auswertung, TabelleUndTitelzeile)
           {"2", "2,0 s", "416", "346", "70", "16,8%"},
           {QString::number(k + 1), QString::number(k + 1) + " s", "0", "-", "-", "-"}},
          32},
-        {"abstrakt, Zeit in Minuten", 1, 0.3, 30.0, {10, 7, 7, 0},
+        {"abstrakt, Zeit in Minuten", TWuerfeltyp::Abstrakt, 0.3, 30.0, {10, 7, 7, 0},
          "Typ: \"Abstrakter\" Würfel;  \"Zerfalls\"-Wahrscheinlichkeit pro Schritt: 0,300000;  "
          "Zeit pro Schritt: 30 s",
          "Treffer",
@@ -204,7 +202,7 @@ TEST_F(Auswertung, TabelleUndTitelzeile)
 
 struct Optionen {
     bool halbwert, halbwertAn, halbwertszeit, halbwertszeitAn, gitter, gitterAn;
-    int halbwertmodus;
+    THalbwertlinien halbwertmodus;
     bool flaechen, ohneGitter, zeitachse, gestreckt;
 };
 
@@ -230,7 +228,9 @@ TEST_F(Auswertung, OptionenSteuernDasDiagramm)
         EXPECT_TRUE(D().Gross());
         EXPECT_EQ(Bild(), Diagramm()) << "Image1 shows the current drawing";
     };
-    const Optionen start{false, true, false, false, true, true, 0, false, false, true, false};
+    constexpr THalbwertlinien K = THalbwertlinien::Keine, H = THalbwertlinien::Halbwert,
+                          Z = THalbwertlinien::MitHalbwertszeit;
+    const Optionen start{false, true, false, false, true, true, K, false, false, true, false};
     pruefen(start);
     EXPECT_EQ(Find<plat::RadioGroup>("RadioGroup2")->ItemIndex(), 0);
     EXPECT_EQ(Find<plat::RadioGroup>("RadioGroup1")->ItemIndex(), 1);
@@ -242,21 +242,21 @@ TEST_F(Auswertung, OptionenSteuernDasDiagramm)
     };
     const std::vector<Schritt> schritte = {
         {"Halbwert an", [&] { Kaestchen("CheckBox1")->click(); },
-         {true, true, false, true, true, true, 1, false, false, true, false}},
+         {true, true, false, true, true, true, H, false, false, true, false}},
         {"Halbwertszeit an", [&] { Kaestchen("CheckBox2")->click(); },
-         {true, true, true, true, true, true, 2, false, false, true, false}},
+         {true, true, true, true, true, true, Z, false, false, true, false}},
         {"Halbwert aus nimmt Halbwertszeit mit", [&] { Kaestchen("CheckBox1")->click(); },
-         {false, true, false, false, true, true, 0, false, false, true, false}},
+         {false, true, false, false, true, true, K, false, false, true, false}},
         {"Flächen", [&] { Waehlen("RadioGroup2", 1); },
-         {false, true, false, false, false, false, 0, true, true, true, false}},
+         {false, true, false, false, false, false, K, true, true, true, false}},
         {"zurück zur Kurve", [&] { Waehlen("RadioGroup2", 0); },
-         {false, true, false, false, false, true, 0, false, true, true, false}},
+         {false, true, false, false, false, true, K, false, true, true, false}},
         {"Gitter wieder an", [&] { Kaestchen("CheckBox4")->click(); },
-         {false, true, false, false, true, true, 0, false, false, true, false}},
+         {false, true, false, false, true, true, K, false, false, true, false}},
         {"x-Achse in Schritten", [&] { Waehlen("RadioGroup1", 0); },
-         {false, true, false, false, true, true, 0, false, false, false, false}},
+         {false, true, false, false, true, true, K, false, false, false, false}},
         {"gestreckt", [&] { Kaestchen("CheckBox3")->click(); },
-         {false, true, false, false, true, true, 0, false, false, false, true}},
+         {false, true, false, false, true, true, K, false, false, false, true}},
     };
     for (const auto& s : schritte) {
         SCOPED_TRACE(s.was);
@@ -293,7 +293,7 @@ TEST_F(Auswertung, SchuelerausgabeOhneHalbwertlinien)
         EXPECT_FALSE(Kaestchen("CheckBox1")->isChecked());
         EXPECT_FALSE(Kaestchen("CheckBox2")->isEnabled());
         EXPECT_FALSE(Kaestchen("CheckBox2")->isChecked());
-        EXPECT_EQ(D().Halbwertmodus(), 0);
+        EXPECT_EQ(D().Halbwertmodus(), THalbwertlinien::Keine);
         NeuZeigen();
     }
 }
@@ -445,8 +445,19 @@ TEST_F(Auswertung, DruckenAufEineHochformatseite)
     drucker.setPageOrientation(QPageLayout::Landscape);   // "Drucken" asks for portrait itself
     auto* knopf = Find<QPushButton>("Button2");
 
-    EXPECT_TRUE(DruckdialogBeantworten(false, [&] { knopf->click(); }));
+    // A mouse click on "Drucken" leaves the focus in the table, so the page shows the
+    // table as the screen does: no highlighted cell.
+    auto* tabelle = Find<plat::StringGrid>("StringGrid1");
+    tabelle->setFocus();
+    EXPECT_TRUE(DruckdialogBeantworten(false, [&] { QTest::mouseClick(knopf, Qt::LeftButton); }));
     EXPECT_FALSE(QFile::exists(pdf)) << "a cancelled dialog prints nothing";
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    EXPECT_TRUE(tabelle->hasFocus());
+    const QImage seite = fenster->DruckBild();
+    const QPoint ersteZelle = tabelle->viewport()->mapTo(fenster.get(), QPoint(6, 22 + 6));
+    EXPECT_EQ(seite.pixelColor(ersteZelle), tabelle->palette().color(QPalette::Base));
+    EXPECT_EQ(seite, fenster->grab().toImage());
 
     EXPECT_TRUE(DruckdialogBeantworten(true, [&] { knopf->click(); }));
     QFile datei(pdf);
@@ -493,8 +504,13 @@ TEST_F(Auswertung, Galerie)
     const QImage halbwert = aufnehmen("decaydice-evaluation-halflife");
     {
         const QColor gruen(0, 128, 0);
-        const int y = D().Unten() - D().N0() * D().Hoehe() / (2 * D().YMax()) + 1;
-        const int x = D().Links() + static_cast<int>(std::lround(D().HalbwertSchritt() * D().Breite() / D().ZeitFaktor())) - 1;
+        // 500 dice, 288 after throw 3 and 240 after throw 4: the crossing of 250 at
+        // s = 3 + 38 / 48 = 3.79. The plot: Links 61, Breite 464, Unten 328, Hoehe 294,
+        // the axes end at 500 dice and 35 s (the expected 32 throws rounded up).
+        // Half-value line at y = 328 - 500 * 294 div 1000 + 1 = 182; half-life line at
+        // x = 61 + round(3.79 * 464 / 35) - 1 = 61 + round(50.27) - 1 = 110.
+        const int y = 182;
+        const int x = 110;
         int zeile = 0, spalte = 0;
         for (int i = D().Links(); i < D().Links() + D().Breite(); ++i)
             zeile += halbwert.pixelColor(ursprung + QPoint(i, y)) == gruen;

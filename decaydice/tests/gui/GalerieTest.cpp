@@ -3,6 +3,7 @@
 #include "decaydice/Fenster.h"
 #include "Hilfen.h"
 #include "platform/Application.h"
+#include "platform/testing/Testing.h"
 
 #include <QLocale>
 #include <QPushButton>
@@ -16,6 +17,8 @@
 #include <filesystem>
 
 namespace {
+
+using plat::test::Find;
 
 QString Pfad(const QString& name)
 {
@@ -50,7 +53,7 @@ protected:
         EXPECT_TRUE(img.save(Pfad(name)));
         return img;
     }
-    QPushButton* Knopf(const char* name) { return h->findChild<QPushButton*>(name); }
+    QPushButton* Knopf(const char* name) { return Find<QPushButton>(h, name); }
 
     std::unique_ptr<TFenster> fenster;
     THaupt_Formular* h = nullptr;
@@ -64,8 +67,8 @@ TEST_F(Galerie, Hauptfenster)
     EXPECT_EQ(bereit.pixelColor(8 + 2, 300 + 2), gruen);   // field background at 8,300
 
     // Stopped at sub-step 4 with "Jeden Schritt bestätigen": new hits in red.
-    h->findChild<plat::RadioGroup*>("RadioGroup1")->Button(1)->click();
-    h->findChild<plat::ScrollBar*>("ScrollBar1")->SetPosition(100);
+    Find<plat::RadioGroup>(h, "RadioGroup1")->Button(1)->click();
+    Find<plat::ScrollBar>(h, "ScrollBar1")->SetPosition(100);
     Knopf("Button2")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!h->Timer1()->isActive(), 5000);
     ASSERT_EQ(h->Lauf().Teilschritt, 4);
@@ -76,30 +79,30 @@ TEST_F(Galerie, Hauptfenster)
             rot += laufend.pixelColor(x, y) == QColor(255, 0, 0);
     EXPECT_GT(rot, 0);
 
-    h->findChild<plat::RadioGroup*>("RadioGroup1")->Button(2)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(h->Lauf().Zustand, 3, 60000);
+    Find<plat::RadioGroup>(h, "RadioGroup1")->Button(2)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(h->Lauf().Zustand, TZustand::Beendet, 60000);
     Bild("decaydice-main-finished");
-    auto* tabs = h->findChild<plat::TabControl*>("TabControl1");
+    auto* tabs = Find<plat::TabControl>(h, "TabControl1");
     tabs->TabBar()->setCurrentIndex(0);
     Bild("decaydice-main-finished-table");
 }
 
 TEST_F(Galerie, Einstellungen)
 {
-    auto* d = fenster->Einstellungen.get();
+    auto* d = fenster->Einstellungen;
     const char* namen[] = {"decaydice-settings", "decaydice-settings-abstract", "decaydice-settings-c14",
                            "decaydice-settings-rn220"};
-    QTimer::singleShot(0, [&] {
+    auto antwort = plat::test::AnswerModal([&] {
         QApplication::processEvents();
         for (int typ = 0; typ < 4; ++typ) {
-            d->findChild<plat::RadioGroup*>("RadioGroup1")->Button(typ)->click();
+            Find<plat::RadioGroup>(d, "RadioGroup1")->Button(typ)->click();
             QApplication::processEvents();
             const QImage img = d->grab().toImage();
             EXPECT_EQ(img.size(), QSize(522, 423));
             EXPECT_TRUE(img.save(Pfad(namen[typ])));
         }
-        d->findChild<plat::RadioGroup*>("RadioGroup1")->Button(0)->click();
-        d->findChild<QPushButton*>("Button1")->click();
+        Find<plat::RadioGroup>(d, "RadioGroup1")->Button(0)->click();
+        Find<QPushButton>(d, "Button1")->click();
     });
     Knopf("Button1")->click();
     EXPECT_FALSE(d->isVisible());
@@ -107,14 +110,14 @@ TEST_F(Galerie, Einstellungen)
 
 TEST_F(Galerie, HauptfensterMitRn220)
 {
-    auto* d = fenster->Einstellungen.get();
-    QTimer::singleShot(0, [&] {
-        d->findChild<plat::RadioGroup*>("RadioGroup1")->Button(3)->click();
-        d->findChild<QPushButton*>("Button1")->click();
+    auto* d = fenster->Einstellungen;
+    auto antwort2 = plat::test::AnswerModal([&] {
+        Find<plat::RadioGroup>(d, "RadioGroup1")->Button(3)->click();
+        Find<QPushButton>(d, "Button1")->click();
     });
     Knopf("Button1")->click();
     // The long type name must end before "Zeit pro Schritt:" (panel at 16,28 in the window).
-    auto* typ = h->findChild<QLabel*>("Label6");
+    auto* typ = Find<QLabel>(h, "Label6");
     EXPECT_EQ(typ->text(), "\"Abstrakter\" Würfel (simuliert Rn220)");
     EXPECT_LE(typ->geometry().right(), 336 - 3);
     Bild("decaydice-main-rn220");

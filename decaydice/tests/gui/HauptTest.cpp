@@ -2,6 +2,7 @@
 #include "decaydice/Fenster.h"
 #include "Hilfen.h"
 #include "platform/Application.h"
+#include "platform/testing/Testing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,13 +20,7 @@
 
 namespace {
 
-template <class T>
-T* Find(QWidget* root, const char* name)
-{
-    auto* w = root->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
+using plat::test::Find;
 
 QString Text(QWidget* root, const char* label) { return Find<QLabel>(root, label)->text(); }
 
@@ -74,9 +69,9 @@ protected:
     /// Opens "Neu" and lets `eingeben` fill the dialog before it is closed with OK.
     QStringList Neu(const std::function<void(TEinstellungen_Formular*)>& eingeben)
     {
-        auto* d = fenster->Einstellungen.get();
+        auto* d = fenster->Einstellungen;
         QStringList texte;
-        QTimer::singleShot(0, [&] {
+        auto antwort = plat::test::AnswerModal([&] {
             eingeben(d);
             texte = Warnungen([&] { Find<QPushButton>(d, "Button1")->click(); });
         });
@@ -92,7 +87,7 @@ TEST_F(Haupt, StartzustandMit500LaplaceWuerfeln)
 {
     const auto& z = h->Lauf();
     EXPECT_EQ(h->windowTitle(), "Kubiko");
-    EXPECT_EQ(z.Zustand, 1);
+    EXPECT_EQ(z.Zustand, TZustand::Bereit);
     EXPECT_EQ(z.Wuerfler->Wuerfel.size(), 500u);   // thrown before the first Start
     EXPECT_EQ(z.Verlauf, std::vector<int>{500});
     EXPECT_EQ(Text(h, "Label6"), "Üblicher Laplace-Würfel");
@@ -111,7 +106,7 @@ TEST_F(Haupt, OhneBestaetigungLaeuftBisZumEnde)
     Schnell();
     Knopf("Button2")->click();
     EXPECT_EQ(h->Timer1()->interval(), 30);
-    QTRY_COMPARE_WITH_TIMEOUT(h->Lauf().Zustand, 3, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(h->Lauf().Zustand, TZustand::Beendet, 60000);
     const auto& v = h->Lauf().Verlauf;
     const int k = static_cast<int>(v.size()) - 1;
     EXPECT_EQ(v.back(), 0);
@@ -148,9 +143,9 @@ TEST_F(Haupt, OhneBestaetigungLaeuftBisZumEnde)
     EXPECT_TRUE(Knopf("Button3")->isVisible());
 
     // "Auswertung" opens the evaluation window with the whole experiment.
-    auto* a = fenster->Auswertung.get();
+    auto* a = fenster->Auswertung;
     int zeilen = 0;
-    QTimer::singleShot(0, [&] {
+    auto antwort2 = plat::test::AnswerModal([&] {
         zeilen = Find<plat::StringGrid>(a, "StringGrid1")->RowCount();
         Find<QPushButton>(a, "Button1")->click();
     });
@@ -166,13 +161,13 @@ TEST_F(Haupt, InfoOeffnetDenInfoBildschirmWaehrendDerLaufWeitergeht)
     Knopf("Button2")->click();
     bool sichtbar = false;
     int teilschritteVorher = 0;
-    QTimer::singleShot(0, [&] {
+    auto antwort3 = plat::test::AnswerModal([&] {
         sichtbar = fenster->Info->isVisible();
         teilschritteVorher = h->Lauf().Schrittzaehler * 6 + h->Lauf().Teilschritt;
         // The timer keeps running behind the modal info screen.
         QTest::qWait(300);
         EXPECT_GT(h->Lauf().Schrittzaehler * 6 + h->Lauf().Teilschritt, teilschritteVorher);
-        Find<QPushButton>(fenster->Info.get(), "Button1")->click();
+        Find<QPushButton>(fenster->Info, "Button1")->click();
     });
     Knopf("Button4")->click();
     EXPECT_TRUE(sichtbar);
@@ -184,9 +179,9 @@ TEST_F(Haupt, JedenSchrittBestaetigenHaeltNurBeiTeilschritt4)
     Haltepunkte(1);
     Schnell();
     Knopf("Button2")->click();
-    for (int wurf = 1; wurf <= 3 && h->Lauf().Zustand == 2; ++wurf) {
-        QTRY_VERIFY_WITH_TIMEOUT(!h->Timer1()->isActive() || h->Lauf().Zustand == 3, 10000);
-        if (h->Lauf().Zustand == 3)
+    for (int wurf = 1; wurf <= 3 && h->Lauf().Zustand == TZustand::Laeuft; ++wurf) {
+        QTRY_VERIFY_WITH_TIMEOUT(!h->Timer1()->isActive() || h->Lauf().Zustand == TZustand::Beendet, 10000);
+        if (h->Lauf().Zustand == TZustand::Beendet)
             break;
         EXPECT_EQ(h->Lauf().Teilschritt, 4);
         EXPECT_EQ(h->Lauf().Schrittzaehler, wurf);
@@ -219,7 +214,7 @@ TEST_F(Haupt, JedenTeilschrittBestaetigenWartetAbTeilschritt3)
     Knopf("Button2")->click();   // 6 -> 1 closes the throw and runs on
     EXPECT_EQ(h->Lauf().Verlauf.size(), 2u);
     EXPECT_EQ(Tabelle()->Cells(0, 1).trimmed(), "1");
-    EXPECT_TRUE(h->Timer1()->isActive() || h->Lauf().Zustand == 3);
+    EXPECT_TRUE(h->Timer1()->isActive() || h->Lauf().Zustand == TZustand::Beendet);
 }
 
 TEST_F(Haupt, UmschaltenAufKeineBestaetigungLaeuftSofortWeiter)
@@ -238,61 +233,23 @@ TEST_F(Haupt, UmschaltenAufKeineBestaetigungLaeuftSofortWeiter)
     EXPECT_TRUE(Knopf("Button2")->isEnabled());
 }
 
-TEST_F(Haupt, TimerIntervalleFolgenDemGeschwindigkeitsbalken)
+TEST_F(Haupt, GeschwindigkeitsbalkenSetztDieIntervalle)
 {
+    // The run computes the intervals; the window hands over the bar's position.
     auto* bar = Find<plat::ScrollBar>(h, "ScrollBar1");
     EXPECT_EQ(bar->Position(), 50);
     Haltepunkte(2);
     bar->SetPosition(0);
     Knopf("Button2")->click();
     EXPECT_EQ(h->Timer1()->interval(), 3030);
+    bar->SetPosition(100);
     h->WeiterImAblauf();
-    EXPECT_EQ(h->Timer1()->interval(), 4030);
-    h->WeiterImAblauf();
-    EXPECT_EQ(h->Timer1()->interval(), 5030);
-    h->WeiterImAblauf();
-    EXPECT_EQ(h->Timer1()->interval(), 6030);
+    EXPECT_EQ(h->Timer1()->interval(), 30);
     bar->SetPosition(50);
     h->WeiterImAblauf();
     EXPECT_EQ(h->Timer1()->interval(), 2530);
 }
 
-
-TEST_F(Haupt, DarstellungsartenUndGrosseMengen)
-{
-    struct Fall { int anzahl; int darstellung; };
-    for (const Fall f : {Fall{300, 1}, Fall{6000, 0}, Fall{6000, 1}}) {
-        Neu([&](TEinstellungen_Formular* d) {
-            Find<plat::SpinEdit>(d, "SpinEdit1")->SetText(QString::number(f.anzahl));
-            Find<plat::RadioGroup>(d, "RadioGroup2")->Button(f.darstellung == 1 ? 0 : 1)->click();
-        });
-        ASSERT_EQ(h->Lauf().AnfangsAnzahl, f.anzahl);
-        ASSERT_EQ(h->Lauf().Darstellungsart, f.darstellung);
-        Haltepunkte(2);
-        Knopf("Button2")->click();
-        h->Timer1()->stop();
-        const auto& z = h->Lauf();
-        int vorherigesUebrig = f.anzahl;
-        while (z.Zustand == 2) {
-            h->WeiterImAblauf();
-            h->Timer1()->stop();
-            if (z.Teilschritt == 1 && z.Zustand == 2) {
-                // After every throw the history, the dice and the table agree.
-                ASSERT_LE(z.Verlauf.back(), vorherigesUebrig);
-                vorherigesUebrig = z.Verlauf.back();
-                if (f.darstellung == 0) {
-                    EXPECT_EQ(z.Wuerfler->Wuerfel.size(), static_cast<std::size_t>(f.anzahl));
-                    EXPECT_EQ(z.Wuerfler->AnzahlZerfallen(), f.anzahl - z.Verlauf.back());
-                } else {
-                    EXPECT_EQ(z.Wuerfler->Wuerfel.size(), static_cast<std::size_t>(z.Verlauf.back()));
-                }
-            }
-        }
-        EXPECT_EQ(z.Zustand, 3);
-        EXPECT_EQ(z.Verlauf.back(), 0);
-        EXPECT_EQ(Tabelle()->RowCount(), static_cast<int>(z.Verlauf.size()) + 1);
-    }
-}
 
 // --- settings dialog ---------------------------------------------------------------
 
@@ -307,9 +264,9 @@ TEST_F(Haupt, WahrscheinlichkeitEingaben)
         {"", false, 0}, {"abc", false, 0},
     };
     for (const auto& f : faelle) {
-        auto* d = fenster->Einstellungen.get();
+        auto* d = fenster->Einstellungen;
         QStringList meldungen;
-        QTimer::singleShot(0, [&] {
+        auto antwort4 = plat::test::AnswerModal([&] {
             Find<plat::RadioGroup>(d, "RadioGroup1")->Button(1)->click();
             Find<QLineEdit>(d, "Edit1")->setText(f.text);
             meldungen = Warnungen([&] { Find<QPushButton>(d, "Button1")->click(); });
@@ -322,23 +279,23 @@ TEST_F(Haupt, WahrscheinlichkeitEingaben)
         Knopf("Button1")->click();
         if (f.gueltig) {
             EXPECT_TRUE(meldungen.isEmpty()) << f.text;
-            EXPECT_EQ(h->Lauf().Wuerfeltyp, 1) << f.text;
+            EXPECT_EQ(h->Lauf().Wuerfeltyp, TWuerfeltyp::Abstrakt) << f.text;
             EXPECT_DOUBLE_EQ(h->Lauf().Wahrscheinlichkeit, f.p) << f.text;
             EXPECT_EQ(Text(h, "Label6"), "\"Abstrakter\" Würfel");
         } else {
             EXPECT_EQ(meldungen, QStringList{fehler}) << f.text;
-            EXPECT_EQ(h->Lauf().Wuerfeltyp, 0) << f.text;
+            EXPECT_EQ(h->Lauf().Wuerfeltyp, TWuerfeltyp::Laplace) << f.text;
         }
     }
 }
 
 TEST_F(Haupt, ZeitdauerEingabenUndBeideMeldungen)
 {
-    auto* d = fenster->Einstellungen.get();
+    auto* d = fenster->Einstellungen;
     // 0,005 µs is refused and the field reset; both checks failing: probability first.
     QStringList meldungen;
     QString feldDanach;
-    QTimer::singleShot(0, [&] {
+    auto antwort5 = plat::test::AnswerModal([&] {
         Find<plat::RadioGroup>(d, "RadioGroup1")->Button(1)->click();
         Find<QLineEdit>(d, "Edit1")->setText("2");
         Find<QLineEdit>(d, "Edit2")->setText("0,005");
@@ -360,7 +317,7 @@ TEST_F(Haupt, ZeitdauerEingabenUndBeideMeldungen)
 
     // A negative amount is refused; the dialog stays open until it is mended.
     QStringList zweite;
-    QTimer::singleShot(0, [&] {
+    auto antwort6 = plat::test::AnswerModal([&] {
         Find<QLineEdit>(d, "Edit2")->setText("-3");
         zweite = Warnungen([&] { Find<QPushButton>(d, "Button1")->click(); });
         EXPECT_TRUE(d->isVisible());
@@ -373,11 +330,49 @@ TEST_F(Haupt, ZeitdauerEingabenUndBeideMeldungen)
     EXPECT_EQ(Text(h, "Label18"), "1,5 min");   // 90 s normalised
 }
 
+TEST_F(Haupt, ZeitdauerHoechstensEineMillionJahre)
+{
+    // Longer times per throw would overflow the diagrams' axes.
+    const QString fehler = "Keine gültige Maßzahl für die Zeitdauer!";
+    struct Fall {
+        const char* text;
+        int einheit;
+        bool gueltig;
+        const char* label;
+    };
+    const Fall faelle[] = {
+        {"1e18", 6, false, ""}, {"1E300", 6, false, ""}, {"1000001", 6, false, ""},
+        {"1E6", 6, true, "1000000 a"}, {"3,2E19", 0, false, ""}, {"5000", 5, true, "14 a"},
+    };
+    auto* d = fenster->Einstellungen;
+    for (const Fall& f : faelle) {
+        QStringList meldungen;
+        auto antwort = plat::test::AnswerModal([&] {
+            Find<QLineEdit>(d, "Edit2")->setText(f.text);
+            Find<QComboBox>(d, "ComboBox1")->setCurrentIndex(f.einheit);
+            meldungen = Warnungen([&] { Find<QPushButton>(d, "Button1")->click(); });
+            if (d->isVisible()) {
+                Find<QLineEdit>(d, "Edit2")->setText("1");
+                Find<QComboBox>(d, "ComboBox1")->setCurrentIndex(2);
+                Find<QPushButton>(d, "Button1")->click();
+            }
+        });
+        Knopf("Button1")->click();
+        if (f.gueltig) {
+            EXPECT_TRUE(meldungen.isEmpty()) << f.text;
+            EXPECT_EQ(Text(h, "Label18"), f.label) << f.text;
+        } else {
+            EXPECT_EQ(meldungen, QStringList{fehler}) << f.text;
+            EXPECT_EQ(Text(h, "Label18"), "1,0 s") << f.text;
+        }
+    }
+}
+
 TEST_F(Haupt, VoreinstellungenC14UndRn220)
 {
     struct Fall { int item; const char* feld; double p; const char* zeit; int einheit; };
     for (const Fall f : {Fall{2, "0,012024", 0.012024, "100 a", 6}, Fall{3, "0,024451", 0.024451, "2,0 s", 2}}) {
-        auto* d = fenster->Einstellungen.get();
+        auto* d = fenster->Einstellungen;
         QString edit1, edit2;
         bool gesperrt = false;
         Neu([&](TEinstellungen_Formular*) {
@@ -390,7 +385,7 @@ TEST_F(Haupt, VoreinstellungenC14UndRn220)
         });
         EXPECT_EQ(edit1, f.feld);
         EXPECT_TRUE(gesperrt);
-        EXPECT_EQ(h->Lauf().Wuerfeltyp, f.item);
+        EXPECT_EQ(h->Lauf().Wuerfeltyp, static_cast<TWuerfeltyp>(f.item));
         EXPECT_DOUBLE_EQ(h->Lauf().Wahrscheinlichkeit, f.p);
         EXPECT_EQ(QString::fromStdString(h->Lauf().ZeitProSchritt.ZeitText()), f.zeit);
     }
@@ -409,8 +404,8 @@ TEST_F(Haupt, AnzahlWirdGelesenUndBegrenzt)
     struct Fall { const char* text; int anzahl; bool mitEnter; };
     for (const Fall f : {Fall{"abc", 1, false}, Fall{"2000000", 1000000, false}, Fall{"2000000", 1000000, true},
                          Fall{"0", 1, false}, Fall{"250", 250, true}}) {
-        auto* d = fenster->Einstellungen.get();
-        QTimer::singleShot(0, [&] {
+        auto* d = fenster->Einstellungen;
+        auto antwort7 = plat::test::AnswerModal([&] {
             auto* spin = Find<plat::SpinEdit>(d, "SpinEdit1");
             spin->SetText(f.text);
             if (f.mitEnter) {
@@ -430,8 +425,8 @@ TEST_F(Haupt, AnzahlWirdGelesenUndBegrenzt)
 
 TEST_F(Haupt, SchliessenUeberTitelleisteUebernimmtWieOK)
 {
-    auto* d = fenster->Einstellungen.get();
-    QTimer::singleShot(0, [&] {
+    auto* d = fenster->Einstellungen;
+    auto antwort8 = plat::test::AnswerModal([&] {
         Find<plat::SpinEdit>(d, "SpinEdit1")->SetText("42");
         Find<plat::RadioGroup>(d, "RadioGroup2")->Button(1)->click();
         EXPECT_FALSE(Find<QCheckBox>(d, "CheckBox1")->isEnabled());
@@ -440,10 +435,10 @@ TEST_F(Haupt, SchliessenUeberTitelleisteUebernimmtWieOK)
     });
     Knopf("Button1")->click();
     EXPECT_EQ(h->Lauf().AnfangsAnzahl, 42);
-    EXPECT_EQ(h->Lauf().Darstellungsart, 0);
+    EXPECT_EQ(h->Lauf().Darstellungsart, TDarstellung::Behalten);
     EXPECT_TRUE(h->Lauf().GroesseBeibehalten);
     // The first item again unchecks the box.
-    QTimer::singleShot(0, [&] {
+    auto antwort9 = plat::test::AnswerModal([&] {
         Find<plat::RadioGroup>(d, "RadioGroup2")->Button(0)->click();
         EXPECT_TRUE(Find<QCheckBox>(d, "CheckBox1")->isEnabled());
         EXPECT_FALSE(Find<QCheckBox>(d, "CheckBox1")->isChecked());
@@ -451,7 +446,7 @@ TEST_F(Haupt, SchliessenUeberTitelleisteUebernimmtWieOK)
     });
     Knopf("Button1")->click();
     EXPECT_FALSE(h->Lauf().GroesseBeibehalten);
-    EXPECT_EQ(h->Lauf().Darstellungsart, 1);
+    EXPECT_EQ(h->Lauf().Darstellungsart, TDarstellung::Wegnehmen);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // Shared steps of the window tests.
 
 #include "decaydice/Fenster.h"
+#include "platform/testing/Testing.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -12,9 +13,9 @@
 inline bool HauptfensterZeigen(TFenster& f)
 {
     bool startGesehen = false;
-    QTimer::singleShot(0, [&] {
+    auto antwort = plat::test::AnswerModal([&] {
         startGesehen = f.Start->isVisible() && !f.Haupt->isVisible();
-        f.Start->findChild<QPushButton*>("Button1")->click();
+        plat::test::Find<QPushButton>(f.Start, "Button1")->click();
     });
     f.Haupt->show();
     return startGesehen && QTest::qWaitForWindowExposed(f.Haupt.get());

@@ -4,7 +4,10 @@
 #include "decaydice/InfoFormular.h"
 #include "decaydice/StartFormular.h"
 #include "platform/Application.h"
+#include "platform/testing/Testing.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,13 +28,7 @@ QString GaleriePfad(const QString& name)
     return QString(GALLERY_DIR) + "/" + name + ".png";
 }
 
-template <class T>
-T* Find(QWidget* root, const char* name)
-{
-    auto* w = root->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
+using plat::test::Find;
 
 QString Text(QWidget* root, const char* label)
 {
@@ -40,25 +37,31 @@ QString Text(QWidget* root, const char* label)
 }
 
 /// Shows `form` modally; once it is on screen runs `pruefen`, then clicks "OK".
-/// Returns whether ShowModal came back (the window closed).
+/// Returns whether it was shown and then closed (a window that stays open fails the
+/// test through the answer's watchdog, which closes it).
 bool ModalZeigen(plat::Form& form, const std::function<void()>& pruefen)
 {
     bool gezeigt = false;
-    QTimer::singleShot(0, &form, [&] {
-        if (!QTest::qWaitForWindowExposed(&form))
-            return;
-        gezeigt = true;
-        pruefen();
-        QTest::mouseClick(Find<QPushButton>(&form, "Button1"), Qt::LeftButton);
-    });
-    // A safety net: a window that does not close on "OK" must not hang the run.
-    QTimer notbremse;
-    notbremse.setSingleShot(true);
-    QObject::connect(&notbremse, &QTimer::timeout, &form, [&] { form.hide(); });
-    notbremse.start(10000);
-    form.ShowModal();
-    const bool rechtzeitig = notbremse.isActive();
-    return gezeigt && rechtzeitig && !form.isVisible();
+    {
+        auto antwort = plat::test::AnswerModal([&] {
+            if (!QTest::qWaitForWindowExposed(&form))
+                return;
+            gezeigt = true;
+            pruefen();
+            QTest::mouseClick(Find<QPushButton>(&form, "Button1"), Qt::LeftButton);
+        });
+        form.ShowModal();
+    }
+    return gezeigt && !form.isVisible();
+}
+
+/// A window manager's close request (the title bar's close button); true when the
+/// window accepted it.
+bool SchliessenErbeten(QWidget& w)
+{
+    QCloseEvent e;
+    QApplication::sendEvent(&w, &e);
+    return e.isAccepted();
 }
 
 /// Dominant channel check for "this pixel is green / red / white-ish".
@@ -77,12 +80,18 @@ TEST_F(Start, ZeigtVersionDerAusgabeUndSchliesstMitOk)
     for (const TAusgabe ausgabe : {TAusgabe::Lehrer, TAusgabe::Schueler}) {
         TStart_Formular start(ausgabe);
         EXPECT_EQ(start.objectName(), "Start_Formular");
+        // No caption shows, yet the title is not empty: an empty one would make the
+        // window system show the application's name "Kubiko" instead.
+        EXPECT_FALSE(start.windowTitle().isEmpty());
+        EXPECT_TRUE(start.windowTitle().trimmed().isEmpty());
         QImage bild;
         const bool geschlossen = ModalZeigen(start, [&] {
             EXPECT_EQ(Text(&start, "Label7"), VersionsText(ausgabe));
             EXPECT_EQ(Text(&start, "Label8"), VersionsText(ausgabe));
-            // Escape must not close it: only "OK" does.
+            // Neither Escape nor a window manager's close request closes it: only "OK" does.
             QTest::keyClick(&start, Qt::Key_Escape);
+            EXPECT_TRUE(start.isVisible());
+            EXPECT_FALSE(SchliessenErbeten(start));
             EXPECT_TRUE(start.isVisible());
             bild = start.grab().toImage();
         });
@@ -111,6 +120,8 @@ TEST_F(Info, ZeigtVersionTextUndBildUndSchliesstMitOk)
         const bool geschlossen = ModalZeigen(info, [&] {
             EXPECT_EQ(Text(&info, "Label5"), VersionsText(ausgabe));
             QTest::keyClick(&info, Qt::Key_Escape);
+            EXPECT_TRUE(info.isVisible());
+            EXPECT_FALSE(SchliessenErbeten(info));
             EXPECT_TRUE(info.isVisible());
 
             // The hand-broken lines must not wrap in the memo: one screen line each.

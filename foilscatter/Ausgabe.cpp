@@ -1,0 +1,1096 @@
+#include "foilscatter/Ausgabe.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <thread>
+#include <unordered_map>
+
+namespace {
+
+constexpr plat::Color Dunkelgrau{51, 51, 51};
+constexpr plat::Color Gehaeusefarbe{166, 202, 240};
+constexpr plat::Color Grau{128, 128, 128};
+constexpr plat::Color Beschriftungsfarbe{128, 0, 0};
+constexpr plat::Color Blau{0, 0, 255};
+
+// Canvas calls take int; every coordinate the scene passes them stays within int by
+// the foil clipping and the atom window test, and saturating keeps a stray one sane.
+int I(long long v)
+{
+    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
+plat::Pen Stift(plat::Color c, int Breite = 1, plat::PenStyle Art = plat::PenStyle::Solid)
+{
+    return plat::Pen{c, Breite, Art, plat::PenMode::Copy};
+}
+
+plat::Brush Pinsel(plat::Color c) { return plat::Brush{c, plat::BrushStyle::Solid}; }
+
+plat::Font Schrift(const char* Name, int Punkte, bool Fett, plat::Color c)
+{
+    return plat::Font{Name, plat::PointsToPixels(Punkte), Fett, false, c};
+}
+
+}  // namespace
+
+TAusgabeEinstellungen StandardAusgabe(const TAtomgitter& Gitter, const TElement& Element)
+{
+    TAusgabeEinstellungen e;
+    e.FarbeFolie = Element.Folienfarbe;
+    e.FarbeAtom = Element.Atomfarbe;
+    e.MinimaleSichtbreite = 20.0L * Gitter.Kernradius();
+    e.Schirmradius = 0.1L;
+    e.Schirmdicke = 0.007L;
+    const Extended Rand = 0.03L;
+    e.Gesamtbereich = Rechteck(-(e.Schirmradius + Rand), -(e.Schirmradius + Rand),
+                               e.Schirmradius + Rand, e.Schirmradius + Rand);
+    e.Folienbreite = Breite(Gitter.Gitterbereich());
+    e.Folienhoehe = 0.01L;
+    return e;
+}
+
+// ---- view state ----------------------------------------------------------------------------
+
+TAusgabe::TAusgabe(const TAusgabeEinstellungen& Einstellungen, const TAtomgitter& Gitter,
+                   const TAlphateilchenSchar* Schar, plat::Bitmap& Bild)
+    : e_(Einstellungen), gitter_(Gitter), bild_(Bild)
+{
+    const Extended w = bild_.Width();
+    const Extended h = bild_.Height();
+    gesamtbereich_ = e_.Gesamtbereich;
+    ursprung_ = gesamtbereich_.P1;
+    massstab_ = massstabMax_ = std::max(Breite(gesamtbereich_) / w, Hoehe(gesamtbereich_) / h);
+    massstabMin_ = e_.MinimaleSichtbreite / w;
+    const TPunkt M = Mittelpunkt(gesamtbereich_);
+    schirm_ = Kreis(M, e_.Schirmradius);
+    schirmdicke_ = e_.Schirmdicke;
+    folie_ = Rechteck(Punkt(M.x - e_.Folienbreite / 2.0L, M.y - e_.Folienhoehe / 2.0L),
+                      e_.Folienbreite, e_.Folienhoehe);
+    grenzeApparatur_ = e_.Schirmradius * 0.2L / w;
+    grenzeAtome_ = 2.0L * gitter_.Atomradius() / e_.PixelProDurchmesser;
+    grenzeGitter_ = Hoehe(gitter_.Gitterbereich()) / h;
+    SetzeSchar(Schar);
+}
+
+TRechteck TAusgabe::Sichtbereich() const
+{
+    return Rechteck(ursprung_.x, ursprung_.y, ursprung_.x + SichtBreite(),
+                    ursprung_.y + SichtHoehe());
+}
+
+Extended TAusgabe::SichtBreite() const { return bild_.Width() * massstab_; }
+Extended TAusgabe::SichtHoehe() const { return bild_.Height() * massstab_; }
+
+TPixel TAusgabe::PunktZuPixel(TPunkt P) const
+{
+    return TPixel{plat::Round((P.x - ursprung_.x) / massstab_),
+                  plat::Round((P.y - ursprung_.y) / massstab_)};
+}
+
+TPunkt TAusgabe::PixelZuPunkt(long long px, long long py) const
+{
+    return Punkt(ursprung_.x + px * massstab_, ursprung_.y + py * massstab_);
+}
+
+void TAusgabe::VerschiebeSicht(Extended dx, Extended dy)
+{
+    const TRechteck& G = gitter_.Gitterbereich();
+    const Extended W = SichtBreite();
+    const Extended H = SichtHoehe();
+    if (dx < 0.0L && ursprung_.x > G.P1.x)
+        ursprung_.x = std::max(ursprung_.x + dx, G.P1.x);
+    if (dx > 0.0L && ursprung_.x + W < G.P2.x)
+        ursprung_.x = std::min(ursprung_.x + dx, G.P2.x - W);
+    if (dy < 0.0L && ursprung_.y > G.P1.y)
+        ursprung_.y = std::max(ursprung_.y + dy, G.P1.y);
+    if (dy > 0.0L && ursprung_.y + H < G.P2.y)
+        ursprung_.y = std::min(ursprung_.y + dy, G.P2.y - H);
+}
+
+void TAusgabe::NachLinks() { VerschiebeSicht(-e_.Verschiebeanteil * SichtBreite(), 0.0L); }
+void TAusgabe::NachRechts() { VerschiebeSicht(e_.Verschiebeanteil * SichtBreite(), 0.0L); }
+void TAusgabe::NachOben() { VerschiebeSicht(0.0L, -e_.Verschiebeanteil * SichtHoehe()); }
+void TAusgabe::NachUnten() { VerschiebeSicht(0.0L, e_.Verschiebeanteil * SichtHoehe()); }
+
+void TAusgabe::Zoomschritt(Extended Faktor)
+{
+    // At a limit the scale is pinned, so the last step before it is a partial one.
+    massstab_ = massstab_ * Faktor;
+    if (massstab_ < massstabMin_) massstab_ = massstabMin_;
+    if (massstab_ > massstabMax_) massstab_ = massstabMax_;
+}
+
+void TAusgabe::Hineinzoomen()
+{
+    if (!(massstab_ > massstabMin_)) return;
+    const TPunkt C = Mittelpunkt(Sichtbereich());
+    Zoomschritt(e_.FaktorHinein);
+    Zentriere(C);
+}
+
+void TAusgabe::HineinzoomenAn(long long px, long long py)
+{
+    if (!(massstab_ > massstabMin_)) return;
+    const TPunkt C = PixelZuPunkt(px, py);
+    Zoomschritt(e_.FaktorHinein);
+    Zentriere(C);
+}
+
+void TAusgabe::Herauszoomen()
+{
+    if (!(massstab_ < massstabMax_)) return;
+    // Zoomed out beyond the lattice, the view returns to the foil.
+    const TPunkt C = massstab_ <= grenzeGitter_ ? Mittelpunkt(Sichtbereich()) : Punkt(0.0L, 0.0L);
+    Zoomschritt(e_.FaktorHeraus);
+    Zentriere(C);
+}
+
+void TAusgabe::HerauszoomenAn(long long px, long long py)
+{
+    if (!(massstab_ < massstabMax_)) return;
+    const TPunkt C = PixelZuPunkt(px, py);
+    Zoomschritt(e_.FaktorHeraus);
+    Zentriere(C);
+}
+
+void TAusgabe::Zentriere(TPunkt C)
+{
+    const Extended W = SichtBreite();
+    const Extended H = SichtHoehe();
+    TPunkt N = Punkt(C.x - W / 2.0L, C.y - H / 2.0L);
+    const TRechteck& A = gesamtbereich_;
+    if (N.x < A.P1.x) N.x = A.P1.x;
+    if (N.y < A.P1.y) N.y = A.P1.y;
+    if (N.x + W > A.P2.x) N.x = A.P2.x - W;
+    if (N.y + H > A.P2.y) N.y = A.P2.y - H;
+    const TRechteck& G = gitter_.Gitterbereich();
+    if (W > Breite(G)) {
+        N.x = -W / 2.0L;
+    } else {
+        if (N.x < G.P1.x) N.x = G.P1.x;
+        if (N.x + W > G.P2.x) N.x = G.P2.x - W;
+    }
+    if (H > Hoehe(G)) {
+        N.y = -H / 2.0L;
+    } else {
+        if (N.y < G.P1.y) N.y = G.P1.y;
+        if (N.y + H > G.P2.y) N.y = G.P2.y - H;
+    }
+    ursprung_ = N;
+}
+
+// ---- drawing -------------------------------------------------------------------------------
+
+TPunkt TAusgabe::Relativ(Extended dx, Extended dy) const
+{
+    const TPunkt M = Mittelpunkt(gesamtbereich_);
+    return Punkt(M.x + dx, M.y + dy);
+}
+
+void TAusgabe::Zeichne(bool MitBahnen, bool MitMassstab)
+{
+    ZeichneHintergrund();
+    if (MitBahnen && schar_) ZeichneBahnen();
+    ZeichneBeschriftung(MitMassstab);
+}
+
+void TAusgabe::ZeichneHintergrund()
+{
+    plat::Canvas& c = bild_.Canvas();
+    c.pen = Stift(plat::clBlack);
+    c.brush = Pinsel(e_.FarbeHintergrund);
+    c.Rectangle(0, 0, bild_.Width(), bild_.Height());
+    if (massstab_ > grenzeApparatur_) ZeichneApparatur();
+    ZeichneFolie();
+    if (massstab_ <= grenzeAtome_) ZeichneAtome();
+}
+
+void TAusgabe::ZeichneApparatur()
+{
+    plat::Canvas& c = bild_.Canvas();
+    const Extended R = schirm_.Radius;
+    const Extended d = schirmdicke_;
+    auto Kreisflaeche = [&](Extended r) {
+        const TPixel a = PunktZuPixel(Relativ(-r, -r));
+        const TPixel b = PunktZuPixel(Relativ(r, r));
+        c.Ellipse(I(a.x), I(a.y), I(b.x), I(b.y));
+    };
+    c.pen = Stift(plat::clBlack);
+    c.brush = Pinsel(Dunkelgrau);
+    Kreisflaeche(R + d);
+    c.brush = Pinsel(e_.FarbeHintergrund);
+    Kreisflaeche(R);
+
+    // The source housing: a block with a slot open towards the foil.
+    c.brush = Pinsel(Gehaeusefarbe);
+    const Extended x = -0.5L * R;
+    const TPunkt Ecken[8] = {Relativ(x, -0.003L),         Relativ(x + 0.01L, -0.003L),
+                             Relativ(x + 0.01L, -0.006L), Relativ(x - 0.01L, -0.006L),
+                             Relativ(x - 0.01L, 0.006L),  Relativ(x + 0.01L, 0.006L),
+                             Relativ(x + 0.01L, 0.003L),  Relativ(x, 0.003L)};
+    std::vector<plat::Point> Polygon;
+    for (const TPunkt& P : Ecken) {
+        const TPixel p = PunktZuPixel(P);
+        Polygon.push_back(plat::Point{I(p.x), I(p.y)});
+    }
+    c.Polygon(Polygon);
+}
+
+void TAusgabe::ZeichneFolie()
+{
+    plat::Canvas& c = bild_.Canvas();
+    if (Breite(folie_) / massstab_ < 4.0L) {
+        c.pen = Stift(plat::clBlack);
+        c.brush = Pinsel(plat::clBlack);
+        const TPixel p1 = PunktZuPixel(folie_.P1);
+        const TPixel p2 = PunktZuPixel(folie_.P2);
+        const long long cx = PunktZuPixel(Mittelpunkt(folie_)).x;
+        c.Rectangle(I(cx - 1), I(p1.y), I(cx + 1), I(p2.y));
+        return;
+    }
+    const TRechteck V = Sichtbereich();
+    if (!RechteckeUeberlappen(folie_, V)) return;
+    // Clipping to the window first keeps the pixel coordinates small at deep zoom.
+    const TRechteck S = Schnittrechteck(folie_, V);
+    const TPixel a = PunktZuPixel(S.P1);
+    const TPixel b = PunktZuPixel(S.P2);
+    c.pen = Stift(plat::clBlack);
+    c.brush = Pinsel(e_.FarbeFolie);
+    c.Rectangle(I(a.x), I(a.y), I(b.x), I(b.y));
+}
+
+void TAusgabe::ZeichneAtome()
+{
+    plat::Canvas& c = bild_.Canvas();
+    const TRechteck V = Sichtbereich();
+    const Extended ra = gitter_.Atomradius();
+    const long long r = plat::Round(ra / massstab_);
+    auto Atom = [&](TPunkt A, bool MitKern) {
+        const TRechteck Q = Rechteck(A.x - ra, A.y - ra, A.x + ra, A.y + ra);
+        if (!RechteckeUeberlappen(Q, V)) return;
+        const TPixel p = PunktZuPixel(A);
+        const int px = I(p.x), py = I(p.y), ri = I(r);
+        if (r > 7) {
+            c.pen = Stift(Grau, 1, plat::PenStyle::Dot);
+            c.brush = Pinsel(e_.FarbeAtom);
+            c.Ellipse(px - ri, py - ri, px + ri, py + ri);
+            if (MitKern && r > 50) ZeichneKern(px, py);
+        } else if (r >= 2) {
+            c.pen = Stift(e_.FarbeAtom);
+            c.brush = Pinsel(e_.FarbeAtom);
+            c.Ellipse(px - ri, py - ri, px + ri, py + ri);
+        } else {
+            c.SetPixel(px, py, e_.FarbeAtom);
+        }
+    };
+    for (const TPunkt& A : gitter_.Gitteratome()) Atom(A, true);
+    // Atoms outside the computed region never show a nucleus.
+    for (const TPunkt& A : gitter_.Randatome()) Atom(A, false);
+}
+
+void TAusgabe::ZeichneKern(int px, int py)
+{
+    plat::Canvas& c = bild_.Canvas();
+    const Extended k = gitter_.Kernradius() / massstab_;
+    if (k < 0.1L) {
+        c.SetPixel(px, py, plat::clBlack);
+    } else if (k < 2.0L) {
+        c.pen = Stift(plat::clBlack);
+        c.brush = Pinsel(plat::clBlack);
+        c.Ellipse(px - 1, py - 1, px + 1, py + 1);
+    } else {
+        c.pen = Stift(plat::clBlack);
+        c.brush = Pinsel(e_.FarbeKern);
+        const int n = I(plat::Round(k));
+        c.Ellipse(px - n, py - n, px + n, py + n);
+        if (k > 8.0L) {
+            // The scale bar's font, set here so that the sign does not depend on what
+            // an earlier drawing left.
+            c.font = Schrift("Tahoma", 8, false, plat::clBlack);
+            const int w = c.TextWidth("+");
+            const int h = c.TextHeight("+");
+            c.TextOut(px - w / 2, py - h / 2 - 1, "+");
+        }
+    }
+}
+
+TPunkt TAusgabe::Eintrittspunkt(TPunkt S) const
+{
+    return Punkt(Mittelpunkt(gesamtbereich_).x - 0.5L * schirm_.Radius, S.y);
+}
+
+TPunkt TAusgabe::Schirmpunkt(const TBahnschritt& Letzter) const
+{
+    return Auftreffpunkt(Strahl(Endpunkt(Letzter), Letzter.Geschwindigkeit), schirm_);
+}
+
+std::optional<std::pair<TPixel, TPixel>> TAusgabe::Segmentpixel(TSegmentart Art, TPunkt A,
+                                                                TPunkt B) const
+{
+    const TRechteck V = Sichtbereich();
+    return SegmentpixelIn(V, RechteckInRechteck(V, Rechteck(-1e-6L, -1e-6L, 1e-6L, 1e-6L)), Art,
+                          A, B);
+}
+
+std::optional<std::pair<TPixel, TPixel>> TAusgabe::SegmentpixelIn(const TRechteck& V, bool kurz,
+                                                                  TSegmentart Art, TPunkt A,
+                                                                  TPunkt B) const
+{
+    const TStrecke S = Strecke(A, B);
+    if (!(StreckeInRechteck(S, V) || StreckeSchneidetRechteck(S, V))) return std::nullopt;
+    // Deep in the foil the entry and exit segments reach far outside the window; they
+    // are shortened so that every pixel coordinate stays within 32 bits.
+    if (Art == TSegmentart::Austritt) B = Austrittsende(kurz, A, B);
+    TPixel a = PunktZuPixel(A);
+    const TPixel b = PunktZuPixel(B);
+    if (kurz && Art == TSegmentart::Eintritt) a.x = -1;
+    return std::make_pair(a, b);
+}
+
+TPunkt TAusgabe::Austrittsende(bool kurz, TPunkt L, TPunkt E) const
+{
+    // The point on the way from L towards E at twice the visible width from L.
+    return kurz ? ErsterSchnittpunktStrahlKreis(Strahl(L, E), Kreis(L, 2.0L * SichtBreite())) : E;
+}
+
+void TAusgabe::ZeichneBeschriftung(bool MitMassstab)
+{
+    if (massstab_ > grenzeApparatur_) {
+        plat::Canvas& c = bild_.Canvas();
+        const Extended R = schirm_.Radius;
+        const Extended d = schirmdicke_;
+        auto Anker = [&](TPunkt P, int nachUnten) {
+            TPixel p = PunktZuPixel(P);
+            p.y += nachUnten;
+            return p;
+        };
+        auto Zentriert = [&](TPixel p, const std::string& Text) {
+            const int w = c.TextWidth(Text);
+            const int h = c.TextHeight(Text);
+            c.TextOut(I(p.x) - w / 2, I(p.y) - h / 2, Text);
+        };
+        const TPixel Folienanker = Anker(Relativ(0.0L, -e_.Folienhoehe / 2.0L), -16);
+        const TPixel Oben = Anker(Relativ(-0.5L * R, -0.006L), -14);
+        const TPixel Unten = Anker(Relativ(-0.5L * R, 0.006L), 14);
+        const TPixel Alpha = Anker(Relativ(-0.5L * R - 0.005L, 0.0L), -2);
+        const TPixel Schirmanker = Anker(
+            Punkt(schirm_.Mittelpunkt.x + 0.62L * R, schirm_.Mittelpunkt.y - 0.62L * R), 0);
+
+        c.brush = plat::Brush{e_.FarbeHintergrund, plat::BrushStyle::Clear};
+        c.font = Schrift("Symbol", 14, true, Blau);
+        // The Symbol face's "a" is a Greek alpha; the Unicode letter shows it in any face.
+        Zentriert(Alpha, "α");
+
+        c.font = Schrift("Tahoma", 10, true, Beschriftungsfarbe);
+        c.brush = Pinsel(e_.FarbeHintergrund);
+        Zentriert(Folienanker, gitter_.Elementname() + "folie");
+        Zentriert(Oben, "radioaktives");
+        Zentriert(Unten, "Präparat");
+        Zentriert(Schirmanker, "Schirm");
+
+        // The degree scale: ticks on the outer 40 % of the ring every 10 degrees,
+        // labels every 30 degrees outside it, both halves.
+        c.pen = Stift(plat::clWhite, 2);
+        c.brush = plat::Brush{e_.FarbeHintergrund, plat::BrushStyle::Clear};
+        const Extended a = R + 0.6L * d, b = R + d, cc = 1.15L * R;
+        for (int k = 0; k <= 18; ++k) {
+            const Extended theta = 10 * k * Pi / 180.0L;
+            const Extended co = std::cos(theta), si = std::sin(theta);
+            for (int Seite : {-1, 1}) {
+                if (Seite == 1 && (k == 0 || k == 18)) continue;
+                const TPixel p = PunktZuPixel(Relativ(a * co, Seite * a * si));
+                const TPixel q = PunktZuPixel(Relativ(b * co, Seite * b * si));
+                c.MoveTo(I(p.x), I(p.y));
+                c.LineTo(I(q.x), I(q.y));
+                if (k % 3 == 0)
+                    Zentriert(PunktZuPixel(Relativ(cc * co, Seite * cc * si)),
+                              plat::IntText(10 * k) + "°");
+            }
+        }
+    }
+    if (MitMassstab) ZeichneMassstab(115, 35, 100);
+}
+
+std::string Massstabtext(Extended Meter)
+{
+    std::string Text = plat::CommaDecimal(plat::FormatExponent(static_cast<double>(Meter), 2)) + " m";
+    if (const auto e = Text.find("E+"); e != std::string::npos)
+        Text.replace(e, 2, "*10^");
+    else if (const auto e2 = Text.find('E'); e2 != std::string::npos)
+        Text.replace(e2, 1, "*10^");
+    return Text;
+}
+
+void TAusgabe::ZeichneMassstab(int rechts, int unten, int L)
+{
+    plat::Canvas& c = bild_.Canvas();
+    const std::string Text = Massstabtext(L * massstab_);
+    const int x0 = bild_.Width() - rechts;
+    const int y0 = bild_.Height() - unten;
+    c.font = Schrift("Tahoma", 8, false, plat::clBlack);
+    const int tw = c.TextWidth(Text);
+    const int th = c.TextHeight(Text);
+    c.pen = Stift(plat::clBlack);
+    c.brush = Pinsel(plat::clWhite);
+    c.Rectangle(std::min(x0 + L / 2 - 6 - tw / 2, x0 - 6), y0 - 6,
+                std::max(x0 + L / 2 + tw / 2 + 6, x0 + L + 6), y0 + 14 + th);
+    c.pen = Stift(plat::clBlack, 2);
+    c.MoveTo(x0, y0);
+    c.LineTo(x0, y0 + 14);
+    c.MoveTo(x0, y0 + 7);
+    c.LineTo(x0 + L, y0 + 7);
+    c.MoveTo(x0 + L, y0);
+    c.LineTo(x0 + L, y0 + 14);
+    c.TextOut(x0 + L / 2 - tw / 2, y0 + 10, Text);
+}
+
+// ---- the exactly clipped line --------------------------------------------------------------
+//
+// The canvas's line steps from a towards b and leaves b out: along the longer axis
+// (length L) pixel n, n = 0 .. L - 1, moves n pixels, along the shorter one (length l)
+// floor((2 l n + L) / (2 L)) pixels. That closed form lets the line start and stop at
+// the bitmap's edges without walking the pixels outside.
+
+namespace {
+
+__extension__ typedef __int128 Gross;
+
+Gross AbgerundetGeteilt(Gross z, Gross n)  // n > 0
+{
+    Gross q = z / n;
+    if (z % n != 0 && z < 0) --q;
+    return q;
+}
+
+Gross AufgerundetGeteilt(Gross z, Gross n)  // n > 0
+{
+    return -AbgerundetGeteilt(-z, n);
+}
+
+// The part of a line inside a W x H bitmap: from pixel (x, y) on, Anzahl pixels, each
+// one step along the long axis and, whenever the error term wraps, one along the
+// short axis.
+struct Linienstueck {
+    long long x = 0, y = 0, Anzahl = 0;
+    bool xLang = true;
+    int sLang = 1, sKurz = 1;
+    long long rest = 0, zweiL = 1, zweil = 0;
+};
+
+bool Schneide(TPixel a, TPixel b, long long W, long long H, Linienstueck& st)
+{
+    if (W <= 0 || H <= 0) return false;
+    const Gross dx = b.x >= a.x ? Gross(b.x) - a.x : Gross(a.x) - b.x;
+    const Gross dy = b.y >= a.y ? Gross(b.y) - a.y : Gross(a.y) - b.y;
+    const int sx = a.x < b.x ? 1 : -1;
+    const int sy = a.y < b.y ? 1 : -1;
+    const bool xLang = dx >= dy;
+    const Gross L = xLang ? dx : dy;  // pixels drawn: n = 0 .. L - 1
+    const Gross l = xLang ? dy : dx;
+    if (L == 0) return false;
+    const Gross a0 = xLang ? a.x : a.y, b0 = xLang ? a.y : a.x;  // start on the long and short axis
+    const int s0 = xLang ? sx : sy, s1 = xLang ? sy : sx;
+    const Gross lim0 = xLang ? W : H, lim1 = xLang ? H : W;
+
+    // Long axis: 0 <= a0 + s0 n <= lim0 - 1.
+    Gross n0 = 0, n1 = L - 1;
+    if (s0 > 0) {
+        n0 = std::max(n0, -a0);
+        n1 = std::min(n1, lim0 - 1 - a0);
+    } else {
+        n0 = std::max(n0, a0 - (lim0 - 1));
+        n1 = std::min(n1, a0);
+    }
+    if (n0 > n1) return false;
+    // Short axis: the offset o(n) = floor((2 l n + L) / (2 L)) must lie in lo..hi.
+    const Gross lo = s1 > 0 ? -b0 : b0 - (lim1 - 1);
+    const Gross hi = s1 > 0 ? lim1 - 1 - b0 : b0;
+    if (l == 0) {
+        if (lo > 0 || hi < 0) return false;
+    } else {
+        // o(n) >= lo  <=>  n >= (2 L lo - L) / (2 l); o(n) <= hi <=> n < (2 L (hi + 1) - L) / (2 l)
+        n0 = std::max(n0, AufgerundetGeteilt(2 * L * lo - L, 2 * l));
+        n1 = std::min(n1, AufgerundetGeteilt(2 * L * (hi + 1) - L, 2 * l) - 1);
+    }
+    if (n0 > n1) return false;
+
+    const Gross z = 2 * l * n0 + L;
+    const Gross o = AbgerundetGeteilt(z, 2 * L);
+    const long long lang = static_cast<long long>(a0 + s0 * n0);
+    const long long kurz = static_cast<long long>(b0 + s1 * o);
+    st.x = xLang ? lang : kurz;
+    st.y = xLang ? kurz : lang;
+    st.Anzahl = static_cast<long long>(n1 - n0) + 1;  // within the bitmap: at most W or H
+    st.xLang = xLang;
+    st.sLang = s0;
+    st.sKurz = s1;
+    st.rest = static_cast<long long>(z - o * 2 * L);  // 0 <= rest < 2 L
+    st.zweiL = static_cast<long long>(2 * L);
+    st.zweil = static_cast<long long>(2 * l);
+    return true;
+}
+
+// Sets the line's pixels in a row-major array of W x H cells (stride W).
+template <class Zelle>
+void Linienpixel(TPixel a, TPixel b, long long W, long long H, Zelle* feld, std::ptrdiff_t stride,
+                 Zelle wert)
+{
+    Linienstueck st;
+    if (!Schneide(a, b, W, H, st)) return;
+    Zelle* p = feld + st.y * stride + st.x;
+    const std::ptrdiff_t dLang = st.xLang ? st.sLang : st.sLang * stride;
+    const std::ptrdiff_t dKurz = st.xLang ? st.sKurz * stride : st.sKurz;
+    long long rest = st.rest;
+    for (long long n = 0; n < st.Anzahl; ++n) {
+        *p = wert;
+        p += dLang;
+        rest += st.zweil;
+        if (rest >= st.zweiL) {
+            rest -= st.zweiL;
+            p += dKurz;
+        }
+    }
+}
+
+}  // namespace
+
+void ZeichneLinie(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe)
+{
+    const long long W = Bild.Width(), H = Bild.Height();
+    if (W <= 0 || H <= 0) return;
+    const std::uint32_t rgb = Farbe.Rgb32();
+    std::uint32_t* zeile0 = Bild.ScanLine(0);
+    const std::ptrdiff_t abstand = H > 1 ? Bild.ScanLine(1) - zeile0 : 0;
+    Linienpixel(a, b, W, H, zeile0, abstand, rgb);
+}
+
+// ---- paths ---------------------------------------------------------------------------------
+//
+// The paths are drawn in one colour over what lies below, so the picture is the union
+// of the pixels of all visible segments, in any order. The fast drawing below gives the
+// same pixels as the plain loop over every step, by skips that cannot change them:
+// - a segment whose two end pixels are equal draws nothing;
+// - a run of steps whose bounding box lies outside the window (with a margin beyond the
+//   tolerance of the visibility test) holds no visible segment, and one whose box maps
+//   to a single pixel holds no segment with two different end pixels;
+// - drawing a segment twice changes nothing, so repeated ones are dropped;
+// - paths are independent: workers turn them into pixel segments, which are then drawn
+//   one after another with a line clipped exactly to the bitmap.
+
+namespace {
+
+// Boxes of path runs in floats, rounded outwards so that they still contain every point.
+struct Kasten {
+    float x0 = std::numeric_limits<float>::infinity();
+    float y0 = std::numeric_limits<float>::infinity();
+    float x1 = -std::numeric_limits<float>::infinity();
+    float y1 = -std::numeric_limits<float>::infinity();
+};
+
+float Abwaerts(Extended v)
+{
+    float f = static_cast<float>(v);
+    if (static_cast<Extended>(f) > v) f = std::nextafter(f, -std::numeric_limits<float>::infinity());
+    return f;
+}
+
+float Aufwaerts(Extended v)
+{
+    float f = static_cast<float>(v);
+    if (static_cast<Extended>(f) < v) f = std::nextafter(f, std::numeric_limits<float>::infinity());
+    return f;
+}
+
+void Nimm(Kasten& k, const Kasten& b)
+{
+    k.x0 = std::min(k.x0, b.x0);
+    k.y0 = std::min(k.y0, b.y0);
+    k.x1 = std::max(k.x1, b.x1);
+    k.y1 = std::max(k.y1, b.y1);
+}
+
+// A pixel estimated in double precision (see ZeichneBahnen).
+struct Schaetzung {
+    double vx = 0, vy = 0;  // the quotients
+    double x = 0, y = 0;    // rounded
+    bool Sicher = false;    // rounding them surely gives the exact pixel
+    bool Innen = false;     // the point surely lies inside the window
+};
+
+struct Segment {
+    TPixel a, b;
+    bool operator==(const Segment&) const = default;
+};
+
+// The segments one worker found, each once. Segments whose pixels fit in 32 bits (all
+// but a few at the deepest zoom) go through a small cache of recent ones and a hash
+// set (open addressing, kept with its capacity from one drawing to the next and
+// emptied by a new generation number); the others are kept as they come.
+class Segmentmenge {
+public:
+    void Leere()
+    {
+        ++generation_;
+        if (generation_ == 0) {  // wrapped round: really empty the table
+            std::fill(gen_.begin(), gen_.end(), 0u);
+            generation_ = 1;
+        }
+        liste_.clear();
+        weite_.clear();
+        zeilen_.clear();
+        zeilenIndex_.clear();
+        letzteZeile_ = -1;
+        for (auto& c : cache_) c = Schluessel{0, 0, 0, 0};
+    }
+    void Nimm(const Segment& s)
+    {
+        if (!Passt(s.a.x) || !Passt(s.a.y) || !Passt(s.b.x) || !Passt(s.b.y)) {
+            weite_.push_back(s);
+            return;
+        }
+        const Schluessel k{static_cast<std::int32_t>(s.a.x), static_cast<std::int32_t>(s.a.y),
+                           static_cast<std::int32_t>(s.b.x), static_cast<std::int32_t>(s.b.y)};
+        if (k.ay == k.by) {
+            // Horizontal lines from the same pixel in the same direction lie one inside
+            // the other: only the longest counts. Many paths start so.
+            Waagrecht(k);
+            return;
+        }
+        const std::uint64_t h = Streuwert(k);
+        Schluessel& c = cache_[h & (Cachegroesse - 1)];
+        if (c == k) return;
+        c = k;
+        if (2 * (liste_.size() + 1) > plaetze_.size()) Wachse();
+        const std::size_t maske = plaetze_.size() - 1;
+        for (std::size_t i = (h >> 20) & maske;; i = (i + 1) & maske) {
+            if (gen_[i] != generation_) {
+                gen_[i] = generation_;
+                plaetze_[i] = k;
+                liste_.push_back(k);
+                return;
+            }
+            if (plaetze_[i] == k) return;
+        }
+    }
+    std::size_t Anzahl() const { return liste_.size() + weite_.size() + zeilen_.size(); }
+    template <class F>
+    void FuerJedes(F&& f) const
+    {
+        for (const Schluessel& k : liste_) f(Segment{TPixel{k.ax, k.ay}, TPixel{k.bx, k.by}});
+        for (const Segment& s : weite_) f(s);
+        for (const Schluessel& k : zeilen_) f(Segment{TPixel{k.ax, k.ay}, TPixel{k.bx, k.by}});
+    }
+
+private:
+    struct Schluessel {
+        std::int32_t ax, ay, bx, by;
+        bool operator==(const Schluessel&) const = default;
+    };
+    static constexpr std::size_t Cachegroesse = 256;
+    static bool Passt(long long v)
+    {
+        return v >= std::numeric_limits<std::int32_t>::min() &&
+               v <= std::numeric_limits<std::int32_t>::max();
+    }
+    static std::uint64_t Streuwert(const Schluessel& k)
+    {
+        std::uint64_t a = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.ax)) << 32) |
+                          static_cast<std::uint32_t>(k.ay);
+        std::uint64_t b = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.bx)) << 32) |
+                          static_cast<std::uint32_t>(k.by);
+        std::uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+        return h ^ (h >> 31);
+    }
+    void Wachse()
+    {
+        const std::size_t n = std::max<std::size_t>(4096, plaetze_.size() * 2);
+        plaetze_.assign(n, Schluessel{0, 0, 0, 0});
+        gen_.assign(n, 0u);
+        generation_ = 1;
+        const std::size_t maske = n - 1;
+        for (const Schluessel& k : liste_)
+            for (std::size_t i = (Streuwert(k) >> 20) & maske;; i = (i + 1) & maske)
+                if (gen_[i] != generation_) {
+                    gen_[i] = generation_;
+                    plaetze_[i] = k;
+                    break;
+                }
+    }
+    void Waagrecht(const Schluessel& k)
+    {
+        const bool rechts = k.bx > k.ax;
+        const std::uint64_t z = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.ax)) << 33) ^
+                                (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.ay)) << 1) ^
+                                (rechts ? 1u : 0u);
+        std::size_t i;
+        if (letzteZeile_ >= 0 && z == letzterZeilenschluessel_) {
+            i = static_cast<std::size_t>(letzteZeile_);
+        } else {
+            const auto [it, neu] = zeilenIndex_.try_emplace(z, zeilen_.size());
+            if (neu) zeilen_.push_back(k);
+            i = it->second;
+            letzteZeile_ = static_cast<long long>(i);
+            letzterZeilenschluessel_ = z;
+        }
+        Schluessel& l = zeilen_[i];
+        if (rechts ? k.bx > l.bx : k.bx < l.bx) l.bx = k.bx;
+    }
+
+    std::vector<Schluessel> zeilen_;  // the longest horizontal line from each pixel and direction
+    std::unordered_map<std::uint64_t, std::size_t> zeilenIndex_;
+    long long letzteZeile_ = -1;
+    std::uint64_t letzterZeilenschluessel_ = 0;
+    std::vector<Schluessel> plaetze_;
+    std::vector<std::uint32_t> gen_;
+    std::uint32_t generation_ = 1;
+    std::vector<Schluessel> liste_;
+    std::vector<Segment> weite_;
+    std::array<Schluessel, Cachegroesse> cache_{};
+};
+
+int Arbeiter(int gewuenscht)
+{
+    if (gewuenscht > 0) return std::min(gewuenscht, 64);
+    const unsigned n = std::thread::hardware_concurrency();
+    return n > 0 ? static_cast<int>(std::min(n, 64u)) : 1;
+}
+
+// Runs f(k) for k = 0..n-1 on several threads, in portions taken in turn.
+template <class F>
+void Parallel(int n, int Threads, F&& f, int Portion = 256)
+{
+    std::atomic<int> naechster{0};
+    auto arbeite = [&](int t) {
+        for (;;) {
+            const int von = naechster.fetch_add(Portion);
+            if (von >= n) return;
+            const int bis = std::min(n, von + Portion);
+            for (int k = von; k < bis; ++k) f(t, k);
+        }
+    };
+    const int T = std::max(1, std::min(Threads, (n + Portion - 1) / Portion));
+    std::vector<std::thread> helfer;
+    for (int t = 1; t < T; ++t) {
+        try {
+            helfer.emplace_back(arbeite, t);
+        } catch (const std::system_error&) {
+            break;  // the threads that did start share the work
+        }
+    }
+    arbeite(0);
+    for (auto& h : helfer) h.join();
+}
+
+}  // namespace
+
+// A path as the drawing sees it: long steps (straight flights between nuclei) one by
+// one, and each run of short steps (the passage through the field of one nucleus, a
+// few 1e-12 m across) as one piece, each with its bounding box.
+struct TAusgabe::Bahnindex {
+    static constexpr Extended Lang = 1e-11L;  // m; a step at least this long is a piece of its own
+    static constexpr std::uint32_t Kein = 0xFFFFFFFFu;
+    struct Stueck {
+        Kasten Box;
+        std::uint32_t Von = 0;     // first step
+        std::uint32_t Anzahl = 0;  // steps
+        std::uint32_t Lang = Kein;  // a long step: its ends in Lange
+    };
+    // The ends of a long step, kept so that drawing it needs no path storage.
+    struct Langschritt {
+        TPunkt Start, Ende;
+    };
+    struct Pfad {
+        TPunkt Start;   // of the first step
+        TPunkt Ende;    // of the last step
+        TPunkt Schirm;  // where the exit segment meets the screen
+        Kasten Box;     // of every step
+        std::uint32_t Stueck = 0;  // first piece in Stuecke
+        std::uint32_t Stuecke = 0;
+    };
+    std::vector<Pfad> Pfade;
+    std::vector<Stueck> Stuecke;
+    std::vector<Langschritt> Lange;
+
+    // Calls f(Stueck, const Langschritt*) for the pieces of a path in order; the second
+    // argument is null for a run of short steps.
+    template <class F>
+    static void Zerlege(const TBahn& bahn, F&& f)
+    {
+        struct Offen {
+            Extended x0, y0, x1, y1;
+            std::uint32_t Von = 0, Anzahl = 0;
+            void Nimm(TPunkt P)
+            {
+                x0 = std::min(x0, P.x);
+                y0 = std::min(y0, P.y);
+                x1 = std::max(x1, P.x);
+                y1 = std::max(y1, P.y);
+            }
+            Stueck Fertig() const
+            {
+                return Stueck{Kasten{Abwaerts(x0), Abwaerts(y0), Aufwaerts(x1), Aufwaerts(y1)},
+                              Von, Anzahl, Kein};
+            }
+        };
+        auto Neu = [](TPunkt P, std::uint32_t i) { return Offen{P.x, P.y, P.x, P.y, i, 0}; };
+        Offen kurz = Neu(TPunkt{}, 0);
+        std::uint32_t i = 0;
+        bahn.FuerJedenSchritt([&](const TBahnschritt& s) {
+            const TPunkt E = Endpunkt(s);
+            const Extended dx = E.x - s.Start.x, dy = E.y - s.Start.y;
+            if (dx * dx + dy * dy >= Lang * Lang) {
+                if (kurz.Anzahl > 0) f(kurz.Fertig(), nullptr);
+                kurz.Anzahl = 0;
+                Offen lang = Neu(s.Start, i);
+                lang.Nimm(E);
+                lang.Anzahl = 1;
+                const Langschritt ls{s.Start, E};
+                f(lang.Fertig(), &ls);
+            } else {
+                if (kurz.Anzahl == 0) kurz = Neu(s.Start, i);
+                kurz.Nimm(E);
+                ++kurz.Anzahl;
+            }
+            ++i;
+        });
+        if (kurz.Anzahl > 0) f(kurz.Fertig(), nullptr);
+    }
+};
+
+// What the path drawing keeps from one drawing to the next to save allocations.
+struct TAusgabe::Puffer {
+    std::vector<Segmentmenge> Mengen;
+    std::vector<std::vector<std::uint8_t>> Masken;
+};
+
+TAusgabe::~TAusgabe() = default;
+
+void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
+{
+    schar_ = Schar;
+    index_.reset();
+    if (!schar_) return;
+    auto index = std::make_unique<Bahnindex>();
+    const int n = schar_->Anzahl();
+    const int T = Arbeiter(threads_);
+    index->Pfade.resize(static_cast<std::size_t>(n));
+    // Each worker collects the pieces of its paths; they are joined afterwards.
+    std::vector<std::vector<Bahnindex::Stueck>> teile(static_cast<std::size_t>(T));
+    std::vector<std::vector<Bahnindex::Langschritt>> lange(static_cast<std::size_t>(T));
+    std::vector<std::uint8_t> arbeiterVon(static_cast<std::size_t>(n));
+    Parallel(n, T, [&](int t, int k) {
+        Bahnindex::Pfad& P = index->Pfade[static_cast<std::size_t>(k)];
+        auto& meine = teile[static_cast<std::size_t>(t)];
+        arbeiterVon[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(t);
+        P.Stueck = static_cast<std::uint32_t>(meine.size());
+        const TBahn& bahn = schar_->Teilchen(k).Bahn();
+        auto& meineLangen = lange[static_cast<std::size_t>(t)];
+        Bahnindex::Zerlege(bahn, [&](Bahnindex::Stueck s, const Bahnindex::Langschritt* l) {
+            if (l) {
+                s.Lang = static_cast<std::uint32_t>(meineLangen.size());
+                meineLangen.push_back(*l);
+            }
+            meine.push_back(s);
+            Nimm(P.Box, s.Box);
+        });
+        P.Stuecke = static_cast<std::uint32_t>(meine.size()) - P.Stueck;
+        P.Start = bahn[0].Start;
+        const TBahnschritt letzter = bahn.back();
+        P.Ende = Endpunkt(letzter);
+        P.Schirm = Schirmpunkt(letzter);
+    });
+    std::vector<std::size_t> basis(static_cast<std::size_t>(T) + 1, 0);
+    for (int t = 0; t < T; ++t)
+        basis[static_cast<std::size_t>(t) + 1] = basis[static_cast<std::size_t>(t)] + teile[static_cast<std::size_t>(t)].size();
+    index->Stuecke.reserve(basis.back());
+    for (int t = 0; t < T; ++t) {
+        auto& v = teile[static_cast<std::size_t>(t)];
+        const auto langBasis = static_cast<std::uint32_t>(index->Lange.size());
+        for (Bahnindex::Stueck& st : v)
+            if (st.Lang != Bahnindex::Kein) st.Lang += langBasis;
+        index->Stuecke.insert(index->Stuecke.end(), v.begin(), v.end());
+        std::vector<Bahnindex::Stueck>().swap(v);
+        auto& l = lange[static_cast<std::size_t>(t)];
+        index->Lange.insert(index->Lange.end(), l.begin(), l.end());
+        std::vector<Bahnindex::Langschritt>().swap(l);
+    }
+    for (int k = 0; k < n; ++k)
+        index->Pfade[static_cast<std::size_t>(k)].Stueck +=
+            static_cast<std::uint32_t>(basis[arbeiterVon[static_cast<std::size_t>(k)]]);
+    index_ = std::move(index);
+}
+
+void TAusgabe::ZeichneBahnen()
+{
+    if (!index_) return;
+    const TRechteck V = Sichtbereich();
+    // Beyond the tolerance of the visibility test (1e-20 m) and any rounding: a
+    // segment whose box stays this far from the window is not visible.
+    const Extended m = 1e-18L + 1e-15L * (std::fabs(V.P1.x) + std::fabs(V.P1.y) +
+                                          SichtBreite() + SichtHoehe());
+    const Kasten Vk{Abwaerts(V.P1.x - m), Abwaerts(V.P1.y - m), Aufwaerts(V.P2.x + m),
+                    Aufwaerts(V.P2.y + m)};
+    auto imFenster = [&](const Kasten& k) {
+        return k.x1 >= Vk.x0 && k.x0 <= Vk.x1 && k.y1 >= Vk.y0 && k.y0 <= Vk.y1;
+    };
+    auto einPixel = [&](const Kasten& k) {
+        return PunktZuPixel(Punkt(k.x0, k.y0)) == PunktZuPixel(Punkt(k.x1, k.y1));
+    };
+    auto nahe = [&](TPunkt A, TPunkt B) {
+        return std::max(A.x, B.x) >= V.P1.x - m && std::min(A.x, B.x) <= V.P2.x + m &&
+               std::max(A.y, B.y) >= V.P1.y - m && std::min(A.y, B.y) <= V.P2.y + m;
+    };
+    const bool kurz = RechteckInRechteck(V, Rechteck(-1e-6L, -1e-6L, 1e-6L, 1e-6L));
+
+    // Most steps are far shorter than a pixel. A double estimate of a point's pixel
+    // decides them without the extended division: the estimate lies within 1e-15 of
+    // its magnitude of the exact quotient, so unless it comes that close to a half
+    // pixel it rounds to the same pixel. Estimates a pixel beyond one edge of the
+    // bitmap place a point beyond the window by far more than the tolerance of the
+    // visibility test.
+    const Extended ux = ursprung_.x, uy = ursprung_.y;
+    const double kehrwert = 1.0 / static_cast<double>(massstab_);
+    const double breite = bild_.Width(), hoehe = bild_.Height();
+    auto schaetze = [&](TPunkt P) {
+        Schaetzung s;
+        s.vx = static_cast<double>(P.x - ux) * kehrwert;
+        s.vy = static_cast<double>(P.y - uy) * kehrwert;
+        const double gx = std::nearbyint(s.vx), gy = std::nearbyint(s.vy);
+        const double tx = 1e-15 * std::fabs(s.vx) + 1e-300, ty = 1e-15 * std::fabs(s.vy) + 1e-300;
+        s.Sicher = std::fabs(std::fabs(s.vx - gx) - 0.5) > tx &&
+                   std::fabs(std::fabs(s.vy - gy) - 0.5) > ty && std::fabs(s.vx) < 1e15 &&
+                   std::fabs(s.vy) < 1e15;
+        s.x = gx;
+        s.y = gy;
+        // Surely inside the window (the visibility test then holds at once).
+        s.Innen = s.vx > 1e-3 && s.vx < breite - 1e-3 && s.vy > 1e-3 && s.vy < hoehe - 1e-3;
+        return s;
+    };
+    auto Pixel = [&](const Schaetzung& s, TPunkt P) {
+        return s.Sicher ? TPixel{static_cast<long long>(s.x), static_cast<long long>(s.y)}
+                        : PunktZuPixel(P);
+    };
+    // The shortened exit ends 2 W from L towards E; that point, L + 2 W (E - L) / |E - L|,
+    // lies (2 x bitmap width) pixels from L's pixel. The intersection routine that
+    // finds it exactly errs by less than 1e-19 |L|^2 / (2 W Massstab) pixels (its
+    // constant term cancels |L|^2 against itself) and a few rounding steps more; an
+    // estimate clear of a half pixel by far more than that gives the exact pixel.
+    const Extended Sichtbreite = SichtBreite();
+    auto Kurzende = [&](const Schaetzung& l, TPunkt L, TPunkt E) {
+        const double dx = static_cast<double>(E.x - L.x), dy = static_cast<double>(E.y - L.y);
+        const double betrag = std::sqrt(dx * dx + dy * dy);
+        const double vx = l.vx + 2.0 * breite * dx / betrag;
+        const double vy = l.vy + 2.0 * breite * dy / betrag;
+        const double LL = static_cast<double>(L.x * L.x + L.y * L.y);
+        const double tol = 1e-6 + 1e-16 * LL / static_cast<double>(Sichtbreite * massstab_) +
+                           1e-13 * (std::fabs(vx) + std::fabs(vy));
+        const double gx = std::nearbyint(vx), gy = std::nearbyint(vy);
+        if (std::fabs(std::fabs(vx - gx) - 0.5) > tol && std::fabs(std::fabs(vy - gy) - 0.5) > tol &&
+            std::fabs(vx) < 1e12 && std::fabs(vy) < 1e12)
+            return TPixel{static_cast<long long>(gx), static_cast<long long>(gy)};
+        return PunktZuPixel(Austrittsende(true, L, E));
+    };
+    auto abseits = [&](const Schaetzung& p, const Schaetzung& q) {
+        return (p.vx < -1.0 && q.vx < -1.0) || (p.vy < -1.0 && q.vy < -1.0) ||
+               (p.vx > breite + 1.0 && q.vx > breite + 1.0) ||
+               (p.vy > hoehe + 1.0 && q.vy > hoehe + 1.0);
+    };
+
+    const int T = Arbeiter(threads_);
+    if (!puffer_) puffer_ = std::make_unique<Puffer>();
+    auto& aus = puffer_->Mengen;
+    aus.resize(static_cast<std::size_t>(T));
+    for (auto& m : aus) m.Leere();
+    auto melde = [&](Segmentmenge& a, const std::optional<std::pair<TPixel, TPixel>>& p) {
+        if (p && p->first != p->second) a.Nimm(Segment{p->first, p->second});
+    };
+
+    Parallel(schar_->Anzahl(), T, [&](int t, int k) {
+        Segmentmenge& a = aus[static_cast<std::size_t>(t)];
+        // An inner segment from A to E with the estimates of its ends.
+        auto innen = [&](const Schaetzung& anfang, const Schaetzung& ende, TPunkt A, TPunkt E) {
+            if (anfang.Sicher && ende.Sicher) {
+                if (anfang.x == ende.x && anfang.y == ende.y) return;  // no pixel
+                if (anfang.Innen && ende.Innen) {
+                    // both ends surely in the window, so the segment is visible
+                    a.Nimm(Segment{TPixel{static_cast<long long>(anfang.x), static_cast<long long>(anfang.y)},
+                                   TPixel{static_cast<long long>(ende.x), static_cast<long long>(ende.y)}});
+                    return;
+                }
+            }
+            if (abseits(anfang, ende)) return;
+            melde(a, SegmentpixelIn(V, kurz, TSegmentart::Innen, A, E));
+        };
+        const Bahnindex::Pfad& P = index_->Pfade[static_cast<std::size_t>(k)];
+        // Entry and exit: an end surely inside the window makes the segment visible.
+        const TPunkt Q = Eintrittspunkt(P.Start);
+        const Schaetzung s0 = schaetze(P.Start);
+        if (s0.Innen) {
+            const TPixel b = Pixel(s0, P.Start);
+            a.Nimm(Segment{kurz ? TPixel{-1, b.y} : PunktZuPixel(Q), b});
+        } else if (nahe(Q, P.Start)) {
+            melde(a, SegmentpixelIn(V, kurz, TSegmentart::Eintritt, Q, P.Start));
+        }
+        if (imFenster(P.Box) && !einPixel(P.Box)) {
+            const TBahn& bahn = schar_->Teilchen(k).Bahn();
+            for (std::uint32_t j = P.Stueck; j < P.Stueck + P.Stuecke; ++j) {
+                const Bahnindex::Stueck& st = index_->Stuecke[j];
+                if (!imFenster(st.Box) || einPixel(st.Box)) continue;
+                if (st.Lang != Bahnindex::Kein) {
+                    const Bahnindex::Langschritt& l = index_->Lange[st.Lang];
+                    innen(schaetze(l.Start), schaetze(l.Ende), l.Start, l.Ende);
+                    continue;
+                }
+                bool ersterSchritt = true;
+                Schaetzung vorige;
+                bahn.FuerSchritte(st.Von, st.Von + st.Anzahl, [&](const TBahnschritt& s, TPunkt E) {
+                    if (ersterSchritt) vorige = schaetze(s.Start);
+                    ersterSchritt = false;
+                    const Schaetzung ende = schaetze(E);
+                    innen(vorige, ende, s.Start, E);
+                    vorige = ende;
+                });
+            }
+        }
+        const Schaetzung e0 = schaetze(P.Ende);
+        if (e0.Innen)
+            a.Nimm(Segment{Pixel(e0, P.Ende), kurz ? Kurzende(e0, P.Ende, P.Schirm)
+                                                   : PunktZuPixel(P.Schirm)});
+        else if (nahe(P.Ende, P.Schirm))
+            melde(a, SegmentpixelIn(V, kurz, TSegmentart::Austritt, P.Ende, P.Schirm));
+    });
+
+    // Each worker draws its own segments into a mask of its own; the masks then
+    // colour the bitmap.
+    const int W = bild_.Width(), H = bild_.Height();
+    auto& masken = puffer_->Masken;
+    masken.resize(static_cast<std::size_t>(T));
+    Parallel(T, T, [&](int, int t) {
+        auto& maske = masken[static_cast<std::size_t>(t)];
+        const Segmentmenge& m = aus[static_cast<std::size_t>(t)];
+        if (m.Anzahl() == 0) {
+            maske.clear();
+            return;
+        }
+        maske.assign(static_cast<std::size_t>(W) * static_cast<std::size_t>(H), 0);
+        m.FuerJedes([&](const Segment& s) {
+            Linienpixel(s.a, s.b, W, H, maske.data(), W, std::uint8_t{1});
+        });
+    }, 1);
+    const std::uint32_t rgb = e_.FarbeBahn.Rgb32();
+    for (int y = 0; y < H; ++y) {
+        std::uint32_t* zeile = bild_.ScanLine(y);
+        for (const auto& maske : masken) {
+            if (maske.empty()) continue;
+            const std::uint8_t* mz = maske.data() + static_cast<std::size_t>(y) * W;
+            for (int x = 0; x < W; ++x)
+                if (mz[x]) zeile[x] = rgb;
+        }
+    }
+}
+

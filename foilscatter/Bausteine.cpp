@@ -1,0 +1,36 @@
+#include "foilscatter/Bausteine.h"
+
+#include <QApplication>
+#include <QEventLoop>
+
+QPushButton* Knopf(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    plat::Place(b, x, y, w, h);
+    return b;
+}
+
+plat::Label* Beschriftung(QWidget* parent, const char* name, const QString& text, int x, int y)
+{
+    auto* l = new plat::Label(parent, text);
+    if (name)
+        l->setObjectName(name);
+    plat::Place(l, x, y);
+    return l;
+}
+
+void SofortZeigen(plat::Form& form)
+{
+    form.Show();
+    form.raise();
+    SofortZeichnen(form);
+}
+
+void SofortZeichnen(plat::Form& form)
+{
+    if (form.isVisible())
+        form.repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}

@@ -1,0 +1,20 @@
+#pragma once
+/// Small building blocks shared by the windows of the scattering experiment.
+
+#include "platform/Widgets.h"
+
+#include <QPushButton>
+#include <QString>
+
+/// A push button at a fixed place; Enter never presses it on its own.
+QPushButton* Knopf(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h);
+
+/// An auto-sized label at (x, y); `name` may be null for plain captions.
+plat::Label* Beschriftung(QWidget* parent, const char* name, const QString& text, int x, int y);
+
+/// Shows `form` without waiting and paints it at once. Only non-input events are
+/// handled meanwhile, so no click or key reaches any window while the caller works.
+void SofortZeigen(plat::Form& form);
+
+/// Lets `form` paint what changed, again without handling user input.
+void SofortZeichnen(plat::Form& form);

@@ -1,0 +1,563 @@
+#include "foilscatter/Hauptformular.h"
+
+#include "foilscatter/Alphateilchen.h"
+#include "foilscatter/AtomgitterWarten.h"
+#include "foilscatter/Ausgabe.h"
+#include "foilscatter/Bausteine.h"
+#include "foilscatter/Bilder.h"
+#include "foilscatter/FortschrittsanzeigeFormular.h"
+#include "foilscatter/InfoFormular.h"
+#include "foilscatter/ParameterFormular1.h"
+#include "foilscatter/ParameterFormular2.h"
+#include "foilscatter/StartFormular.h"
+#include "foilscatter/WinkelverteilungsFormular.h"
+#include "platform/Application.h"
+#include "platform/CanvasQt.h"
+#include "platform/Numbers.h"
+
+#include <QCheckBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include <cstdlib>
+#include <exception>
+#include <new>
+
+namespace {
+
+/// Height and width of the picture.
+constexpr int kBildgroesse = 672;
+/// The mouse must move this far with the button held before a drag begins.
+constexpr int kZiehschwelle = 5;
+
+plat::SpeedButton* Navigationsknopf(QWidget* parent, const char* name, const QString& hinweis, TGlyphe glyphe,
+                                    int x, int y, int w, int h)
+{
+    auto* b = new plat::SpeedButton(parent);
+    b->setObjectName(name);
+    b->setToolTip(hinweis);
+    b->SetGlyphs(Glyphe(glyphe, TGlyphenzustand::Normal), Glyphe(glyphe, TGlyphenzustand::Gesperrt),
+                 Glyphe(glyphe, TGlyphenzustand::Gedrueckt));
+    b->setIconSize(QSize(24, 24));
+    plat::Place(b, x, y, w, h);
+    return b;
+}
+
+/// The renderer of the main window for the current settings and lattice.
+TAusgabeEinstellungen Szeneneinstellungen(const TGittereinstellungen& g, const TAtomgitter& gitter)
+{
+    const Extended Rk = Kernradius(g.Atommasse);
+    const Extended Rand = 0.03L;
+    const Extended Schirmradius = 0.1L;
+    TAusgabeEinstellungen e;
+    e.FarbeHintergrund = plat::Color{221, 221, 153};
+    e.FarbeFolie = g.Folienfarbe;
+    e.FarbeAtom = g.Atomfarbe;
+    e.FarbeKern = plat::Color{255, 51, 51};
+    e.FarbeBahn = plat::Color{0, 0, 0};
+    e.FaktorHinein = 0.8L;
+    e.FaktorHeraus = 1.25L;
+    e.Verschiebeanteil = 0.2L;
+    e.MinimaleSichtbreite = 20 * Rk;
+    e.PixelProDurchmesser = PixelProDurchmesser;
+    e.Gesamtbereich = TRechteck{TPunkt{-(Schirmradius + Rand), -(Schirmradius + Rand)},
+                                TPunkt{Schirmradius + Rand, Schirmradius + Rand}};
+    e.Schirmradius = Schirmradius;
+    e.Schirmdicke = 0.007L;
+    e.Folienbreite = gitter.Gitterbereich().P2.x - gitter.Gitterbereich().P1.x;
+    e.Folienhoehe = 0.01L;
+    return e;
+}
+
+std::unique_ptr<TAtomgitter> NeuesGitter(const TGittereinstellungen& g)
+{
+    const TElement element{g.Elementname.c_str(), g.Atomradius, g.Ordnungszahl, g.Atommasse, g.Folienfarbe,
+                           g.Atomfarbe};
+    return ErzeugeGitter(element, g.Breite, g.Hoehe, g.Winkel, kBildgroesse, PixelProDurchmesser);
+}
+
+} // namespace
+
+QRect Druckziel(int PW, QSize bild)
+{
+    const int breite = PW - 200;
+    const int hoehe = bild.width() > 0 ? breite * bild.height() / bild.width() : 0;
+    return QRect(100, 100, breite, hoehe);
+}
+
+TForm3::TForm3(QWidget* parent) : plat::Form(parent)
+{
+    setObjectName("TForm3");
+    SetCaption("Folimar-Zoom");
+    SetMaximized(true);
+    SetStayOnTop(true);
+    SetCentered(true);
+    SetBorderIcons(0);
+    SetEscapeCloses(false);
+    SetClientSize(1016, 734);
+    setFont(plat::LegacyFont("Tahoma", 13, true));
+
+    Panel1_ = new plat::Panel(this);
+    Panel1_->setObjectName("Panel1");
+    plat::Place(Panel1_, 20, 6, 692, 692);
+    PaintBox1_ = new plat::PaintBox(Panel1_);
+    PaintBox1_->setObjectName("PaintBox1");
+    plat::Place(PaintBox1_, 10, 10, kBildgroesse, kBildgroesse);
+
+    auto* GroupBox2 = new plat::GroupBox(this, "Alphateilchen:");
+    GroupBox2->setObjectName("GroupBox2");
+    plat::Place(GroupBox2, 744, 16, 241, 158);
+    Beschriftung(GroupBox2, "Label5", "Anzahl:", 18, 26);
+    Beschriftung(GroupBox2, "Label7", "Kinet. Energie:", 18, 50);
+    Label6_ = Beschriftung(GroupBox2, "Label6", "0", 130, 26);
+    Label8_ = Beschriftung(GroupBox2, "Label8", "", 130, 50);
+    CheckBox4_ = new QCheckBox("Bahnen darstellen", GroupBox2);
+    CheckBox4_->setObjectName("CheckBox4");
+    CheckBox4_->setEnabled(false);
+    plat::Place(CheckBox4_, 16, 79, 153, 17);
+    Button12_ = Knopf(GroupBox2, "Button12", "Winkelverteilung", 42, 110, 156, 33);
+
+    auto* GroupBox3 = new plat::GroupBox(this, "Navigation:");
+    GroupBox3->setObjectName("GroupBox3");
+    plat::Place(GroupBox3, 744, 196, 241, 286);
+    SpeedButton3_ = Navigationsknopf(GroupBox3, "SpeedButton3", "Nach oben wandern", TGlyphe::Oben, 88, 24, 41, 33);
+    SpeedButton6_ = Navigationsknopf(GroupBox3, "SpeedButton6", "Nach links wandern", TGlyphe::Links, 50, 48, 33, 41);
+    SpeedButton5_ =
+        Navigationsknopf(GroupBox3, "SpeedButton5", "Nach rechts wandern", TGlyphe::Rechts, 135, 48, 33, 41);
+    SpeedButton4_ = Navigationsknopf(GroupBox3, "SpeedButton4", "Nach unten wandern", TGlyphe::Unten, 89, 80, 41, 33);
+    SpeedButton1_ = Navigationsknopf(GroupBox3, "SpeedButton1", "Hineinzoomen", TGlyphe::Hinein, 70, 134, 33, 33);
+    SpeedButton2_ = Navigationsknopf(GroupBox3, "SpeedButton2", "Herauszoomen", TGlyphe::Heraus, 115, 134, 33, 33);
+    for (auto* b : {SpeedButton1_, SpeedButton2_}) {
+        b->SetGroupIndex(1);
+        b->SetAllowAllUp(true);
+    }
+    for (auto* b : {SpeedButton3_, SpeedButton4_, SpeedButton5_, SpeedButton6_, SpeedButton2_})
+        b->setEnabled(false);
+    Beschriftung(GroupBox3, "Label9", "Alternative Navigation", 46, 189);
+    Beschriftung(GroupBox3, "mit", "mit der Maus:", 75, 208);
+    Beschriftung(GroupBox3, "Label10", "Zoom mit dem Stellrad", 48, 232);
+    Beschriftung(GroupBox3, "Label11", "Verschieben durch Drag&Drop", 21, 253);
+
+    Button1_ = Knopf(this, "Button1", "neues Atomgitter", 744, 497, 241, 33);
+    Button6_ = Knopf(this, "Button6", "Neue Alphateilchen-Schar", 744, 536, 241, 34);
+    Button2_ = Knopf(this, "Button2", "Info", 744, 576, 241, 34);
+    Button9_ = Knopf(this, "Button9", "Drucken", 744, 616, 241, 34);
+    Button10_ = Knopf(this, "Button10", "ENDE", 744, 656, 241, 34);
+
+    // Every change of the scene asks for one drawing at the next turn of the event
+    // loop, so a spin of the wheel or a drag draws once, not once per event.
+    zeichenTimer_ = new QTimer(this);
+    zeichenTimer_->setSingleShot(true);
+    zeichenTimer_->setInterval(0);
+
+    connect(zeichenTimer_, &QTimer::timeout, this, &TForm3::SzeneAktualisieren);
+    connect(PaintBox1_, &plat::PaintBox::Paint, this, &TForm3::BildZeigen);
+    connect(PaintBox1_, &plat::MouseArea::MouseDown, this, &TForm3::PaintBox1MouseDown);
+    connect(PaintBox1_, &plat::MouseArea::MouseMove, this, &TForm3::PaintBox1MouseMove);
+    connect(PaintBox1_, &plat::MouseArea::MouseUp, this, &TForm3::PaintBox1MouseUp);
+    connect(this, &plat::Form::MouseWheelDown, this, &TForm3::FormMouseWheelDown);
+    connect(this, &plat::Form::MouseWheelUp, this, &TForm3::FormMouseWheelUp);
+    connect(CheckBox4_, &QCheckBox::clicked, this, &TForm3::CheckBox4Click);
+    connect(Button12_, &QPushButton::clicked, this, &TForm3::Button12Click);
+    connect(SpeedButton1_, &plat::SpeedButton::Click, this, &TForm3::SpeedButton1Click);
+    connect(SpeedButton2_, &plat::SpeedButton::Click, this, &TForm3::SpeedButton1Click);
+    connect(SpeedButton3_, &plat::SpeedButton::Click, this, &TForm3::SpeedButton3Click);
+    connect(SpeedButton4_, &plat::SpeedButton::Click, this, &TForm3::SpeedButton4Click);
+    connect(SpeedButton5_, &plat::SpeedButton::Click, this, &TForm3::SpeedButton5Click);
+    connect(SpeedButton6_, &plat::SpeedButton::Click, this, &TForm3::SpeedButton6Click);
+    connect(Button1_, &QPushButton::clicked, this, &TForm3::Button1Click);
+    connect(Button6_, &QPushButton::clicked, this, &TForm3::Button6Click);
+    connect(Button2_, &QPushButton::clicked, this, &TForm3::Button2Click);
+    connect(Button9_, &QPushButton::clicked, this, &TForm3::Button9Click);
+    connect(Button10_, &QPushButton::clicked, this, &TForm3::Button10Click);
+}
+
+TForm3::~TForm3()
+{
+    // The renderer refers to beam, lattice and picture: it goes first.
+    Szene_.reset();
+    Schar_.reset();
+    Gitter_.reset();
+    Bild_.reset();
+}
+
+void TForm3::SetzeFenster(TWartenFormular* warten, TForm7* winkel, TForm5* gitterdialog, TForm6* schardialog,
+                          TForm9* start, TForm8* fortschritt, TForm11* info)
+{
+    warten_ = warten;
+    winkel_ = winkel;
+    gitterdialog_ = gitterdialog;
+    schardialog_ = schardialog;
+    start_ = start;
+    fortschritt_ = fortschritt;
+    info_ = info;
+    if (!anzeige_)
+        anzeige_ = fortschritt;
+    if (winkel_)
+        winkel_->NachSchliessen = [this] { PaintBox1_->update(); };
+}
+
+// --- start-up ------------------------------------------------------------------------
+
+void TForm3::FormShow()
+{
+    if (!erstesZeigen_)
+        return;
+    erstesZeigen_ = false;
+    einstellungen_.Gitter = TGittereinstellungen{};
+    Gitter_ = NeuesGitter(einstellungen_.Gitter);
+    Bild_ = std::make_unique<plat::Bitmap>(kBildgroesse, kBildgroesse);
+    ErzeugeSzene();
+    Schar_.reset();
+    if (start_)
+        start_->ShowModal();
+    AktualisiereNavigation();
+    AktualisiereAnzeige();
+    SzeneAktualisieren();
+}
+
+void TForm3::ErzeugeSzene()
+{
+    Szene_ = std::make_unique<TAusgabe>(Szeneneinstellungen(einstellungen_.Gitter, *Gitter_), *Gitter_,
+                                        Schar_.get(), *Bild_);
+    Neuzeichnen();
+}
+
+void TForm3::FormClose()
+{
+    zeichenTimer_->stop();
+    Szene_.reset();
+    Schar_.reset();
+    Gitter_.reset();
+    Bild_.reset();
+}
+
+// --- drawing ---------------------------------------------------------------------------
+
+void TForm3::Neuzeichnen()
+{
+    szeneVeraltet_ = true;
+    if (!zeichenTimer_->isActive())
+        zeichenTimer_->start();
+}
+
+void TForm3::SzeneAktualisieren()
+{
+    zeichenTimer_->stop();
+    if (!szeneVeraltet_ || !Szene_)
+        return;
+    szeneVeraltet_ = false;
+    Szene_->Zeichne(CheckBox4_->isChecked(), true);
+    ++szenenzahl_;
+    PaintBox1_->update();
+}
+
+void TForm3::ZeigePunkt(TPunkt P)
+{
+    if (!Szene_)
+        return;
+    Szene_->Zentriere(P);
+    AktualisiereNavigation();
+    Neuzeichnen();
+}
+
+void TForm3::BildZeigen(QPainter& painter)
+{
+    if (Bild_)
+        painter.drawImage(0, 0, plat::QtImage(*Bild_));
+}
+
+void TForm3::AktualisiereAnzeige()
+{
+    if (Schar_) {
+        Label6_->SetCaption(QString::fromStdString(plat::IntText(Schar_->Anzahl())));
+        Label8_->SetCaption(QString::fromStdString(plat::IntText(einstellungen_.Schar.Energie)) + " MeV");
+        CheckBox4_->setEnabled(true);
+        Button12_->setEnabled(true);
+    } else {
+        Label6_->SetCaption("0");
+        Label8_->SetCaption("");
+        CheckBox4_->setChecked(false);
+        CheckBox4_->setEnabled(false);
+        Button12_->setEnabled(false);
+    }
+    Neuzeichnen();
+}
+
+void TForm3::AktualisiereNavigation()
+{
+    if (!Szene_)
+        return;
+    const bool pfeile = Szene_->Massstab() <= Szene_->GrenzeGitter();
+    for (auto* b : {SpeedButton3_, SpeedButton4_, SpeedButton5_, SpeedButton6_})
+        b->setEnabled(pfeile);
+    bool losgelassen = false;
+    if (Szene_->Massstab() <= Szene_->MassstabMin()) {
+        losgelassen |= SpeedButton1_->Down();
+        SpeedButton1_->SetDown(false);
+        SpeedButton1_->setEnabled(false);
+    } else {
+        SpeedButton1_->setEnabled(true);
+    }
+    if (Szene_->Massstab() >= Szene_->MassstabMax()) {
+        losgelassen |= SpeedButton2_->Down();
+        SpeedButton2_->SetDown(false);
+        SpeedButton2_->setEnabled(false);
+    } else {
+        SpeedButton2_->setEnabled(true);
+    }
+    if (losgelassen)
+        ZeigerSetzen();
+}
+
+void TForm3::ZeigerSetzen()
+{
+    if (ziehen_)
+        PaintBox1_->setCursor(Qt::PointingHandCursor);
+    else if (SpeedButton1_->Down() || SpeedButton2_->Down())
+        PaintBox1_->setCursor(Qt::CrossCursor);
+    else
+        PaintBox1_->setCursor(Qt::ArrowCursor);
+}
+
+// --- lattice and beam ------------------------------------------------------------------
+
+void TForm3::Button1Click()
+{
+    if (gitterdialog_)
+        gitterdialog_->ShowModal();
+    // The new lattice is built completely before the old objects go, so whatever
+    // is drawn meanwhile still finds them.
+    std::unique_ptr<TAtomgitter> neu;
+    if (warten_)
+        SofortZeigen(*warten_);
+    try {
+        neu = NeuesGitter(einstellungen_.Gitter);
+    } catch (const std::bad_alloc&) {
+        if (warten_)
+            warten_->hide();
+        plat::Warnung(this, "Für dieses Atomgitter reicht der Arbeitsspeicher nicht aus.");
+        return;
+    }
+    if (warten_)
+        warten_->hide();
+    Szene_.reset();
+    Schar_.reset();
+    Gitter_ = std::move(neu);
+    ErzeugeSzene();
+    AktualisiereNavigation();
+    AktualisiereAnzeige();
+}
+
+void TForm3::Button6Click()
+{
+    if (!Szene_ || !Gitter_)
+        return;
+    if (Schar_) {
+        Szene_->SetzeSchar(nullptr);
+        Schar_.reset();
+        Neuzeichnen();
+    }
+    const int ergebnis = schardialog_ ? schardialog_->ShowModal() : plat::mrCancel;
+    (void)ergebnis;
+    const TSchareinstellungen& s = einstellungen_.Schar;
+    // Closed before it was ever confirmed: there are no values for a beam yet.
+    if (s.Anzahl < 1 || s.Energie < 1) {
+        AktualisiereAnzeige();
+        return;
+    }
+    TScharOptionen optionen;
+    optionen.Anzeige = anzeige_;
+    optionen.Saat = Saat;
+    optionen.Threads = Threads;
+    try {
+        Schar_ = ErzeugeStandardschar(*Gitter_, s.Anzahl, s.Energie, s.Zufaellig, optionen);
+    } catch (const std::bad_alloc&) {
+        Schar_.reset();
+        ScharFehlgeschlagen();
+        plat::Warnung(this, "Für diese Alphateilchen-Schar reicht der Arbeitsspeicher nicht aus.");
+    } catch (const std::exception& e) {
+        Schar_.reset();
+        ScharFehlgeschlagen();
+        plat::Warnung(this, "Die Bahnen der Alphateilchen konnten nicht berechnet werden:\n" +
+                                QString::fromLocal8Bit(e.what()));
+    }
+    Szene_->SetzeSchar(Schar_.get());
+    AktualisiereAnzeige();
+}
+
+void TForm3::ScharFehlgeschlagen()
+{
+    // The beam closes its display when it fails, but not when the display itself
+    // fails on the last report; closing it once more is harmless and brings the
+    // cursor back in every case.
+    if (anzeige_)
+        anzeige_->Beende();
+}
+
+void TForm3::Button12Click()
+{
+    if (!Schar_ || !winkel_)
+        return;
+    winkel_->SetzeQuelle(Schar_.get(), Gitter_.get());
+    winkel_->ShowModal();
+}
+
+void TForm3::Button2Click()
+{
+    if (info_)
+        info_->ShowModal();
+}
+
+void TForm3::Button10Click() { Close(); }
+
+void TForm3::CheckBox4Click() { Neuzeichnen(); }
+
+// --- printing ----------------------------------------------------------------------------
+
+void TForm3::Button9Click()
+{
+    QPrinter& drucker = plat::SharedPrinter();
+    drucker.setPageOrientation(QPageLayout::Portrait);
+    QPrintDialog dialog(&drucker, this);
+    dialog.setObjectName("Druckdialog");
+    if (dialog.exec() == QDialog::Accepted && Bild_) {
+        plat::HourglassCursor sanduhr;
+        SzeneAktualisieren();
+        QPainter p;
+        if (p.begin(&drucker)) {
+            const QImage& bild = plat::QtImage(*Bild_);
+            p.drawImage(Druckziel(p.viewport().width(), bild.size()), bild);
+            p.end();
+        }
+    }
+    Neuzeichnen();
+}
+
+// --- zoom and pan ------------------------------------------------------------------------
+
+void TForm3::FormMouseWheelDown()
+{
+    if (!Szene_)
+        return;
+    Szene_->Hineinzoomen();
+    AktualisiereNavigation();
+    Neuzeichnen();
+}
+
+void TForm3::FormMouseWheelUp()
+{
+    if (!Szene_)
+        return;
+    Szene_->Herauszoomen();
+    AktualisiereNavigation();
+    Neuzeichnen();
+}
+
+void TForm3::SpeedButton1Click()
+{
+    if (!Szene_)
+        return;
+    ZeigerSetzen();
+    if (SpeedButton1_->Down()) {
+        Szene_->Hineinzoomen();
+        Neuzeichnen();
+    }
+    if (SpeedButton2_->Down()) {
+        Szene_->Herauszoomen();
+        Neuzeichnen();
+    }
+    AktualisiereNavigation();
+}
+
+void TForm3::SpeedButton3Click()
+{
+    if (!Szene_)
+        return;
+    Szene_->NachOben();
+    Neuzeichnen();
+}
+
+void TForm3::SpeedButton4Click()
+{
+    if (!Szene_)
+        return;
+    Szene_->NachUnten();
+    Neuzeichnen();
+}
+
+void TForm3::SpeedButton5Click()
+{
+    if (!Szene_)
+        return;
+    Szene_->NachRechts();
+    Neuzeichnen();
+}
+
+void TForm3::SpeedButton6Click()
+{
+    if (!Szene_)
+        return;
+    Szene_->NachLinks();
+    Neuzeichnen();
+}
+
+void TForm3::PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int X, int Y)
+{
+    if (!Szene_)
+        return;
+    LetztesX = X;
+    LetztesY = Y;
+    if (button == Qt::LeftButton) {
+        gedrueckt_ = true;
+        ziehen_ = false;
+        druckX_ = X;
+        druckY_ = Y;
+    }
+    if (SpeedButton1_->Down()) {
+        Szene_->HineinzoomenAn(X, Y);
+        Neuzeichnen();
+    }
+    if (SpeedButton2_->Down()) {
+        Szene_->HerauszoomenAn(X, Y);
+        Neuzeichnen();
+    }
+    AktualisiereNavigation();
+}
+
+void TForm3::PaintBox1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, int X, int Y)
+{
+    if (!gedrueckt_ || !(buttons & Qt::LeftButton))
+        return;
+    if (!ziehen_) {
+        if (std::abs(X - druckX_) < kZiehschwelle && std::abs(Y - druckY_) < kZiehschwelle)
+            return;
+        ziehen_ = true;
+        ZeigerSetzen();
+    }
+    PaintBox1DragOver(X, Y);
+}
+
+void TForm3::PaintBox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, int, int)
+{
+    if (button != Qt::LeftButton)
+        return;
+    gedrueckt_ = false;
+    if (ziehen_) {
+        ziehen_ = false;
+        ZeigerSetzen();
+    }
+}
+
+void TForm3::PaintBox1DragOver(int X, int Y)
+{
+    if (!Szene_)
+        return;
+    // The picture follows the mouse, as if grabbed.
+    Szene_->VerschiebeSicht((LetztesX - X) * Szene_->Massstab(), (LetztesY - Y) * Szene_->Massstab());
+    Neuzeichnen();
+    LetztesX = X;
+    LetztesY = Y;
+}

@@ -1,0 +1,151 @@
+#pragma once
+/// The main window "Folimar-Zoom": the scene in a square picture with zoom (wheel,
+/// two zoom buttons with a click-to-zoom mode) and panning (four arrows, dragging),
+/// the lattice and beam dialogs, the angle window, the info screen and printing.
+/// Owns the settings, the lattice, the beam, the picture and the renderer.
+///
+/// The scene is regenerated only when something it shows has changed, at most once
+/// per turn of the event loop; painting only copies the last picture.
+
+#include "foilscatter/EbeneGeometrie.h"
+#include "foilscatter/Einstellungen.h"
+#include "platform/Canvas.h"
+#include "platform/Widgets.h"
+
+#include <QRect>
+#include <QSize>
+#include <QTimer>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QPushButton;
+class IFortschritt;
+class TAlphateilchenSchar;
+class TAtomgitter;
+class TAusgabe;
+class TForm5;
+class TForm6;
+class TForm7;
+class TForm8;
+class TForm9;
+class TForm11;
+class TWartenFormular;
+
+/// Where the printed picture goes on a page whose printable width is `PW` device
+/// pixels: at (100, 100), PW - 200 wide, the height in proportion (integer division).
+QRect Druckziel(int PW, QSize bild);
+
+class TForm3 : public plat::Form {
+    Q_OBJECT
+public:
+    explicit TForm3(QWidget* parent = nullptr);
+    ~TForm3() override;
+
+    /// The other windows, created after this one at program start.
+    void SetzeFenster(TWartenFormular* warten, TForm7* winkel, TForm5* gitterdialog, TForm6* schardialog,
+                      TForm9* start, TForm8* fortschritt, TForm11* info);
+
+    TEinstellungen& Einstellungen() { return einstellungen_; }
+    const TAtomgitter* Gitter() const { return Gitter_.get(); }
+    const TAlphateilchenSchar* Schar() const { return Schar_.get(); }
+    TAusgabe* Szene() { return Szene_.get(); }
+    /// The picture as last drawn (empty before the first show).
+    const plat::Bitmap* Bild() const { return Bild_.get(); }
+
+    /// How often the scene has been generated (each time is a complete drawing).
+    int Szenenzahl() const { return szenenzahl_; }
+    /// Moves the view so that world point P lies in the picture's centre, within the
+    /// renderer's limits, and redraws (the gallery shows a nucleus this way).
+    void ZeigePunkt(TPunkt P);
+    /// Generates the scene now if something has changed since the last drawing.
+    void SzeneAktualisieren();
+
+    /// Seed of random start points and worker threads of the next beams (tests fix
+    /// them; by default the clock and one thread per core).
+    std::optional<std::uint64_t> Saat;
+    int Threads = 0;
+    /// The progress display of the next beams (default: the progress window). After
+    /// a failed beam its Beende is called again, so it must allow a second call.
+    void SetzeFortschrittsanzeige(IFortschritt* anzeige) { anzeige_ = anzeige; }
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    void ErzeugeSzene();
+    void Neuzeichnen();
+    void AktualisiereAnzeige();
+    void AktualisiereNavigation();
+    void BildZeigen(QPainter& painter);
+
+    void ScharFehlgeschlagen();
+    void Button1Click();
+    void Button2Click();
+    void Button6Click();
+    void Button9Click();
+    void Button10Click();
+    void Button12Click();
+    void CheckBox4Click();
+    void FormMouseWheelDown();
+    void FormMouseWheelUp();
+    void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int X, int Y);
+    void PaintBox1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int X, int Y);
+    void PaintBox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int X, int Y);
+    void PaintBox1DragOver(int X, int Y);
+    void SpeedButton1Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void ZeigerSetzen();
+
+    TEinstellungen einstellungen_;
+    std::unique_ptr<TAlphateilchenSchar> Schar_;
+    std::unique_ptr<TAtomgitter> Gitter_;
+    std::unique_ptr<plat::Bitmap> Bild_;
+    std::unique_ptr<TAusgabe> Szene_;
+    int LetztesX = 0;
+    int LetztesY = 0;
+
+    bool erstesZeigen_ = true;
+    bool szeneVeraltet_ = true;
+    int szenenzahl_ = 0;
+    QTimer* zeichenTimer_;
+
+    // Dragging: pressed at (druckX_, druckY_); the drag starts after 5 pixels.
+    bool gedrueckt_ = false;
+    bool ziehen_ = false;
+    int druckX_ = 0;
+    int druckY_ = 0;
+
+    TWartenFormular* warten_ = nullptr;
+    TForm7* winkel_ = nullptr;
+    TForm5* gitterdialog_ = nullptr;
+    TForm6* schardialog_ = nullptr;
+    TForm9* start_ = nullptr;
+    TForm8* fortschritt_ = nullptr;
+    TForm11* info_ = nullptr;
+    IFortschritt* anzeige_ = nullptr;
+
+    plat::Panel* Panel1_;
+    plat::PaintBox* PaintBox1_;
+    plat::Label* Label6_;
+    plat::Label* Label8_;
+    QCheckBox* CheckBox4_;
+    QPushButton* Button12_;
+    plat::SpeedButton* SpeedButton1_;
+    plat::SpeedButton* SpeedButton2_;
+    plat::SpeedButton* SpeedButton3_;
+    plat::SpeedButton* SpeedButton4_;
+    plat::SpeedButton* SpeedButton5_;
+    plat::SpeedButton* SpeedButton6_;
+    QPushButton* Button1_;
+    QPushButton* Button6_;
+    QPushButton* Button2_;
+    QPushButton* Button9_;
+    QPushButton* Button10_;
+};

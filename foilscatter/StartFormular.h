@@ -1,0 +1,25 @@
+#pragma once
+/// The start screen: the program's title with shadows over a picture of the
+/// experiment, and the version. Shown modally once at start-up; closed only with
+/// "OK".
+
+#include "platform/Widgets.h"
+
+class QPushButton;
+
+class TForm9 : public plat::Form {
+    Q_OBJECT
+public:
+    explicit TForm9(QWidget* parent = nullptr);
+
+protected:
+    void FormShow() override;
+
+private:
+    void Button1Click();
+
+    plat::Image* Image1_;
+    plat::Label* Label7_;
+    plat::Label* Label8_;
+    QPushButton* Button1_;
+};

@@ -1,0 +1,496 @@
+// The scene renderer: view state and navigation rules, the scale label, key pixels of
+// the zoom levels, the exactly clipped line, and the fast path drawing against the
+// plain loop over every step (byte-identical bitmaps).
+#include "foilscatter/Ausgabe.h"
+#include "foilscatter/AusgabeReferenz.h"
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const TElement& Gold = Elementtabelle[0];
+const TElement& Aluminium = Elementtabelle[3];
+constexpr plat::Color Hintergrund{221, 221, 153};
+
+plat::Color Farbe(const plat::Bitmap& b, long long x, long long y)
+{
+    return plat::Color::FromRgb32(b.ScanLine(static_cast<int>(y))[x]);
+}
+
+bool Gleich(const plat::Bitmap& a, const plat::Bitmap& b)
+{
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.ScanLine(y)[x] != b.ScanLine(y)[x]) return false;
+    return true;
+}
+
+int Anzahl(const plat::Bitmap& b, plat::Color c)
+{
+    int n = 0;
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x) n += plat::Color::FromRgb32(b.ScanLine(y)[x]) == c;
+    return n;
+}
+
+// The main window's scene: a 672 x 672 picture of a lattice.
+struct Szene {
+    explicit Szene(const TElement& Element = Gold, int B = 20, int H = 40, int Winkel = 11)
+        : Gitter(ErzeugeGitter(Element, B, H, Winkel)),
+          Bild(672, 672),
+          Ausgabe(StandardAusgabe(*Gitter, Element), *Gitter, nullptr, Bild)
+    {
+    }
+    void Zoome(int Schritte)
+    {
+        for (int i = 0; i < Schritte; ++i) Ausgabe.Hineinzoomen();
+    }
+    std::unique_ptr<TAtomgitter> Gitter;
+    plat::Bitmap Bild;
+    TAusgabe Ausgabe;
+};
+
+}  // namespace
+
+// ---- view state and navigation --------------------------------------------------------------
+
+TEST(Ausgabe, StartsWithTheWholeApparatus)
+{
+    Szene s;
+    const TAusgabe& a = s.Ausgabe;
+    EXPECT_NEAR(a.Massstab(), 0.26 / 672, 1e-15);
+    EXPECT_EQ(a.Massstab(), a.MassstabMax());
+    EXPECT_NEAR(a.Ursprung().x, -0.13, 1e-18);
+    EXPECT_NEAR(a.Ursprung().y, -0.13, 1e-18);
+    // The limits of the zoom-level table (gold: nucleus 8.15e-15 m, 20 x 40 lattice).
+    EXPECT_NEAR(a.MassstabMin() / 2.424e-16, 1.0, 1e-3);
+    EXPECT_NEAR(a.GrenzeApparatur(), 0.02 / 672, 1e-12);
+    EXPECT_NEAR(a.GrenzeAtome(), 7e-11, 1e-20);
+    EXPECT_NEAR(a.GrenzeGitter() / 1.704e-11, 1.0, 1e-3);
+    // The origin sits in the middle of the picture.
+    EXPECT_EQ(a.PunktZuPixel(Punkt(0, 0)), (TPixel{336, 336}));
+    EXPECT_EQ(a.PunktZuPixel(Punkt(0.1L, -0.05L)), (TPixel{594, 207}));  // 594.46, 206.77
+    EXPECT_EQ(a.PunktZuPixel(a.PixelZuPunkt(10, 620)), (TPixel{10, 620}));
+}
+
+TEST(Ausgabe, About126StepsFromTheApparatusToOneNucleus)
+{
+    Szene s;
+    s.Zoome(125);
+    EXPECT_GT(s.Ausgabe.Massstab(), s.Ausgabe.MassstabMin());
+    s.Zoome(1);
+    EXPECT_EQ(s.Ausgabe.Massstab(), s.Ausgabe.MassstabMin());  // the last step is a partial one
+    // The view at the deepest zoom: 20 nuclear radii across.
+    EXPECT_NEAR(s.Ausgabe.SichtBreite() / (20 * s.Gitter->Kernradius()), 1.0, 1e-15);
+}
+
+TEST(Ausgabe, ZoomRequestsBeyondTheLimitsChangeNothing)
+{
+    Szene s;
+    s.Ausgabe.Herauszoomen();
+    s.Ausgabe.HerauszoomenAn(10, 10);
+    EXPECT_EQ(s.Ausgabe.Massstab(), s.Ausgabe.MassstabMax());
+    EXPECT_EQ(s.Ausgabe.Ursprung().x, -0.13L);
+    EXPECT_EQ(s.Ausgabe.Ursprung().y, -0.13L);
+
+    s.Zoome(130);
+    s.Ausgabe.NachRechts();
+    s.Ausgabe.NachUnten();
+    const TPunkt U = s.Ausgabe.Ursprung();
+    s.Ausgabe.Hineinzoomen();
+    s.Ausgabe.HineinzoomenAn(600, 50);
+    EXPECT_EQ(s.Ausgabe.Massstab(), s.Ausgabe.MassstabMin());
+    EXPECT_EQ(s.Ausgabe.Ursprung().x, U.x);
+    EXPECT_EQ(s.Ausgabe.Ursprung().y, U.y);
+}
+
+TEST(Ausgabe, ZoomingInFromTheApparatusDivesIntoTheFoilCentre)
+{
+    // Whatever pixel is clicked, the window stays centred on the foil while it is
+    // wider and taller than the lattice region.
+    for (const TPixel p : {TPixel{0, 0}, TPixel{671, 671}, TPixel{100, 500}, TPixel{336, 20}}) {
+        Szene s;
+        for (int i = 0; i < 70; ++i) {
+            s.Ausgabe.HineinzoomenAn(p.x, p.y);
+            SCOPED_TRACE(i);
+            EXPECT_EQ(s.Ausgabe.Ursprung().x, -s.Ausgabe.SichtBreite() / 2);
+            EXPECT_EQ(s.Ausgabe.Ursprung().y, -s.Ausgabe.SichtHoehe() / 2);
+        }
+    }
+}
+
+TEST(Ausgabe, ClickedPointMovesToTheCentreInsideTheLattice)
+{
+    Szene s;
+    s.Zoome(90);  // the window is smaller than the lattice region both ways
+    const TPunkt Z = s.Ausgabe.PixelZuPunkt(400, 300);
+    s.Ausgabe.HineinzoomenAn(400, 300);
+    const TRechteck V = s.Ausgabe.Sichtbereich();
+    EXPECT_NEAR((V.P1.x + V.P2.x) / 2, Z.x, 1e-25);
+    EXPECT_NEAR((V.P1.y + V.P2.y) / 2, Z.y, 1e-25);
+}
+
+TEST(Ausgabe, PanningStaysInsideTheLatticeRegion)
+{
+    Szene s;
+    const TRechteck G = s.Gitter->Gitterbereich();
+    // Fully zoomed out nothing pans.
+    s.Ausgabe.VerschiebeSicht(0.01L, 0.01L);
+    s.Ausgabe.NachLinks();
+    s.Ausgabe.NachOben();
+    EXPECT_EQ(s.Ausgabe.Ursprung().x, -0.13L);
+    EXPECT_EQ(s.Ausgabe.Ursprung().y, -0.13L);
+
+    // Step 78: taller lattice than window, wider window than lattice: only y pans.
+    s.Zoome(78);
+    ASSERT_LE(s.Ausgabe.Massstab(), s.Ausgabe.GrenzeGitter());
+    ASSERT_GT(s.Ausgabe.SichtBreite(), Breite(G));
+    const TPunkt U = s.Ausgabe.Ursprung();
+    s.Ausgabe.NachRechts();
+    EXPECT_EQ(s.Ausgabe.Ursprung().x, U.x);
+    s.Ausgabe.NachUnten();
+    EXPECT_EQ(s.Ausgabe.Ursprung().y, U.y + 0.2L * s.Ausgabe.SichtHoehe());
+    // A pan across the edge stops exactly at the edge.
+    s.Ausgabe.VerschiebeSicht(0, 1.0L);
+    EXPECT_EQ(s.Ausgabe.Ursprung().y, G.P2.y - s.Ausgabe.SichtHoehe());
+    s.Ausgabe.VerschiebeSicht(0, -1.0L);
+    EXPECT_EQ(s.Ausgabe.Ursprung().y, G.P1.y);
+
+    // Step 80: both ways.
+    s.Zoome(2);
+    s.Ausgabe.VerschiebeSicht(-1.0L, 0);
+    EXPECT_EQ(s.Ausgabe.Ursprung().x, G.P1.x);
+    const Extended x = s.Ausgabe.Ursprung().x;
+    s.Ausgabe.NachRechts();
+    EXPECT_EQ(s.Ausgabe.Ursprung().x, x + 0.2L * s.Ausgabe.SichtBreite());
+    s.Ausgabe.VerschiebeSicht(1.0L, 0);
+    EXPECT_EQ(s.Ausgabe.Ursprung().x, G.P2.x - s.Ausgabe.SichtBreite());
+    // A pan against an edge the window already touches does nothing.
+    s.Ausgabe.NachRechts();
+    EXPECT_EQ(s.Ausgabe.Ursprung().x, G.P2.x - s.Ausgabe.SichtBreite());
+}
+
+TEST(Ausgabe, ZoomingOutAboveTheLatticeHeightReturnsToTheOrigin)
+{
+    // A wide, low lattice: the window pans sideways while it is still taller than
+    // the lattice.
+    Szene s(Gold, 200, 10, 0);
+    while (s.Ausgabe.Massstab() * 0.8L > s.Ausgabe.GrenzeGitter()) s.Ausgabe.Hineinzoomen();
+    ASSERT_GT(s.Ausgabe.Massstab(), s.Ausgabe.GrenzeGitter());
+    s.Ausgabe.NachRechts();
+    s.Ausgabe.NachRechts();
+    ASSERT_GT(s.Ausgabe.Ursprung().x, -s.Ausgabe.SichtBreite() / 2);
+    s.Ausgabe.Herauszoomen();
+    EXPECT_EQ(s.Ausgabe.Ursprung().x, -s.Ausgabe.SichtBreite() / 2);
+
+    // Below the lattice height the window keeps its centre when zooming out.
+    s.Zoome(3);
+    ASSERT_LE(s.Ausgabe.Massstab(), s.Ausgabe.GrenzeGitter());
+    s.Ausgabe.NachRechts();
+    const TRechteck V = s.Ausgabe.Sichtbereich();
+    s.Ausgabe.Herauszoomen();
+    const TRechteck N = s.Ausgabe.Sichtbereich();
+    EXPECT_NEAR((N.P1.x + N.P2.x) / 2, (V.P1.x + V.P2.x) / 2, 1e-24);
+}
+
+TEST(Ausgabe, ScaleLabel)
+{
+    struct Fall {
+        long double Meter;
+        const char* Text;
+    };
+    for (const Fall& f : {Fall{0.26L / 672 * 100, "3,9*10^-02 m"},
+                          Fall{2.4243e-14L, "2,4*10^-14 m"},
+                          Fall{1.5L, "1,5*10^00 m"},
+                          Fall{250.0L, "2,5*10^02 m"},
+                          Fall{9.96e-7L, "1,0*10^-06 m"}})
+        EXPECT_EQ(Massstabtext(f.Meter), f.Text);
+}
+
+// ---- key pixels per zoom level --------------------------------------------------------------
+
+TEST(Ausgabe, WholeApparatus)
+{
+    Szene s;
+    s.Ausgabe.Zeichne(false, true);
+    const plat::Bitmap& b = s.Bild;
+    EXPECT_EQ(Farbe(b, 0, 0), plat::clBlack);  // frame
+    EXPECT_EQ(Farbe(b, 5, 5), Hintergrund);
+    EXPECT_EQ(Farbe(b, 525, 147), (plat::Color{51, 51, 51}));   // ring at 45 degrees
+    EXPECT_EQ(Farbe(b, 450, 336), Hintergrund);                  // inside the screen
+    EXPECT_EQ(Farbe(b, 185, 348), (plat::Color{166, 202, 240}));  // source housing
+    EXPECT_EQ(Farbe(b, 220, 336), Hintergrund);                  // its slot
+    // The foil is a two-pixel black bar at x 335 and 336 from y 323 to 348.
+    EXPECT_EQ(Farbe(b, 335, 330), plat::clBlack);
+    EXPECT_EQ(Farbe(b, 336, 330), plat::clBlack);
+    EXPECT_EQ(Farbe(b, 337, 330), Hintergrund);
+    EXPECT_EQ(Farbe(b, 334, 330), Hintergrund);
+    // The scale bar's frame is white, its bar black at y0 + 7 = 644 from x0 = 557.
+    EXPECT_EQ(Farbe(b, 600, 644), plat::clBlack);
+    EXPECT_EQ(Farbe(b, 600, 640), plat::clWhite);
+    s.Ausgabe.Zeichne(false, false);
+    EXPECT_EQ(Farbe(b, 600, 644), Hintergrund);
+}
+
+TEST(Ausgabe, ZoomLevels)
+{
+    // At each level the pixel of the lattice atom nearest the origin, after centring on
+    // it, and a pixel beside it.
+    struct Fall {
+        int Schritt;
+        plat::Color Mitte;
+        int Abstand;
+        plat::Color Daneben;
+    };
+    const plat::Color Folie{248, 218, 0}, Atom{172, 172, 172}, Kern{255, 51, 51};
+    const std::vector<Fall> faelle{
+        {12, Hintergrund, 40, Hintergrund},  // no apparatus; the foil bar is 2 px wide
+        {56, Folie, 1, Folie},               // the filled foil, no atoms yet
+        {70, Atom, 0, Atom},                 // solid discs of radius 2
+        {76, Atom, 5, Atom},                 // radius 8 with a dotted outline
+        {85, plat::clBlack, 1, Atom},        // the nucleus a single black pixel
+        {100, plat::clBlack, 3, Atom},       // a small black disc
+        {114, Kern, 4, Atom},                // a disc of radius 2 in the nucleus colour
+        {126, plat::clBlack, 26, Kern},      // radius 34 with its "+" across the centre
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Schritt);
+        Szene s;
+        s.Zoome(f.Schritt);
+        TPunkt A = s.Gitter->Gitteratome()[0];
+        for (const TPunkt& P : s.Gitter->Gitteratome())
+            if (Betrag(Differenzvektor(P, Punkt(0, 0))) < Betrag(Differenzvektor(A, Punkt(0, 0))))
+                A = P;
+        if (f.Schritt >= 76) s.Ausgabe.Zentriere(A);
+        s.Ausgabe.Zeichne(false, false);
+        const TPixel p = s.Ausgabe.PunktZuPixel(f.Schritt >= 76 ? A : Punkt(0, 0));
+        if (f.Schritt == 12) {
+            EXPECT_EQ(Farbe(s.Bild, p.x, p.y), plat::clBlack);
+            EXPECT_EQ(Farbe(s.Bild, p.x + 1, p.y), Hintergrund);
+            EXPECT_EQ(Farbe(s.Bild, p.x - 40, p.y - 40), Hintergrund);
+            continue;
+        }
+        if (f.Schritt < 76) {
+            // the atom nearest the origin need not lie at the centre: find its pixel
+            const TPixel q = s.Ausgabe.PunktZuPixel(A);
+            if (f.Schritt == 56) {
+                EXPECT_EQ(Farbe(s.Bild, q.x, q.y), f.Mitte);
+                continue;
+            }
+            EXPECT_EQ(Farbe(s.Bild, q.x, q.y), f.Mitte);
+            // neighbours lie 4.4 px apart: between the discs the foil shows
+            EXPECT_GT(Anzahl(s.Bild, Folie), 5000);
+            continue;
+        }
+        EXPECT_EQ(Farbe(s.Bild, p.x, p.y), f.Mitte) << p.x << "," << p.y;
+        EXPECT_EQ(Farbe(s.Bild, p.x + f.Abstand, p.y + 1), f.Daneben);
+    }
+}
+
+TEST(Ausgabe, AtomAndNucleusThresholds)
+{
+    // A radius of exactly 7 pixels is a solid disc, 8 gets the dotted grey outline.
+    for (int r : {7, 8}) {
+        Szene s;
+        while (plat::Round(s.Gitter->Atomradius() / s.Ausgabe.Massstab()) < r) s.Ausgabe.Hineinzoomen();
+        ASSERT_EQ(plat::Round(s.Gitter->Atomradius() / s.Ausgabe.Massstab()), r);
+        const TPunkt A = s.Gitter->Gitteratome()[s.Gitter->Gitteratome().size() / 2];
+        s.Ausgabe.Zentriere(A);
+        s.Ausgabe.Zeichne(false, false);
+        const TPixel p = s.Ausgabe.PunktZuPixel(A);
+        int grau = 0;
+        for (long long x = p.x - r - 1; x <= p.x + r + 1; ++x)
+            for (long long y = p.y - r - 1; y <= p.y + r + 1; ++y)
+                grau += Farbe(s.Bild, x, y) == plat::Color{128, 128, 128};
+        if (r == 7)
+            EXPECT_EQ(grau, 0);
+        else
+            EXPECT_GT(grau, 8);
+    }
+}
+
+// ---- the clipped line -----------------------------------------------------------------------
+
+TEST(Ausgabe, ClippedLineEqualsTheWalkedLine)
+{
+    std::mt19937_64 zufall(20261215);
+    auto Zahl = [&](long long von, long long bis) {
+        return von + static_cast<long long>(zufall() % static_cast<std::uint64_t>(bis - von + 1));
+    };
+    std::vector<std::pair<TPixel, TPixel>> faelle{
+        {{0, 0}, {0, 0}},          {{-5, 3}, {50, 3}},       {{10, -4}, {10, 40}},
+        {{-20, -20}, {60, 60}},    {{45, -3}, {-8, 30}},     {{3, 3}, {4, 5}},
+        {{-3000000, 7}, {5000000, 12}}, {{7, -4000000}, {20, 3000000}},
+        {{-1000, -1000}, {-10, -10}}};
+    for (int i = 0; i < 3000; ++i) {
+        const long long g = i < 2000 ? 80 : 5000;
+        faelle.push_back({{Zahl(-g, g), Zahl(-g, g)}, {Zahl(-g, g), Zahl(-g, g)}});
+    }
+    for (const auto& [a, b] : faelle) {
+        plat::Bitmap schnell(41, 29), schritte(41, 29);
+        ZeichneLinie(schnell, a, b, plat::clBlack);
+        ZeichneLinieSchrittweise(schritte, a, b, plat::clBlack);
+        ASSERT_TRUE(Gleich(schnell, schritte))
+            << a.x << "," << a.y << " -> " << b.x << "," << b.y;
+    }
+}
+
+TEST(Ausgabe, ClippedLineAcrossTwoBillionPixels)
+{
+    // From (-2e9, 0) to (2e9, 1): the line steps down half way, at x = 0, so the whole
+    // bitmap row 1 is drawn and row 0 is not.
+    plat::Bitmap b(50, 4);
+    ZeichneLinie(b, {-2000000000LL, 0}, {2000000000LL, 1}, plat::clBlack);
+    EXPECT_EQ(Anzahl(b, plat::clBlack), 50);
+    for (int x = 0; x < 50; ++x) EXPECT_EQ(Farbe(b, x, 1), plat::clBlack);
+    // Backwards from (2e9 + 5, 3) to (-2e9 + 5, 2): the step comes at x = 5.
+    plat::Bitmap c(50, 4);
+    ZeichneLinie(c, {2000000005LL, 3}, {-1999999995LL, 2}, plat::clBlack);
+    for (int x = 0; x < 50; ++x) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(Farbe(c, x, 2), x <= 5 ? plat::clBlack : plat::clWhite);
+        EXPECT_EQ(Farbe(c, x, 3), x > 5 ? plat::clBlack : plat::clWhite);
+    }
+    // Steep and far: (3, -3e9) to (4, 3e9) crosses the bitmap in column 3 up to y = 0,
+    // then in column 4.
+    plat::Bitmap d(8, 6);
+    ZeichneLinie(d, {3, -3000000000LL}, {4, 3000000000LL}, plat::clBlack);
+    EXPECT_EQ(Anzahl(d, plat::clBlack), 6);
+    EXPECT_EQ(Farbe(d, 4, 0), plat::clBlack);  // offset 1 from n = 3e9, that is y = 0
+    EXPECT_EQ(Farbe(d, 4, 5), plat::clBlack);
+}
+
+// ---- fast path drawing against the plain loop -----------------------------------------------
+
+namespace {
+
+struct Strahlszene : Szene {
+    Strahlszene(const TElement& Element, int B, int H, int Anzahl, int MeV, bool Zufaellig)
+        : Szene(Element, B, H, 11)
+    {
+        TScharOptionen o;
+        o.Saat = 4711;
+        Schar = ErzeugeStandardschar(*Gitter, Anzahl, MeV, Zufaellig, o);
+        Ausgabe.SetzeSchar(Schar.get());
+    }
+    // A point on the path of the most deflected particle, half way along it.
+    TPunkt Streupunkt() const
+    {
+        int best = 0;
+        for (int k = 0; k < Schar->Anzahl(); ++k)
+            if (Schar->Teilchen(k).Ablenkwinkel() > Schar->Teilchen(best).Ablenkwinkel()) best = k;
+        const TBahn& b = Schar->Teilchen(best).Bahn();
+        return b[b.size() / 2].Start;
+    }
+    std::unique_ptr<TAlphateilchenSchar> Schar;
+};
+
+void Vergleiche(Strahlszene& s, bool MitBahnen, const std::string& Fall)
+{
+    SCOPED_TRACE(Fall);
+    s.Ausgabe.Zeichne(MitBahnen, true);
+    const plat::Bitmap schnell = s.Bild;
+    ZeichneEinfach(s.Ausgabe, MitBahnen, true);
+    EXPECT_TRUE(Gleich(schnell, s.Bild));
+}
+
+}  // namespace
+
+TEST(Ausgabe, FastPathsGiveTheSameBitmapAtEveryZoomLevel)
+{
+    const int Schritte[] = {0, 12, 53, 56, 70, 76, 79, 85, 100, 114, 120, 126};
+    struct Strahl {
+        const char* Name;
+        const TElement* Element;
+        int B, H, Anzahl, MeV;
+        bool Zufaellig;
+    };
+    for (const Strahl& st : {Strahl{"gold-equidistant", &Gold, 20, 40, 400, 4, false},
+                             Strahl{"gold-random-1MeV", &Gold, 20, 40, 300, 1, true},
+                             Strahl{"aluminium-10x1000", &Aluminium, 10, 1000, 400, 4, true}}) {
+        Strahlszene s(*st.Element, st.B, st.H, st.Anzahl, st.MeV, st.Zufaellig);
+        int gezeichnet = 0;
+        int bisher = 0;
+        for (int schritt : Schritte) {
+            s.Zoome(schritt - bisher);
+            bisher = schritt;
+            const std::string name = std::string(st.Name) + " step " + std::to_string(schritt);
+            Vergleiche(s, true, name);
+            Vergleiche(s, false, name + " without paths");
+            // The same step on a scattered path, and panned off it.
+            const TRechteck V = s.Ausgabe.Sichtbereich();
+            s.Ausgabe.Zentriere(s.Streupunkt());
+            s.Ausgabe.Zeichne(true, false);
+            const int mit = Anzahl(s.Bild, plat::clBlack);
+            s.Ausgabe.Zeichne(false, false);
+            gezeichnet += mit > Anzahl(s.Bild, plat::clBlack);
+            Vergleiche(s, true, name + " on a scattered path");
+            s.Ausgabe.NachLinks();
+            s.Ausgabe.NachOben();
+            Vergleiche(s, true, name + " panned");
+            s.Ausgabe.VerschiebeSicht(1.0L, 1.0L);
+            Vergleiche(s, true, name + " bottom right");
+            s.Ausgabe.Zentriere(Punkt((V.P1.x + V.P2.x) / 2, (V.P1.y + V.P2.y) / 2));
+        }
+        // The comparisons mean something: paths show at most levels.
+        EXPECT_GE(gezeichnet, 10) << st.Name;
+    }
+}
+
+TEST(Ausgabe, NoBeamDrawsNoPaths)
+{
+    Strahlszene s(Gold, 20, 40, 50, 4, false);
+    s.Ausgabe.Zeichne(true, true);
+    const plat::Bitmap mit = s.Bild;
+    s.Ausgabe.SetzeSchar(nullptr);
+    s.Ausgabe.Zeichne(true, true);
+    const plat::Bitmap ohne = s.Bild;
+    s.Ausgabe.Zeichne(false, true);
+    EXPECT_TRUE(Gleich(ohne, s.Bild));
+    EXPECT_FALSE(Gleich(mit, s.Bild));
+}
+
+TEST(Ausgabe, PathsRunFromTheSlotToTheScreen)
+{
+    // Fully zoomed out, a path leaves the housing's slot at x = -0.05 m (pixel 207) and
+    // ends on the inner edge of the screen ring (radius 0.1 m = 258.5 pixels).
+    Strahlszene s(Gold, 20, 40, 1, 4, false);
+    s.Ausgabe.Zeichne(true, false);
+    EXPECT_EQ(Farbe(s.Bild, 207, 336), plat::clBlack);
+    EXPECT_EQ(Farbe(s.Bild, 206, 336), (plat::Color{166, 202, 240}));
+    const TBahnschritt letzter = s.Schar->Teilchen(0).Bahn().back();
+    const TPunkt E = s.Ausgabe.Schirmpunkt(letzter);
+    EXPECT_NEAR(Betrag(Differenzvektor(E, Punkt(0, 0))), 0.1, 1e-15);
+    const TPixel e = s.Ausgabe.PunktZuPixel(E);
+    EXPECT_EQ(Farbe(s.Bild, e.x - 2, e.y), plat::clBlack);
+    EXPECT_EQ(Farbe(s.Bild, e.x + 2, e.y), (plat::Color{51, 51, 51}));
+}
+
+TEST(Ausgabe, Gallery)
+{
+    // 200 particles keep the single paths apart at the middle levels; from step 85 on
+    // the window sits on the lattice atom nearest the origin, so that its nucleus shows.
+    std::filesystem::create_directories(GALLERY_DIR);
+    Strahlszene s(Gold, 20, 40, 200, 4, false);
+    TPunkt A = s.Gitter->Gitteratome()[0];
+    for (const TPunkt& P : s.Gitter->Gitteratome())
+        if (Betrag(Differenzvektor(P, Punkt(0, 0))) < Betrag(Differenzvektor(A, Punkt(0, 0)))) A = P;
+    int bisher = 0;
+    for (int schritt : {0, 12, 53, 56, 70, 76, 79, 85, 100, 114, 120, 126}) {
+        s.Zoome(schritt - bisher);
+        bisher = schritt;
+        if (schritt >= 85) s.Ausgabe.Zentriere(A);
+        s.Ausgabe.Zeichne(true, true);
+        char name[64];
+        std::snprintf(name, sizeof name, "/foilscatter-scene-step%03d.png", schritt);
+        EXPECT_TRUE(s.Bild.SavePng(std::string(GALLERY_DIR) + name));
+    }
+}

@@ -1,0 +1,99 @@
+// The start and the info screen.
+#include "Hilfen.h"
+#include "foilscatter/InfoFormular.h"
+#include "foilscatter/StartFormular.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextDocument>
+
+namespace {
+
+/// Shows `form` modally, runs `blick` while it is open, then presses its OK.
+void Zeigen(plat::Form& form, const std::function<void()>& blick)
+{
+    ModalZeigen(form, blick);
+}
+
+TEST(Startbild, VersionBeiJedemZeigen)
+{
+    TForm9 start;
+    EXPECT_EQ(start.ClientSize(), QSize(646, 410));
+    EXPECT_EQ(start.windowTitle(), "");
+    EXPECT_EQ(start.BorderIcons(), 0u);
+    auto* weiss = Find<plat::Label>(&start, "Label7");
+    auto* blaugruen = Find<plat::Label>(&start, "Label8");
+    EXPECT_EQ(blaugruen->FontColor(), QColor(0, 128, 128));
+    EXPECT_EQ(weiss->FontColor(), QColor(255, 255, 255));
+    for (int mal = 0; mal < 2; ++mal) {
+        weiss->SetCaption("alt");
+        blaugruen->SetCaption("älter");
+        QString w, b;
+        Zeigen(start, [&] {
+            w = weiss->Caption();
+            b = blaugruen->Caption();
+        });
+        EXPECT_EQ(w, "Version 1.0");
+        EXPECT_EQ(b, "Version 1.0");
+        for (auto* l : {weiss, blaugruen})
+            EXPECT_GE(l->width(), QFontMetrics(l->font()).horizontalAdvance("Version 1.0"));
+        EXPECT_FALSE(start.isVisible());
+    }
+}
+
+TEST(Startbild, SchattenLiegenUnterDenDunklenZeilen)
+{
+    TForm9 start;
+    struct Paar { const char* weiss; const char* dunkel; const char* text; };
+    for (const Paar& p : {Paar{"Label12", "Label11", "Folimar-Zoom"}, Paar{"Label1", "Label2", "Eine Simulation zum"},
+                          Paar{"Label3", "Label4", "Folimarschen"}, Paar{"Label9", "Label10", "Streuversuch"},
+                          Paar{"Label5", "Label6", "mit Zoom-Funktion"}}) {
+        SCOPED_TRACE(p.text);
+        auto* w = Find<plat::Label>(&start, p.weiss);
+        auto* d = Find<plat::Label>(&start, p.dunkel);
+        EXPECT_EQ(w->Caption(), p.text);
+        EXPECT_EQ(d->Caption(), p.text);
+        EXPECT_EQ(w->pos() - d->pos(), QPoint(2, 2));
+        EXPECT_EQ(d->FontColor(), QColor(0, 0, 0));
+        EXPECT_TRUE(w->font().bold() && w->font().italic());
+        // The dark copy is painted over the white one.
+        const auto kinder = start.children();
+        EXPECT_LT(kinder.indexOf(w), kinder.indexOf(d));
+    }
+}
+
+TEST(Infobild, VersionUndText)
+{
+    TForm11 info;
+    EXPECT_EQ(info.windowTitle(), "Info");
+    EXPECT_EQ(info.ClientSize(), QSize(794, 558));
+    auto* version = Find<plat::Label>(&info, "Label5");
+    EXPECT_EQ(version->FontColor(), QColor(128, 0, 128));
+    auto* memo = Find<QPlainTextEdit>(&info, "Memo1");
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_EQ(memo->geometry(), QRect(256, 16, 521, 481));
+    const QStringList zeilen = memo->toPlainText().split('\n');
+    EXPECT_EQ(zeilen.size(), 56);
+    EXPECT_EQ(zeilen[0], "Die vorliegende Simulation soll die Streuung von Alphateilchen an einer dün-");
+    // Every line fits the memo without wrapping.
+    info.Show();
+    const QFontMetrics fm(memo->font());
+    const int platz = memo->viewport()->width() - 2 * static_cast<int>(memo->document()->documentMargin());
+    info.hide();
+    for (const QString& z : zeilen)
+        EXPECT_LE(fm.horizontalAdvance(z), platz) << z.toStdString();
+    for (int mal = 0; mal < 2; ++mal) {
+        version->SetCaption("x");
+        QString gesehen;
+        int breite = 0;
+        Zeigen(info, [&] {
+            gesehen = version->Caption();
+            breite = version->width();
+        });
+        EXPECT_EQ(gesehen, "Version 1.0");
+        EXPECT_GE(breite, QFontMetrics(version->font()).horizontalAdvance("Version 1.0")) << "the whole text shows";
+    }
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+// Placing controls: absolute bounds, fitting text, edge alignment.
+#include "platform/Widgets.h"
+#include "platform/WidgetsPrivate.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <optional>
+
+namespace plat {
+
+using namespace detail;
+
+namespace {
+
+/// Keeps the aligned children of one parent in place (see SetAlign).
+class Aligner : public QObject {
+public:
+    explicit Aligner(QWidget* parent) : QObject(parent), parent_(parent)
+    {
+        parent->installEventFilter(this);
+    }
+
+    static Aligner* Of(QWidget* parent)
+    {
+        for (QObject* c : parent->children())
+            if (auto* a = dynamic_cast<Aligner*>(c))
+                return a;
+        return new Aligner(parent);
+    }
+
+    void Watch(QWidget* w)
+    {
+        w->removeEventFilter(this);
+        w->installEventFilter(this);
+        Arrange();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        const auto t = e->type();
+        if (!busy_ && (t == QEvent::Resize || t == QEvent::Show || t == QEvent::Hide ||
+                       (watched == parent_ && t == QEvent::LayoutRequest)))
+            Arrange();
+        return false;
+    }
+
+    void Arrange()
+    {
+        busy_ = true;
+        QRect r = parent_->rect();
+        std::vector<QWidget*> clients;
+        auto pass = [&](Align which) {
+            for (QObject* c : parent_->children()) {
+                auto* w = qobject_cast<QWidget*>(c);
+                if (!w || w->isWindow() || w->property(kAlignProperty).toInt() != int(which))
+                    continue;
+                if (w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->isHidden())
+                    continue;
+                switch (which) {
+                case Align::Top:
+                    w->setGeometry(r.left(), r.top(), r.width(), w->height());
+                    r.setTop(r.top() + w->height());
+                    break;
+                case Align::Bottom:
+                    w->setGeometry(r.left(), r.bottom() + 1 - w->height(), r.width(), w->height());
+                    r.setBottom(r.bottom() - w->height());
+                    break;
+                case Align::Left:
+                    w->setGeometry(r.left(), r.top(), w->width(), r.height());
+                    r.setLeft(r.left() + w->width());
+                    break;
+                case Align::Right:
+                    w->setGeometry(r.right() + 1 - w->width(), r.top(), w->width(), r.height());
+                    r.setRight(r.right() - w->width());
+                    break;
+                case Align::Client: w->setGeometry(r); break;
+                case Align::None: break;
+                }
+            }
+        };
+        for (Align a : {Align::Top, Align::Bottom, Align::Left, Align::Right, Align::Client})
+            pass(a);
+        busy_ = false;
+    }
+
+    static constexpr const char* kAlignProperty = "platAlign";
+
+private:
+    QWidget* parent_;
+    bool busy_ = false;
+};
+} // namespace
+
+void Place(QWidget* w, int x, int y, int width, int height)
+{
+    w->setGeometry(x, y, width < 0 ? w->width() : width, height < 0 ? w->height() : height);
+}
+
+void FitTextWidth(QWidget* w, const QString& text, int maxWidth)
+{
+    QFont f = w->font();
+    for (int percent = 100; percent >= 80; --percent) {
+        f.setLetterSpacing(QFont::PercentageSpacing, percent);
+        if (QFontMetrics(f).horizontalAdvance(text) <= maxWidth)
+            break;
+    }
+    w->setFont(f);
+}
+
+void SetAlign(QWidget* w, Align align)
+{
+    w->setProperty(Aligner::kAlignProperty, int(align));
+    if (QWidget* parent = w->parentWidget())
+        Aligner::Of(parent)->Watch(w);
+}
+
+} // namespace plat

@@ -1,0 +1,156 @@
+// Mouse areas and the controls that show pictures: MouseArea, Image, PaintBox.
+#include "platform/Widgets.h"
+#include "platform/WidgetsPrivate.h"
+#include "platform/CanvasQt.h"
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <optional>
+
+namespace plat {
+
+using namespace detail;
+
+// --- MouseArea --------------------------------------------------------------------
+
+MouseArea::MouseArea(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+
+void MouseArea::mousePressEvent(QMouseEvent* e)
+{
+    const QPoint p = e->position().toPoint();
+    if (e->button() == Qt::LeftButton)
+        leftPressed_ = true;
+    emit MouseDown(e->button(), e->modifiers(), p.x(), p.y());
+}
+
+void MouseArea::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPoint p = e->position().toPoint();
+    // While a button is held Qt keeps sending moves here and holds back the leave
+    // event; the legacy control reports leaving at once.
+    if (!rect().contains(p) && inside_) {
+        inside_ = false;
+        emit MouseLeave();
+    } else if (rect().contains(p)) {
+        inside_ = true;
+    }
+    emit MouseMove(e->buttons(), e->modifiers(), p.x(), p.y());
+}
+
+void MouseArea::mouseReleaseEvent(QMouseEvent* e)
+{
+    const QPoint p = e->position().toPoint();
+    emit MouseUp(e->button(), e->modifiers(), p.x(), p.y());
+    if (e->button() == Qt::LeftButton && leftPressed_) {
+        leftPressed_ = false;
+        if (rect().contains(p))
+            emit Click();
+    }
+}
+
+void MouseArea::enterEvent(QEnterEvent* e)
+{
+    inside_ = true;
+    QWidget::enterEvent(e);
+}
+
+void MouseArea::leaveEvent(QEvent* e)
+{
+    if (inside_) {
+        inside_ = false;
+        emit MouseLeave();
+    }
+    QWidget::leaveEvent(e);
+}
+
+// --- Image, PaintBox --------------------------------------------------------------
+
+Image::Image(QWidget* parent) : MouseArea(parent) {}
+
+Bitmap& Image::Picture()
+{
+    if (picture_.Width() == 0 || picture_.Height() == 0)
+        picture_.SetSize(std::max(1, width()), std::max(1, height()));
+    return picture_;
+}
+
+void Image::SetPicture(const QImage& image)
+{
+    picture_.SetSize(std::max(1, image.width()), std::max(1, image.height()));
+    if (!image.isNull())
+        QtImage(picture_) = image.convertToFormat(QImage::Format_RGB32);
+    FitToPicture();
+    update();
+}
+
+void Image::SetAutoSize(bool on)
+{
+    autoSize_ = on;
+    FitToPicture();
+}
+
+void Image::SetStretch(bool on)
+{
+    stretch_ = on;
+    update();
+}
+
+void Image::SetCenter(bool on)
+{
+    center_ = on;
+    update();
+}
+
+void Image::Refresh()
+{
+    FitToPicture();
+    update();
+}
+
+void Image::Repaint()
+{
+    FitToPicture();
+    repaint();
+}
+
+void Image::FitToPicture()
+{
+    if (autoSize_ && picture_.Width() > 0 && picture_.Height() > 0)
+        resize(picture_.Width(), picture_.Height());
+}
+
+void Image::paintEvent(QPaintEvent*)
+{
+    if (picture_.Width() == 0 || picture_.Height() == 0)
+        return;
+    const QImage& img = QtImage(static_cast<const Bitmap&>(picture_));
+    QPainter p(this);
+    if (stretch_)
+        p.drawImage(rect(), img);
+    else if (center_)
+        p.drawImage(QPoint((width() - img.width()) / 2, (height() - img.height()) / 2), img);
+    else
+        p.drawImage(QPoint(0, 0), img);
+}
+
+PaintBox::PaintBox(QWidget* parent) : MouseArea(parent) {}
+
+void PaintBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    emit Paint(p);
+}
+
+} // namespace plat

@@ -1,0 +1,198 @@
+#include "platform/testing/Testing.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include <gtest/gtest-spi.h>
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+namespace plat::test {
+
+namespace {
+
+/// Every armed answer, oldest first, so that windows are taken in turn.
+std::vector<ModalAnswer*>& LiveAnswers()
+{
+    static std::vector<ModalAnswer*> live;
+    return live;
+}
+
+std::string Describe(const QWidget* w)
+{
+    if (!w)
+        return "(none)";
+    return std::string(w->metaObject()->className()) + " \"" + w->objectName().toStdString() + "\" (\""
+           + w->windowTitle().toStdString() + "\")";
+}
+
+/// Passes results caught during an answer on to the test, and says whether any was fatal.
+bool Forward(const ::testing::TestPartResultArray& results)
+{
+    bool fatal = false;
+    for (int i = 0; i < results.size(); ++i) {
+        const ::testing::TestPartResult& r = results.GetTestPartResult(i);
+        const char* file = r.file_name() ? r.file_name() : "unknown file";
+        if (r.fatally_failed()) {
+            fatal = true;
+            [&] { GTEST_FAIL_AT(file, r.line_number()) << r.message(); }();
+        } else if (r.nonfatally_failed()) {
+            ADD_FAILURE_AT(file, r.line_number()) << r.message();
+        }
+    }
+    return fatal;
+}
+
+} // namespace
+
+void FailMissingChild(const QObject* parent, const QString& name, const char* type, const char* file,
+                      int line)
+{
+    const std::string what = std::string("no ") + type + " named \"" + name.toStdString() + "\" in "
+                             + (parent ? parent->metaObject()->className() + std::string(" \"")
+                                             + parent->objectName().toStdString() + "\""
+                                       : std::string("a null parent"));
+    [&] { GTEST_FAIL_AT(file, line) << what; }();
+    throw MissingChild(what);
+}
+
+ModalAnswer::ModalAnswer(Answer answer, std::chrono::milliseconds timeout, const char* file, int line)
+    : answer_(std::move(answer))
+    , file_(file)
+    , line_(line)
+    , before_(QApplication::activeModalWidget())
+    , poll_(new QTimer(this))
+    , watchdog_(new QTimer(this))
+{
+    LiveAnswers().push_back(this);
+    connect(poll_, &QTimer::timeout, this, &ModalAnswer::Poll);
+    // The first look comes as soon as the modal loop runs, later ones every 10 ms.
+    poll_->start(0);
+    watchdog_->setSingleShot(true);
+    connect(watchdog_, &QTimer::timeout, this, &ModalAnswer::Expire);
+    watchdog_->start(timeout);
+}
+
+ModalAnswer::~ModalAnswer()
+{
+    auto& live = LiveAnswers();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (modal_)
+        modal_->removeEventFilter(this);
+    if (!answered_ && !done_)
+        ADD_FAILURE_AT(file_, line_) << "no modal window appeared for this answer";
+}
+
+bool ModalAnswer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == modal_ && event->type() == QEvent::Hide && !running_)
+        Finish();
+    return QObject::eventFilter(watched, event);
+}
+
+void ModalAnswer::Poll()
+{
+    if (poll_->interval() == 0)
+        poll_->setInterval(10);
+    if (answered_ || done_)
+        return;
+    QWidget* top = QApplication::activeModalWidget();
+    if (!top || top == before_ || !top->isVisible())
+        return;
+    for (const ModalAnswer* other : LiveAnswers()) {
+        if (other == this)
+            break; // older answers have priority; younger ones never claimed a window yet
+        if (!other->answered_ && other->before_ == before_)
+            return; // an older answer waits for this same kind of window: it goes first
+        if (other->modal_ == top && !other->done_)
+            return; // being answered already
+    }
+    poll_->stop();
+    answered_ = true;
+    modal_ = top;
+    top->installEventFilter(this);
+
+    // The answer's own results are caught so that a fatal one can be told apart from
+    // earlier ones, then handed on to the test unchanged.
+    ::testing::TestPartResultArray results;
+    bool threw = false;
+    std::string why;
+    running_ = true;
+    {
+        ::testing::ScopedFakeTestPartResultReporter catcher(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        try {
+            answer_(top);
+        } catch (const std::exception& e) {
+            threw = true;
+            why = e.what();
+        } catch (...) {
+            threw = true;
+            why = "unknown exception";
+        }
+    }
+    running_ = false;
+    const bool fatal = Forward(results);
+
+    if (done_) {
+        // The watchdog has already failed the test and closed the window.
+        if (threw)
+            ADD_FAILURE_AT(file_, line_) << "the answer threw: " << why;
+        return;
+    }
+    if (threw) {
+        Fail("the answer to " + Describe(modal_) + " threw: " + why);
+    } else if (fatal) {
+        Fail("the answer to " + Describe(modal_) + " failed; the helper closed the window");
+    } else if (!modal_ || !modal_->isVisible()) {
+        Finish();
+    }
+    // Otherwise the window's Hide event or the watchdog finishes the answer.
+}
+
+void ModalAnswer::Expire()
+{
+    if (done_)
+        return;
+    if (!answered_) {
+        poll_->stop();
+        done_ = true;
+        ADD_FAILURE_AT(file_, line_) << "no modal window appeared within " << watchdog_->interval() << " ms";
+        return;
+    }
+    Fail(Describe(modal_) + " was still open " + std::to_string(watchdog_->interval())
+         + " ms after the answer was armed; the helper closed it");
+}
+
+void ModalAnswer::Finish()
+{
+    done_ = true;
+    poll_->stop();
+    watchdog_->stop();
+    if (modal_)
+        modal_->removeEventFilter(this);
+}
+
+void ModalAnswer::Fail(const std::string& message)
+{
+    ADD_FAILURE_AT(file_, line_) << message;
+    CloseFromTopDownToOurs();
+    Finish();
+}
+
+void ModalAnswer::CloseFromTopDownToOurs()
+{
+    // Hiding a modal window ends its modal loop; the windows above it go first so that
+    // each loop returns to the one below.
+    for (int guard = 0; guard < 64 && modal_ && modal_->isVisible(); ++guard) {
+        QWidget* top = QApplication::activeModalWidget();
+        if (!top)
+            top = modal_;
+        top->hide();
+    }
+}
+
+} // namespace plat::test

@@ -1,0 +1,122 @@
+#pragma once
+/// Shared helpers of the GoogleTest programs that open windows (offscreen).
+///
+/// - Find<T>(parent, name): the child control with that objectName, or a fatal test
+///   failure. It never hands nullptr to a caller who dereferences it: a missing child
+///   records a fatal failure and throws MissingChild, which ends the test body (or the
+///   modal answer it ran in).
+/// - AnswerModal(answer): answers the next modal window (dialog, message box, modal
+///   form) with `answer`, under a watchdog. When the answer does not close the window
+///   in time, fails an assertion or throws, the helper fails the test and closes the
+///   window itself, so a broken test never leaves a modal loop waiting for ever.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+class QTimer;
+
+namespace plat::test {
+
+/// Thrown by Find after it has recorded a fatal failure.
+class MissingChild : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Records a fatal failure at file:line and throws MissingChild.
+[[noreturn]] void FailMissingChild(const QObject* parent, const QString& name, const char* type,
+                                   const char* file, int line);
+
+/// The descendant of `parent` of type T named `name` (searched recursively).
+/// A null parent or a missing child is a fatal failure (see MissingChild).
+template <class T>
+T* Find(const QObject* parent, const QString& name, const char* file = __builtin_FILE(),
+        int line = __builtin_LINE())
+{
+    T* child = parent ? parent->findChild<T*>(name) : nullptr;
+    if (!child)
+        FailMissingChild(parent, name, T::staticMetaObject.className(), file, line);
+    return child;
+}
+
+/// How long a modal answer may take, from arming to the window closing.
+inline constexpr std::chrono::milliseconds kModalTimeout{30000};
+
+/// Answers one modal window. Arm it before the call that opens the window:
+///
+///     auto answer = plat::test::AnswerModal([&](QWidget* dialog) { ... click OK ... });
+///     form.ShowModal();
+///
+/// The answer runs once, inside the window's modal loop, as soon as a modal window
+/// other than the one active at arming time is showing (so an answer armed inside
+/// another answer waits for the nested window). Several armed answers take the
+/// windows in turn: a window already being answered is not answered twice.
+///
+/// The watchdog fails the test and closes the window (and any modal window opened
+/// above it) when
+///  - the answer records a fatal failure (ASSERT_...) or throws, right after it returns;
+///  - the window is still open `timeout` after arming;
+///  - no modal window appeared within `timeout`.
+/// Destroying the object before any modal window appeared fails the test too: an
+/// answer that was never needed means the window did not open.
+class [[nodiscard]] ModalAnswer : public QObject {
+public:
+    using Answer = std::function<void(QWidget* modal)>;
+
+    explicit ModalAnswer(Answer answer, std::chrono::milliseconds timeout = kModalTimeout,
+                         const char* file = __builtin_FILE(), int line = __builtin_LINE());
+    ~ModalAnswer() override;
+    ModalAnswer(const ModalAnswer&) = delete;
+    ModalAnswer& operator=(const ModalAnswer&) = delete;
+
+    /// The answer has run (it was given a modal window).
+    bool Answered() const { return answered_; }
+    /// The window the answer was given, while it exists.
+    QWidget* Modal() const { return modal_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Poll();
+    void Expire();
+    void Finish();
+    void Fail(const std::string& message);
+    void CloseFromTopDownToOurs();
+
+    Answer answer_;
+    const char* file_;
+    int line_;
+    QPointer<QWidget> before_;
+    QPointer<QWidget> modal_;
+    QTimer* poll_;
+    QTimer* watchdog_;
+    bool answered_ = false;
+    bool running_ = false;
+    bool done_ = false;
+};
+
+/// Arms a ModalAnswer; keep the result alive until the window has been answered.
+inline ModalAnswer AnswerModal(ModalAnswer::Answer answer, std::chrono::milliseconds timeout = kModalTimeout,
+                               const char* file = __builtin_FILE(), int line = __builtin_LINE())
+{
+    return ModalAnswer(std::move(answer), timeout, file, line);
+}
+
+/// The same for an answer that does not need the window.
+inline ModalAnswer AnswerModal(std::function<void()> answer, std::chrono::milliseconds timeout = kModalTimeout,
+                               const char* file = __builtin_FILE(), int line = __builtin_LINE())
+{
+    return ModalAnswer([a = std::move(answer)](QWidget*) { a(); }, timeout, file, line);
+}
+
+} // namespace plat::test

@@ -1,0 +1,166 @@
+// The shared window-test helpers: modal answers under a watchdog, and Find.
+#include "platform/Application.h"
+#include "platform/Widgets.h"
+#include "platform/testing/Testing.h"
+
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using plat::test::AnswerModal;
+using plat::test::Find;
+
+/// A modal form whose close query can refuse, so only the helper can end its loop.
+class StubbornForm : public plat::Form {
+public:
+    bool allowClose = true;
+
+protected:
+    bool CloseQuery() override { return allowClose; }
+};
+
+/// Failures recorded while `body` runs, without failing this test.
+std::vector<std::string> FailuresOf(const std::function<void()>& body)
+{
+    ::testing::TestPartResultArray results;
+    {
+        ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        body();
+    }
+    std::vector<std::string> messages;
+    for (int i = 0; i < results.size(); ++i)
+        messages.push_back(results.GetTestPartResult(i).message());
+    return messages;
+}
+
+TEST(ModalAnswer, AnswersTheBoxInsideItsLoop)
+{
+    QMessageBox box(QMessageBox::Warning, "Fehler", "Text", QMessageBox::Ok | QMessageBox::Cancel);
+    QString seen;
+    auto answer = AnswerModal([&](QWidget* modal) {
+        seen = modal->windowTitle();
+        box.button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_EQ(box.exec(), QMessageBox::Cancel);
+    EXPECT_TRUE(answer.Answered());
+    EXPECT_EQ(seen, "Fehler");
+}
+
+TEST(ModalAnswer, BrokenAnswersFailTheTestAndTheHelperClosesTheWindow)
+{
+    struct Case {
+        const char* name;
+        std::function<void(StubbornForm&)> answer;
+        const char* failure; // part of the one failure message expected
+    };
+    const Case cases[] = {
+        {"leaves the window open", [](StubbornForm& f) { f.allowClose = false; f.Close(); }, "still open"},
+        {"fails an assertion",
+         [](StubbornForm&) { [] { ASSERT_EQ(1, 2) << "deliberate"; }(); }, "the answer to plat::Form"},
+        {"looks for a missing control",
+         [](StubbornForm& f) { Find<QPushButton>(&f, "Button9")->click(); }, "no QPushButton named \"Button9\""},
+    };
+    for (const Case& c : cases) {
+        StubbornForm form;
+        form.setObjectName("Form1");
+        form.SetClientSize(200, 100);
+        QElapsedTimer clock;
+        clock.start();
+        const auto failures = FailuresOf([&] {
+            auto answer = AnswerModal([&] { c.answer(form); }, 1500ms);
+            form.ShowModal();
+        });
+        EXPECT_FALSE(form.isVisible()) << c.name;
+        ASSERT_FALSE(failures.empty()) << c.name;
+        bool found = false;
+        for (const auto& m : failures)
+            found = found || m.find(c.failure) != std::string::npos;
+        EXPECT_TRUE(found) << c.name << ": " << failures.front();
+        if (std::string(c.name) != "leaves the window open") {
+            EXPECT_LT(clock.elapsed(), 1000) << c.name << ": closed right after the answer, not at the deadline";
+        }
+    }
+}
+
+TEST(ModalAnswer, AWindowThatNeverOpensFailsTheTest)
+{
+    const auto failures = FailuresOf([] {
+        auto answer = AnswerModal([] {}, 100ms);
+        QTest::qWait(300);
+    });
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("no modal window appeared"), std::string::npos) << failures[0];
+
+    const auto atScopeEnd = FailuresOf([] { auto answer = AnswerModal([] {}); });
+    ASSERT_EQ(atScopeEnd.size(), 1u);
+    EXPECT_NE(atScopeEnd[0].find("no modal window appeared"), std::string::npos) << atScopeEnd[0];
+}
+
+TEST(ModalAnswer, NestedAndSuccessiveWindowsAreAnsweredInTurn)
+{
+    StubbornForm form;
+    form.setObjectName("Form1");
+    std::vector<std::string> order;
+    const auto failures = FailuresOf([&] {
+        auto outer = AnswerModal([&](QWidget* modal) {
+            order.push_back(modal->objectName().toStdString());
+            // Two warnings one after the other, each answered by its own answer.
+            auto first = AnswerModal([&](QWidget* box) {
+                order.push_back(static_cast<QMessageBox*>(box)->text().toStdString());
+                static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+            });
+            auto second = AnswerModal([&](QWidget* box) {
+                order.push_back(static_cast<QMessageBox*>(box)->text().toStdString());
+                static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+            });
+            plat::Warnung(&form, "eins");
+            plat::Warnung(&form, "zwei");
+            form.SetModalResult(plat::mrOk);
+        });
+        EXPECT_EQ(form.ShowModal(), plat::mrOk);
+    });
+    EXPECT_TRUE(failures.empty()) << failures.front();
+    EXPECT_EQ(order, (std::vector<std::string>{"Form1", "eins", "zwei"}));
+}
+
+TEST(Find, ReturnsNestedChildrenAndFailsFatallyOnMissingOnes)
+{
+    QWidget root;
+    QWidget panel(&root);
+    QPushButton button(&panel);
+    button.setObjectName("Button1");
+    EXPECT_EQ(Find<QPushButton>(&root, "Button1"), &button);
+
+    struct Case {
+        const QObject* parent;
+        const char* name;
+    };
+    const Case cases[] = {{&root, "Button2"}, {&root, "Button1x"}, {nullptr, "Button1"}};
+    for (const Case& c : cases) {
+        bool thrown = false;
+        const auto failures = FailuresOf([&] {
+            try {
+                Find<QPushButton>(c.parent, c.name);
+            } catch (const plat::test::MissingChild&) {
+                thrown = true;
+            }
+        });
+        EXPECT_TRUE(thrown) << c.name;
+        ASSERT_EQ(failures.size(), 1u) << c.name;
+    }
+    // The wrong type is as missing as a wrong name.
+    EXPECT_THROW(FailuresOf([&] { Find<QMessageBox>(&root, "Button1"); }), plat::test::MissingChild);
+}
+
+} // namespace
