@@ -89,6 +89,10 @@ double WinkelQuadratSchnell(double dx, double dy, int L, int M);
 /// Runs body(i) for i in [0, anzahl) on all cores; each index exactly once.
 void Parallel(int anzahl, const std::function<void(int)>& body);
 
+/// Text in the legacy "Symbol" face as the Unicode letters it shows there: "a" α,
+/// "J" ϑ, "y" ψ; other characters unchanged.
+std::string SymbolText(const std::string& text);
+
 /// Fills the whole bitmap with one colour (pen and brush of that colour, rectangle
 /// over the full width and height).
 void FuelleBitmap(plat::Bitmap& bild, plat::Color farbe);

@@ -106,9 +106,9 @@ void D3Achsen(plat::Bitmap& bild)
     c.font.bold = false;
     c.font.face = "Symbol";
     c.font.color = plat::clBlack;
-    c.TextOut(W2 + 1, 5, "|y|");
+    c.TextOut(W2 + 1, 5, SymbolText("|y|"));
     c.font.color = Blau;
-    c.TextOut(W2 + 14, (3 * H) / 4 + 10, "J");
+    c.TextOut(W2 + 14, (3 * H) / 4 + 10, SymbolText("J"));
     c.font.face = "Arial";
     c.TextOut(W - 20, H - 20, "r");
     c.font.color = plat::clBlack;
