@@ -4,7 +4,8 @@ set -euo pipefail
 PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-tools-dev qt6-documentation-tools
           libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
-          xvfb xauth xdotool imagemagick poppler-utils)
+          xvfb xauth xdotool imagemagick poppler-utils
+          librsvg2-bin desktop-file-utils appstream dpkg-dev)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
