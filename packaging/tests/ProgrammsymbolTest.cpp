@@ -115,10 +115,12 @@ TEST(HilfeVerzeichnis, BesideTheProgramElseInstalledShare)
         SCOPED_TRACE(f.name);
         const QString praefix = w + "/p" + QString::number(nummer++);
         ASSERT_TRUE(QDir().mkpath(praefix + "/bin"));
-        if (f.daneben)
+        if (f.daneben) {
             ASSERT_TRUE(QDir().mkpath(praefix + "/bin/hilfe"));
-        if (f.geteilt)
+        }
+        if (f.geteilt) {
             ASSERT_TRUE(QDir().mkpath(praefix + "/share/orbitview/hilfe"));
+        }
         EXPECT_EQ(orbitview::THilfe::StandardVerzeichnis(praefix + "/bin"), praefix + f.erwartet);
     }
 }
