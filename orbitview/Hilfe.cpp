@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -163,8 +164,17 @@ void THilfeFenster::Suche(const QString& text)
 // ---------------------------------------------------------------------------------
 
 THilfe::THilfe(QWidget* eltern)
-    : eltern_(eltern), verzeichnis_(QCoreApplication::applicationDirPath() + "/hilfe")
+    : eltern_(eltern), verzeichnis_(StandardVerzeichnis(QCoreApplication::applicationDirPath()))
 {
+}
+
+QString THilfe::StandardVerzeichnis(const QString& programmOrdner)
+{
+    const QString daneben = programmOrdner + "/hilfe";
+    const QString installiert = QDir::cleanPath(programmOrdner + "/../share/orbitview/hilfe");
+    if (!QFileInfo(daneben).isDir() && QFileInfo(installiert).isDir())
+        return installiert;
+    return daneben;
 }
 
 THilfe::~THilfe()

@@ -63,7 +63,10 @@ public:
     explicit THilfe(QWidget* eltern);
     ~THilfe();
 
-    /// Folder of the .qch files (default: "hilfe" beside the program).
+    /// Folder of the help files of a program in `programmOrdner`: "hilfe" beside it as
+    /// in the build folder, else "../share/orbitview/hilfe" where it is installed.
+    static QString StandardVerzeichnis(const QString& programmOrdner);
+    /// Folder of the .qch files (default: StandardVerzeichnis of the program's folder).
     void SetVerzeichnis(const QString& verzeichnis) { verzeichnis_ = verzeichnis; }
     QString Verzeichnis() const { return verzeichnis_; }
 

@@ -6,7 +6,8 @@ set -euo pipefail
 PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-tools-dev qt6-documentation-tools
           libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 locales
-          xvfb xauth xdotool imagemagick poppler-utils)
+          xvfb xauth xdotool imagemagick poppler-utils
+          librsvg2-bin desktop-file-utils appstream dpkg-dev)
 
 # Root runs the commands itself; anyone else through sudo. `sudo env` keeps the
 # variables, which sudo would otherwise drop.
