@@ -378,7 +378,7 @@ TEST(DiagrammBild, EinWertZeigtAchsenUndEndmarkeOhneKurve)
     EXPECT_EQ(Zaehle(b, kEndmarke, x - 6, y - 6, x + 7, y + 7), ZaehleAlles(b, kEndmarke));
     // Grid off: no major grid line (the minor one shares the end marker's red, which
     // the count above already confines to the cross).
-    EXPECT_EQ(ZaehleAlles(b, kHauptKlein), 0);
+    EXPECT_EQ(Zaehle(b, kHauptKlein, d.Links(), d.Unten() - d.Hoehe(), d.Links() + d.Breite(), d.Unten()), 0);
 }
 
 TEST(DiagrammBild, KurveUndGitter)
@@ -407,7 +407,9 @@ TEST(DiagrammBild, KurveUndGitter)
 
     d.SetzeGitterAus(true);
     d.Zeichne(v);
-    EXPECT_EQ(ZaehleAlles(b, kHauptGross) + ZaehleAlles(b, kNebenGross), 0);
+    // Inside the plot (the smoothed texts around it have grey edges).
+    const int l = d.Links(), o = d.Unten() - d.Hoehe(), r = d.Links() + d.Breite(), u = d.Unten();
+    EXPECT_EQ(Zaehle(b, kHauptGross, l, o, r, u) + Zaehle(b, kNebenGross, l, o, r, u), 0);
 }
 
 TEST(DiagrammBild, FlaechenMitLegendeUndAbgeschnittenenBalken)

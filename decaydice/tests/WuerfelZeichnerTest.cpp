@@ -336,10 +336,11 @@ TEST(WuerfelZeichner, BuchstabenStehenAnIhremPlatz)
     const auto z = NeuerZeichner();
     for (const auto& c : cases) {
         const plat::Bitmap& b = z->Bilder[static_cast<std::size_t>(c.bild)][0][static_cast<std::size_t>(c.seite - 1)];
+        // The letters are smoothed: their pixels count as dark below mid-grey.
         int schwarz = 0, links = b.Width(), oben = b.Height();
         for (int y = 1; y < b.Height() - 1; ++y)
             for (int x = 1; x < b.Width() - 1; ++x)
-                if (Px(b, x, y) == plat::clBlack) {
+                if (const Color p = Px(b, x, y); p.r + p.g + p.b < 3 * 128) {
                     ++schwarz;
                     links = std::min(links, x);
                     oben = std::min(oben, y);
@@ -376,7 +377,12 @@ TEST(WuerfelZeichner, Torte)
         EXPECT_EQ(Px(z->Feld, 340, 180), hg);
         EXPECT_EQ(Px(z->Feld, 344, 180), plat::clBlack); // the outline's leftmost pixel
         if (c.zerfallen == 0) {
-            EXPECT_EQ(Anzahl(Farbanteile(z->Feld), grau), 0);
+            // No grey in the disc (the smoothed caption below it has grey edges).
+            int graue = 0;
+            for (int y = 0; y < 350; ++y)
+                for (int x = 0; x < z->Feld.Width(); ++x)
+                    graue += Px(z->Feld, x, y) == grau;
+            EXPECT_EQ(graue, 0);
         }
     }
 }
