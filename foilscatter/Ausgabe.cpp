@@ -388,8 +388,7 @@ void TAusgabe::ZeichneBeschriftung(bool MitMassstab)
 
         c.brush = plat::Brush{e_.FarbeHintergrund, plat::BrushStyle::Clear};
         c.font = Schrift("Symbol", 14, true, Blau);
-        // The Symbol face's "a" is a Greek alpha; the Unicode letter shows it in any face.
-        Zentriert(Alpha, "α");
+        Zentriert(Alpha, "a");  // the Symbol face's "a" is the Greek alpha
 
         c.font = Schrift("Tahoma", 10, true, Beschriftungsfarbe);
         c.brush = Pinsel(e_.FarbeHintergrund);

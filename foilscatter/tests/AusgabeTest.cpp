@@ -290,7 +290,18 @@ TEST(Ausgabe, ZoomLevels)
             EXPECT_GT(Anzahl(s.Bild, Folie), 5000);
             continue;
         }
-        EXPECT_EQ(Farbe(s.Bild, p.x, p.y), f.Mitte) << p.x << "," << p.y;
+        if (f.Schritt == 126) {
+            // The "+" (smoothed text) darkens the middle of the nucleus.
+            int dunkel = 0;
+            for (long long x = p.x - 3; x <= p.x + 3; ++x)
+                for (long long y = p.y - 3; y <= p.y + 3; ++y) {
+                    const plat::Color c = Farbe(s.Bild, x, y);
+                    dunkel += c.r + c.g + c.b < 200;
+                }
+            EXPECT_GE(dunkel, 3);
+        } else {
+            EXPECT_EQ(Farbe(s.Bild, p.x, p.y), f.Mitte) << p.x << "," << p.y;
+        }
         EXPECT_EQ(Farbe(s.Bild, p.x + f.Abstand, p.y + 1), f.Daneben);
     }
 }
