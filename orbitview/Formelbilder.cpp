@@ -334,6 +334,16 @@ bool FormelBild(const std::string& name, plat::Bitmap& bild)
     satz.Zeichne(nenner, x + (bBruch - bNenner) / 2, strich + 8);
     x += bBruch;
     satz.Zeichne(rest, x, mitte);
+
+    // Monochrome like a one-bit picture: smoothed letter edges become black or white.
+    for (int y = 0; y < bild.Height(); ++y) {
+        std::uint32_t* zeile = bild.ScanLine(y);
+        for (int i = 0; i < bild.Width(); ++i) {
+            const plat::Color p = plat::Color::FromRgb32(zeile[i]);
+            const int hell = (p.r * 299 + p.g * 587 + p.b * 114) / 1000;
+            zeile[i] = (hell < 160 ? plat::clBlack : plat::clWhite).Rgb32();
+        }
+    }
     return true;
 }
 

@@ -91,7 +91,9 @@ TMainForm::TMainForm()
     setObjectName("MainForm");
     setWindowTitle("Orbitview -> Proton - Elektron");
     setGeometry(-1, 96, 759, 553);
-    setWindowIcon(QIcon(QPixmap::fromImage(Emblem())));
+    // The program's own symbol when the application has none.
+    if (QApplication::windowIcon().isNull())
+        setWindowIcon(QIcon(QPixmap::fromImage(Emblem())));
 
     auto* client = new QWidget(this);
     client->setObjectName("Client");
