@@ -2,6 +2,7 @@
 // with DECAYDICE_SCHUELER set for this file only, the student edition.
 #include "decaydice/Ausgabe.h"
 #include "decaydice/Fenster.h"
+#include "packaging/Programmsymbol.h"
 #include "platform/Application.h"
 
 #include <QApplication>
@@ -11,8 +12,10 @@ namespace {
 // The one place the edition is decided; the windows receive it as a value.
 #ifdef DECAYDICE_SCHUELER
 constexpr TAusgabe kAusgabe = TAusgabe::Schueler;
+constexpr const char* kProgramm = "decaydice_s";
 #else
 constexpr TAusgabe kAusgabe = TAusgabe::Lehrer;
+constexpr const char* kProgramm = "decaydice";
 #endif
 
 } // namespace
@@ -22,6 +25,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     plat::ApplyApplicationDefaults();
     QApplication::setApplicationName("Kubiko");
+    SetzeProgrammsymbol(kProgramm);
     TFenster fenster(kAusgabe);
     fenster.Haupt->show();
     return app.exec();

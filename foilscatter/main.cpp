@@ -1,6 +1,7 @@
 // Folimar-Zoom: alpha particles scattered by a thin metal foil, with a zoom from the
 // whole apparatus down to a single nucleus.
 #include "foilscatter/Fenster.h"
+#include "packaging/Programmsymbol.h"
 #include "platform/Application.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     plat::ApplyApplicationDefaults();
     QApplication::setApplicationName("Folimar-Zoom");
+    SetzeProgrammsymbol("foilscatter");
     TFenster fenster;
     fenster.Haupt->show();
     return app.exec();

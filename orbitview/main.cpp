@@ -1,5 +1,6 @@
 // Orbitview: hydrogen-like orbitals for n, l, m in a multi-document window.
 #include "orbitview/Hauptformular.h"
+#include "packaging/Programmsymbol.h"
 #include "platform/Application.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     plat::ApplyApplicationDefaults();
     QApplication::setApplicationName("Orbitview");
+    SetzeProgrammsymbol("orbitview");
     orbitview::TMainForm haupt;
     // Maximised; without a window manager nobody else gives the frame the screen.
     if (const QScreen* s = QGuiApplication::primaryScreen())
