@@ -197,18 +197,22 @@ TEST(Kugel, NoAngularFunctionShowsTheMessage)
 {
     plat::Bitmap b(300, 200);
     EXPECT_FALSE(ZeichneKugel(b, {3, 1, 2, 3, "a0"}));
-    int dunkel = 0, silber = 0;
+    int dunkel = 0;
     for (int y = 0; y < b.Height(); ++y)
         for (int x = 0; x < b.Width(); ++x) {
             const auto p = Px(b, x, y);
-            silber += p == 0xFFC0C0C0u;
             if (p != Weiss) {
                 ++dunkel;
                 EXPECT_LT(y, 20) << "only the text line";
             }
         }
     EXPECT_GT(dunkel, 50);
-    EXPECT_EQ(silber, 0);
+    // No axes: the z axis would run down the middle column, the xy axis along the
+    // middle row (text may carry grey edge pixels, so look at the axes' places).
+    for (int y = 30; y < 200; y += 10)
+        EXPECT_EQ(Px(b, 150, y), Weiss) << y;
+    for (int x = 0; x < 300; x += 10)
+        EXPECT_EQ(Px(b, x, 100), Weiss) << x;
     EXPECT_EQ(KugelCaption(1, 0), "|Y(1,0)|^2: |Kugelflächenfunktion|^2");
     EXPECT_EQ(KugelCaption(2, -1), "|Y(2,-1)|^2: |zugeordnete Kugelflächenfunktion|^2");
 }

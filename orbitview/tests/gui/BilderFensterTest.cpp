@@ -25,6 +25,9 @@ protected:
     void SetUp() override
     {
         f = std::make_unique<TMainForm>();
+        // Only the test draws: the 300-ms timer would redraw at moments that depend
+        // on the machine's load, and each dot picture continues the generator.
+        f->Timer1->stop();
         f->showNormal();
         f->setGeometry(0, 0, 1600, 1000);
         QApplication::processEvents();
@@ -102,6 +105,7 @@ TEST_F(BilderFenster, FirstDotPictureIsAlwaysTheSameAndTheNextContinues)
     const plat::Bitmap erstes = f->Form1->Image1->Picture();
     // A second frame starts its own generator from the beginning.
     TMainForm zweiter;
+    zweiter.Timer1->stop();
     zweiter.showNormal();
     zweiter.setGeometry(0, 0, 1600, 1000);
     QApplication::processEvents();
