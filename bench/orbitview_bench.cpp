@@ -6,25 +6,28 @@
 #include "orbitview/FarbendBild.h"
 #include "orbitview/PktdiBild.h"
 
-#include <QGuiApplication>
+#include "orbitview/Hauptformular.h"
+
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 
 using namespace orbitview;
 
 namespace {
 
-// Text on the canvas needs a GUI application; the benchmark runs headless.
+// Text on the canvas and the frame need an application; the benchmark runs headless.
 void GuiAnwendungSicherstellen()
 {
-    if (QGuiApplication::instance())
+    if (QApplication::instance())
         return;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static int argc = 1;
     static char name[] = "orbitview_bench";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
+    static QApplication app(argc, argv);
 }
 
 struct Zustand {
@@ -46,24 +49,62 @@ void Messe(benchmark::State& state, Bild bild, bool schnell, TBildParameter p)
     GuiAnwendungSicherstellen();
     plat::Bitmap b(1920, 1080);
     TZufall zufall;
+    TRechenpuffer puffer;
+    // CPU of the whole process (all threads), beside the wall time: the machine may be
+    // shared, and the fast pictures spread their work over every core.
+    const std::clock_t anfang = std::clock();
     for (auto _ : state) {
         switch (bild) {
         case Bild::Punkte:
-            schnell ? ZeichnePunktdichte(b, p, zufall) : ZeichnePunktdichteEinfach(b, p, zufall);
+            schnell ? ZeichnePunktdichte(b, p, zufall, puffer) : ZeichnePunktdichteEinfach(b, p, zufall);
             break;
         case Bild::Farben:
-            schnell ? ZeichneFarben(b, p) : ZeichneFarbenEinfach(b, p);
+            schnell ? ZeichneFarben(b, p, puffer) : ZeichneFarbenEinfach(b, p);
             break;
         case Bild::Flaeche:
-            schnell ? Zeichne3D(b, p) : Zeichne3DEinfach(b, p);
+            schnell ? Zeichne3D(b, p, puffer) : Zeichne3DEinfach(b, p);
             break;
         }
         benchmark::DoNotOptimize(b.ScanLine(540)[960]);
     }
+    state.counters["process_cpu_ms"] = benchmark::Counter(
+        (std::clock() - anfang) * 1000.0 / CLOCKS_PER_SEC / double(state.iterations()));
+}
+
+// One whole redraw ("Alle Fenster neu zeichnen") of all six windows in the standard
+// arrangement of a 1920 × 1080 screen.
+void MesseRahmen(benchmark::State& state, TBildParameter p)
+{
+    GuiAnwendungSicherstellen();
+    TMainForm f;
+    f.showNormal();
+    f.setGeometry(0, 0, 1920, 1080);
+    QApplication::processEvents();
+    f.MassstabNehmen();
+    f.NormalEinstellung1Click();
+    QApplication::processEvents();
+    auto& z = f.Zustand();
+    z.N = p.N;
+    z.L = p.L;
+    z.M = p.M;
+    z.Groesse = p.Groesse;
+    const std::clock_t anfang = std::clock();
+    for (auto _ : state) {
+        f.Button1Click();
+        benchmark::DoNotOptimize(z.Bereit);
+    }
+    state.counters["process_cpu_ms"] = benchmark::Counter(
+        (std::clock() - anfang) * 1000.0 / CLOCKS_PER_SEC / double(state.iterations()));
 }
 
 int Registriere()
 {
+    for (const auto& z : Zustaende) {
+        const std::string name = std::string("Frame/fast/1920x1080/") + z.name;
+        benchmark::RegisterBenchmark(name.c_str(), MesseRahmen, z.p)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
     struct Art { Bild bild; const char* name; };
     for (Art a : {Art{Bild::Punkte, "Dots"}, Art{Bild::Farben, "Colours"}, Art{Bild::Flaeche, "Surface"}})
         for (const auto& z : Zustaende)

@@ -214,6 +214,14 @@ void TAblauf::HaltepunkteGewaehlt(THaltepunkte h)
 
 void TAblauf::Beenden() { TimerAus(); }
 
+void TAblauf::HaltOderWeiter(int k)
+{
+    if (Haltepunkte == THaltepunkte::JederTeilschritt)
+        TimerAus();
+    else
+        TimerAn(k);
+}
+
 void TAblauf::NaechsterTeilschritt()
 {
     lauf_.Teilschritt = lauf_.Teilschritt == 6 ? 1 : lauf_.Teilschritt + 1;
@@ -229,7 +237,6 @@ void TAblauf::WeiterImAblauf()
         return;
     }
     NaechsterTeilschritt();
-    const THaltepunkte h = Haltepunkte;
     const int n = z.Verlauf.back();
     const bool wegnehmen = z.Wegnehmen();
     const bool abstrakt = z.Wuerfeltyp != TWuerfeltyp::Laplace;
@@ -249,13 +256,10 @@ void TAblauf::WeiterImAblauf()
             else
                 z.Wuerfler->RestWuerfelnLaplace();
         }
-        if (h == THaltepunkte::JederTeilschritt)
-            TimerAus();
-        else
-            TimerAn(50);
+        HaltOderWeiter(50);
         break;
     case 4: // 3 -> 4
-        if (h == THaltepunkte::Keine)
+        if (Haltepunkte == THaltepunkte::Keine)
             TimerAn(60);
         else
             TimerAus();
@@ -263,10 +267,7 @@ void TAblauf::WeiterImAblauf()
     case 5: // 4 -> 5
         if (!wegnehmen)
             z.Wuerfler->TrefferAlsZerfallenMarkieren();
-        if (h == THaltepunkte::JederTeilschritt)
-            TimerAus();
-        else
-            TimerAn(50);
+        HaltOderWeiter(50);
         break;
     case 6: // 5 -> 6
         if (wegnehmen) {
@@ -277,10 +278,7 @@ void TAblauf::WeiterImAblauf()
             else
                 z.Wuerfler->NeuWuerfelnAbstrakt(n - z.Wuerfler->AnzahlTreffer(), 0.0);
         }
-        if (h == THaltepunkte::JederTeilschritt)
-            TimerAus();
-        else
-            TimerAn(50);
+        HaltOderWeiter(50);
         break;
     case 1: // 6 -> 1
         z.Schrittzaehler += 1;

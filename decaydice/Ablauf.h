@@ -114,6 +114,8 @@ private:
     void TimerAn(int k);
     void TimerAnMs(int ms);
     void TimerAus();
+    /// Waits for "weiter" when every sub-step is confirmed, else runs on with factor k.
+    void HaltOderWeiter(int k);
     void TabelleNeu(TTabellenzeile kopf);
 
     plat::SeedSource seeds_;

@@ -1,6 +1,7 @@
 #include "decaydice/Fenster.h"
 
-TFenster::TFenster(TAusgabe ausgabe) : Haupt(std::make_unique<THaupt_Formular>())
+TFenster::TFenster(TAusgabe ausgabe, plat::SeedSource seeds)
+    : Haupt(std::make_unique<THaupt_Formular>(std::move(seeds)))
 {
     THaupt_Formular* h = Haupt.get();
     Auswertung = new TAuswertung_Formular(h->Lauf(), ausgabe, h);

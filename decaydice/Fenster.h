@@ -14,7 +14,8 @@
 #include <memory>
 
 struct TFenster {
-    explicit TFenster(TAusgabe ausgabe);
+    /// `seeds` is handed to the run (the clock unless a test fixes the dice).
+    explicit TFenster(TAusgabe ausgabe, plat::SeedSource seeds = plat::ClockSeed);
 
     std::unique_ptr<THaupt_Formular> Haupt;
     TAuswertung_Formular* Auswertung = nullptr;

@@ -22,9 +22,29 @@ plat::Label* Beschriftung(QWidget* parent, const QString& text, int x, int y, in
     return l;
 }
 
+plat::GroupBox* Gruppe(QWidget* parent, const char* name, const QString& text, const QFont& font, int x,
+                       int y, int w, int h)
+{
+    auto* g = new plat::GroupBox(parent, text);
+    g->setObjectName(name);
+    g->setFont(font);
+    plat::Place(g, x, y, w, h);
+    return g;
+}
+
+plat::Panel* Tafel(QWidget* parent, const char* name, const QFont& font, int x, int y, int w, int h)
+{
+    auto* p = new plat::Panel(parent);
+    p->setObjectName(name);
+    p->setFont(font);
+    plat::Place(p, x, y, w, h);
+    return p;
+}
+
 } // namespace
 
-THaupt_Formular::THaupt_Formular(QWidget* parent) : plat::Form(parent)
+THaupt_Formular::THaupt_Formular(plat::SeedSource seeds, QWidget* parent)
+    : plat::Form(parent), ablauf_(std::move(seeds))
 {
     setObjectName("Haupt_Formular");
     SetCaption("Kubiko");
@@ -36,14 +56,8 @@ THaupt_Formular::THaupt_Formular(QWidget* parent) : plat::Form(parent)
     const QFont gruppenFont = plat::LegacyFont("Tahoma", 11, true);
 
     // --- settings ---
-    auto* GroupBox2 = new plat::GroupBox(this, "Grundeinstellungen:");
-    GroupBox2->setObjectName("GroupBox2");
-    GroupBox2->setFont(gruppenFont);
-    plat::Place(GroupBox2, 8, 8, 513, 97);
-    auto* Panel2 = new plat::Panel(GroupBox2);
-    Panel2->setObjectName("Panel2");
-    Panel2->setFont(font());
-    plat::Place(Panel2, 8, 20, 442, 69);
+    auto* GroupBox2 = Gruppe(this, "GroupBox2", "Grundeinstellungen:", gruppenFont, 8, 8, 513, 97);
+    auto* Panel2 = Tafel(GroupBox2, "Panel2", font(), 8, 20, 442, 69);
     Beschriftung(Panel2, "Würfel-Typ:", 8, 9, 100);
     Label6_ = NeuesLabel(Panel2, "Label6", "", 100, 9);
     Beschriftung(Panel2, "\"Zerfalls\"-Wahrscheinlichkeit pro Schritt:", 8, 28, 264);
@@ -61,14 +75,8 @@ THaupt_Formular::THaupt_Formular(QWidget* parent) : plat::Form(parent)
     Button6_->setFont(gruppenFont);
 
     // --- run ---
-    auto* GroupBox3 = new plat::GroupBox(this, "Ablauf:");
-    GroupBox3->setObjectName("GroupBox3");
-    GroupBox3->setFont(gruppenFont);
-    plat::Place(GroupBox3, 8, 111, 585, 185);
-    auto* Panel1 = new plat::Panel(GroupBox3);
-    Panel1->setObjectName("Panel1");
-    Panel1->setFont(font());
-    plat::Place(Panel1, 8, 20, 361, 65);
+    auto* GroupBox3 = Gruppe(this, "GroupBox3", "Ablauf:", gruppenFont, 8, 111, 585, 185);
+    auto* Panel1 = Tafel(GroupBox3, "Panel1", font(), 8, 20, 361, 65);
     Beschriftung(Panel1, "Anzahl schon durchgeführter Schritte:", 8, 9, 259);
     Label9_ = NeuesLabel(Panel1, "Label9", "", 259, 9);
     Beschriftung(Panel1, "Verstrichene Zeit:", 8, 25, 259);
@@ -96,10 +104,7 @@ THaupt_Formular::THaupt_Formular(QWidget* parent) : plat::Form(parent)
     RadioGroup1_->SetItemIndex(0);
     plat::Place(RadioGroup1_, 383, 15, 193, 101);
 
-    auto* Panel3 = new plat::Panel(GroupBox3);
-    Panel3->setObjectName("Panel3");
-    Panel3->setFont(font());
-    plat::Place(Panel3, 8, 122, 568, 55);
+    auto* Panel3 = Tafel(GroupBox3, "Panel3", font(), 8, 122, 568, 55);
     Label11_ = NeuesLabel(Panel3, "Label11", "", 16, 8);
     Label12_ = new plat::Label(Panel3);
     Label12_->setObjectName("Label12");
@@ -109,10 +114,7 @@ THaupt_Formular::THaupt_Formular(QWidget* parent) : plat::Form(parent)
     Button2_ = NeuerKnopf(Panel3, "Button2", "Start", 485, 10, 73, 35);
 
     // --- history ---
-    auto* GroupBox1 = new plat::GroupBox(this, "Verlauf:");
-    GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setFont(gruppenFont);
-    plat::Place(GroupBox1, 598, 8, 411, 288);
+    auto* GroupBox1 = Gruppe(this, "GroupBox1", "Verlauf:", gruppenFont, 598, 8, 411, 288);
     TabControl1_ = new plat::TabControl(GroupBox1);
     TabControl1_->setObjectName("TabControl1");
     TabControl1_->setFont(font());
@@ -291,8 +293,10 @@ void THaupt_Formular::FormClose()
 
 void THaupt_Formular::Button1Click()
 {
+    // The run stops before the dialog opens; the labels change once it has closed.
     ablauf_.Anhalten();
-    AnzeigeAktualisieren();
+    TimerAbgleichen();
+    update();
     if (einstellungen_)
         einstellungen_->ShowModal();
     ablauf_.Neu();

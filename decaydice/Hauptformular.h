@@ -14,7 +14,8 @@ class QPushButton;
 class THaupt_Formular : public plat::Form {
     Q_OBJECT
 public:
-    explicit THaupt_Formular(QWidget* parent = nullptr);
+    /// The dice are thrown with seeds from `seeds` (the clock unless a test fixes them).
+    explicit THaupt_Formular(plat::SeedSource seeds = plat::ClockSeed, QWidget* parent = nullptr);
     ~THaupt_Formular() override;
 
     /// The other windows, created after this one at program start; any may be null.

@@ -41,21 +41,11 @@ void BerechneAtome(const TRechteck& Gitterbereich, const TRechteck& Anzeigeberei
                    Extended Atomradius, int Winkel, std::vector<TPunkt>& Gitteratome,
                    std::vector<TPunkt>& Randatome)
 {
-    Gitteratome.clear();
-    Randatome.clear();
-    TParallelenschar A, B;
-    Gitterfamilien(Gitterbereich.P1, Gitterbereich, Atomradius, Winkel, A, B);
-    FuerJedenSchnittpunkt(A, B, [&](TPunkt X) {
-        if (PunktInRechteck(X, Gitterbereich)) Gitteratome.push_back(X);
-    });
-    // Both passes build their lines from the same start by the same additions, so
-    // a point of the first pass comes out bit for bit the same in the second.
-    const TAtomraster Raster(Gitteratome, Gitterbereich, 2.0L * Atomradius);
-    Gitterfamilien(Gitterbereich.P1, Anzeigebereich, Atomradius, Winkel, A, B);
-    FuerJedenSchnittpunkt(A, B, [&](TPunkt X) {
-        if (PunktInRechteck(X, Anzeigebereich) && !Raster.EnthaeltGleichen(Gitteratome, X))
-            Randatome.push_back(X);
-    });
+    BerechneAtomeMit(Gitterbereich, Anzeigebereich, Atomradius, Winkel, Gitteratome, Randatome,
+                     [&](const std::vector<TPunkt>& G) {
+                         return [&G, Raster = TAtomraster(G, Gitterbereich, 2.0L * Atomradius)](
+                                    TPunkt X) { return Raster.EnthaeltGleichen(G, X); };
+                     });
 }
 
 TAtomgitter::TAtomgitter(std::string Elementname, int Ordnungszahl, Extended Atommasse,

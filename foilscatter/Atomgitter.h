@@ -54,6 +54,31 @@ void FuerJedenSchnittpunkt(const TParallelenschar& A, const TParallelenschar& B,
     }
 }
 
+/// The two passes of the lattice construction: Gitteratome, the intersections of the
+/// two families inside Gitterbereich in family order; then Randatome, those inside
+/// Anzeigebereich for which the test made by MachTest(Gitteratome) (called once the
+/// first pass is done) finds no equal Gitteratom. Both passes build their lines from
+/// the same start by the same additions, so a point of the first pass comes out bit
+/// for bit the same in the second.
+template <class MachTest>
+void BerechneAtomeMit(const TRechteck& Gitterbereich, const TRechteck& Anzeigebereich,
+                      Extended Atomradius, int Winkel, std::vector<TPunkt>& Gitteratome,
+                      std::vector<TPunkt>& Randatome, MachTest&& Mach)
+{
+    Gitteratome.clear();
+    Randatome.clear();
+    TParallelenschar A, B;
+    Gitterfamilien(Gitterbereich.P1, Gitterbereich, Atomradius, Winkel, A, B);
+    FuerJedenSchnittpunkt(A, B, [&](TPunkt X) {
+        if (PunktInRechteck(X, Gitterbereich)) Gitteratome.push_back(X);
+    });
+    const auto IstGitteratom = Mach(Gitteratome);
+    Gitterfamilien(Gitterbereich.P1, Anzeigebereich, Atomradius, Winkel, A, B);
+    FuerJedenSchnittpunkt(A, B, [&](TPunkt X) {
+        if (PunktInRechteck(X, Anzeigebereich) && !IstGitteratom(X)) Randatome.push_back(X);
+    });
+}
+
 /// Fills Gitteratome and Randatome for the given (already 1e-19-widened) regions:
 /// the intersections of the two line families in family order, Gitteratome inside
 /// Gitterbereich, Randatome inside Anzeigebereich but not equal to a Gitteratom.

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <exception>
 #include <limits>
+#include <mutex>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 
@@ -578,9 +583,15 @@ void ZeichneLinie(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe)
 // - a run of steps whose bounding box lies outside the window (with a margin beyond the
 //   tolerance of the visibility test) holds no visible segment, and one whose box maps
 //   to a single pixel holds no segment with two different end pixels;
-// - drawing a segment twice changes nothing, so repeated ones are dropped;
-// - paths are independent: workers turn them into pixel segments, which are then drawn
-//   one after another with a line clipped exactly to the bitmap.
+// - drawing a segment twice changes nothing, so repeated ones are dropped, and of the
+//   horizontal lines from one pixel in one direction only the longest is drawn;
+// - a pixel estimated in double precision is the exact one when it lies clear of a
+//   half pixel by more than its error (see ZeichneBahnen);
+// - paths are independent: workers turn them into pixel segments and draw them into
+//   masks of their own with a line clipped exactly to the bitmap; the masks then
+//   colour the bitmap.
+// A path is prepared once per beam (Bahnindex): long steps with their ends, runs of
+// short steps with their boxes.
 
 namespace {
 
@@ -642,6 +653,9 @@ public:
         }
         liste_.clear();
         weite_.clear();
+        std::fill(klein_.begin(), klein_.end(), 0ull);
+        kleinListe_.clear();
+        for (auto& c : kleinCache_) c = 0;
         zeilen_.clear();
         zeilenIndex_.clear();
         letzteZeile_ = -1;
@@ -661,6 +675,10 @@ public:
             Waagrecht(k);
             return;
         }
+        if (Klein(k.ax) && Klein(k.ay) && Klein(k.bx) && Klein(k.by)) {
+            NimmKlein(k);
+            return;
+        }
         const std::uint64_t h = Streuwert(k);
         Schluessel& c = cache_[h & (Cachegroesse - 1)];
         if (c == k) return;
@@ -677,13 +695,20 @@ public:
             if (plaetze_[i] == k) return;
         }
     }
-    std::size_t Anzahl() const { return liste_.size() + weite_.size() + zeilen_.size(); }
+    std::size_t Anzahl() const
+    {
+        return liste_.size() + weite_.size() + zeilen_.size() + kleinListe_.size();
+    }
     template <class F>
     void FuerJedes(F&& f) const
     {
         for (const Schluessel& k : liste_) f(Segment{TPixel{k.ax, k.ay}, TPixel{k.bx, k.by}});
         for (const Segment& s : weite_) f(s);
         for (const Schluessel& k : zeilen_) f(Segment{TPixel{k.ax, k.ay}, TPixel{k.bx, k.by}});
+        for (const std::uint64_t z : kleinListe_) {
+            auto teil = [&](int n) { return static_cast<long long>((z >> (16 * n)) & 0xFFFF) - 32768; };
+            f(Segment{TPixel{teil(3), teil(2)}, TPixel{teil(1), teil(0)}});
+        }
     }
 
 private:
@@ -692,6 +717,43 @@ private:
         bool operator==(const Schluessel&) const = default;
     };
     static constexpr std::size_t Cachegroesse = 256;
+    // Segments whose pixels lie within +-32767 (nearly all) are kept as one 64-bit
+    // number of four 16-bit fields, never 0: a smaller table, fewer cache misses.
+    static bool Klein(std::int32_t v) { return v > -32768 && v < 32768; }
+    void NimmKlein(const Schluessel& k)
+    {
+        const std::uint64_t z = (static_cast<std::uint64_t>(k.ax + 32768) << 48) |
+                                (static_cast<std::uint64_t>(k.ay + 32768) << 32) |
+                                (static_cast<std::uint64_t>(k.bx + 32768) << 16) |
+                                static_cast<std::uint64_t>(k.by + 32768);
+        std::uint64_t h = z * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+        std::uint64_t& c = kleinCache_[h & (Cachegroesse - 1)];
+        if (c == z) return;
+        c = z;
+        if (2 * (kleinListe_.size() + 1) > klein_.size()) {
+            std::vector<std::uint64_t> neu(std::max<std::size_t>(4096, klein_.size() * 2), 0ull);
+            klein_.swap(neu);
+            for (const std::uint64_t w : kleinListe_) Setze(w);
+        }
+        if (Setze(z)) kleinListe_.push_back(z);
+    }
+    bool Setze(std::uint64_t z)
+    {
+        std::uint64_t h = z * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+        const std::size_t maske = klein_.size() - 1;
+        for (std::size_t i = (h >> 16) & maske;; i = (i + 1) & maske) {
+            if (klein_[i] == z) return false;
+            if (klein_[i] == 0) {
+                klein_[i] = z;
+                return true;
+            }
+        }
+    }
+    std::vector<std::uint64_t> klein_;
+    std::vector<std::uint64_t> kleinListe_;
+    std::array<std::uint64_t, Cachegroesse> kleinCache_{};
     static bool Passt(long long v)
     {
         return v >= std::numeric_limits<std::int32_t>::min() &&
@@ -760,17 +822,27 @@ int Arbeiter(int gewuenscht)
     return n > 0 ? static_cast<int>(std::min(n, 64u)) : 1;
 }
 
-// Runs f(k) for k = 0..n-1 on several threads, in portions taken in turn.
+// Runs f(t, k) for k = 0..n-1 on several threads t, in portions taken in turn. If f
+// throws (out of memory, say), the others stop and the first exception is rethrown
+// here once every thread has ended.
 template <class F>
 void Parallel(int n, int Threads, F&& f, int Portion = 256)
 {
     std::atomic<int> naechster{0};
+    std::mutex mutex;
+    std::exception_ptr fehler;
     auto arbeite = [&](int t) {
-        for (;;) {
-            const int von = naechster.fetch_add(Portion);
-            if (von >= n) return;
-            const int bis = std::min(n, von + Portion);
-            for (int k = von; k < bis; ++k) f(t, k);
+        try {
+            for (;;) {
+                const int von = naechster.fetch_add(Portion);
+                if (von >= n) return;
+                const int bis = std::min(n, von + Portion);
+                for (int k = von; k < bis; ++k) f(t, k);
+            }
+        } catch (...) {
+            naechster = n;
+            const std::lock_guard<std::mutex> lock(mutex);
+            if (!fehler) fehler = std::current_exception();
         }
     };
     const int T = std::max(1, std::min(Threads, (n + Portion - 1) / Portion));
@@ -784,6 +856,7 @@ void Parallel(int n, int Threads, F&& f, int Portion = 256)
     }
     arbeite(0);
     for (auto& h : helfer) h.join();
+    if (fehler) std::rethrow_exception(fehler);
 }
 
 }  // namespace
@@ -872,11 +945,13 @@ TAusgabe::~TAusgabe() = default;
 
 void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
 {
-    schar_ = Schar;
+    // Without a beam until the new one is ready: if preparing it fails (out of
+    // memory), the scene has no paths rather than stale ones.
+    schar_ = nullptr;
     index_.reset();
-    if (!schar_) return;
+    if (!Schar) return;
     auto index = std::make_unique<Bahnindex>();
-    const int n = schar_->Anzahl();
+    const int n = Schar->Anzahl();
     const int T = Arbeiter(threads_);
     index->Pfade.resize(static_cast<std::size_t>(n));
     // Each worker collects the pieces of its paths; they are joined afterwards.
@@ -888,7 +963,7 @@ void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
         auto& meine = teile[static_cast<std::size_t>(t)];
         arbeiterVon[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(t);
         P.Stueck = static_cast<std::uint32_t>(meine.size());
-        const TBahn& bahn = schar_->Teilchen(k).Bahn();
+        const TBahn& bahn = Schar->Teilchen(k).Bahn();
         auto& meineLangen = lange[static_cast<std::size_t>(t)];
         Bahnindex::Zerlege(bahn, [&](Bahnindex::Stueck s, const Bahnindex::Langschritt* l) {
             if (l) {
@@ -923,6 +998,7 @@ void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
         index->Pfade[static_cast<std::size_t>(k)].Stueck +=
             static_cast<std::uint32_t>(basis[arbeiterVon[static_cast<std::size_t>(k)]]);
     index_ = std::move(index);
+    schar_ = Schar;
 }
 
 void TAusgabe::ZeichneBahnen()
@@ -996,9 +1072,11 @@ void TAusgabe::ZeichneBahnen()
         return PunktZuPixel(Austrittsende(true, L, E));
     };
     auto abseits = [&](const Schaetzung& p, const Schaetzung& q) {
-        return (p.vx < -1.0 && q.vx < -1.0) || (p.vy < -1.0 && q.vy < -1.0) ||
-               (p.vx > breite + 1.0 && q.vx > breite + 1.0) ||
-               (p.vy > hoehe + 1.0 && q.vy > hoehe + 1.0);
+        // one pixel, and more for estimates so large that their error might reach it
+        auto r = [](double v) { return 1.0 + 1e-12 * std::fabs(v); };
+        return (p.vx < -r(p.vx) && q.vx < -r(q.vx)) || (p.vy < -r(p.vy) && q.vy < -r(q.vy)) ||
+               (p.vx > breite + r(p.vx) && q.vx > breite + r(q.vx)) ||
+               (p.vy > hoehe + r(p.vy) && q.vy > hoehe + r(q.vy));
     };
 
     const int T = Arbeiter(threads_);

@@ -12,7 +12,6 @@
 /// The renderer refers to the lattice, the beam and the bitmap without owning them;
 /// they must outlive it (the beam may be replaced with SetzeSchar).
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -98,10 +97,15 @@ public:
     /// centred on the foil in that direction).
     void Zentriere(TPunkt C);
 
-    /// Draws the whole scene into the bitmap.
+    /// Draws the whole scene into the bitmap. The paths come out exactly as the plain
+    /// loop over every step draws them (see ZeichneEinfach), only faster; drawing may
+    /// throw std::bad_alloc.
     void Zeichne(bool MitBahnen, bool MitMassstab);
 
-    /// Replaces the beam (null: none) and prepares its paths for drawing.
+    /// Replaces the beam (null: none) and prepares its paths for drawing (an index of
+    /// some 50 bytes a path step; for a large beam a good part of a second). If that
+    /// fails (std::bad_alloc), the renderer is left without a beam and the exception
+    /// passes on.
     void SetzeSchar(const TAlphateilchenSchar* Schar);
     const TAlphateilchenSchar* Schar() const { return schar_; }
     const TAtomgitter& Gitter() const { return gitter_; }

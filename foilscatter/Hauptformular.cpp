@@ -411,7 +411,18 @@ void TForm3::Button2Click()
         info_->ShowModal();
 }
 
-void TForm3::Button10Click() { Close(); }
+void TForm3::Button10Click()
+{
+    knopfSchliesst_ = true;
+    Close();
+}
+
+bool TForm3::CloseQuery()
+{
+    const bool erlaubt = knopfSchliesst_;
+    knopfSchliesst_ = false;
+    return erlaubt;
+}
 
 void TForm3::CheckBox4Click() { Neuzeichnen(); }
 

@@ -72,10 +72,13 @@ public:
     void SetzeFortschrittsanzeige(IFortschritt* anzeige) { anzeige_ = anzeige; }
 
 protected:
+    /// Only the window's own button closes it, not a window manager's close request.
+    bool CloseQuery() override;
     void FormShow() override;
     void FormClose() override;
 
 private:
+    bool knopfSchliesst_ = false;
     void ErzeugeSzene();
     void Neuzeichnen();
     void AktualisiereAnzeige();

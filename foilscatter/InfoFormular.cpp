@@ -149,4 +149,15 @@ void TForm11::FormShow()
     Button1_->setFocus();
 }
 
-void TForm11::Button1Click() { SetModalResult(plat::mrOk); }
+void TForm11::Button1Click()
+{
+    knopfSchliesst_ = true;
+    SetModalResult(plat::mrOk);
+}
+
+bool TForm11::CloseQuery()
+{
+    const bool erlaubt = knopfSchliesst_;
+    knopfSchliesst_ = false;
+    return erlaubt;
+}

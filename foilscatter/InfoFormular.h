@@ -13,9 +13,12 @@ public:
     explicit TForm11(QWidget* parent = nullptr);
 
 protected:
+    /// Only the window's own button closes it, not a window manager's close request.
+    bool CloseQuery() override;
     void FormShow() override;
 
 private:
+    bool knopfSchliesst_ = false;
     void Button1Click();
 
     plat::Label* Label5_;

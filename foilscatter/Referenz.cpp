@@ -17,17 +17,10 @@ void BerechneAtomeVollsuche(const TRechteck& Gitterbereich, const TRechteck& Anz
                             Extended Atomradius, int Winkel, std::vector<TPunkt>& Gitteratome,
                             std::vector<TPunkt>& Randatome)
 {
-    Gitteratome.clear();
-    Randatome.clear();
-    TParallelenschar A, B;
-    Gitterfamilien(Gitterbereich.P1, Gitterbereich, Atomradius, Winkel, A, B);
-    FuerJedenSchnittpunkt(A, B, [&](TPunkt X) {
-        if (PunktInRechteck(X, Gitterbereich)) Gitteratome.push_back(X);
-    });
-    Gitterfamilien(Gitterbereich.P1, Anzeigebereich, Atomradius, Winkel, A, B);
-    FuerJedenSchnittpunkt(A, B, [&](TPunkt X) {
-        if (PunktInRechteck(X, Anzeigebereich) && !IstEinesVon(Gitteratome, X)) Randatome.push_back(X);
-    });
+    BerechneAtomeMit(Gitterbereich, Anzeigebereich, Atomradius, Winkel, Gitteratome, Randatome,
+                     [](const std::vector<TPunkt>& G) {
+                         return [&G](TPunkt X) { return IstEinesVon(G, X); };
+                     });
 }
 
 std::array<int, 181> HaeufigkeitenEinzeln(const TAlphateilchenSchar& Schar)

@@ -65,4 +65,15 @@ void TForm9::FormShow()
     Button1_->setFocus();
 }
 
-void TForm9::Button1Click() { SetModalResult(plat::mrOk); }
+void TForm9::Button1Click()
+{
+    knopfSchliesst_ = true;
+    SetModalResult(plat::mrOk);
+}
+
+bool TForm9::CloseQuery()
+{
+    const bool erlaubt = knopfSchliesst_;
+    knopfSchliesst_ = false;
+    return erlaubt;
+}

@@ -199,6 +199,17 @@ void TForm7::RadioGroup1Click()
     ZeichneDiagramm();
 }
 
-void TForm7::Button1Click() { SetModalResult(plat::mrOk); }
+void TForm7::Button1Click()
+{
+    knopfSchliesst_ = true;
+    SetModalResult(plat::mrOk);
+}
+
+bool TForm7::CloseQuery()
+{
+    const bool erlaubt = knopfSchliesst_;
+    knopfSchliesst_ = false;
+    return erlaubt;
+}
 
 void TForm7::Button2Click() { plat::PrintImage(this, ClientImage(), QPageLayout::Portrait); }

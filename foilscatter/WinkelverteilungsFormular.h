@@ -51,10 +51,13 @@ public:
     bool OptGitter = true;
 
 protected:
+    /// Only the window's own button closes it, not a window manager's close request.
+    bool CloseQuery() override;
     void FormShow() override;
     void FormClose() override;
 
 private:
+    bool knopfSchliesst_ = false;
     void LiesOptionen();
     void ZeichneDiagramm();
     void RadioGroup1Click();

@@ -33,9 +33,7 @@ QString Webadresse()
     return QStringLiteral(ORBITVIEW_WEBADRESSE);
 }
 
-namespace {
-
-/// The program's emblem: a nucleus with the three lobes of an orbital.
+/// A nucleus with three orbits.
 QImage Emblem()
 {
     QImage bild(64, 64, QImage::Format_RGB32);
@@ -56,6 +54,8 @@ QImage Emblem()
     p.drawEllipse(QPointF(32, 32), 6, 6);
     return bild;
 }
+
+namespace {
 
 QUrl MailUrl(const QString& adresse)
 {

@@ -18,6 +18,9 @@ QString AutorAdresse1();
 QString AutorAdresse2();
 QString Webadresse();
 
+/// The program's emblem (64 × 64): also its window icon.
+QImage Emblem();
+
 class TAboutBox : public plat::Form {
     Q_OBJECT
 public:

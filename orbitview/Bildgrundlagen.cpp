@@ -168,6 +168,20 @@ void Parallel(int anzahl, const std::function<void(int)>& body)
         h.join();
 }
 
+std::string SymbolText(const std::string& text)
+{
+    std::string u;
+    for (char c : text) {
+        switch (c) {
+        case 'a': u += "α"; break;
+        case 'J': u += "ϑ"; break;
+        case 'y': u += "ψ"; break;
+        default: u += c;
+        }
+    }
+    return u;
+}
+
 void FuelleBitmap(plat::Bitmap& bild, plat::Color farbe)
 {
     auto& c = bild.Canvas();

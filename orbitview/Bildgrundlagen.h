@@ -44,6 +44,13 @@ struct TZufall {
     bool operator==(const TZufall&) const = default;
 };
 
+/// Scratch memory of the fast pictures. A window keeps one between pictures, so the
+/// large buffers are not requested from the system (and faulted in) every time.
+struct TRechenpuffer {
+    std::vector<double> Zahlen;
+    std::vector<std::uint8_t> Baender;
+};
+
 /// Tick spacing d and tick indices kmin..kmax of an axis.
 struct TTeilung {
     int d = 1;
@@ -81,6 +88,10 @@ double WinkelQuadratSchnell(double dx, double dy, int L, int M);
 
 /// Runs body(i) for i in [0, anzahl) on all cores; each index exactly once.
 void Parallel(int anzahl, const std::function<void(int)>& body);
+
+/// Text in the legacy "Symbol" face as the Unicode letters it shows there: "a" α,
+/// "J" ϑ, "y" ψ; other characters unchanged.
+std::string SymbolText(const std::string& text);
 
 /// Fills the whole bitmap with one colour (pen and brush of that colour, rectangle
 /// over the full width and height).

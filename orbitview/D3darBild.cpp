@@ -106,9 +106,9 @@ void D3Achsen(plat::Bitmap& bild)
     c.font.bold = false;
     c.font.face = "Symbol";
     c.font.color = plat::clBlack;
-    c.TextOut(W2 + 1, 5, "|y|");
+    c.TextOut(W2 + 1, 5, SymbolText("|y|"));
     c.font.color = Blau;
-    c.TextOut(W2 + 14, (3 * H) / 4 + 10, "J");
+    c.TextOut(W2 + 14, (3 * H) / 4 + 10, SymbolText("J"));
     c.font.face = "Arial";
     c.TextOut(W - 20, H - 20, "r");
     c.font.color = plat::clBlack;
@@ -180,6 +180,12 @@ void Zeichne3DEinfach(plat::Bitmap& bild, const TBildParameter& eingabe)
 
 void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe)
 {
+    TRechenpuffer puffer;
+    Zeichne3D(bild, eingabe, puffer);
+}
+
+void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuffer& puffer)
+{
     const TBildParameter p = Gesichert(eingabe);
     const Geometrie g = Masse(bild, p);
     Horizont horizont(g);
@@ -194,13 +200,30 @@ void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe)
     const std::vector<Zeile> zeilen = Zeilen(g);
     const int punkte = std::max(0, g.Wp - 9);
     // Densities of every drawn row on all cores, then the horizon pass in order.
-    std::vector<double> dichte(zeilen.size() * std::size_t(punkte));
+    std::vector<double>& dichte = puffer.Zahlen;
+    dichte.resize(zeilen.size() * std::size_t(punkte));
     Parallel(int(zeilen.size()), [&](int z) {
         double* ziel = dichte.data() + std::size_t(z) * punkte;
         const int dy = zeilen[z].j - g.cy;
         RadialQuadrateLinie(5 - g.cx, 1, dy, 0, punkte, g.s, p.N, p.L, ziel);
+        if (p.L == 0) {
+            for (int k = 0; k < punkte; ++k) {
+                const double v = ziel[k] * WinkelQuadratSchnell(5 + k - g.cx, dy, p.L, p.M);
+                ziel[k] = std::isfinite(v) ? v : 0.0;
+            }
+            return;
+        }
+        // The angles of the row, then their recurrences four at a time.
+        std::vector<double> P(static_cast<std::size_t>(punkte));
         for (int k = 0; k < punkte; ++k) {
-            const double v = ziel[k] * WinkelQuadratSchnell(5 + k - g.cx, dy, p.L, p.M);
+            const double dx = 5 + k - g.cx, dyd = dy;
+            const double theta = dyd != 0.0 ? std::atan(dx / dyd) : std::numbers::pi / 2;
+            P[std::size_t(k)] = std::cos(theta);
+        }
+        Winkelfaktoren(p.L, p.M, P.data(), P.data(), punkte);
+        for (int k = 0; k < punkte; ++k) {
+            const double Pk = P[std::size_t(k)];
+            const double v = ziel[k] * (Pk * Pk);
             ziel[k] = std::isfinite(v) ? v : 0.0;
         }
     });

@@ -19,6 +19,8 @@ void D3Achsen(plat::Bitmap& bild);
 void Zeichne3DEinfach(plat::Bitmap& bild, const TBildParameter& p);
 /// Fast surface; the same result as Zeichne3DEinfach.
 void Zeichne3D(plat::Bitmap& bild, const TBildParameter& p);
+/// The same with scratch memory kept by the caller.
+void Zeichne3D(plat::Bitmap& bild, const TBildParameter& p, TRechenpuffer& puffer);
 
 /// D of the surface (1.001 × radial × angular maximum); 0 when there is no density.
 double D3Normierung(const TBildParameter& p);

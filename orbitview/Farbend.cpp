@@ -30,6 +30,12 @@ TForm3::TForm3(TOrbitalZustand& zustand) : TKindFenster(zustand, kFensterFarbe, 
     Panel1->setGeometry(0, 178 - 27, 352, 27);
     Panel1->SetBevelOuter(plat::BevelCut::None);
     Panel1->SetBevelInner(plat::BevelCut::Lowered);
+    // The legend has the dialog colour, not the window's black.
+    Panel1->SetColor(plat::ButtonFace());
+    QPalette legendenFarben = Panel1->palette();
+    legendenFarben.setColor(QPalette::Window, plat::ButtonFace());
+    legendenFarben.setColor(QPalette::WindowText, Qt::black);
+    Panel1->setPalette(legendenFarben);
     plat::SetAlign(Panel1, plat::Align::Bottom);
 
     auto* label11 = new plat::Label(Panel1, "Farbskala(%):");

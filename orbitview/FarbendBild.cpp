@@ -121,6 +121,12 @@ void ZeichneFarbenEinfach(plat::Bitmap& bild, const TBildParameter& eingabe)
 
 void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& eingabe)
 {
+    TRechenpuffer puffer;
+    ZeichneFarben(bild, eingabe, puffer);
+}
+
+void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuffer& puffer)
+{
     const TBildParameter p = Gesichert(eingabe);
     FarbenLeer(bild);
     const Geometrie g = Masse(bild, p);
@@ -129,7 +135,8 @@ void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& eingabe)
         // Bands of the quarter, column x at index cx + 1 − x; one writer afterwards,
         // in the same order, since mirror images of neighbouring columns coincide.
         const int spalten = g.cx + 2, zeilen = g.cy + 2;
-        std::vector<std::uint8_t> band(std::size_t(spalten) * zeilen);
+        std::vector<std::uint8_t>& band = puffer.Baender;
+        band.resize(std::size_t(spalten) * zeilen);
         Parallel(spalten, [&](int i) {
             const int dx = 1 - i;
             std::uint8_t* ziel = band.data() + std::size_t(i) * zeilen;

@@ -37,6 +37,8 @@ void FarbenLeer(plat::Bitmap& bild);
 void ZeichneFarbenEinfach(plat::Bitmap& bild, const TBildParameter& p);
 /// Fast colour picture; the same result as ZeichneFarbenEinfach.
 void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& p);
+/// The same with scratch memory kept by the caller.
+void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& p, TRechenpuffer& puffer);
 
 /// The radial maximum the bands refer to and D (1.001 × radial × angular maximum).
 struct TFarbNormierung {

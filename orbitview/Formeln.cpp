@@ -118,4 +118,38 @@ double Winkelfaktor(int L, int M, double x)
     return cur;
 }
 
+void Winkelfaktoren(int L, int M, const double* x, double* ergebnis, int anzahl)
+{
+    if (M < -L || M > L) {
+        for (int j = 0; j < anzahl; ++j)
+            ergebnis[j] = 0.0;
+        return;
+    }
+    const int mu = std::abs(M);
+    int j = 0;
+    for (; j + 4 <= anzahl; j += 4) {
+        // The steps of Winkelfaktor, written out for four arguments at once.
+        double cur[4], prev[4];
+        for (int q = 0; q < 4; ++q) {
+            const double s = std::sqrt(1.0 - x[j + q] * x[j + q]);
+            cur[q] = Potenz(s, mu);
+            prev[q] = 0.0;
+        }
+        for (int k = mu; k <= L - 1; ++k) {
+            const double a = 2.0 * k + 1;
+            const double b = double(mu + k);
+            const double c = k - mu + 1;
+            for (int q = 0; q < 4; ++q) {
+                const double next = (a * x[j + q] * cur[q] - b * prev[q]) / c;
+                prev[q] = cur[q];
+                cur[q] = next;
+            }
+        }
+        for (int q = 0; q < 4; ++q)
+            ergebnis[j + q] = cur[q];
+    }
+    for (; j < anzahl; ++j)
+        ergebnis[j] = Winkelfaktor(L, M, x[j]);
+}
+
 } // namespace orbitview

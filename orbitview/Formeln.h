@@ -23,4 +23,8 @@ void Radialfaktoren(int N, int L, const double* r, double* ergebnis, int anzahl)
 /// that the start value of order |M| is sin^|M| θ. 0 when |M| > L.
 double Winkelfaktor(int L, int M, double x);
 
+/// Winkelfaktor(L, M, x[i]) for i < anzahl into ergebnis[i], bit for bit the same
+/// values, four recurrences side by side. `ergebnis` may be `x`.
+void Winkelfaktoren(int L, int M, const double* x, double* ergebnis, int anzahl);
+
 } // namespace orbitview

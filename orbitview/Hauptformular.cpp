@@ -91,6 +91,7 @@ TMainForm::TMainForm()
     setObjectName("MainForm");
     setWindowTitle("Orbitview -> Proton - Elektron");
     setGeometry(-1, 96, 759, 553);
+    setWindowIcon(QIcon(QPixmap::fromImage(Emblem())));
 
     auto* client = new QWidget(this);
     client->setObjectName("Client");
@@ -127,6 +128,8 @@ TMainForm::TMainForm()
     AboutBox = std::make_unique<TAboutBox>(this);
     Form1 = new TForm1(z);
     Form1->InRahmen(MdiArea);
+    for (QMdiSubWindow* sw : MdiArea->subWindowList())
+        sw->setWindowIcon(windowIcon());
 
     hilfe_ = std::make_unique<THilfe>(this);
     connect(BtnBottomDlg.get(), &TTeilchenDialog::HilfeVerlangt, this,
@@ -902,8 +905,13 @@ void TMainForm::Drucken1Click()
 {
     const QImage bild = Druckbild();
     // Without a usable printer the print dialog opens, where a printer or a PDF file
-    // can be chosen, instead of nothing happening.
-    if (!plat::PrintImageNow(bild))
+    // can be chosen, instead of nothing happening. A printer that does not exist is
+    // not tried first (nor a PDF printer without a file): a failed start would leave
+    // the printer unusable for the dialog.
+    QPrinter& drucker = plat::SharedPrinter();
+    const bool vorhanden = drucker.outputFormat() == QPrinter::PdfFormat ? !drucker.outputFileName().isEmpty()
+                                                                         : drucker.isValid();
+    if (!vorhanden || !plat::PrintImageNow(bild))
         plat::PrintImage(this, bild);
 }
 

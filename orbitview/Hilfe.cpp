@@ -7,12 +7,15 @@
 #include <QFileInfo>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
+#include <QHelpIndexModel>
 #include <QHelpIndexWidget>
 #include <QHelpLink>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -104,6 +107,11 @@ THilfeFenster::THilfeFenster(const QString& titel, const QString& qch, const QSt
     connect(anfrage, &QHelpSearchQueryWidget::search, this, [this, anfrage] { Suche(anfrage->searchInput()); });
     connect(ergebnis, &QHelpSearchResultWidget::requestShowLink, this, &THilfeFenster::ZeigeSeite);
 
+    connect(suche, &QHelpSearchEngine::indexingFinished, this, [this] { indiziert_ = true; });
+    // The index is built in the background: a keyword asked for meanwhile filters it
+    // once it is there.
+    connect(engine_->indexModel(), &QHelpIndexModel::indexCreated, this,
+            [this, index] { index->filterIndices(indexFilter_->text()); });
     if (bereit_) {
         engine_->contentModel()->createContents(QString());
         engine_->indexModel()->createIndex(QString());
@@ -207,6 +215,12 @@ THilfeFenster* THilfe::Oeffnen(const QString& name, QWidget* ueber)
             return nullptr;
         }
         fenster_.insert(name, f);
+        // New help windows open in the middle of the screen, each a little lower right.
+        if (const QScreen* s = QGuiApplication::primaryScreen()) {
+            const QRect frei = s->availableGeometry();
+            const int versatz = 24 * static_cast<int>(fenster_.size() - 1);
+            f->move(frei.center() - QPoint(f->width() / 2, f->height() / 2) + QPoint(versatz, versatz));
+        }
     }
     // A window of its own; while a modal dialog is open it becomes that dialog's
     // child window, otherwise the dialog would keep it from taking input.

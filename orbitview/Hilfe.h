@@ -29,6 +29,8 @@ public:
     ~THilfeFenster() override;
 
     bool Bereit() const { return bereit_; }
+    /// The full-text index is built (it is built in the background after opening).
+    bool Indiziert() const { return indiziert_; }
     /// Shows the first page of the contents.
     void ZeigeInhalt();
     /// Shows the index filtered to `wort` and the first page it names.
@@ -48,6 +50,7 @@ private:
     QTabWidget* reiter_ = nullptr;
     QLineEdit* indexFilter_ = nullptr;
     bool bereit_ = false;
+    bool indiziert_ = false;
 };
 
 class THilfe {

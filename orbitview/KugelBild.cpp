@@ -45,7 +45,7 @@ bool ZeichneKugel(plat::Bitmap& bild, const TBildParameter& eingabe)
     // The angle's letter ϑ.
     c.font.face = "Symbol";
     c.font.color = Blau;
-    c.TextOut(W2 + 8, H4, "J");
+    c.TextOut(W2 + 8, H4, SymbolText("J"));
 
     // Axes.
     c.pen = plat::Pen{};

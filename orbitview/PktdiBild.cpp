@@ -19,6 +19,61 @@ struct Geometrie {
     double s;
 };
 
+// P² of the quarter's pixels (dx, dy) = (−a, −b), column a at winkel + a·zeilen.
+// The angle depends on the quotient dx/dy alone, and (−a)/(−b) is the same double as
+// (−a/p)/(−b/p) for every common factor p. So with the columns done in order of a
+// (in doubling batches, each batch on all cores), every pixel whose a and b share a
+// prime p takes the value of (a/p, b/p), already computed, and only pixels with
+// coprime a and b evaluate the angle.
+void WinkelViertel(double* winkel, int spalten, int zeilen, int L, int M)
+{
+    auto spalte = [&](int a) {
+        double* w = winkel + std::size_t(a) * zeilen;
+        std::vector<char> fertig(static_cast<std::size_t>(zeilen), 0);
+        auto uebernimm = [&](int prim) {
+            const double* quelle = winkel + std::size_t(a / prim) * zeilen;
+            for (int b = 0; b < zeilen; b += prim) {
+                w[b] = quelle[b / prim];
+                fertig[std::size_t(b)] = 1;
+            }
+        };
+        int rest = a;
+        for (int prim = 2; prim * prim <= rest; ++prim)
+            if (rest % prim == 0) {
+                while (rest % prim == 0)
+                    rest /= prim;
+                uebernimm(prim);
+            }
+        if (rest > 1)
+            uebernimm(rest);   // the last prime factor (a itself when a is prime)
+        if (L == 0) {
+            for (int b = 0; b < zeilen; ++b)
+                if (!fertig[std::size_t(b)])
+                    w[b] = WinkelQuadratSchnell(-a, -b, L, M);
+            return;
+        }
+        // The remaining angles, their recurrences four at a time.
+        std::vector<int> offen;
+        std::vector<double> cosinus;
+        for (int b = 0; b < zeilen; ++b)
+            if (!fertig[std::size_t(b)]) {
+                const double dx = -a, dy = -b;
+                const double theta = dy != 0.0 ? std::atan(dx / dy) : std::numbers::pi / 2;
+                offen.push_back(b);
+                cosinus.push_back(std::cos(theta));
+            }
+        std::vector<double> P(cosinus.size());
+        Winkelfaktoren(L, M, cosinus.data(), P.data(), int(cosinus.size()));
+        for (std::size_t k = 0; k < offen.size(); ++k)
+            w[offen[k]] = P[k] * P[k];
+    };
+    for (int start = 0; start < spalten;) {
+        const int ende = std::min(spalten, start < 2 ? 2 : 2 * start);
+        Parallel(ende - start, [&](int k) { spalte(start + k); });
+        start = ende;
+    }
+}
+
 Geometrie Masse(const plat::Bitmap& bild, const TBildParameter& p)
 {
     Geometrie g;
@@ -125,21 +180,31 @@ void ZeichnePunktdichteEinfach(plat::Bitmap& bild, const TBildParameter& eingabe
 
 void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufall& zufall)
 {
+    TRechenpuffer puffer;
+    ZeichnePunktdichte(bild, eingabe, zufall, puffer);
+}
+
+void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufall& zufall,
+                        TRechenpuffer& puffer)
+{
     const TBildParameter p = Gesichert(eingabe);
     PunktdichteLeer(bild);
     const Geometrie g = Masse(bild, p);
     const double D = PunktNormierung(p);
     if (D > 0.0 && g.s > 0.0) {
-        // Densities of the upper-left quarter on all cores, column x at index cx − x.
+        // Densities of the upper-left quarter on all cores, column x at index a = cx − x,
+        // row y at index b = cy − y: the angular part first, then the radial part.
         const int spalten = g.cx + 1, zeilen = g.cy + 1;
-        std::vector<double> dichte(std::size_t(spalten) * zeilen);
-        Parallel(spalten, [&](int i) {
-            const int dx = -i;
-            double* ziel = dichte.data() + std::size_t(i) * zeilen;
-            RadialQuadrateLinie(dx, 0, 0, -1, zeilen, g.s, p.N, p.L, ziel);
-            for (int j = 0; j < zeilen; ++j) {
-                const double v = ziel[j] * WinkelQuadratSchnell(dx, -j, p.L, p.M);
-                ziel[j] = std::isfinite(v) ? v : 0.0;
+        std::vector<double>& dichte = puffer.Zahlen;
+        dichte.resize(std::size_t(spalten) * zeilen);
+        WinkelViertel(dichte.data(), spalten, zeilen, p.L, p.M);
+        Parallel(spalten, [&](int a) {
+            double* ziel = dichte.data() + std::size_t(a) * zeilen;
+            std::vector<double> R2(static_cast<std::size_t>(zeilen));
+            RadialQuadrateLinie(-a, 0, 0, -1, zeilen, g.s, p.N, p.L, R2.data());
+            for (int b = 0; b < zeilen; ++b) {
+                const double v = R2[std::size_t(b)] * ziel[b];
+                ziel[b] = std::isfinite(v) ? v : 0.0;
             }
         });
         // Random numbers in the same order, one pass, straight into the rows. A trial

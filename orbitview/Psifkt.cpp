@@ -5,7 +5,9 @@
 #include "platform/CanvasQt.h"
 
 #include <QMdiSubWindow>
-#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 
 namespace orbitview {
 
@@ -19,7 +21,7 @@ TForm4::TForm4(TOrbitalZustand& zustand) : TKindFenster(zustand, kKeinFenster, n
     Image1->SetCenter(true);
     Image1->SetStretch(true);
 
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new QTextEdit(this);
     Memo1->setObjectName("Memo1");
     Memo1->setReadOnly(true);
     Memo1->setGeometry(0, 0, 125, 41);
@@ -33,6 +35,12 @@ TForm4::TForm4(TOrbitalZustand& zustand) : TKindFenster(zustand, kKeinFenster, n
     pal.setColor(QPalette::Text, Qt::black);
     Memo1->setPalette(pal);
     Memo1->setPlainText("Wellenfunktion \nnicht\nexplizit gespeichert");
+    // Three lines in the 41 pixels of the memo: 13-pixel lines for the 13-pixel font.
+    QTextCursor alles(Memo1->document());
+    alles.select(QTextCursor::Document);
+    QTextBlockFormat zeilen;
+    zeilen.setLineHeight(13, QTextBlockFormat::FixedHeight);
+    alles.mergeBlockFormat(zeilen);
     Memo1->hide();
 }
 

@@ -4,7 +4,7 @@
 
 #include "orbitview/Kindfenster.h"
 
-class QPlainTextEdit;
+class QTextEdit;
 
 namespace orbitview {
 
@@ -22,7 +22,7 @@ public:
     /// The resource name for the current state ("Formel21m1").
     QString Bildname() const;
 
-    QPlainTextEdit* Memo1 = nullptr;
+    QTextEdit* Memo1 = nullptr;
 };
 
 } // namespace orbitview

@@ -16,6 +16,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <climits>
 
 namespace plat {
 
@@ -153,6 +154,41 @@ bool PrintImage(QWidget* parent, const QImage& image, QPageLayout::Orientation o
 }
 
 bool PrintImageNow(const QImage& image) { return PrintOn(SharedPrinter(), image); }
+
+bool ChoosePrinter(QWidget* parent, QPageLayout::Orientation orientation)
+{
+    QPrinter& printer = SharedPrinter();
+    printer.setPageOrientation(orientation);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("Druckdialog"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+int PrinterPageWidth()
+{
+    QPrinter& printer = SharedPrinter();
+    return printer.pageLayout().paintRectPixels(printer.resolution()).width();
+}
+
+QRect PrintTargetAt(QSize imageSize, QPoint topLeft, int width)
+{
+    if (imageSize.isEmpty() || width <= 0)
+        return QRect(topLeft, QSize(0, 0));
+    const long long height = static_cast<long long>(imageSize.height()) * width / imageSize.width();
+    return QRect(topLeft, QSize(width, static_cast<int>(std::min<long long>(height, INT_MAX))));
+}
+
+bool PrintImageAt(const QImage& image, QPoint topLeft, int width)
+{
+    const QRect target = PrintTargetAt(image.size(), topLeft, width);
+    if (target.isEmpty())
+        return false;
+    QPainter p;
+    if (!p.begin(&SharedPrinter()))
+        return false;
+    p.drawImage(target, image);
+    return p.end();
+}
 
 bool PrinterSetup(QWidget* parent)
 {

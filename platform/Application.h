@@ -74,6 +74,23 @@ bool PrintImage(QWidget* parent, const QImage& image,
 /// scaled to fit the page). Returns false when the printer cannot be opened.
 bool PrintImageNow(const QImage& image);
 
+/// Sets the shared printer's orientation and shows the print dialog; true when the
+/// user confirmed (then print with PrintImageAt, which asks nothing).
+bool ChoosePrinter(QWidget* parent, QPageLayout::Orientation orientation = QPageLayout::Portrait);
+
+/// Width of the shared printer's printable area in printer pixels (the legacy
+/// Printer.PageWidth), for placing a picture with PrintImageAt.
+int PrinterPageWidth();
+
+/// Where an image of `imageSize` goes when placed at `topLeft`, `width` wide, with its
+/// aspect kept (height = image height * width / image width, cut to whole pixels).
+QRect PrintTargetAt(QSize imageSize, QPoint topLeft, int width);
+
+/// Prints `image` as one page on the shared printer without asking, placed by
+/// PrintTargetAt (printer pixels of the printable area). False when the printer
+/// cannot be opened or the picture is empty.
+bool PrintImageAt(const QImage& image, QPoint topLeft, int width);
+
 /// The printer set-up dialog (paper, orientation) on the shared printer.
 /// Returns true when confirmed.
 bool PrinterSetup(QWidget* parent);

@@ -6,8 +6,11 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace plat {
 
@@ -26,6 +29,42 @@ const std::vector<FaceSubstitution>& FaceSubstitutions()
         {"Symbol", "DejaVu Sans"},           {"Arial", "Liberation Sans"},
     };
     return table;
+}
+
+std::string SymbolText(const std::string& text)
+{
+    // The Symbol font's ASCII positions 0x20..0x7E as Unicode (0 = unchanged).
+    static constexpr char32_t kSymbol[95] = {
+        0,      0,      U'∀',   0,      U'∃',   0,      0,      U'∋',   // space ! " # $ % & '
+        0,      0,      U'∗',   0,      0,      U'−',   0,      0,      // ( ) * + , - . /
+        0,      0,      0,      0,      0,      0,      0,      0,      // 0..7
+        0,      0,      0,      0,      0,      0,      0,      0,      // 8 9 : ; < = > ?
+        U'≅',   U'Α',   U'Β',   U'Χ',   U'Δ',   U'Ε',   U'Φ',   U'Γ',   // @ A..G
+        U'Η',   U'Ι',   U'ϑ',   U'Κ',   U'Λ',   U'Μ',   U'Ν',   U'Ο',   // H..O
+        U'Π',   U'Θ',   U'Ρ',   U'Σ',   U'Τ',   U'Υ',   U'ς',   U'Ω',   // P..W
+        U'Ξ',   U'Ψ',   U'Ζ',   0,      U'∴',   0,      U'⊥',   0,      // X Y Z [ \ ] ^ _
+        0,      U'α',   U'β',   U'χ',   U'δ',   U'ε',   U'φ',   U'γ',   // ` a..g
+        U'η',   U'ι',   U'ϕ',   U'κ',   U'λ',   U'μ',   U'ν',   U'ο',   // h..o
+        U'π',   U'θ',   U'ρ',   U'σ',   U'τ',   U'υ',   U'ϖ',   U'ω',   // p..w
+        U'ξ',   U'ψ',   U'ζ',   0,      0,      0,      U'∼',           // x y z { | } ~
+    };
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        const char32_t u = (c >= 0x20 && c <= 0x7E) ? kSymbol[c - 0x20] : 0;
+        if (u == 0) {
+            out += ch;
+        } else if (u < 0x800) {
+            out += static_cast<char>(0xC0 | (u >> 6));
+            out += static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (u >> 12));
+            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+    return out;
 }
 
 std::string SubstituteFace(const std::string& legacyFace)
@@ -75,7 +114,9 @@ QFont MakeFont(const Font& f)
     q.setPixelSize(f.pixelSize > 0 ? f.pixelSize : 1);
     q.setBold(f.bold);
     q.setItalic(f.italic);
-    q.setStyleStrategy(QFont::NoAntialias);
+    // Grayscale smoothing, as a desktop with font smoothing shows text; no colour
+    // fringes, so pictures do not depend on the screen's subpixel order.
+    q.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
     q.setKerning(false);
     return q;
 }
@@ -114,7 +155,7 @@ const std::vector<int>& Pattern(PenStyle s)
     }
 }
 
-bool PatternOn(PenStyle s, int pos)
+bool PatternOn(PenStyle s, long long pos)
 {
     const auto& p = Pattern(s);
     if (p.empty())
@@ -122,11 +163,11 @@ bool PatternOn(PenStyle s, int pos)
     int total = 0;
     for (int v : p)
         total += v;
-    pos %= total;
+    int rest = static_cast<int>(pos % total);
     for (std::size_t i = 0; i < p.size(); ++i) {
-        if (pos < p[i])
+        if (rest < p[i])
             return i % 2 == 0;
-        pos -= p[i];
+        rest -= p[i];
     }
     return true;
 }
@@ -168,28 +209,122 @@ void Canvas::Plot(int x, int y, std::uint32_t rgb, bool notXor)
         line[x] = rgb;
 }
 
-void Canvas::BresenhamLine(Point a, Point b, int& patternPos)
+namespace {
+
+// 128-bit arithmetic for the exact jump into a line of up to 2^33 steps.
+__extension__ using Int128 = __int128;
+
+/// floor(n / d) and ceil(n / d) for d > 0.
+Int128 FloorDiv(Int128 n, Int128 d)
 {
-    // All pixels from a up to, but not including, b.
+    const Int128 q = n / d;
+    return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+Int128 CeilDiv(Int128 n, Int128 d)
+{
+    const Int128 q = n / d;
+    return (n % d != 0 && n > 0) ? q + 1 : q;
+}
+
+/// The steps k (half-open) at which one coordinate, start + step * k, lies in [0, limit).
+void KeepInside(std::int64_t start, int step, std::int64_t limit, Int128& lo, Int128& hi)
+{
+    if (step > 0) {
+        lo = std::max<Int128>(lo, -start);
+        hi = std::min<Int128>(hi, limit - start);
+    } else {
+        lo = std::max<Int128>(lo, start - limit + 1);
+        hi = std::min<Int128>(hi, start + 1);
+    }
+}
+
+} // namespace
+
+void Canvas::BresenhamLine(Point a, Point b, long long& patternPos)
+{
+    // The pixels from a up to, but not including, b, as the all-octant Bresenham loop
+    //   e2 = 2 err; if (e2 >= dy) { err += dy; x += sx; } if (e2 <= dx) { err += dx; y += sy; }
+    // with dx = |bx - ax|, dy = -|by - ay|, err = dx + dy sets them, one pixel per step.
+    // Along the major axis every step moves; after k steps the minor axis has moved
+    // floor((2 minor k + major) / (2 major)) times. That closed form lets the loop start
+    // at the first step inside the bitmap and stop after the last, whatever the length.
+    const std::int64_t A = std::abs(std::int64_t(b.x) - a.x);
+    const std::int64_t B = std::abs(std::int64_t(b.y) - a.y);
+    const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
+    const std::int64_t steps = std::max(A, B);
+    const long long firstPos = patternPos;
+    patternPos += steps; // the pattern runs on along the invisible part too
+    QImage& img = owner_.impl().image;
+    const int width = img.width(), height = img.height();
+    if (steps == 0 || width <= 0 || height <= 0)
+        return;
+
+    const bool xMajor = A >= B;
+    const std::int64_t major = steps, minor = xMajor ? B : A;
+    const std::int64_t majorStart = xMajor ? a.x : a.y, minorStart = xMajor ? a.y : a.x;
+    const int majorStep = xMajor ? sx : sy, minorStep = xMajor ? sy : sx;
+
+    Int128 lo = 0, hi = steps;
+    KeepInside(majorStart, majorStep, xMajor ? width : height, lo, hi);
+    // The minor moves j in [jlo, jhi) keep the minor coordinate inside; the first step
+    // with at least J minor moves is ceil(major (2J - 1) / (2 minor)).
+    Int128 jlo = std::numeric_limits<std::int64_t>::min(), jhi = std::numeric_limits<std::int64_t>::max();
+    KeepInside(minorStart, minorStep, xMajor ? height : width, jlo, jhi);
+    if (minor == 0) {
+        if (jlo > 0 || jhi <= 0)
+            return;
+    } else {
+        lo = std::max(lo, CeilDiv(Int128(major) * (2 * jlo - 1), 2 * Int128(minor)));
+        hi = std::min(hi, CeilDiv(Int128(major) * (2 * jhi - 1), 2 * Int128(minor)));
+    }
+    if (lo >= hi)
+        return;
+
+    // The loop's state at step lo: after i moves in x and j in y, err = dx (1 + j) + dy (1 + i).
+    const std::int64_t k0 = static_cast<std::int64_t>(lo);
+    const std::int64_t count = static_cast<std::int64_t>(hi - lo);
+    const std::int64_t moved = static_cast<std::int64_t>(FloorDiv(2 * Int128(minor) * k0 + major, 2 * Int128(major)));
+    const std::int64_t xMoves = xMajor ? k0 : moved, yMoves = xMajor ? moved : k0;
+    std::int64_t err = static_cast<std::int64_t>(Int128(A) * (1 + yMoves) - Int128(B) * (1 + xMoves));
+    std::int64_t x = a.x + sx * xMoves, y = a.y + sy * yMoves;
+
     const bool notXor = pen.mode == PenMode::NotXor;
+    const bool solid = Pattern(pen.style).empty();
     const std::uint32_t rgb = pen.color.Rgb32();
-    int dx = std::abs(b.x - a.x), sx = a.x < b.x ? 1 : -1;
-    int dy = -std::abs(b.y - a.y), sy = a.y < b.y ? 1 : -1;
-    int err = dx + dy;
-    int x = a.x, y = a.y;
-    while (!(x == b.x && y == b.y)) {
-        if (PatternOn(pen.style, patternPos))
-            Plot(x, y, rgb, notXor);
-        ++patternPos;
-        const int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x += sx; }
-        if (e2 <= dx) { err += dx; y += sy; }
+    auto* bits = reinterpret_cast<std::uint32_t*>(img.bits());
+    const std::int64_t stride = img.bytesPerLine() / 4;
+    for (std::int64_t k = 0; k < count; ++k) {
+        if ((solid || PatternOn(pen.style, firstPos + k0 + k)) && x >= 0 && y >= 0 && x < width && y < height) {
+            std::uint32_t& px = bits[y * stride + x];
+            px = notXor ? 0xFF000000u | (~(rgb ^ px) & 0x00FFFFFFu) : rgb;
+        }
+        const std::int64_t e2 = 2 * err;
+        if (e2 >= -B) {
+            err -= B;
+            x += sx;
+        }
+        if (e2 <= A) {
+            err += A;
+            y += sy;
+        }
     }
 }
 
 void Canvas::LineTo(int x, int y)
 {
-    Polyline({penPos_, Point{x, y}});
+    if (pen.style != PenStyle::Clear) {
+        if (pen.width <= 1) {
+            owner_.impl().Flush();
+            long long pos = 0;
+            BresenhamLine(penPos_, Point{x, y}, pos);
+        } else {
+            QPainter& p = owner_.impl().Painter();
+            Prepare(p, *this, false);
+            const QPoint ends[2] = {QPoint(penPos_.x, penPos_.y), QPoint(x, y)};
+            p.drawPolyline(ends, 2);
+        }
+    }
+    penPos_ = {x, y};
 }
 
 void Canvas::Polyline(const std::vector<Point>& points)
@@ -199,7 +334,7 @@ void Canvas::Polyline(const std::vector<Point>& points)
     if (pen.style != PenStyle::Clear) {
         if (pen.width <= 1) {
             owner_.impl().Flush();
-            int pos = 0;
+            long long pos = 0;
             for (std::size_t i = 1; i < points.size(); ++i)
                 BresenhamLine(points[i - 1], points[i], pos);
         } else {
@@ -288,26 +423,31 @@ ArcAngles Angles(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     return {static_cast<int>(std::lround(a3 * 16)), static_cast<int>(std::lround(span * 16))};
 }
 
+/// Pie (filled with the brush) or arc of the ellipse in the box, between two rays.
+void ArcShape(Bitmap::Impl& bitmap, const Canvas& c, bool pie, int x1, int y1, int x2, int y2, int x3, int y3,
+              int x4, int y4)
+{
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    const auto a = Angles(x1, y1, x2, y2, x3, y3, x4, y4);
+    QPainter& p = bitmap.Painter();
+    Prepare(p, c, pie);
+    if (pie)
+        p.drawPie(EllipseBox(x1, y1, x2, y2), a.start16, a.span16);
+    else
+        p.drawArc(EllipseBox(x1, y1, x2, y2), a.start16, a.span16);
+}
+
 } // namespace
 
 void Canvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
-    if (x2 <= x1 || y2 <= y1)
-        return;
-    const auto a = Angles(x1, y1, x2, y2, x3, y3, x4, y4);
-    QPainter& p = owner_.impl().Painter();
-    Prepare(p, *this, true);
-    p.drawPie(EllipseBox(x1, y1, x2, y2), a.start16, a.span16);
+    ArcShape(owner_.impl(), *this, true, x1, y1, x2, y2, x3, y3, x4, y4);
 }
 
 void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
-    if (x2 <= x1 || y2 <= y1)
-        return;
-    const auto a = Angles(x1, y1, x2, y2, x3, y3, x4, y4);
-    QPainter& p = owner_.impl().Painter();
-    Prepare(p, *this, false);
-    p.drawArc(EllipseBox(x1, y1, x2, y2), a.start16, a.span16);
+    ArcShape(owner_.impl(), *this, false, x1, y1, x2, y2, x3, y3, x4, y4);
 }
 
 void Canvas::SetPixel(int x, int y, Color c)
@@ -324,9 +464,19 @@ Color Canvas::Pixel(int x, int y) const
     return Color::FromRgb32(img.pixel(x, y));
 }
 
+namespace {
+
+/// The characters to draw for `text` in the canvas font (the Symbol face shows Greek).
+QString ShownText(const Font& font, const std::string& text)
+{
+    return QString::fromStdString(font.face == "Symbol" ? SymbolText(text) : text);
+}
+
+} // namespace
+
 void Canvas::TextOut(int x, int y, const std::string& text)
 {
-    const QString s = QString::fromStdString(text);
+    const QString s = ShownText(font, text);
     QPainter& p = owner_.impl().Painter();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const QFont f = MakeFont(font);
@@ -335,13 +485,16 @@ void Canvas::TextOut(int x, int y, const std::string& text)
     if (brush.style == BrushStyle::Solid)
         p.fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), Q(brush.color));
     p.setPen(Q(font.color));
+    // Only the glyphs are smoothed; lines and shapes stay aliased.
+    p.setRenderHint(QPainter::TextAntialiasing, true);
     p.drawText(QPoint(x, y + fm.ascent()), s);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
     penPos_ = {x + fm.horizontalAdvance(s), y};
 }
 
 int Canvas::TextWidth(const std::string& text) const
 {
-    return QFontMetrics(MakeFont(font)).horizontalAdvance(QString::fromStdString(text));
+    return QFontMetrics(MakeFont(font)).horizontalAdvance(ShownText(font, text));
 }
 
 int Canvas::TextHeight(const std::string&) const

@@ -3,7 +3,7 @@
 /// pen, brush and font state, rectangles with exclusive right/bottom edges, pie and
 /// arc by bounding box and two rays, lines that leave out their end pixel, an
 /// inverting (not-xor) pen mode, text placed by its top-left corner.
-/// Antialiasing is off everywhere. No Qt type in this header (the bitmap holds a
+/// Antialiasing is off for lines and shapes; text is smoothed in grays. No Qt type in this header (the bitmap holds a
 /// QImage behind a pimpl; platform/CanvasQt.h bridges to Qt for the windows).
 
 #include <cstdint>
@@ -71,6 +71,12 @@ struct FaceSubstitution {
 const std::vector<FaceSubstitution>& FaceSubstitutions();
 /// The Debian font that stands in for a legacy face name (unknown names stay).
 std::string SubstituteFace(const std::string& legacyFace);
+/// Text written in the legacy "Symbol" face as the Unicode characters its glyphs show
+/// (UTF-8): Latin letters become Greek ("a" -> α, "J" -> ϑ, "y" -> ψ, "W" -> Ω, ...),
+/// and the few ASCII signs the face draws differently become their symbols ("-" ->
+/// −, "\"" -> ∀, "$" -> ∃, ...). Other characters stay. The canvas applies it to
+/// text in the "Symbol" face (TextOut, TextWidth).
+std::string SymbolText(const std::string& text);
 
 class Bitmap;
 
@@ -90,6 +96,8 @@ public:
 
     void MoveTo(int x, int y) { penPos_ = {x, y}; }
     /// Line from the pen position to (x,y); the end pixel is not drawn (width 1).
+    /// Width 1 costs only the pixels inside the bitmap, for any length (coordinates
+    /// anywhere in the int range), and allocates nothing.
     void LineTo(int x, int y);
     Point PenPos() const { return penPos_; }
     /// Connected lines in one call: joints are drawn once, also in not-xor mode.
@@ -125,7 +133,7 @@ private:
     friend class Bitmap;
     explicit Canvas(Bitmap& owner) : owner_(owner) {}
     void Plot(int x, int y, std::uint32_t rgb, bool notXor);
-    void BresenhamLine(Point a, Point b, int& patternPos);
+    void BresenhamLine(Point a, Point b, long long& patternPos);
     Bitmap& owner_;
     Point penPos_{};
 };

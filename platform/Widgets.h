@@ -60,6 +60,20 @@ class MouseArea : public QWidget {
 public:
     explicit MouseArea(QWidget* parent = nullptr);
 
+    /// Dragging with the left button (off by default): once the mouse has moved
+    /// DragThreshold() pixels or more along either axis from where the button went
+    /// down, DragStart is emitted, DragOver follows every move, the drag cursor shows,
+    /// and the release ends it with DragEnd instead of Click.
+    void SetDragEnabled(bool on) { dragEnabled_ = on; }
+    bool DragEnabled() const { return dragEnabled_; }
+    /// Pixels the mouse must move before a drag starts (default 5; at least 1).
+    void SetDragThreshold(int pixels) { dragThreshold_ = pixels < 1 ? 1 : pixels; }
+    int DragThreshold() const { return dragThreshold_; }
+    /// Cursor shown while dragging (default: the pointing hand).
+    void SetDragCursor(Qt::CursorShape shape) { dragCursor_ = shape; }
+    Qt::CursorShape DragCursor() const { return dragCursor_; }
+    bool Dragging() const { return dragging_; }
+
 signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     /// `buttons` are the buttons held during the move.
@@ -67,8 +81,14 @@ signals:
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     /// The mouse has left the control.
     void MouseLeave();
-    /// Left button pressed and released over the control.
+    /// Left button pressed and released over the control (not after a drag).
     void Click();
+    /// A drag has begun; (x,y) is where the left button went down.
+    void DragStart(int x, int y);
+    /// The mouse moved during a drag; (x,y) is where it is now (may be outside).
+    void DragOver(int x, int y);
+    /// The left button was released after a drag at (x,y).
+    void DragEnd(int x, int y);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -78,8 +98,16 @@ protected:
     void leaveEvent(QEvent* e) override;
 
 private:
+    void EndDrag(int x, int y);
     bool leftPressed_ = false;
     bool inside_ = false;
+    bool dragEnabled_ = false;
+    bool dragging_ = false;
+    int dragThreshold_ = 5;
+    Qt::CursorShape dragCursor_ = Qt::PointingHandCursor;
+    QPoint pressPos_;
+    bool hadCursor_ = false;
+    QCursor cursorBefore_;
 };
 
 // ---------------------------------------------------------------------------------
@@ -606,6 +634,14 @@ public:
     int ShowModal();
     /// Shows the window without waiting.
     void Show() { show(); }
+    /// Shows the window without waiting and paints it at once (RepaintNow), for wait
+    /// and progress windows shown before a long computation.
+    void ShowNonModal();
+    /// Paints the window and its controls now, from inside a running handler: window
+    /// events that bring it on screen are handled, but no user input and no timer
+    /// (clicks and ticks wait until the handler has returned). Events already posted
+    /// (queued calls, also from worker threads) are delivered.
+    void RepaintNow();
     /// Asks CloseQuery and closes if allowed.
     void Close() { close(); }
     /// Sets the result and closes through CloseQuery (the legacy ModalResult).

@@ -3,6 +3,10 @@
 #include "platform/WidgetsPrivate.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QWindow>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -99,6 +103,29 @@ int Form::ShowModal()
     const int result = exec();
     modal_ = false;
     return result;
+}
+
+void Form::ShowNonModal()
+{
+    show();
+    RepaintNow();
+}
+
+void Form::RepaintNow()
+{
+    if (!isVisible())
+        return;
+    constexpr auto kFlags = QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers
+                            | QEventLoop::X11ExcludeTimers; // honoured by both Unix event dispatchers
+    QCoreApplication::processEvents(kFlags);
+    // A window just shown is mapped by the window system a moment later.
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < 500) {
+        QThread::msleep(2);
+        QCoreApplication::processEvents(kFlags);
+    }
+    repaint();
 }
 
 QImage Form::ClientImage() { return grab().toImage(); }

@@ -17,6 +17,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 namespace plat {
@@ -30,8 +31,10 @@ MouseArea::MouseArea(QWidget* parent) : QWidget(parent) { setMouseTracking(true)
 void MouseArea::mousePressEvent(QMouseEvent* e)
 {
     const QPoint p = e->position().toPoint();
-    if (e->button() == Qt::LeftButton)
+    if (e->button() == Qt::LeftButton) {
         leftPressed_ = true;
+        pressPos_ = p;
+    }
     emit MouseDown(e->button(), e->modifiers(), p.x(), p.y());
 }
 
@@ -47,6 +50,28 @@ void MouseArea::mouseMoveEvent(QMouseEvent* e)
         inside_ = true;
     }
     emit MouseMove(e->buttons(), e->modifiers(), p.x(), p.y());
+    if (!dragEnabled_ || !leftPressed_ || !(e->buttons() & Qt::LeftButton))
+        return;
+    if (!dragging_ && (std::abs(p.x() - pressPos_.x()) >= dragThreshold_
+                       || std::abs(p.y() - pressPos_.y()) >= dragThreshold_)) {
+        dragging_ = true;
+        hadCursor_ = testAttribute(Qt::WA_SetCursor);
+        cursorBefore_ = cursor();
+        setCursor(dragCursor_);
+        emit DragStart(pressPos_.x(), pressPos_.y());
+    }
+    if (dragging_)
+        emit DragOver(p.x(), p.y());
+}
+
+void MouseArea::EndDrag(int x, int y)
+{
+    dragging_ = false;
+    if (hadCursor_)
+        setCursor(cursorBefore_);
+    else
+        unsetCursor();
+    emit DragEnd(x, y);
 }
 
 void MouseArea::mouseReleaseEvent(QMouseEvent* e)
@@ -55,7 +80,9 @@ void MouseArea::mouseReleaseEvent(QMouseEvent* e)
     emit MouseUp(e->button(), e->modifiers(), p.x(), p.y());
     if (e->button() == Qt::LeftButton && leftPressed_) {
         leftPressed_ = false;
-        if (rect().contains(p))
+        if (dragging_)
+            EndDrag(p.x(), p.y());
+        else if (rect().contains(p))
             emit Click();
     }
 }

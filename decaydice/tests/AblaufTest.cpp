@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numeric>
 
 namespace {
@@ -34,6 +35,24 @@ void Neu(TAblauf& a, const Einstellung& e)
     z.Darstellungsart = e.darstellung;
     z.GroesseBeibehalten = e.darstellung == TDarstellung::Behalten || e.groesseBeibehalten;
     a.Neu();
+}
+
+/// Ten abstract dice that all score, started without breakpoints: `jeTeilschritt`
+/// sees the run after "Start" (s = 0) and after each transition to sub-steps 2..6.
+void ZehnTreffer(TDarstellung d, const std::function<void(const TAblauf&, int s)>& jeTeilschritt)
+{
+    TAblauf a(FesteSaat);
+    Neu(a, {TWuerfeltyp::Abstrakt, kImmer, 10, d});
+    a.Haltepunkte = THaltepunkte::Keine;
+    a.Knopf2();
+    for (int s = 0; s < 6; ++s) {
+        if (s > 0)
+            a.WeiterImAblauf();
+        jeTeilschritt(a, s);
+    }
+    // The closing transition ends the run: every die scored.
+    a.WeiterImAblauf();
+    jeTeilschritt(a, 6);
 }
 
 /// Counts the pixels of one colour in the dice field.
@@ -186,26 +205,21 @@ TEST(Ablauf, StatuszeilenJeTeilschrittUndDarstellung)
           "Noch nicht \"zerfallen\" sind 0 Würfel"}},
     };
     for (const Fall& f : faelle) {
-        TAblauf a(FesteSaat);
-        Neu(a, {TWuerfeltyp::Abstrakt, kImmer, 10, f.d});
-        a.Haltepunkte = THaltepunkte::Keine;
-        a.Knopf2();
-        for (int s = 0; s < 6; ++s) {
-            if (s > 0)
-                a.WeiterImAblauf();
+        ZehnTreffer(f.d, [&](const TAblauf& a, int s) {
             const TAnzeige t = a.Anzeige();
-            EXPECT_EQ(t.Status1, "Schritt 1:");
-            EXPECT_EQ(t.Status2, f.status[static_cast<std::size_t>(s)]) << s;
-            EXPECT_EQ(t.Schritte, "0");
-            EXPECT_EQ(t.Uebrig, "10");
-        }
-        a.WeiterImAblauf();
-        const TAnzeige t = a.Anzeige();
-        EXPECT_EQ(t.Status1, "Ende nach 1 Schritten:");
-        EXPECT_EQ(t.Status2, f.d == TDarstellung::Wegnehmen ? "Keine Würfel mehr übrig!"
-                                                             : "Alle Würfel sind \"zerfallen\"!");
-        EXPECT_EQ(t.Knopf2, "-");
-        EXPECT_FALSE(t.Knopf2Aktiv);
+            if (s < 6) {
+                EXPECT_EQ(t.Status1, "Schritt 1:");
+                EXPECT_EQ(t.Status2, f.status[static_cast<std::size_t>(s)]) << s;
+                EXPECT_EQ(t.Schritte, "0");
+                EXPECT_EQ(t.Uebrig, "10");
+                return;
+            }
+            EXPECT_EQ(t.Status1, "Ende nach 1 Schritten:");
+            EXPECT_EQ(t.Status2, f.d == TDarstellung::Wegnehmen ? "Keine Würfel mehr übrig!"
+                                                                 : "Alle Würfel sind \"zerfallen\"!");
+            EXPECT_EQ(t.Knopf2, "-");
+            EXPECT_FALSE(t.Knopf2Aktiv);
+        });
     }
 }
 
@@ -320,18 +334,14 @@ TEST(Ablauf, DasFeldZeigtDenTeilschritt)
         {TDarstellung::Behalten, {"n", "n", "n", "r", "g", "g"}},
     };
     for (const Fall& f : faelle) {
-        TAblauf a(FesteSaat);
-        Neu(a, {TWuerfeltyp::Abstrakt, kImmer, 10, f.d});
-        a.Haltepunkte = THaltepunkte::Keine;
-        a.Knopf2();
-        for (int s = 0; s < 6; ++s) {
-            if (s > 0)
-                a.WeiterImAblauf();
-            const std::string b = f.bild[static_cast<std::size_t>(s)];
+        ZehnTreffer(f.d, [&](const TAblauf& a, int s) {
+            // After the end: no die left, or every die grey.
+            const std::string b = s < 6 ? f.bild[static_cast<std::size_t>(s)]
+                                        : f.d == TDarstellung::Wegnehmen ? "l" : "g";
             EXPECT_EQ(Pixel(a.Feld(), WuerfelNormal) > 0, b == "n") << s;
             EXPECT_EQ(Pixel(a.Feld(), WuerfelTreffer) > 0, b == "r") << s;
             EXPECT_EQ(Pixel(a.Feld(), WuerfelZerfallen) > 0, b == "g") << s;
-        }
+        });
     }
 }
 

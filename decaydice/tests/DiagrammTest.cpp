@@ -152,27 +152,28 @@ struct Skala {
     std::uint8_t einheit; // unit of Zeitbereich, ZeitMax and ZeitTeilung
     double zeitbereich, zeitMax, zeitTeilung;
     int zeitStriche;
+    double faktor;        // throws on the time axis: ZeitMax / time per throw
 };
 
 TEST(DiagrammSkala, BereicheInSchrittenUndZeit)
 {
     const Skala faelle[] = {
         // 500 Laplace dice, 1 s: ln(1.5/500)/ln(5/6) = 31.86.
-        {"Laplace", 500, 1.0 / 6, Zeit(2, 1), 2, 32, 35, 5, 7, 2, 32, 35, 5, 7},
+        {"Laplace", 500, 1.0 / 6, Zeit(2, 1), 2, 32, 35, 5, 7, 2, 32, 35, 5, 7, 35},
         // A run longer than expected: 40 values set the range.
-        {"lang", 500, 1.0 / 6, Zeit(2, 1), 40, 40, 40, 5, 8, 2, 40, 40, 5, 8},
+        {"lang", 500, 1.0 / 6, Zeit(2, 1), 40, 40, 40, 5, 8, 2, 40, 40, 5, 8, 40},
         // Rn220: 234.67 -> 235 throws of 2 s = 470 s = 7.83 min -> 8,0 min in ticks of 1 min.
-        {"Rn220", 500, kRn220, Zeit(2, 2), 2, 235, 250, 50, 5, 3, 470.0 / 60, 8, 1, 8},
+        {"Rn220", 500, kRn220, Zeit(2, 2), 2, 235, 250, 50, 5, 3, 470.0 / 60, 8, 1, 8, 240},
         // C14: 480.2 -> 480 throws of 100 a = 48000 a -> 50000 a in ticks of 10000 a.
-        {"C14", 500, kC14, Zeit(6, 100), 2, 480, 500, 100, 5, 6, 48000, 50000, 10000, 5},
+        {"C14", 500, kC14, Zeit(6, 100), 2, 480, 500, 100, 5, 6, 48000, 50000, 10000, 5, 500},
         // Below 1 in the largest unit: 32 × 0.01 µs = 0,32 µs -> 0,35 µs in ticks of 0,05 µs.
-        {"klein", 500, 1.0 / 6, Zeit(0, 0.01), 2, 32, 35, 5, 7, 0, 0.32, 0.35, 0.05, 7},
+        {"klein", 500, 1.0 / 6, Zeit(0, 0.01), 2, 32, 35, 5, 7, 0, 0.32, 0.35, 0.05, 7, 35},
         // Between 1 and 10: 32 × 0.25 µs = 8 µs -> 8,0 µs in ticks of 1 µs.
-        {"mittel", 500, 1.0 / 6, Zeit(0, 0.25), 2, 32, 35, 5, 7, 0, 8, 8, 1, 8},
+        {"mittel", 500, 1.0 / 6, Zeit(0, 0.25), 2, 32, 35, 5, 7, 0, 8, 8, 1, 8, 32},
         // 30 × 0.1 µs is 3.0000000000000004 µs: the tiny fraction is cut, 3,0 stays.
-        {"Toleranz", 500, 0.9, Zeit(0, 0.1), 30, 30, 30, 5, 6, 0, 3, 3, 0.5, 6},
+        {"Toleranz", 500, 0.9, Zeit(0, 0.1), 30, 30, 30, 5, 6, 0, 3, 3, 0.5, 6, 30},
         // One die: the expected range is negative, the single value sets it.
-        {"ein Wuerfel", 1, 1.0 / 6, Zeit(2, 1), 1, 1, 1, 1, 1, 2, 1, 1, 0.1, 10},
+        {"ein Wuerfel", 1, 1.0 / 6, Zeit(2, 1), 1, 1, 1, 1, 1, 2, 1, 1, 0.1, 10, 1},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -194,7 +195,7 @@ TEST(DiagrammSkala, BereicheInSchrittenUndZeit)
         EXPECT_EQ(d.ZeitTeilung().Einheit, f.einheit);
         EXPECT_NEAR(d.ZeitTeilung().Wert, f.zeitTeilung, 1e-12 * f.zeitTeilung);
         EXPECT_EQ(d.ZeitStriche(), f.zeitStriche);
-        EXPECT_NEAR(d.ZeitFaktor(), d.ZeitMax().InMikrosekunden() / f.zeit.InMikrosekunden(), 1e-9);
+        EXPECT_NEAR(d.ZeitFaktor(), f.faktor, 1e-9 * f.faktor);
     }
 }
 

@@ -274,6 +274,27 @@ TEST(Winkelverteilung, ColumnsAndDotsInThePicture)
     EXPECT_FALSE(IstRot(b, 51, 63));
 }
 
+TEST(Winkelverteilung, AngleTicksEveryThirtyDegrees)
+{
+    // Ticks of width 2 from y = 274 to 280 at x = 50, 110, ..., 410; below the x axis
+    // (row 280) only they are black.
+    TWinkelverteilung v(Zaehlung(10, {}), 2, 250);
+    v.Zeichne(TDiagrammart{true, false, false, true, Rot});
+    const auto schwarz = [&](int x) {
+        return plat::Color::FromRgb32(v.Bild().ScanLine(280)[x]) == plat::clBlack;
+    };
+    for (int x = 45; x <= 415; ++x) {
+        SCOPED_TRACE(x);
+        const int d = (x - 50 + 60) % 60;  // distance to the tick on its left, 0..59
+        if (d >= 3 && d <= 57) {
+            EXPECT_FALSE(schwarz(x));
+        }
+        if (d == 0) {
+            EXPECT_TRUE(schwarz(x) || schwarz(x - 1) || schwarz(x + 1));
+        }
+    }
+}
+
 TEST(Winkelverteilung, GridLinesOnlyWhenAsked)
 {
     TWinkelverteilung v(Zaehlung(500, {{0, 347}}), 2, 250);

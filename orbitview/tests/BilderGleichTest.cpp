@@ -41,6 +41,14 @@ long long ErsterUnterschied(const plat::Bitmap& a, const plat::Bitmap& b)
     return -1;
 }
 
+// One scratch memory for every case of a test: reused across sizes and states, its
+// old contents must never show.
+TRechenpuffer& Puffer()
+{
+    static TRechenpuffer puffer;
+    return puffer;
+}
+
 void Vergleiche(const Zustand& z, Groesse g, int groesse, bool zweitesPunktbild)
 {
     const TBildParameter p{z.N, z.L, z.M, groesse, "a0"};
@@ -50,22 +58,22 @@ void Vergleiche(const Zustand& z, Groesse g, int groesse, bool zweitesPunktbild)
     plat::Bitmap einfach(g.w, g.h), schnell(g.w, g.h);
     TZufall z1, z2;
     ZeichnePunktdichteEinfach(einfach, p, z1);
-    ZeichnePunktdichte(schnell, p, z2);
+    ZeichnePunktdichte(schnell, p, z2, Puffer());
     EXPECT_EQ(ErsterUnterschied(einfach, schnell), -1) << "Punkte " << fall;
     EXPECT_EQ(z1.x, z2.x) << "Zufall " << fall;
     if (zweitesPunktbild) {
         ZeichnePunktdichteEinfach(einfach, p, z1);
-        ZeichnePunktdichte(schnell, p, z2);
+        ZeichnePunktdichte(schnell, p, z2, Puffer());
         EXPECT_EQ(ErsterUnterschied(einfach, schnell), -1) << "zweites Punktbild " << fall;
         EXPECT_EQ(z1.x, z2.x) << "Zufall nach dem zweiten Bild " << fall;
     }
 
     ZeichneFarbenEinfach(einfach, p);
-    ZeichneFarben(schnell, p);
+    ZeichneFarben(schnell, p, Puffer());
     EXPECT_EQ(ErsterUnterschied(einfach, schnell), -1) << "Farben " << fall;
 
     Zeichne3DEinfach(einfach, p);
-    Zeichne3D(schnell, p);
+    Zeichne3D(schnell, p, Puffer());
     EXPECT_EQ(ErsterUnterschied(einfach, schnell), -1) << "3D " << fall;
 }
 

@@ -440,3 +440,13 @@ TEST(Sicherheit, AnySizeAndTypedValueDrawsWithoutFault)
 }
 
 } // namespace
+
+namespace {
+TEST(Symbol, LegacyLettersBecomeGreek)
+{
+    struct Fall { const char* ein; const char* aus; };
+    const Fall faelle[] = {{"J", "ϑ"}, {"|y|", "|ψ|"}, {"a", "α"}, {"2", "2"}, {"", ""}};
+    for (const auto& f : faelle)
+        EXPECT_EQ(SymbolText(f.ein), f.aus);
+}
+} // namespace

@@ -172,8 +172,6 @@ TEST(Formelbilder, AlleDreissigSchwarzAufWeissInDerGroesse)
             EXPECT_EQ(b.ScanLine(b.Height() - 1)[x], plat::clWhite.Rgb32()) << name << " bottom " << x;
         }
         verschieden.insert(pixel);
-        if (name == "FORMEL100" || name == "FORMEL21M1" || name == "FORMEL32M2" || name == "FORMEL43M3")
-            b.SavePng(std::string(GALLERY_DIR) + "/orbitview-formel-" + name + ".png");
     }
     EXPECT_EQ(verschieden.size(), 30u);
 }

@@ -254,3 +254,27 @@ TEST(Radialfaktor, SideBySideGivesTheSameBits)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Winkelfaktor, SideBySideGivesTheSameBits)
+{
+    std::vector<double> x;
+    for (int i = 0; i <= 2001; ++i)
+        x.push_back(std::cos(i * 0.0017));
+    x.push_back(1.0);
+    x.push_back(-1.0);
+    x.push_back(0.0);
+    std::vector<double> ergebnis(x.size());
+    for (int l = -1; l <= 20; ++l)
+        for (int m = -l - 1; m <= l + 1; ++m) {
+            Winkelfaktoren(l, m, x.data(), ergebnis.data(), int(x.size()));
+            for (std::size_t i = 0; i < x.size(); ++i) {
+                const double einzeln = Winkelfaktor(l, m, x[i]);
+                ASSERT_EQ(std::memcmp(&einzeln, &ergebnis[i], sizeof(double)), 0)
+                    << "l=" << l << " m=" << m << " x=" << x[i];
+            }
+        }
+}
+
+} // namespace

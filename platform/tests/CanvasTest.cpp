@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
 namespace {
 
 using plat::Bitmap;
@@ -185,3 +192,234 @@ TEST(Canvas, SchriftartenWerdenErsetzt)
 }
 
 } // namespace
+
+// --- the width-1 line against the plain Bresenham loop ---------------------------------
+
+/// The line as drawn before it was clipped: every pixel from a to b (b left out) is
+/// walked, those inside are set. Only widened to 64 bits so that long segments work.
+struct ReferenceLines {
+    int width, height;
+    std::vector<std::uint32_t> pixels;
+
+    static bool PatternOn(plat::PenStyle s, long long pos)
+    {
+        // On/off runs of the cosmetic styles, in pixels; a solid pen has none.
+        static const std::vector<int> solid{}, dash{18, 6}, dot{3, 3}, dashDot{9, 6, 3, 6};
+        const std::vector<int>& p = s == plat::PenStyle::Dash      ? dash
+                                    : s == plat::PenStyle::Dot     ? dot
+                                    : s == plat::PenStyle::DashDot ? dashDot
+                                                                   : solid;
+        if (p.empty())
+            return true;
+        int total = 0;
+        for (int v : p)
+            total += v;
+        long long rest = pos % total;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            if (rest < p[i])
+                return i % 2 == 0;
+            rest -= p[i];
+        }
+        return true;
+    }
+
+    void Line(plat::Point a, plat::Point b, long long& pos, const plat::Pen& pen)
+    {
+        const std::uint32_t rgb = pen.color.Rgb32();
+        std::int64_t dx = std::llabs(std::int64_t(b.x) - a.x), sx = a.x < b.x ? 1 : -1;
+        std::int64_t dy = -std::llabs(std::int64_t(b.y) - a.y), sy = a.y < b.y ? 1 : -1;
+        std::int64_t err = dx + dy, x = a.x, y = a.y;
+        // The loop repeats itself: after dx/g steps in x and -dy/g in y (g their gcd)
+        // err is back where it was. Whole periods beyond one edge of the bitmap are
+        // skipped, which keeps segments of 10^9 pixels with a short period testable.
+        const std::int64_t g = std::gcd(dx, -dy);
+        const std::int64_t px = g ? sx * dx / g : 0, py = g ? sy * -dy / g : 0;
+        const std::int64_t period = g ? std::max(dx, -dy) / g : 0;
+        auto beyondOneEdge = [&](std::int64_t x1, std::int64_t y1) {
+            return (x < 0 && x1 < 0) || (y < 0 && y1 < 0) || (x >= width && x1 >= width) || (y >= height && y1 >= height);
+        };
+        while (!(x == b.x && y == b.y)) {
+            for (std::int64_t n = std::int64_t(1) << 32; period > 0 && n >= 1; n /= 2) {
+                while (beyondOneEdge(x + n * px, y + n * py)
+                       && std::max(std::llabs(b.x - x), std::llabs(b.y - y)) >= n * period) {
+                    x += n * px;
+                    y += n * py;
+                    pos += n * period;
+                }
+            }
+            if (x == b.x && y == b.y)
+                break;
+            if (PatternOn(pen.style, pos) && x >= 0 && y >= 0 && x < width && y < height) {
+                std::uint32_t& px0 = pixels[static_cast<std::size_t>(y * width + x)];
+                px0 = pen.mode == plat::PenMode::NotXor ? 0xFF000000u | (~(rgb ^ px0) & 0x00FFFFFFu) : rgb;
+            }
+            ++pos;
+            const std::int64_t e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y += sy;
+            }
+        }
+    }
+
+    void Polyline(const std::vector<plat::Point>& points, const plat::Pen& pen)
+    {
+        long long pos = 0;
+        for (std::size_t i = 1; i < points.size(); ++i)
+            Line(points[i - 1], points[i], pos, pen);
+    }
+};
+
+/// A bitmap with a coloured background (so that not-xor shows) and its reference twin.
+struct LineFixture {
+    Bitmap bitmap;
+    ReferenceLines reference;
+
+    LineFixture(int w, int h) : bitmap(w, h), reference{w, h, {}}
+    {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                bitmap.ScanLine(y)[x] = 0xFF000000u | std::uint32_t(x * 37 + y * 11) * 2654435761u >> 8;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                reference.pixels.push_back(bitmap.ScanLine(y)[x]);
+    }
+
+    void Draw(const std::vector<plat::Point>& points, const plat::Pen& pen)
+    {
+        auto& c = bitmap.Canvas();
+        c.pen = pen;
+        if (points.size() == 2) {
+            c.MoveTo(points[0].x, points[0].y);
+            c.LineTo(points[1].x, points[1].y);
+        } else {
+            c.Polyline(points);
+        }
+        reference.Polyline(points, pen);
+    }
+
+    /// Number of pixels that differ from the reference (0 when identical).
+    int Differences() const
+    {
+        int n = 0;
+        for (int y = 0; y < reference.height; ++y)
+            for (int x = 0; x < reference.width; ++x)
+                n += bitmap.ScanLine(y)[x] != reference.pixels[static_cast<std::size_t>(y * reference.width + x)];
+        return n;
+    }
+};
+
+std::string Describe(const std::vector<plat::Point>& pts, const plat::Pen& pen)
+{
+    std::string s = "style " + std::to_string(int(pen.style)) + " mode " + std::to_string(int(pen.mode)) + ":";
+    for (const auto& p : pts)
+        s += " (" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+    return s;
+}
+
+const plat::PenStyle kStyles[] = {plat::PenStyle::Solid, plat::PenStyle::Dash, plat::PenStyle::Dot,
+                                  plat::PenStyle::DashDot};
+
+TEST(CanvasLinie, GleicheBildpunkteWieDieUngeschnitteneSchleife)
+{
+    // Edges, corners, single pixels and segments that only touch the bitmap, of a
+    // 40 x 30 bitmap, in every direction.
+    const std::vector<std::vector<plat::Point>> fixed = {
+        {{0, 0}, {39, 0}},      {{39, 0}, {0, 0}},       {{0, 29}, {39, 29}},    {{39, 29}, {39, 0}},
+        {{0, 0}, {0, 29}},      {{-5, 0}, {45, 0}},      {{-5, -1}, {45, -1}},   {{40, -3}, {40, 33}},
+        {{-1, -1}, {40, 30}},   {{40, 30}, {-1, -1}},    {{-10, 39}, {39, -10}}, {{5, 5}, {5, 5}},
+        {{5, 5}, {6, 5}},       {{5, 5}, {5, 4}},        {{-100, 15}, {100, 16}}, {{20, -100}, {21, 100}},
+        {{-50, -50}, {-10, -60}}, {{100, 100}, {200, 50}}, {{39, 29}, {40, 30}}, {{-1, 30}, {40, -1}},
+        {{0, 0}, {39, 29}, {0, 29}, {39, 0}, {0, 0}}, // joints in not-xor are inverted once
+    };
+    for (const auto& pts : fixed) {
+        for (plat::PenStyle style : kStyles) {
+            for (plat::PenMode mode : {plat::PenMode::Copy, plat::PenMode::NotXor}) {
+                LineFixture f(40, 30);
+                const plat::Pen pen{Color{200, 30, 90}, 1, style, mode};
+                f.Draw(pts, pen);
+                EXPECT_EQ(f.Differences(), 0) << Describe(pts, pen);
+            }
+        }
+    }
+}
+
+TEST(CanvasLinie, ZufaelligeStreckenInAllenOktanten)
+{
+    std::mt19937_64 rng(20261215);
+    // Ranges: around the bitmap, far beyond it, and long thin segments crossing it.
+    const int spans[] = {60, 1000, 30000, 300000};
+    for (int span : spans) {
+        std::uniform_int_distribution<int> coord(-span, span + 50);
+        for (int i = 0; i < 100; ++i) {
+            std::vector<plat::Point> pts;
+            const int n = 2 + static_cast<int>(rng() % 3);
+            for (int j = 0; j < n; ++j)
+                pts.push_back({coord(rng), coord(rng)});
+            const plat::Pen pen{Color{10, 200, 40}, 1, kStyles[rng() % 4],
+                                rng() % 2 ? plat::PenMode::NotXor : plat::PenMode::Copy};
+            LineFixture f(50, 35);
+            f.Draw(pts, pen);
+            ASSERT_EQ(f.Differences(), 0) << Describe(pts, pen);
+        }
+    }
+}
+
+TEST(CanvasLinie, RiesigeStreckenBis2Milliarden)
+{
+    // Segments of up to 4·10^9 pixels through or past the bitmap, in every direction:
+    // a = p - t d, b = p + s d for a small direction d, so the reference can skip
+    // whole periods outside the bitmap.
+    std::mt19937_64 rng(4000000000ull);
+    std::uniform_int_distribution<int> dir(-3000, 3000), near(-40, 100);
+    for (int i = 0; i < 200; ++i) {
+        const int u = dir(rng), v = dir(rng);
+        if (u == 0 && v == 0)
+            continue;
+        const long long m = std::max(std::abs(u), std::abs(v));
+        const long long t = 2000000000LL / m - static_cast<long long>(rng() % 3), s = 2000000000LL / m - static_cast<long long>(rng() % 1000);
+        const long long px = near(rng), py = near(rng);
+        std::vector<plat::Point> pts{{int(px - t * u), int(py - t * v)}, {int(px + s * u), int(py + s * v)}};
+        if (i % 3 == 0)
+            std::swap(pts[0], pts[1]);
+        if (i % 5 == 0) // on along the same line: the pattern continues across the joint
+            pts.push_back({int(px + (s + 7) * u), int(py + (s + 7) * v)});
+        const plat::Pen pen{Color{0, 0, 0}, 1, kStyles[i % 4], i % 2 ? plat::PenMode::NotXor : plat::PenMode::Copy};
+        LineFixture f(64, 48);
+        f.Draw(pts, pen);
+        ASSERT_EQ(f.Differences(), 0) << Describe(pts, pen);
+    }
+}
+
+TEST(Canvas, SymbolSchriftZeigtGriechischeBuchstaben)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"a", "α"},   {"J", "ϑ"},   {"y", "ψ"},     {"W", "Ω"},       {"abgd", "αβγδ"}, {"p r", "π ρ"},
+        {"j", "ϕ"},   {"V", "ς"},   {"v", "ϖ"},     {"Q", "Θ"},       {"C", "Χ"},       {"x-1", "ξ−1"},
+        {"2.5", "2.5"}, {"\"", "∀"}, {"$", "∃"},   {"ä", "ä"},        {"", ""},
+    };
+    for (const auto& [text, greek] : cases)
+        EXPECT_EQ(plat::SymbolText(text), greek) << text;
+
+    // Drawn and measured like the Greek letter in DejaVu Sans ("Verdana" stands in for it).
+    for (const char* letter : {"a", "J", "y"}) {
+        Bitmap symbol(40, 30), unicode(40, 30);
+        symbol.Canvas().font = plat::Font{"Symbol", 20, false, false, plat::clBlack};
+        unicode.Canvas().font = plat::Font{"Verdana", 20, false, false, plat::clBlack};
+        symbol.Canvas().TextOut(5, 2, letter);
+        unicode.Canvas().TextOut(5, 2, plat::SymbolText(letter));
+        EXPECT_EQ(symbol.Canvas().TextWidth(letter), unicode.Canvas().TextWidth(plat::SymbolText(letter))) << letter;
+        int dark = 0, differing = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                dark += symbol.ScanLine(y)[x] != 0xFFFFFFFFu;
+                differing += symbol.ScanLine(y)[x] != unicode.ScanLine(y)[x];
+            }
+        EXPECT_GT(dark, 10) << letter;
+        EXPECT_EQ(differing, 0) << letter;
+    }
+}

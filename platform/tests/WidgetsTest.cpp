@@ -6,6 +6,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QThread>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -609,6 +613,169 @@ TEST(Printing, ImageIsScaledProportionallyToThePrintableWidth)
     };
     for (const Case& c : cases)
         EXPECT_EQ(plat::PrintTarget(c.image, c.page), c.target) << c.image.width() << "x" << c.image.height();
+}
+
+// --- dragging on a mouse area ----------------------------------------------------------
+
+void SendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+TEST(MouseArea, DragBeginsAtTheThresholdAndEndsInsteadOfAClick)
+{
+    struct Case {
+        const char* name;
+        int threshold; // 0: the default
+        std::vector<QPoint> moves; // with the left button held, from (50,50)
+        QPoint release;
+        bool drags;
+        int overs; // DragOver count
+    };
+    const Case cases[] = {
+        {"still", 0, {}, {50, 50}, false, 0},
+        {"4 px right", 0, {{52, 50}, {54, 50}}, {54, 50}, false, 0},
+        {"5 px right", 0, {{52, 50}, {55, 50}}, {55, 50}, true, 1},
+        {"5 px up", 0, {{50, 45}, {50, 44}, {50, 30}}, {50, 30}, true, 3},
+        {"4 px diagonal", 0, {{54, 54}, {46, 46}}, {50, 50}, false, 0},
+        {"out of the area", 0, {{60, 50}, {500, -20}}, {500, -20}, true, 2},
+        {"threshold 1", 1, {{51, 50}}, {51, 50}, true, 1},
+        {"threshold 20", 20, {{60, 60}, {69, 50}, {70, 50}}, {70, 50}, true, 1},
+    };
+    for (const Case& c : cases) {
+        plat::MouseArea area;
+        area.resize(200, 100);
+        area.SetDragEnabled(true);
+        if (c.threshold > 0)
+            area.SetDragThreshold(c.threshold);
+        area.setCursor(Qt::CrossCursor);
+        std::vector<QPoint> starts, overs, ends;
+        int clicks = 0;
+        Qt::CursorShape during = Qt::BlankCursor;
+        QObject::connect(&area, &plat::MouseArea::DragStart, [&](int x, int y) { starts.push_back({x, y}); });
+        QObject::connect(&area, &plat::MouseArea::DragOver, [&](int x, int y) {
+            overs.push_back({x, y});
+            during = area.cursor().shape();
+        });
+        QObject::connect(&area, &plat::MouseArea::DragEnd, [&](int x, int y) { ends.push_back({x, y}); });
+        QObject::connect(&area, &plat::MouseArea::Click, [&] { ++clicks; });
+
+        SendMouse(&area, QEvent::MouseButtonPress, {50, 50}, Qt::LeftButton, Qt::LeftButton);
+        for (QPoint m : c.moves)
+            SendMouse(&area, QEvent::MouseMove, m, Qt::NoButton, Qt::LeftButton);
+        SendMouse(&area, QEvent::MouseButtonRelease, c.release, Qt::LeftButton, Qt::NoButton);
+
+        EXPECT_EQ(starts.size(), c.drags ? 1u : 0u) << c.name;
+        if (c.drags) {
+            EXPECT_EQ(starts[0], QPoint(50, 50)) << c.name;
+            EXPECT_EQ(overs.size(), std::size_t(c.overs)) << c.name;
+            EXPECT_EQ(overs.back(), c.moves.back()) << c.name;
+            ASSERT_EQ(ends.size(), 1u) << c.name;
+            EXPECT_EQ(ends[0], c.release) << c.name;
+            EXPECT_EQ(during, Qt::PointingHandCursor) << c.name;
+        }
+        EXPECT_TRUE(overs.empty() || c.drags) << c.name;
+        EXPECT_EQ(clicks, c.drags || !QRect(0, 0, 200, 100).contains(c.release) ? 0 : 1) << c.name;
+        EXPECT_FALSE(area.Dragging()) << c.name;
+        EXPECT_EQ(area.cursor().shape(), Qt::CrossCursor) << c.name << ": the cursor before the drag is back";
+    }
+}
+
+TEST(MouseArea, NoDragUnlessEnabledOrWithoutTheLeftButton)
+{
+    plat::MouseArea area;
+    area.resize(100, 100);
+    int starts = 0;
+    QObject::connect(&area, &plat::MouseArea::DragStart, [&](int, int) { ++starts; });
+    SendMouse(&area, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(&area, QEvent::MouseMove, {60, 60}, Qt::NoButton, Qt::LeftButton);
+    SendMouse(&area, QEvent::MouseButtonRelease, {60, 60}, Qt::LeftButton, Qt::NoButton);
+    area.SetDragEnabled(true);
+    SendMouse(&area, QEvent::MouseButtonPress, {10, 10}, Qt::RightButton, Qt::RightButton);
+    SendMouse(&area, QEvent::MouseMove, {60, 60}, Qt::NoButton, Qt::RightButton);
+    SendMouse(&area, QEvent::MouseButtonRelease, {60, 60}, Qt::RightButton, Qt::NoButton);
+    SendMouse(&area, QEvent::MouseMove, {90, 90}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(starts, 0);
+}
+
+// --- showing without waiting -----------------------------------------------------------
+
+class CountingForm : public plat::Form {
+public:
+    int paints = 0;
+
+protected:
+    void FormPaint(QPainter&) override { ++paints; }
+};
+
+TEST(Form, ShowNonModalPaintsAtOnceWithoutRunningTimers)
+{
+    CountingForm form;
+    form.SetClientSize(300, 49);
+    bool timerRan = false;
+    QTimer::singleShot(1, [&] { timerRan = true; });
+    QThread::msleep(20); // the timer is due before the window is shown
+    form.ShowNonModal();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_GE(form.paints, 1) << "painted before the call returned";
+    EXPECT_FALSE(timerRan) << "no other handler ran meanwhile";
+
+    const int before = form.paints;
+    form.RepaintNow();
+    EXPECT_GT(form.paints, before);
+    EXPECT_FALSE(timerRan);
+    QTRY_VERIFY(timerRan); // the timer runs once the handler is over
+    form.hide();
+    const int hidden = form.paints;
+    form.RepaintNow(); // a hidden window is not painted
+    EXPECT_EQ(form.paints, hidden);
+}
+
+// --- printing at a place --------------------------------------------------------------
+
+TEST(Printing, ImageAtAPlaceKeepsItsAspect)
+{
+    struct Case {
+        QSize image;
+        QPoint at;
+        int width;
+        QRect target;
+    };
+    const Case cases[] = {
+        {{844, 686}, {100, 100}, 4760, {100, 100, 4760, 3868}}, // 686 * 4760 / 844 = 3868.9
+        {{200, 100}, {0, 0}, 50, {0, 0, 50, 25}},
+        {{3, 7}, {10, 20}, 2, {10, 20, 2, 4}},                   // 14 / 3 = 4.67: whole pixels
+        {{0, 10}, {5, 5}, 100, {5, 5, 0, 0}},                     // nothing to print
+        {{10, 10}, {5, 5}, 0, {5, 5, 0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(plat::PrintTargetAt(c.image, c.at, c.width), c.target) << c.image.width() << "x" << c.image.height();
+}
+
+TEST(Printing, PrintImageAtWritesOnePdfPage)
+{
+    const QString path = QDir::temp().filePath(QStringLiteral("plat-print-at-%1.pdf").arg(QCoreApplication::applicationPid()));
+    QFile::remove(path);
+    QPrinter& printer = plat::SharedPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    const int pageWidth = plat::PrinterPageWidth();
+    EXPECT_GT(pageWidth, 1000) << "printer pixels at high resolution";
+    QImage red(400, 100, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    EXPECT_TRUE(plat::PrintImageAt(red, QPoint(100, 100), pageWidth - 200));
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+    EXPECT_FALSE(plat::PrintImageAt(QImage(), QPoint(100, 100), 500)) << "an empty picture prints nothing";
+    printer.setOutputFileName(QString());
+    QFile::remove(path);
 }
 
 } // namespace

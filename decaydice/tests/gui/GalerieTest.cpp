@@ -26,25 +26,12 @@ QString Pfad(const QString& name)
     return QString(GALLERY_DIR) + "/" + name + ".png";
 }
 
-class Galerie : public ::testing::Test {
+class Galerie : public FensterTest<> {
 protected:
     void SetUp() override
     {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        plat::ApplyApplicationDefaults();
-        fenster = std::make_unique<TFenster>(TAusgabe::Lehrer);
-        h = fenster->Haupt.get();
-        ASSERT_TRUE(HauptfensterZeigen(*fenster));
-        // The offscreen screen is small; the pictures show the window at the size
-        // of a 1024-pixel-wide display.
-        h->setWindowState(Qt::WindowNoState);
-        h->resize(1016, 708);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(h));
-    }
-    void TearDown() override
-    {
-        h->Timer1()->stop();
-        fenster.reset();
+        FensterTest::SetUp();
+        Entwurfsgroesse();
     }
     QImage Bild(const char* name)
     {
@@ -54,9 +41,6 @@ protected:
         return img;
     }
     QPushButton* Knopf(const char* name) { return Find<QPushButton>(h, name); }
-
-    std::unique_ptr<TFenster> fenster;
-    THaupt_Formular* h = nullptr;
 };
 
 TEST_F(Galerie, Hauptfenster)
@@ -79,8 +63,10 @@ TEST_F(Galerie, Hauptfenster)
             rot += laufend.pixelColor(x, y) == QColor(255, 0, 0);
     EXPECT_GT(rot, 0);
 
+    // To the end at once: the ticks the timer would give, one after the other.
     Find<plat::RadioGroup>(h, "RadioGroup1")->Button(2)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(h->Lauf().Zustand, TZustand::Beendet, 60000);
+    while (h->Lauf().Zustand == TZustand::Laeuft)
+        h->WeiterImAblauf();
     Bild("decaydice-main-finished");
     auto* tabs = Find<plat::TabControl>(h, "TabControl1");
     tabs->TabBar()->setCurrentIndex(0);

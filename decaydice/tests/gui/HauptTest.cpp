@@ -45,22 +45,8 @@ QStringList Warnungen(const std::function<void()>& action)
     return texte;
 }
 
-class Haupt : public ::testing::Test {
+class Haupt : public FensterTest<> {
 protected:
-    void SetUp() override
-    {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        plat::ApplyApplicationDefaults();
-        fenster = std::make_unique<TFenster>(TAusgabe::Lehrer);
-        h = fenster->Haupt.get();
-        ASSERT_TRUE(HauptfensterZeigen(*fenster));
-    }
-    void TearDown() override
-    {
-        h->Timer1()->stop();
-        fenster.reset();
-    }
-
     QPushButton* Knopf(const char* name) { return Find<QPushButton>(h, name); }
     void Haltepunkte(int item) { Find<plat::RadioGroup>(h, "RadioGroup1")->Button(item)->click(); }
     void Schnell() { Find<plat::ScrollBar>(h, "ScrollBar1")->SetPosition(100); }
@@ -79,8 +65,6 @@ protected:
         return texte;
     }
 
-    std::unique_ptr<TFenster> fenster;
-    THaupt_Formular* h = nullptr;
 };
 
 TEST_F(Haupt, StartzustandMit500LaplaceWuerfeln)
@@ -106,7 +90,10 @@ TEST_F(Haupt, OhneBestaetigungLaeuftBisZumEnde)
     Schnell();
     Knopf("Button2")->click();
     EXPECT_EQ(h->Timer1()->interval(), 30);
-    QTRY_COMPARE_WITH_TIMEOUT(h->Lauf().Zustand, TZustand::Beendet, 60000);
+    // The timer drives the first throws; the rest follow at once, tick by tick.
+    QTRY_VERIFY_WITH_TIMEOUT(h->Lauf().Verlauf.size() >= 3 || h->Lauf().Zustand == TZustand::Beendet, 10000);
+    while (h->Lauf().Zustand == TZustand::Laeuft)
+        h->WeiterImAblauf();
     const auto& v = h->Lauf().Verlauf;
     const int k = static_cast<int>(v.size()) - 1;
     EXPECT_EQ(v.back(), 0);

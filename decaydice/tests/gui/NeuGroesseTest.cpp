@@ -38,20 +38,13 @@ struct Fall {
 
 void PrintTo(const Fall& f, std::ostream* os) { *os << f.vorher << " -> " << f.nachher; }
 
-class NeuGroesse : public ::testing::TestWithParam<Fall> {
+class NeuGroesse : public FensterTest<::testing::TestWithParam<Fall>> {
 protected:
     void SetUp() override
     {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        plat::ApplyApplicationDefaults();
-        fenster = std::make_unique<TFenster>(TAusgabe::Lehrer);
-        h = fenster->Haupt.get();
-        ASSERT_TRUE(HauptfensterZeigen(*fenster));
-        h->setWindowState(Qt::WindowNoState);
-        h->resize(1016, 708);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(h));
+        FensterTest::SetUp();
+        Entwurfsgroesse();
     }
-    void TearDown() override { fenster.reset(); }
 
     /// "Neu" with `anzahl` dice, every other setting as the dialog shows it.
     void Neu(int anzahl)
@@ -64,9 +57,6 @@ protected:
         plat::test::Find<QPushButton>(h, "Button1")->click();
         QApplication::processEvents();
     }
-
-    std::unique_ptr<TFenster> fenster;
-    THaupt_Formular* h = nullptr;
 };
 
 TEST_P(NeuGroesse, NeuWaehltDieWuerfelgroesseFrisch)

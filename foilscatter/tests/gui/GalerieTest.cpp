@@ -48,7 +48,8 @@ TEST_F(Galerie, Dialoge)
 
 TEST_F(Galerie, Zoomstufen)
 {
-    Schar(2000, 4, true);
+    // Few enough paths that single ones can be told apart inside the lattice.
+    Schar(300, 4, true);
     F<QCheckBox>("CheckBox4")->click();
     int stufe = 0;
     for (int schritt : {0, 12, 53, 56, 70, 76, 79, 85, 100, 114, 120, 126}) {

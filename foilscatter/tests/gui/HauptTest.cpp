@@ -405,6 +405,9 @@ TEST_F(Hauptfenster, DruckenHochformat)
 
 TEST_F(Hauptfenster, EndeSchliesst)
 {
+    h->close();   // a window manager's close request
+    EXPECT_TRUE(h->isVisible());
+    ASSERT_NE(h->Szene(), nullptr);
     F<QPushButton>("Button10")->click();
     EXPECT_FALSE(h->isVisible());
     EXPECT_EQ(h->Szene(), nullptr);

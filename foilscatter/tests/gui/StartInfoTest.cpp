@@ -97,3 +97,23 @@ TEST(Infobild, VersionUndText)
 }
 
 } // namespace
+
+namespace {
+
+TEST(StartUndInfo, NurOkSchliesst)
+{
+    TForm9 start;
+    TForm11 info;
+    for (plat::Form* form : std::initializer_list<plat::Form*>{&start, &info}) {
+        SCOPED_TRACE(form->objectName().toStdString());
+        bool offen = false;
+        ModalZeigen(*form, [&] {
+            form->close();   // a window manager's close request
+            offen = form->isVisible();
+        });
+        EXPECT_TRUE(offen);
+        EXPECT_FALSE(form->isVisible());
+    }
+}
+
+} // namespace

@@ -54,11 +54,13 @@ protected:
         o.Saat = 7;
         klein = ErzeugeStandardschar(*gitter, 50, 4, true, o).release();
         gross = ErzeugeStandardschar(*gitter, 2000, 4, false, o).release();
+        eins = ErzeugeStandardschar(*gitter, 1, 4, false, o).release();
     }
     static void TearDownTestSuite()
     {
         delete klein;
         delete gross;
+        delete eins;
         delete gitter;
     }
 
@@ -85,6 +87,7 @@ protected:
     static inline TAtomgitter* gitter = nullptr;
     static inline TAlphateilchenSchar* klein = nullptr;
     static inline TAlphateilchenSchar* gross = nullptr;
+    static inline TAlphateilchenSchar* eins = nullptr;
 };
 
 TEST_F(Winkelfenster, TabelleUndBeschriftung)
@@ -185,6 +188,35 @@ TEST_F(Winkelfenster, OptionenZeichnenNurDasDiagrammUndBleiben)
         EXPECT_EQ(tabelle(), tabelleVorher);
     });
     EXPECT_EQ(wieder, nachher);
+}
+
+TEST_F(Winkelfenster, EinTeilchenInAllenArten)
+{
+    s.Anzahl = 1;
+    Zeigen(eins, [&] {
+        auto* grid = F<plat::StringGrid>("StringGrid1");
+        int zeilen100 = 0;
+        for (int i = 1; i <= 181; ++i)
+            zeilen100 += grid->Cells(2, i).trimmed() == "100%";
+        EXPECT_EQ(zeilen100, 1);
+        for (int log : {0, 1})
+            for (int relativ : {0, 1}) {
+                F<plat::RadioGroup>("RadioGroup1")->Button(log)->click();
+                F<plat::RadioGroup>("RadioGroup3")->Button(relativ)->click();
+                const QImage bild = Diagrammbild();
+                ASSERT_FALSE(bild.isNull());
+                // The one particle shows as a red column, except on the logarithmic
+                // count scale, where a count of 1 has height 0.
+                int rot = 0;
+                for (int y = 0; y < bild.height(); ++y)
+                    for (int x = 0; x < bild.width(); ++x)
+                        rot += bild.pixelColor(x, y) == QColor(255, 0, 0);
+                if (log && !relativ)
+                    EXPECT_EQ(rot, 0);
+                else
+                    EXPECT_GT(rot, 0) << "log " << log << ", relative " << relativ;
+            }
+    });
 }
 
 } // namespace
