@@ -1,7 +1,7 @@
 // The window icons compiled into the programs, the icon theme taking precedence once
 // the programs are installed, and orbitview finding its help where it is installed.
-#include "orbitview/Hilfe.h"
 #include "packaging/Programmsymbol.h"
+#include "orbitview/Hilfe.h"
 
 #include <QColor>
 #include <QDir>
@@ -30,7 +30,10 @@ protected:
 
     static QImage Bild(const char* programm, int groesse)
     {
-        return Programmsymbol(programm).pixmap(QSize(groesse, groesse)).toImage().convertToFormat(QImage::Format_ARGB32);
+        return Programmsymbol(programm)
+            .pixmap(QSize(groesse, groesse))
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32);
     }
 
     QTemporaryDir leer_;
@@ -158,8 +161,8 @@ TEST(HilfeVerzeichnis, BesideTheProgramElseInstalledShare)
     const QString w = wurzel.path();
     struct Fall {
         const char* name;
-        bool daneben;   // bin/hilfe exists
-        bool geteilt;   // share/orbitview/hilfe exists
+        bool daneben; // bin/hilfe exists
+        bool geteilt; // share/orbitview/hilfe exists
         const char* erwartet;
     };
     const Fall faelle[] = {
