@@ -23,8 +23,9 @@ inline QIcon Programmsymbol(const char* programm)
 {
     QIcon eingebaut;
     for (int groesse : {16, 32, 48, 64, 128, 256})
-        eingebaut.addFile(QStringLiteral(":/programmsymbole/%1/%2.png").arg(groesse).arg(QLatin1String(programm)),
-                          QSize(groesse, groesse));
+        eingebaut.addFile(
+            QStringLiteral(":/programmsymbole/%1/%2.png").arg(groesse).arg(QLatin1String(programm)),
+            QSize(groesse, groesse));
     return QIcon::fromTheme(ProgrammKennung(programm), eingebaut);
 }
 

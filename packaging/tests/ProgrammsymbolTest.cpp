@@ -1,13 +1,15 @@
 // The window icons compiled into the programs, the icon theme taking precedence once
 // the programs are installed, and orbitview finding its help where it is installed.
-#include "orbitview/Hilfe.h"
 #include "packaging/Programmsymbol.h"
+#include "orbitview/Hilfe.h"
 
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QMap>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -28,7 +30,10 @@ protected:
 
     static QImage Bild(const char* programm, int groesse)
     {
-        return Programmsymbol(programm).pixmap(QSize(groesse, groesse)).toImage().convertToFormat(QImage::Format_ARGB32);
+        return Programmsymbol(programm)
+            .pixmap(QSize(groesse, groesse))
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32);
     }
 
     QTemporaryDir leer_;
@@ -93,6 +98,62 @@ TEST_F(ProgrammsymbolTest, InstalledThemeIconWins)
     EXPECT_NE(Bild("orbitview", 16).pixelColor(8, 8), QColor(0, 200, 0));
 }
 
+/// The keys of a menu entry's "[Desktop Entry]" group.
+QMap<QString, QString> Menueeintrag(const char* programm)
+{
+    QMap<QString, QString> werte;
+    QFile datei(QStringLiteral(PHYSIK_DESKTOP_DIR "/") + ProgrammKennung(programm) + ".desktop");
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
+        return werte;
+    for (const QString& zeile : QString::fromUtf8(datei.readAll()).split('\n')) {
+        const qsizetype gleich = zeile.indexOf('=');
+        if (gleich > 0)
+            werte.insert(zeile.left(gleich), zeile.mid(gleich + 1));
+    }
+    return werte;
+}
+
+// The menu entries name the icon and the program that the programs themselves use;
+// the picture shows each entry's icon at every size on a light and a dark menu.
+TEST_F(ProgrammsymbolTest, MenuEntriesNameTheProgramsIcon)
+{
+    const char* programme[] = {"decaydice", "decaydice_s", "foilscatter", "orbitview"};
+    QImage blatt(760, 4 * 184, QImage::Format_RGB32);
+    blatt.fill(QColor(246, 245, 244));
+    QPainter maler(&blatt);
+    maler.fillRect(380, 0, 380, blatt.height(), QColor(48, 48, 52));
+    int zeile = 0;
+    for (const char* programm : programme) {
+        SCOPED_TRACE(programm);
+        const QMap<QString, QString> eintrag = Menueeintrag(programm);
+        ASSERT_FALSE(eintrag.isEmpty());
+        EXPECT_EQ(eintrag.value("Icon"), ProgrammKennung(programm));
+        EXPECT_EQ(eintrag.value("Exec"), QLatin1String(programm));
+        EXPECT_FALSE(eintrag.value("Name[de]").isEmpty());
+        EXPECT_FALSE(eintrag.value("GenericName[de]").isEmpty());
+
+        const QIcon symbol = Programmsymbol(programm);
+        const int y = zeile++ * 184;
+        for (int seite = 0; seite < 2; ++seite) {
+            const int x0 = seite * 380 + 8;
+            int x = x0;
+            for (int g : {16, 32, 48, 64}) {
+                maler.drawPixmap(x, y + 8, symbol.pixmap(g));
+                x += g + 8;
+            }
+            maler.drawPixmap(x, y + 8, symbol.pixmap(128));
+            maler.setPen(seite == 0 ? Qt::black : Qt::white);
+            maler.drawPixmap(x0, y + 142, symbol.pixmap(16));
+            maler.drawText(x0 + 22, y + 155, eintrag.value("Name[de]"));
+            maler.drawPixmap(x0, y + 162, symbol.pixmap(16));
+            maler.drawText(x0 + 22, y + 175, eintrag.value("GenericName[de]"));
+        }
+    }
+    maler.end();
+    QDir().mkpath(GALLERY_DIR);
+    EXPECT_TRUE(blatt.save(GALLERY_DIR "/packaging-menu-icons.png"));
+}
+
 TEST(HilfeVerzeichnis, BesideTheProgramElseInstalledShare)
 {
     QTemporaryDir wurzel;
@@ -100,8 +161,8 @@ TEST(HilfeVerzeichnis, BesideTheProgramElseInstalledShare)
     const QString w = wurzel.path();
     struct Fall {
         const char* name;
-        bool daneben;   // bin/hilfe exists
-        bool geteilt;   // share/orbitview/hilfe exists
+        bool daneben; // bin/hilfe exists
+        bool geteilt; // share/orbitview/hilfe exists
         const char* erwartet;
     };
     const Fall faelle[] = {
