@@ -147,7 +147,11 @@ TMainForm::TMainForm()
 TMainForm::~TMainForm()
 {
     Timer1->stop();
+    // Closing the window while its children are torn down moves the focus, and the fields'
+    // leave handlers would then run on a half-destroyed frame.
     disconnect(MdiArea, nullptr, this, nullptr);
+    for (QObject* o : findChildren<QObject*>())
+        disconnect(o, nullptr, this, nullptr);
 }
 
 // ---------------------------------------------------------------------------------
