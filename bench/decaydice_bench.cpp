@@ -164,8 +164,18 @@ void BM_Field(benchmark::State& state, bool einzeln)
         benchmark::DoNotOptimize(z->Feld.ScanLine(0));
     }
 }
-BENCHMARK_CAPTURE(BM_Field, fast, false)->Name("Field/fast")->Arg(3150)->Arg(96525)->Arg(386100)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Field, naive, true)->Name("Field/naive")->Arg(3150)->Arg(96525)->Arg(386100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Field, fast, false)
+    ->Name("Field/fast")
+    ->Arg(3150)
+    ->Arg(96525)
+    ->Arg(386100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Field, naive, true)
+    ->Name("Field/naive")
+    ->Arg(3150)
+    ->Arg(96525)
+    ->Arg(386100)
+    ->Unit(benchmark::kMillisecond);
 // Beyond 386,100 dice the pie chart.
 BENCHMARK_CAPTURE(BM_Field, pie, false)->Name("Field")->Arg(1000000)->Unit(benchmark::kMillisecond);
 

@@ -87,7 +87,8 @@ void Beam(benchmark::State& state, int anzahl, int energie, bool naiv)
     }
     Speicherzaehler(state, *S);
     int geschuetzt = 0;
-    for (int k = 0; k < S->Anzahl(); ++k) geschuetzt += S->Teilchen(k).Schutzeingriffe() > 0;
+    for (int k = 0; k < S->Anzahl(); ++k)
+        geschuetzt += S->Teilchen(k).Schutzeingriffe() > 0;
     state.counters["floored_particles"] = geschuetzt;
 }
 
@@ -104,13 +105,15 @@ const TAlphateilchenSchar& Schar10000()
 void HistogramNaive(benchmark::State& state)
 {
     const TAlphateilchenSchar& S = Schar10000();
-    for (auto _ : state) benchmark::DoNotOptimize(HaeufigkeitenEinzeln(S));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(HaeufigkeitenEinzeln(S));
 }
 
 void HistogramFast(benchmark::State& state)
 {
     const TAlphateilchenSchar& S = Schar10000();
-    for (auto _ : state) benchmark::DoNotOptimize(S.ZaehleAlleAblenkwinkel());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(S.ZaehleAlleAblenkwinkel());
 }
 
 // The main window's scene of a 200,000-particle beam on the 100 x 100 lattice; each
@@ -121,15 +124,17 @@ struct Szene {
         TScharOptionen o;
         o.Saat = 1;
         Schar = ErzeugeStandardschar(Gitter100(), 200000, MeV, false, o);
-        Ausgabe = std::make_unique<TAusgabe>(StandardAusgabe(Gitter100(), Gold), Gitter100(),
-                                             Schar.get(), Bild);
+        Ausgabe =
+            std::make_unique<TAusgabe>(StandardAusgabe(Gitter100(), Gold), Gitter100(), Schar.get(), Bild);
     }
     // The view after the given number of zoom-in steps from the whole apparatus,
     // centred on the lattice.
     void Stufe(int Schritte)
     {
-        while (Ausgabe->Massstab() < Ausgabe->MassstabMax()) Ausgabe->Herauszoomen();
-        for (int i = 0; i < Schritte; ++i) Ausgabe->Hineinzoomen();
+        while (Ausgabe->Massstab() < Ausgabe->MassstabMax())
+            Ausgabe->Herauszoomen();
+        for (int i = 0; i < Schritte; ++i)
+            Ausgabe->Hineinzoomen();
     }
     std::unique_ptr<TAlphateilchenSchar> Schar;
     plat::Bitmap Bild;
@@ -140,7 +145,8 @@ Szene& SzeneMit(int MeV)
 {
     static std::map<int, std::unique_ptr<Szene>> szenen;
     auto& s = szenen[MeV];
-    if (!s) s = std::make_unique<Szene>(MeV);
+    if (!s)
+        s = std::make_unique<Szene>(MeV);
     return *s;
 }
 
@@ -164,13 +170,19 @@ void Scene(benchmark::State& state, int Schritt, int MeV, bool naiv)
 } // namespace
 
 // Zoom steps from the whole apparatus, named with three digits.
-#define SCENE(name, step)                                                                           \
-    BENCHMARK_CAPTURE(Scene, naive##name, step, 4, true)                                           \
-        ->Name("Scene/naive/" #name)->Unit(benchmark::kMillisecond)->UseRealTime();              \
-    BENCHMARK_CAPTURE(Scene, fast##name, step, 4, false)                                           \
-        ->Name("Scene/fast/" #name)->Unit(benchmark::kMillisecond)->UseRealTime();               \
-    BENCHMARK_CAPTURE(Scene, fast##name##_1MeV, step, 1, false)                                    \
-        ->Name("Scene/fast/" #name "/1MeV")->Unit(benchmark::kMillisecond)->UseRealTime()
+#define SCENE(name, step)                                                                                    \
+    BENCHMARK_CAPTURE(Scene, naive##name, step, 4, true)                                                     \
+        ->Name("Scene/naive/" #name)                                                                         \
+        ->Unit(benchmark::kMillisecond)                                                                      \
+        ->UseRealTime();                                                                                     \
+    BENCHMARK_CAPTURE(Scene, fast##name, step, 4, false)                                                     \
+        ->Name("Scene/fast/" #name)                                                                          \
+        ->Unit(benchmark::kMillisecond)                                                                      \
+        ->UseRealTime();                                                                                     \
+    BENCHMARK_CAPTURE(Scene, fast##name##_1MeV, step, 1, false)                                              \
+        ->Name("Scene/fast/" #name "/1MeV")                                                                  \
+        ->Unit(benchmark::kMillisecond)                                                                      \
+        ->UseRealTime()
 
 SCENE(000, 0);
 SCENE(053, 53);
@@ -182,10 +194,25 @@ SCENE(126, 126);
 
 BENCHMARK(LatticeNaive)->Name("Lattice/naive/100x100")->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(LatticeFast)->Name("Lattice/fast/100x100")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Beam, naive10000, 10000, 4, true)->Name("Beam/naive/10000")->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK_CAPTURE(Beam, fast10000, 10000, 4, false)->Name("Beam/fast/10000")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(Beam, fast200000, 200000, 4, false)->Name("Beam/fast/200000")->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK_CAPTURE(Beam, fast200000_1MeV, 200000, 1, false)->Name("Beam/fast/200000/1MeV")->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(Beam, naive10000, 10000, 4, true)
+    ->Name("Beam/naive/10000")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Beam, fast10000, 10000, 4, false)
+    ->Name("Beam/fast/10000")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Beam, fast200000, 200000, 4, false)
+    ->Name("Beam/fast/200000")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Beam, fast200000_1MeV, 200000, 1, false)
+    ->Name("Beam/fast/200000/1MeV")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 BENCHMARK(HistogramNaive)->Name("Histogram/naive/10000")->Unit(benchmark::kMillisecond);
 BENCHMARK(HistogramFast)->Name("Histogram/fast/10000")->Unit(benchmark::kMillisecond);
 
@@ -195,7 +222,8 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

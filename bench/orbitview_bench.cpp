@@ -37,9 +37,12 @@ struct Zustand {
 
 // Sizes are the automatic ones, 3n² − l(l + 1), at most 400.
 const Zustand Zustaende[] = {
-    {"1s", {1, 0, 0, 3, "a0"}},           {"3d_m0", {3, 2, 0, 21, "a0"}},
-    {"4f_m3", {4, 3, 3, 36, "a0"}},       {"n20_l0", {20, 0, 0, 400, "a0"}},
-    {"n20_l10_m5", {20, 10, 5, 400, "a0"}}, {"n20_l19_m19", {20, 19, 19, 400, "a0"}},
+    {"1s", {1, 0, 0, 3, "a0"}},
+    {"3d_m0", {3, 2, 0, 21, "a0"}},
+    {"4f_m3", {4, 3, 3, 36, "a0"}},
+    {"n20_l0", {20, 0, 0, 400, "a0"}},
+    {"n20_l10_m5", {20, 10, 5, 400, "a0"}},
+    {"n20_l19_m19", {20, 19, 19, 400, "a0"}},
 };
 
 enum class Bild { Punkte, Farben, Flaeche };
@@ -58,17 +61,13 @@ void Messe(benchmark::State& state, Bild bild, bool schnell, TBildParameter p)
         case Bild::Punkte:
             schnell ? ZeichnePunktdichte(b, p, zufall, puffer) : ZeichnePunktdichteEinfach(b, p, zufall);
             break;
-        case Bild::Farben:
-            schnell ? ZeichneFarben(b, p, puffer) : ZeichneFarbenEinfach(b, p);
-            break;
-        case Bild::Flaeche:
-            schnell ? Zeichne3D(b, p, puffer) : Zeichne3DEinfach(b, p);
-            break;
+        case Bild::Farben: schnell ? ZeichneFarben(b, p, puffer) : ZeichneFarbenEinfach(b, p); break;
+        case Bild::Flaeche: schnell ? Zeichne3D(b, p, puffer) : Zeichne3DEinfach(b, p); break;
         }
         benchmark::DoNotOptimize(b.ScanLine(540)[960]);
     }
-    state.counters["process_cpu_ms"] = benchmark::Counter(
-        (std::clock() - anfang) * 1000.0 / CLOCKS_PER_SEC / double(state.iterations()));
+    state.counters["process_cpu_ms"] =
+        benchmark::Counter((std::clock() - anfang) * 1000.0 / CLOCKS_PER_SEC / double(state.iterations()));
 }
 
 // One whole redraw ("Alle Fenster neu zeichnen") of all six windows in the standard
@@ -93,8 +92,8 @@ void MesseRahmen(benchmark::State& state, TBildParameter p)
         f.Button1Click();
         benchmark::DoNotOptimize(z.Bereit);
     }
-    state.counters["process_cpu_ms"] = benchmark::Counter(
-        (std::clock() - anfang) * 1000.0 / CLOCKS_PER_SEC / double(state.iterations()));
+    state.counters["process_cpu_ms"] =
+        benchmark::Counter((std::clock() - anfang) * 1000.0 / CLOCKS_PER_SEC / double(state.iterations()));
 }
 
 int Registriere()
@@ -105,7 +104,10 @@ int Registriere()
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }
-    struct Art { Bild bild; const char* name; };
+    struct Art {
+        Bild bild;
+        const char* name;
+    };
     for (Art a : {Art{Bild::Punkte, "Dots"}, Art{Bild::Farben, "Colours"}, Art{Bild::Flaeche, "Surface"}})
         for (const auto& z : Zustaende)
             for (bool schnell : {false, true}) {

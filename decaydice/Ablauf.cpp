@@ -39,8 +39,7 @@ std::string AnteilText(long long vorher, long long nachher)
     return plat::CommaDecimal(plat::FormatFixed(anteil, 1, 3)) + "%";
 }
 
-TAblauf::TAblauf(plat::SeedSource seeds)
-    : seeds_(std::move(seeds)), zeichner_(TWuerfelFarben{}, 1000, 400, 5)
+TAblauf::TAblauf(plat::SeedSource seeds) : seeds_(std::move(seeds)), zeichner_(TWuerfelFarben{}, 1000, 400, 5)
 {
     Initialisieren();
 }
@@ -126,7 +125,8 @@ void TAblauf::FeldZeichnen()
 {
     const auto& z = lauf_;
     const double faktor = z.AnfangsAnzahl > 0
-        ? std::sqrt(static_cast<double>(z.Wuerfler->Wuerfel.size()) / z.AnfangsAnzahl) : 0.0;
+                              ? std::sqrt(static_cast<double>(z.Wuerfler->Wuerfel.size()) / z.AnfangsAnzahl)
+                              : 0.0;
     const bool wegnehmen = z.Wegnehmen();
     TBildArt art = TBildArt::Normal;
     if (z.Zustand == TZustand::Laeuft) {
@@ -187,13 +187,9 @@ void TAblauf::Start()
 void TAblauf::Knopf2()
 {
     switch (lauf_.Zustand) {
-    case TZustand::Bereit:
-        Start();
-        return;
-    case TZustand::Beendet:
-        return;
-    case TZustand::Laeuft:
-        break;
+    case TZustand::Bereit: Start(); return;
+    case TZustand::Beendet: return;
+    case TZustand::Laeuft: break;
     }
     if (Haltepunkte == THaltepunkte::Keine) {
         if (timer_.Laeuft)
@@ -347,8 +343,7 @@ TAnzeige TAblauf::Anzeige() const
         a.Knopf2 = std::string(1, '-'); // (GCC 12 warns wrongly on assigning "-")
         a.Knopf2Aktiv = false;
         return a;
-    case TZustand::Laeuft:
-        break;
+    case TZustand::Laeuft: break;
     }
     a.Status1 = Verbinde({"Schritt ", n, ":"});
     switch (z.Teilschritt) {
@@ -356,25 +351,18 @@ TAnzeige TAblauf::Anzeige() const
         a.Status2 = wegnehmen ? Verbinde({"Restliche ", a.Uebrig, " Würfel einsammeln ..."})
                               : "Mit restlichen Würfeln neu würfeln ...";
         break;
-    case 2:
-        a.Status2 = wegnehmen ? "Neu würfeln ..." : "Mit restlichen Würfeln neu würfeln ...";
-        break;
-    case 3:
-        a.Status2 = Verbinde({"Ergebnis beim ", n, ".Mal Würfeln:"});
-        break;
-    case 4:
-        a.Status2 = Verbinde({"Darunter sind ", Zahl(z.Wuerfler->AnzahlTreffer()), " ", w});
-        break;
-    case 5:
-        a.Status2 = wegnehmen ? Verbinde({w, " wegnehmen ..."}) : Verbinde({w, " \"zerfallen\":"});
-        break;
+    case 2: a.Status2 = wegnehmen ? "Neu würfeln ..." : "Mit restlichen Würfeln neu würfeln ..."; break;
+    case 3: a.Status2 = Verbinde({"Ergebnis beim ", n, ".Mal Würfeln:"}); break;
+    case 4: a.Status2 = Verbinde({"Darunter sind ", Zahl(z.Wuerfler->AnzahlTreffer()), " ", w}); break;
+    case 5: a.Status2 = wegnehmen ? Verbinde({w, " wegnehmen ..."}) : Verbinde({w, " \"zerfallen\":"}); break;
     case 6:
-        a.Status2 = wegnehmen
-            ? Verbinde({"Übrig bleiben ", Zahl(static_cast<long long>(z.Wuerfler->Wuerfel.size())), " Würfel"})
-            : Verbinde({"Noch nicht \"zerfallen\" sind ", Zahl(z.Wuerfler->AnzahlUebrig()), " Würfel"});
+        a.Status2 =
+            wegnehmen
+                ? Verbinde(
+                      {"Übrig bleiben ", Zahl(static_cast<long long>(z.Wuerfler->Wuerfel.size())), " Würfel"})
+                : Verbinde({"Noch nicht \"zerfallen\" sind ", Zahl(z.Wuerfler->AnzahlUebrig()), " Würfel"});
         break;
-    default:
-        break;
+    default: break;
     }
     switch (Haltepunkte) {
     case THaltepunkte::JederTeilschritt:

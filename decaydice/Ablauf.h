@@ -20,7 +20,7 @@
 /// only when it has changed, so a timer left running keeps its phase.
 struct TTimerAuftrag {
     bool Laeuft = false;
-    int Intervall = 0;        ///< milliseconds
+    int Intervall = 0; ///< milliseconds
     unsigned Auftrag = 0;
 };
 
@@ -29,15 +29,15 @@ using TTabellenzeile = std::array<std::string, 4>;
 
 /// What the main window shows besides the pictures.
 struct TAnzeige {
-    std::string Wuerfeltyp;     ///< Label6
-    std::string Anfangsanzahl;  ///< Label8
+    std::string Wuerfeltyp; ///< Label6
+    std::string Anfangsanzahl; ///< Label8
     std::string ZeitProSchritt; ///< Label18
-    std::string Schritte;       ///< Label9, empty while ready
-    std::string Verstrichen;    ///< Label16, empty while ready
-    std::string Uebrig;         ///< Label10: the count thrown in the current step
-    std::string Status1;        ///< Label11
-    std::string Status2;        ///< Label12
-    std::string Knopf2;         ///< Button2's caption
+    std::string Schritte; ///< Label9, empty while ready
+    std::string Verstrichen; ///< Label16, empty while ready
+    std::string Uebrig; ///< Label10: the count thrown in the current step
+    std::string Status1; ///< Label11
+    std::string Status2; ///< Label12
+    std::string Knopf2; ///< Button2's caption
     bool Knopf2Aktiv = false;
 };
 

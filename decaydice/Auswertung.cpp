@@ -113,7 +113,8 @@ void TAuswertung_Formular::TitelzeileSchreiben()
 {
     const auto& z = lauf_;
     const QString wahrscheinlichkeit = z.Wuerfeltyp == TWuerfeltyp::Laplace
-        ? QString("0,166667") : WahrscheinlichkeitText(z.Wahrscheinlichkeit);
+                                           ? QString("0,166667")
+                                           : WahrscheinlichkeitText(z.Wahrscheinlichkeit);
     Label1_->SetCaption(QString("Typ: ") + WuerfeltypName(z.Wuerfeltyp) +
                         ";  \"Zerfalls\"-Wahrscheinlichkeit pro Schritt: " + wahrscheinlichkeit +
                         ";  Zeit pro Schritt: " + QString::fromStdString(z.ZeitProSchritt.ZeitText()));
@@ -141,8 +142,8 @@ void TAuswertung_Formular::TabelleFuellen()
     auto* g = StringGrid1_;
     g->SetRowCount(L + 1);
 
-    const QStringList kopf = {" Schritt Nr.:", " verstrichene Zeit:", " Anzahl Würfel vorher:",
-                              " Anzahl Würfel nachher:", " Anzahl " + w + ":", " Anteil " + w + ":"};
+    const QStringList kopf = {" Schritt Nr.:",           " verstrichene Zeit:", " Anzahl Würfel vorher:",
+                              " Anzahl Würfel nachher:", " Anzahl " + w + ":",  " Anteil " + w + ":"};
     for (int spalte = 0; spalte < kopf.size(); ++spalte)
         g->SetCells(spalte, 0, kopf[spalte]);
 
@@ -277,7 +278,8 @@ void TAuswertung_Formular::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardM
     }
 }
 
-void TAuswertung_Formular::Image1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y)
+void TAuswertung_Formular::Image1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x,
+                                           int y)
 {
     if (!StreckeAktiv || buttons != Qt::LeftButton || modifiers != Qt::NoModifier)
         return;
@@ -319,9 +321,6 @@ void TAuswertung_Formular::Button2Click()
     plat::PrintImage(this, bild, QPageLayout::Portrait);
 }
 
-QImage TAuswertung_Formular::DruckBild()
-{
-    return ClientImage();
-}
+QImage TAuswertung_Formular::DruckBild() { return ClientImage(); }
 
 void TAuswertung_Formular::Button1Click() { Close(); }

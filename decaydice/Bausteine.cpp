@@ -35,10 +35,7 @@ plat::Label* NeuesLabel(QWidget* parent, const char* name, const QString& text, 
     return l;
 }
 
-QString WahrscheinlichkeitText(double p)
-{
-    return QString::fromStdString(plat::FormatFixedLocale(p, 6, 8));
-}
+QString WahrscheinlichkeitText(double p) { return QString::fromStdString(plat::FormatFixedLocale(p, 6, 8)); }
 
 QString ZelleZentrieren(const QString& text, int spaltenbreite, const QFont& font)
 {

@@ -61,7 +61,7 @@ double Wertrauschen(double x, double y, double zelle, std::uint32_t kanal)
 /// A small sequence generator for the layout of the field picture.
 class Folge {
 public:
-    explicit Folge(std::uint32_t saat) : s_(saat) {}
+    explicit Folge(std::uint32_t saat) : s_(saat) { }
     int Ganz(int n)
     {
         s_ = s_ * 1664525U + 1013904223U;
@@ -124,7 +124,8 @@ V3 Schattenpunkt(V3 p) { return p - kLicht * (p.z / kLicht.z); }
 
 QPolygonF Huelle(std::vector<QPointF> p)
 {
-    std::sort(p.begin(), p.end(), [](QPointF a, QPointF b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
+    std::sort(p.begin(), p.end(),
+              [](QPointF a, QPointF b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
     auto kreuz = [](QPointF o, QPointF a, QPointF b) {
         return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
     };
@@ -148,9 +149,9 @@ QPolygonF Huelle(std::vector<QPointF> p)
 // The dice.
 
 struct Wuerfel {
-    double x, y;    ///< centre on the table, in die edges
-    double winkel;  ///< turn about the vertical, degrees
-    int oben;       ///< face on top
+    double x, y; ///< centre on the table, in die edges
+    double winkel; ///< turn about the vertical, degrees
+    int oben; ///< face on top
     bool rot;
 };
 
@@ -284,7 +285,7 @@ std::vector<QPointF> Schattenumriss(const Kamera& k, const Wuerfel& w)
 // The leather dice cup, standing upright.
 
 struct Becher {
-    double x, y;     ///< centre of the base on the table
+    double x, y; ///< centre of the base on the table
     double rUnten, rOben, hoehe;
     V3 Punkt(double winkel, double z) const
     {
@@ -348,7 +349,8 @@ QImage BecherEbene(const Kamera& k, const Becher& b, QSize groesse)
         // directions count.
         const V3 hWaagrecht = Einheit({h.x, h.y, 0});
         const double diffus = std::max(0.0, ::Punkt(n, kLicht));
-        const double glanz = 0.55 * std::pow(std::max(0.0, std::cos(am) * hWaagrecht.x + std::sin(am) * hWaagrecht.y), 24);
+        const double glanz =
+            0.55 * std::pow(std::max(0.0, std::cos(am) * hWaagrecht.x + std::sin(am) * hWaagrecht.y), 24);
         const double f = 0.30 + 0.85 * diffus;
         QColor c(Klemmen(leder.red() * f + 170 * glanz), Klemmen(leder.green() * f + 130 * glanz),
                  Klemmen(leder.blue() * f + 90 * glanz));
@@ -439,9 +441,11 @@ void Filz(QImage& bild)
         for (int x = 0; x < bild.width(); ++x) {
             const double d2 = (x - lx) * (x - lx) + (y - ly) * (y - ly);
             const double lampe = 0.50 + 0.72 * std::exp(-d2 / (2 * sigma * sigma));
-            const double flecken = 0.10 * (Wertrauschen(x, y, 46, 1) - 0.5) + 0.07 * (Wertrauschen(x, y, 11, 2) - 0.5);
-            const double fasern = 0.16 * (Hash01(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), 3) - 0.5) +
-                                  0.06 * (Wertrauschen(x, y * 0.35, 1.6, 4) - 0.5);
+            const double flecken =
+                0.10 * (Wertrauschen(x, y, 46, 1) - 0.5) + 0.07 * (Wertrauschen(x, y, 11, 2) - 0.5);
+            const double fasern =
+                0.16 * (Hash01(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), 3) - 0.5) +
+                0.06 * (Wertrauschen(x, y * 0.35, 1.6, 4) - 0.5);
             const double f = lampe * (1 + flecken + fasern);
             z[x] = qRgb(Klemmen(22 * f), Klemmen(118 * f), Klemmen(54 * f));
         }
@@ -519,7 +523,8 @@ void Korn(QImage& bild)
     for (int y = 0; y < bild.height(); ++y) {
         auto* z = reinterpret_cast<QRgb*>(bild.scanLine(y));
         for (int x = 0; x < bild.width(); ++x) {
-            const int d = static_cast<int>((Hash01(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), 9) - 0.5) * 8);
+            const int d = static_cast<int>(
+                (Hash01(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), 9) - 0.5) * 8);
             z[x] = qRgb(std::clamp(qRed(z[x]) + d, 0, 255), std::clamp(qGreen(z[x]) + d, 0, 255),
                         std::clamp(qBlue(z[x]) + d, 0, 255));
         }
@@ -528,12 +533,24 @@ void Korn(QImage& bild)
 
 // Spilled from the cup towards the viewer; red ones are few, as the sixes of a throw.
 const std::array<Wuerfel, 18> kWuerfel{{
-    {-8.0, -1.5, 20, 4, false}, {-6.6, -4.8, 52, 2, false}, {-5.2, -2.2, 5, 6, true},
-    {-4.0, -5.9, 33, 1, false}, {-3.3, -0.4, 70, 3, false}, {-2.4, -3.6, 12, 5, false},
-    {-1.2, -6.2, 61, 6, true},  {-0.8, -1.4, 28, 2, false}, {0.6, -4.2, 80, 4, false},
-    {1.4, 0.8, 45, 6, true},    {2.0, -2.0, 8, 1, false},   {2.6, -5.6, 37, 3, false},
-    {3.5, -0.6, 66, 5, false},  {4.0, -3.4, 22, 6, true},   {5.2, -1.6, 50, 2, false},
-    {-6.8, 1.2, 30, 1, false},  {-1.9, 1.9, 55, 4, false},  {0.2, 2.6, 10, 6, true},
+    {-8.0, -1.5, 20, 4, false},
+    {-6.6, -4.8, 52, 2, false},
+    {-5.2, -2.2, 5, 6, true},
+    {-4.0, -5.9, 33, 1, false},
+    {-3.3, -0.4, 70, 3, false},
+    {-2.4, -3.6, 12, 5, false},
+    {-1.2, -6.2, 61, 6, true},
+    {-0.8, -1.4, 28, 2, false},
+    {0.6, -4.2, 80, 4, false},
+    {1.4, 0.8, 45, 6, true},
+    {2.0, -2.0, 8, 1, false},
+    {2.6, -5.6, 37, 3, false},
+    {3.5, -0.6, 66, 5, false},
+    {4.0, -3.4, 22, 6, true},
+    {5.2, -1.6, 50, 2, false},
+    {-6.8, 1.2, 30, 1, false},
+    {-1.9, 1.9, 55, 4, false},
+    {0.2, 2.6, 10, 6, true},
 }};
 
 const Becher kBecher{6.6, 2.2, 1.9, 2.15, 4.4};

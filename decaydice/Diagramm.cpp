@@ -16,11 +16,11 @@ const char* const kNichtZerfallen = "nicht \"zerfallen\"";
 const char* const kSchrift = "Tahoma";
 
 struct Ziffern {
-    long long b;  // leading digit
-    long long c;  // second digit
-    long long d;  // the rest below the two leading digits
-    long long p;  // 10^e
-    long long q;  // 10^(e-1)
+    long long b; // leading digit
+    long long c; // second digit
+    long long d; // the rest below the two leading digits
+    long long p; // 10^e
+    long long q; // 10^(e-1)
 };
 
 // Only for a > 10, so that there are at least two digits.
@@ -49,8 +49,8 @@ long long AufrundenMitToleranz(Extended v)
 
 bool ZeitProSchrittZulaessig(const TZeitraum& t)
 {
-    return t.Wert > 0 && std::isfinite(t.Wert) && t.Einheit <= 6
-           && t.WertIn(6) <= kLaengsteZeitProSchrittJahre;
+    return t.Wert > 0 && std::isfinite(t.Wert) && t.Einheit <= 6 &&
+           t.WertIn(6) <= kLaengsteZeitProSchrittJahre;
 }
 
 long long AchseAufrunden(long long a)
@@ -140,10 +140,7 @@ void TDiagrammZeichner::SetzeZeitProSchritt(const TZeitraum& Zeit)
 void TDiagrammZeichner::SetzeWahrscheinlichkeit(double p) { wahrscheinlichkeit_ = p; }
 void TDiagrammZeichner::SetzeRestanzahlEnde(double Restanzahl) { restanzahl_ = Restanzahl; }
 
-void TDiagrammZeichner::Ausgeben(plat::Canvas& ziel, int x, int y) const
-{
-    ziel.Draw(x, y, bild_);
-}
+void TDiagrammZeichner::Ausgeben(plat::Canvas& ziel, int x, int y) const { ziel.Draw(x, y, bild_); }
 
 // ---- scale -------------------------------------------------------------------
 
@@ -166,10 +163,7 @@ int TDiagrammZeichner::X(long long i) const
     return static_cast<int>(i * breite_ / xMax_) + links_ - 1;
 }
 
-int TDiagrammZeichner::Y(long long v) const
-{
-    return unten_ - static_cast<int>(v * hoehe_ / yMax_);
-}
+int TDiagrammZeichner::Y(long long v) const { return unten_ - static_cast<int>(v * hoehe_ / yMax_); }
 
 std::string TDiagrammZeichner::XBeschriftung(int j) const
 {
@@ -284,8 +278,7 @@ void TDiagrammZeichner::Aufteilung()
 
 namespace {
 
-void SetzeStift(plat::Canvas& c, plat::Color farbe, int breite,
-                plat::PenStyle stil = plat::PenStyle::Solid)
+void SetzeStift(plat::Canvas& c, plat::Color farbe, int breite, plat::PenStyle stil = plat::PenStyle::Solid)
 {
     c.pen = plat::Pen{farbe, breite, stil, plat::PenMode::Copy};
 }
@@ -344,9 +337,10 @@ void TDiagrammZeichner::Daten(const std::vector<int>& Verlauf)
         return;
     }
 
-    int halb = MitZeitachse()
-                   ? static_cast<int>(plat::Round(static_cast<Extended>(breite_) / (2 * static_cast<Extended>(a_))))
-                   : static_cast<int>(breite_ / (2 * xMax_));
+    int halb =
+        MitZeitachse()
+            ? static_cast<int>(plat::Round(static_cast<Extended>(breite_) / (2 * static_cast<Extended>(a_))))
+            : static_cast<int>(breite_ / (2 * xMax_));
     halb = std::max(halb, 1);
     const int oben = Y(n0_);
     // All decayed parts first, then all undecayed parts, each filled and outlined in
@@ -390,8 +384,7 @@ void TDiagrammZeichner::Achsen()
 
         const int yBeschriftung = platzLinks_ / 2 + randX_;
         for (int j = 1; j <= yStriche_; ++j)
-            Zentriert(c, yBeschriftung, unten_ - j * hoehe_ / yStriche_ - 8,
-                      plat::IntText(j * yTeilung_));
+            Zentriert(c, yBeschriftung, unten_ - j * hoehe_ / yStriche_ - 8, plat::IntText(j * yTeilung_));
         const int xOben = unten_ + platzUnten_ - 8;
         for (int j = 1; j <= xStriche; ++j)
             Zentriert(c, j * breite_ / xStriche + links_ - 2, xOben, XBeschriftung(j));
@@ -419,9 +412,8 @@ void TDiagrammZeichner::Halbwertlinien()
     if (halbwertmodus_ < 2 || halbwertSchritt_ < 0)
         return;
     const Extended s = halbwertSchritt_;
-    const int q = MitZeitachse()
-                      ? links_ + static_cast<int>(plat::Round(s * breite_ / a_)) - 1
-                      : links_ + static_cast<int>(plat::Round(s * breite_ / xMax_)) - 1;
+    const int q = MitZeitachse() ? links_ + static_cast<int>(plat::Round(s * breite_ / a_)) - 1
+                                 : links_ + static_cast<int>(plat::Round(s * breite_ / xMax_)) - 1;
     if (q >= links_ + breite_)
         return;
     const int x = MitZeitachse() ? q : q - 1;
@@ -516,9 +508,9 @@ void TDiagrammZeichner::ZeichneMitBereich(const std::vector<int>& Verlauf, long 
     for (std::size_t i = 1; n0_ > 0 && i < Verlauf.size(); ++i) {
         if (Verlauf[i] <= n0_ / 2) {
             const Extended vorher = Verlauf[i - 1];
-            halbwertSchritt_ = static_cast<double>(
-                static_cast<Extended>(i - 1) +
-                (vorher - static_cast<Extended>(n0_) / 2) / (vorher - Verlauf[i]));
+            halbwertSchritt_ =
+                static_cast<double>(static_cast<Extended>(i - 1) +
+                                    (vorher - static_cast<Extended>(n0_) / 2) / (vorher - Verlauf[i]));
             break;
         }
     }

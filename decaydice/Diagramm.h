@@ -66,12 +66,12 @@ enum class THalbwertlinien : std::uint8_t { Keine = 0, Halbwert = 1, MitHalbwert
 
 /// How a diagram is drawn; all off by default.
 struct TDiagrammOptionen {
-    bool Flaechen = false;     ///< bars instead of a curve
-    bool Zeitachse = false;    ///< x axis in time instead of throws
+    bool Flaechen = false; ///< bars instead of a curve
+    bool Zeitachse = false; ///< x axis in time instead of throws
     bool OhneGitter = false;
     bool OhneEndmarke = false;
     THalbwertlinien Halbwert = THalbwertlinien::Keine;
-    bool Gross = false;        ///< tick marks, tick labels, bold titles
+    bool Gross = false; ///< tick marks, tick labels, bold titles
 };
 
 class TDiagrammZeichner {
@@ -151,8 +151,8 @@ public:
     int PlatzRechts() const { return platzRechts_; }
     int PlatzOben() const { return platzOben_; }
     int PlatzUnten() const { return platzUnten_; }
-    int Links() const { return links_; }   ///< x of the y axis
-    int Unten() const { return unten_; }   ///< y of the x axis
+    int Links() const { return links_; } ///< x of the y axis
+    int Unten() const { return unten_; } ///< y of the x axis
     int Breite() const { return breite_; }
     int Hoehe() const { return hoehe_; }
 
@@ -180,17 +180,17 @@ private:
 
     plat::Bitmap bild_;
 
-    plat::Color farbeRahmen_{}, farbeHintergrund_{}, farbeAchsen_{}, farbeText_{},
-        farbeGitterHaupt_{}, farbeGitterNeben_{}, farbeKurve_{}, farbeZerfallen_{},
-        farbeUnzerfallen_{}, farbeEndmarke_{}, farbeHalbwert_{};
+    plat::Color farbeRahmen_{}, farbeHintergrund_{}, farbeAchsen_{}, farbeText_{}, farbeGitterHaupt_{},
+        farbeGitterNeben_{}, farbeKurve_{}, farbeZerfallen_{}, farbeUnzerfallen_{}, farbeEndmarke_{},
+        farbeHalbwert_{};
 
     int randX_ = 0, randY_ = 0;
     TZeitraum zeitProSchritt_;
     double wahrscheinlichkeit_ = 0;
     double restanzahl_ = 1.5;
 
-    std::uint8_t flaechen_ = 0, zeitachse_ = 0, ohneGitter_ = 0, ohneEndmarke_ = 0,
-                 halbwertmodus_ = 0, gross_ = 0;
+    std::uint8_t flaechen_ = 0, zeitachse_ = 0, ohneGitter_ = 0, ohneEndmarke_ = 0, halbwertmodus_ = 0,
+                 gross_ = 0;
 
     int n0_ = 0;
     long long yMax_ = 0, yTeilung_ = 1;

@@ -81,7 +81,8 @@ TEinstellungen_Formular::TEinstellungen_Formular(TLaufzustand& lauf, QWidget* pa
 
     RadioGroup2_ = new plat::RadioGroup(this, "Darstellung:");
     RadioGroup2_->setObjectName("RadioGroup2");
-    RadioGroup2_->SetItems({"\"Zerfallene\" Würfel wegnehmen", "Schon \"zerfallene\" Würfel weiter mit darstellen"});
+    RadioGroup2_->SetItems(
+        {"\"Zerfallene\" Würfel wegnehmen", "Schon \"zerfallene\" Würfel weiter mit darstellen"});
     RadioGroup2_->SetItemIndex(0);
     plat::Place(RadioGroup2_, 16, 269, 489, 81);
     CheckBox1_ = new QCheckBox("Würfelgröße beibehalten", this);
@@ -147,14 +148,9 @@ void TEinstellungen_Formular::RadioGroup1Click()
         Sperren(Edit2_, false);
         Sperren(ComboBox1_, false);
         break;
-    case 2:
-        Voreinstellung(kC14, 6, 100);
-        break;
-    case 3:
-        Voreinstellung(kRn220, 2, 2);
-        break;
-    default:
-        break;
+    case 2: Voreinstellung(kC14, 6, 100); break;
+    case 3: Voreinstellung(kRn220, 2, 2); break;
+    default: break;
     }
 }
 
@@ -186,10 +182,7 @@ void TEinstellungen_Formular::SpinEdit1KeyPress(int key)
         Close();
 }
 
-void TEinstellungen_Formular::Button1Click()
-{
-    Close();
-}
+void TEinstellungen_Formular::Button1Click() { Close(); }
 
 bool TEinstellungen_Formular::WahrscheinlichkeitPruefen()
 {

@@ -100,7 +100,8 @@ THaupt_Formular::THaupt_Formular(plat::SeedSource seeds, QWidget* parent)
 
     RadioGroup1_ = new plat::RadioGroup(GroupBox3, "Haltepunkte:");
     RadioGroup1_->setObjectName("RadioGroup1");
-    RadioGroup1_->SetItems({"Jeden Teilschritt bestätigen", "Jeden Schritt bestätigen", "Keine Bestätigungen"});
+    RadioGroup1_->SetItems(
+        {"Jeden Teilschritt bestätigen", "Jeden Schritt bestätigen", "Keine Bestätigungen"});
     RadioGroup1_->SetItemIndex(0);
     plat::Place(RadioGroup1_, 383, 15, 193, 101);
 
@@ -154,8 +155,8 @@ THaupt_Formular::THaupt_Formular(plat::SeedSource seeds, QWidget* parent)
 
 THaupt_Formular::~THaupt_Formular() = default;
 
-void THaupt_Formular::SetzeFenster(plat::Form* auswertung, plat::Form* einstellungen,
-                                   plat::Form* info, plat::Form* start)
+void THaupt_Formular::SetzeFenster(plat::Form* auswertung, plat::Form* einstellungen, plat::Form* info,
+                                   plat::Form* start)
 {
     auswertung_ = auswertung;
     einstellungen_ = einstellungen;
@@ -222,8 +223,10 @@ void THaupt_Formular::TabelleAbgleichen()
     const int ab = neu ? 0 : std::max(1, gezeigteZeilen_ - 1);
     for (int r = ab; r < anzahl; ++r) {
         for (int spalte = 0; spalte < 4; ++spalte) {
-            const QString text = QString::fromStdString(zeilen[static_cast<std::size_t>(r)][static_cast<std::size_t>(spalte)]);
-            g->SetCells(spalte, r, r == 0 || text.isEmpty() ? text : ZelleZentrieren(text, g->ColWidth(spalte), f));
+            const QString text =
+                QString::fromStdString(zeilen[static_cast<std::size_t>(r)][static_cast<std::size_t>(spalte)]);
+            g->SetCells(spalte, r,
+                        r == 0 || text.isEmpty() ? text : ZelleZentrieren(text, g->ColWidth(spalte), f));
         }
     }
     if (!neu)
@@ -322,10 +325,7 @@ void THaupt_Formular::Button4Click()
         info_->ShowModal();
 }
 
-void THaupt_Formular::Button6Click()
-{
-    Close();
-}
+void THaupt_Formular::Button6Click() { Close(); }
 
 void THaupt_Formular::RadioGroup1Click()
 {

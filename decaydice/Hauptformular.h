@@ -20,8 +20,7 @@ public:
 
     /// The other windows, created after this one at program start; any may be null.
     /// They are not owned here.
-    void SetzeFenster(plat::Form* auswertung, plat::Form* einstellungen, plat::Form* info,
-                      plat::Form* start);
+    void SetzeFenster(plat::Form* auswertung, plat::Form* einstellungen, plat::Form* info, plat::Form* start);
 
     TAblauf& Ablauf() { return ablauf_; }
     TLaufzustand& Lauf() { return ablauf_.Lauf(); }

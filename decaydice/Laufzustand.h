@@ -27,13 +27,13 @@ const char* WuerfeltypName(TWuerfeltyp typ);
 
 struct TLaufzustand {
     TZustand Zustand = TZustand::Bereit;
-    int Teilschritt = 1;                     ///< sub-step 1..6 shown while running
+    int Teilschritt = 1; ///< sub-step 1..6 shown while running
     TWuerfeltyp Wuerfeltyp = TWuerfeltyp::Laplace;
-    double Wahrscheinlichkeit = 1.0 / 6;     ///< hit probability of the abstract types
-    int AnfangsAnzahl = 500;                 ///< 1..1,000,000
-    int Schrittzaehler = 0;                  ///< throw in progress; 0 before Start
-    std::vector<int> Verlauf{500};           ///< [0] initial count, [k] left after throw k
-    TZeitraum ZeitProSchritt;                ///< always normalised
+    double Wahrscheinlichkeit = 1.0 / 6; ///< hit probability of the abstract types
+    int AnfangsAnzahl = 500; ///< 1..1,000,000
+    int Schrittzaehler = 0; ///< throw in progress; 0 before Start
+    std::vector<int> Verlauf{500}; ///< [0] initial count, [k] left after throw k
+    TZeitraum ZeitProSchritt; ///< always normalised
     TZeitraum VerstricheneZeit;
     TDarstellung Darstellungsart = TDarstellung::Wegnehmen;
     bool GroesseBeibehalten = false;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-TWuerfler::TWuerfler(plat::SeedSource seeds) : seeds_(std::move(seeds)) {}
+TWuerfler::TWuerfler(plat::SeedSource seeds) : seeds_(std::move(seeds)) { }
 
 void TWuerfler::NeuWuerfelnLaplace(int Anzahl)
 {
@@ -69,9 +69,9 @@ int TWuerfler::AnzahlZerfallen() const
 
 void TWuerfler::TrefferEntfernen()
 {
-    Wuerfel.erase(std::remove_if(Wuerfel.begin(), Wuerfel.end(),
-                                 [](std::uint8_t w) { return w == 6 || w == 8; }),
-                  Wuerfel.end());
+    Wuerfel.erase(
+        std::remove_if(Wuerfel.begin(), Wuerfel.end(), [](std::uint8_t w) { return w == 6 || w == 8; }),
+        Wuerfel.end());
 }
 
 void TWuerfler::TrefferAlsZerfallenMarkieren()
@@ -113,7 +113,8 @@ std::array<Aussehen, 256> AussehenTabelle(TBildArt Art)
         const bool neuerTreffer = c == 6 || c == 8;
         if (neuerTreffer && Art == TBildArt::OhneTreffer)
             continue;
-        t[c] = {static_cast<std::uint8_t>(neuerTreffer && Art == TBildArt::TrefferRot ? 2 : 1), static_cast<std::uint8_t>(c)};
+        t[c] = {static_cast<std::uint8_t>(neuerTreffer && Art == TBildArt::TrefferRot ? 2 : 1),
+                static_cast<std::uint8_t>(c)};
     }
     t[9] = {3, 6};
     t[10] = {3, 8};
@@ -124,12 +125,8 @@ void Pip(plat::Canvas& c, int bild, int x, int y, plat::Color ecke)
 {
     c.brush = {plat::clBlack, plat::BrushStyle::Solid};
     switch (bild) {
-    case 0:
-        c.SetPixel(x, y, plat::clBlack);
-        break;
-    case 1:
-        c.FillRect(x, y, x + 2, y + 2);
-        break;
+    case 0: c.SetPixel(x, y, plat::clBlack); break;
+    case 1: c.FillRect(x, y, x + 2, y + 2); break;
     case 2: // 4x4 without its corners
         c.FillRect(x, y + 1, x + 4, y + 3);
         c.FillRect(x + 1, y, x + 3, y + 4);
@@ -152,11 +149,36 @@ void Augen(plat::Canvas& c, int bild, int seite, plat::Color ecke)
     auto p = [&](int x, int y) { Pip(c, bild, x, y, ecke); };
     switch (seite) {
     case 1: p(M, M); break;
-    case 2: p(L, H); p(H, L); break;
-    case 3: p(L, H); p(M, M); p(H, L); break;
-    case 4: p(L, L); p(L, H); p(H, L); p(H, H); break;
-    case 5: p(L, L); p(L, H); p(H, L); p(H, H); p(M, M); break;
-    case 6: p(L, L); p(L, H); p(H, L); p(H, H); p(L, M); p(H, M); break;
+    case 2:
+        p(L, H);
+        p(H, L);
+        break;
+    case 3:
+        p(L, H);
+        p(M, M);
+        p(H, L);
+        break;
+    case 4:
+        p(L, L);
+        p(L, H);
+        p(H, L);
+        p(H, H);
+        break;
+    case 5:
+        p(L, L);
+        p(L, H);
+        p(H, L);
+        p(H, H);
+        p(M, M);
+        break;
+    case 6:
+        p(L, L);
+        p(L, H);
+        p(H, L);
+        p(H, H);
+        p(L, M);
+        p(H, M);
+        break;
     default: break;
     }
 }
@@ -203,10 +225,10 @@ int Ganzzahlwurzel(int n)
 
 } // namespace
 
-TWuerfelErgebnisZeichner::TWuerfelErgebnisZeichner(const TWuerfelFarben& Farben, int Breite,
-                                                   int Hoehe, int Rand_)
-    : Feld(Breite, Hoehe), Rand(Rand_), Hintergrundfarbe(Farben.Hintergrund),
-      Wuerfelfarbe(Farben.Wuerfel), Mischfarbe(Farben.Misch), breite_(Breite), hoehe_(Hoehe)
+TWuerfelErgebnisZeichner::TWuerfelErgebnisZeichner(const TWuerfelFarben& Farben, int Breite, int Hoehe,
+                                                   int Rand_)
+    : Feld(Breite, Hoehe), Rand(Rand_), Hintergrundfarbe(Farben.Hintergrund), Wuerfelfarbe(Farben.Wuerfel),
+      Mischfarbe(Farben.Misch), breite_(Breite), hoehe_(Hoehe)
 {
     for (int b = 0; b < 4; ++b) {
         const int s = kBildGroessen[b];
@@ -264,10 +286,7 @@ void TWuerfelErgebnisZeichner::Leeren()
     c.FillRect(0, 0, breite_, hoehe_);
 }
 
-void TWuerfelErgebnisZeichner::Ausgeben(plat::Canvas& Ziel, int x, int y) const
-{
-    Ziel.Draw(x, y, Feld);
-}
+void TWuerfelErgebnisZeichner::Ausgeben(plat::Canvas& Ziel, int x, int y) const { Ziel.Draw(x, y, Feld); }
 
 void TWuerfelErgebnisZeichner::Zeichne(const TWuerfler& Wuerfler, TBildArt Art, double Faktor)
 {
@@ -393,8 +412,8 @@ void TWuerfelErgebnisZeichner::ZeichneTorte(const TWuerfler& Wuerfler, TBildArt 
     const int r = static_cast<int>(plat::Trunc(hoehe * 0.4 * Faktor));
     const int d = 2 * r;
     const int links = (breite_ - d) / 2;
-    const int oben = static_cast<int>(plat::Trunc(hoehe * 0.05)) + Rand
-                     + static_cast<int>(plat::Trunc((hoehe * 0.8 - d) / 2));
+    const int oben = static_cast<int>(plat::Trunc(hoehe * 0.05)) + Rand +
+                     static_cast<int>(plat::Trunc((hoehe * 0.8 - d) / 2));
 
     plat::Canvas& c = Feld.Canvas();
     c.pen = plat::Pen{};

@@ -25,8 +25,8 @@ public:
     void RestWuerfelnLaplace();
     void RestWuerfelnAbstrakt(double p);
 
-    int AnzahlUebrig() const;    ///< codes 1..5 and 7
-    int AnzahlTreffer() const;   ///< codes 6 and 8
+    int AnzahlUebrig() const; ///< codes 1..5 and 7
+    int AnzahlTreffer() const; ///< codes 6 and 8
     int AnzahlZerfallen() const; ///< codes 9 and 10
 
     /// Stable removal of the new hits (6, 8).
@@ -61,8 +61,8 @@ struct TWuerfelFarben {
 
 /// The kinds of picture of the dice field; the values are the legacy ones.
 enum class TBildArt : int {
-    Normal = 1,      ///< every die in its normal look
-    TrefferRot = 2,  ///< new hits (codes 6, 8) in red
+    Normal = 1, ///< every die in its normal look
+    TrefferRot = 2, ///< new hits (codes 6, 8) in red
     OhneTreffer = 3, ///< new hits left out
 };
 
@@ -70,8 +70,8 @@ enum class TBildArt : int {
 struct TWuerfelGroesse {
     std::uint8_t Groesse = 0; ///< edge of one die in pixels
     std::uint8_t Abstand = 0; ///< grid pitch in pixels
-    std::uint8_t Bild = 0;    ///< 1: a prepared die picture is copied
-    std::uint8_t Umriss = 0;  ///< squares: 1 outline in the fill colour, 2 black, 3 Mischfarbe
+    std::uint8_t Bild = 0; ///< 1: a prepared die picture is copied
+    std::uint8_t Umriss = 0; ///< squares: 1 outline in the fill colour, 2 black, 3 Mischfarbe
     constexpr bool operator==(const TWuerfelGroesse&) const = default;
 };
 
@@ -114,9 +114,18 @@ public:
 
     /// The twelve levels, largest first.
     static constexpr std::array<TWuerfelGroesse, 12> Stufen{{
-        {50, 55, 1, 0}, {30, 33, 1, 0}, {14, 16, 1, 0}, {9, 11, 1, 0},
-        {8, 9, 0, 2}, {7, 8, 0, 3}, {6, 7, 0, 3}, {5, 6, 0, 1},
-        {4, 5, 0, 1}, {3, 3, 0, 1}, {2, 2, 0, 1}, {1, 1, 0, 1},
+        {50, 55, 1, 0},
+        {30, 33, 1, 0},
+        {14, 16, 1, 0},
+        {9, 11, 1, 0},
+        {8, 9, 0, 2},
+        {7, 8, 0, 3},
+        {6, 7, 0, 3},
+        {5, 6, 0, 1},
+        {4, 5, 0, 1},
+        {3, 3, 0, 1},
+        {2, 2, 0, 1},
+        {1, 1, 0, 1},
     }};
 
     /// Draws the whole field in the kind of picture Art. Faktor (pie chart only) scales the disc's

@@ -8,8 +8,8 @@
 namespace {
 
 // Length of each unit in microseconds; every pair is related by a whole factor.
-constexpr std::array<long double, 7> kLaenge{
-    1.0L, 1000.0L, 1000000.0L, 60000000.0L, 3600000000.0L, 86400000000.0L, 31557600000000.0L};
+constexpr std::array<long double, 7> kLaenge{1.0L,          1000.0L,        1000000.0L,       60000000.0L,
+                                             3600000000.0L, 86400000000.0L, 31557600000000.0L};
 
 constexpr std::array<const char*, 7> kSymbol{"µs", "ms", "s", "min", "h", "d", "a"};
 
@@ -66,12 +66,6 @@ std::string TZeitraum::WertText() const
     return plat::FormatFixed(v, 0);
 }
 
-std::string TZeitraum::EinheitText() const
-{
-    return Einheit <= 6 ? kSymbol[Einheit] : "";
-}
+std::string TZeitraum::EinheitText() const { return Einheit <= 6 ? kSymbol[Einheit] : ""; }
 
-std::string TZeitraum::ZeitText() const
-{
-    return WertText() + " " + EinheitText();
-}
+std::string TZeitraum::ZeitText() const { return WertText() + " " + EinheitText(); }

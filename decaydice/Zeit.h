@@ -8,7 +8,7 @@
 /// Unit indices: 0 µs, 1 ms, 2 s, 3 min, 4 h, 5 d, 6 a (365.25 days).
 class TZeitraum {
 public:
-    double Wert = 0;          ///< the amount, 0 or positive
+    double Wert = 0; ///< the amount, 0 or positive
     std::uint8_t Einheit = 0; ///< the unit index 0..6
 
     void Setze(std::uint8_t einheit, double wert);

@@ -18,9 +18,9 @@
 
 namespace {
 
-constexpr Extended Elementarladung = 1.6022e-19L;          // C
-constexpr Extended ZweiPiEpsilon0 = 5.5632579346829494585e-11L;  // F/m, 2 pi * 8.8542e-12
-constexpr Extended Alphamasse = 6.6446616e-27L;             // kg
+constexpr Extended Elementarladung = 1.6022e-19L; // C
+constexpr Extended ZweiPiEpsilon0 = 5.5632579346829494585e-11L; // F/m, 2 pi * 8.8542e-12
+constexpr Extended Alphamasse = 6.6446616e-27L; // kg
 constexpr Extended JouleProMeV = 1.6022e-13L;
 
 // Alpha particles of no or negative energy have no path (the closest approach and
@@ -37,16 +37,9 @@ public:
     Bahnrechnung(const TRechteck& Bereich, const TAtomgitter& Gitter, Extended Minimalabstand,
                  Extended Radiusfaktor, Extended SchrittAussen, Extended SchrittInnen,
                  const TBahnoptionen& Optionen, std::vector<TBahnschritt>& Bahn)
-        : bereich_(Bereich),
-          gitter_(Gitter),
-          atome_(Gitter.Gitteratome()),
-          optionen_(Optionen),
-          rho_(Minimalabstand),
-          radiusfaktor_(Radiusfaktor),
-          aussen_(SchrittAussen),
-          innen_(SchrittInnen),
-          untergrenze_(SchrittInnen / 10.0L),
-          bahn_(Bahn)
+        : bereich_(Bereich), gitter_(Gitter), atome_(Gitter.Gitteratome()), optionen_(Optionen),
+          rho_(Minimalabstand), radiusfaktor_(Radiusfaktor), aussen_(SchrittAussen), innen_(SchrittInnen),
+          untergrenze_(SchrittInnen / 10.0L), bahn_(Bahn)
     {
         R_ = Radiusfaktor * Minimalabstand;
         K_ = Elementarladung * Elementarladung * Gitter.Ordnungszahl() / ZweiPiEpsilon0;
@@ -64,7 +57,8 @@ public:
                 abgebrochen_ = true;
                 break;
             }
-            if (!(optionen_.Vollsuche ? SucheTrefferVoll() : SucheTrefferRaster())) break;
+            if (!(optionen_.Vollsuche ? SucheTrefferVoll() : SucheTrefferRaster()))
+                break;
             DurchquereKreis();
         }
         // Final flight to the border of the region.
@@ -85,7 +79,8 @@ private:
         Extended bester = 0.0L;
         for (std::size_t i = 0; i < atome_.size(); ++i) {
             const TKreis Ki = Kreis(atome_[i], R_);
-            if (!StrahlTrifftKreis(H, Ki)) continue;
+            if (!StrahlTrifftKreis(H, Ki))
+                continue;
             const TPunkt X = Auftreffpunkt(H, Ki);
             const Extended d = Abstand(X, H.Start);
             if (!getroffen || d < bester) {
@@ -113,10 +108,12 @@ private:
         gitter_.Raster().FuerAtomeLaengsStrahl(H.Start, H.Richtung, R_, [&](int i, double x, double y) {
             const double dx = x - sx, dy = y - sy;
             // Far from the line, or more than a radius behind the start: cannot qualify.
-            if (std::fabs(dx * uy - dy * ux) > w || dx * ux + dy * uy < -2.0 * w) return;
+            if (std::fabs(dx * uy - dy * ux) > w || dx * ux + dy * uy < -2.0 * w)
+                return;
             const std::size_t k = static_cast<std::size_t>(i);
             const TKreis Ki = Kreis(atome_[k], R_);
-            if (!StrahlTrifftKreis(H, Ki)) return;
+            if (!StrahlTrifftKreis(H, Ki))
+                return;
             const TPunkt X = Auftreffpunkt(H, Ki);
             const Extended d = Abstand(X, H.Start);
             if (!getroffen || d < bester || (d == bester && k < treffer_)) {
@@ -154,8 +151,7 @@ private:
         const TVektor A = Beschleunigung(vorher.Start, C);
         const TVektor dV = Vielfaches(A, vorher.Dauer);
         return TBahnschritt{Endpunkt(vorher),
-                            Vektor(vorher.Geschwindigkeit.x + dV.x, vorher.Geschwindigkeit.y + dV.y),
-                            0.0L};
+                            Vektor(vorher.Geschwindigkeit.x + dV.x, vorher.Geschwindigkeit.y + dV.y), 0.0L};
     }
 
     void DurchquereKreis() { optionen_.Vollsuche ? DurchquereKreisWoertlich() : DurchquereKreisSchnell(); }
@@ -206,7 +202,8 @@ private:
         Extended abstandEnde = Abstand(ende, C);
         for (;;) {
             const bool innen = abstandEnde <= R_;
-            if (innen && bahn_.size() >= optionen_.MaxSchritte) abgebrochen_ = true;
+            if (innen && bahn_.size() >= optionen_.MaxSchritte)
+                abgebrochen_ = true;
             const TVektor D = Differenzvektor(vorher.Start, C);
             const Extended a = K_ / (Alphamasse * (abstandVorher * abstandVorher));
             const TVektor A = Vektor(a * (D.x / abstandVorher), a * (D.y / abstandVorher));
@@ -234,7 +231,7 @@ private:
     const TBahnoptionen& optionen_;
     Extended rho_, radiusfaktor_, aussen_, innen_, untergrenze_;
     Extended R_ = 0.0L, K_ = 0.0L;
-    Extended steigung_ = 0.0L, achse_ = 0.0L;  // Schrittlaenge(x) = achse_ + steigung_ * x / rho_
+    Extended steigung_ = 0.0L, achse_ = 0.0L; // Schrittlaenge(x) = achse_ + steigung_ * x / rho_
     std::vector<TBahnschritt>& bahn_;
     std::size_t treffer_ = 0;
     TPunkt eintritt_;
@@ -269,21 +266,24 @@ Extended Minimalabstand(int Z, Extended E)
     return Elementarladung * Elementarladung * Z / (EnergieInJoule(E) * ZweiPiEpsilon0);
 }
 
-Extended Schrittlaenge(Extended x, Extended Minimalabstand, Extended Radiusfaktor,
-                       Extended SchrittAussen, Extended SchrittInnen)
+Extended Schrittlaenge(Extended x, Extended Minimalabstand, Extended Radiusfaktor, Extended SchrittAussen,
+                       Extended SchrittInnen)
 {
     const Extended b = (SchrittAussen - SchrittInnen) / (Radiusfaktor - 1.0L);
     return (SchrittInnen - b) + b * x / Minimalabstand;
 }
 
-
 int Richtungswinkel(const TBahnschritt& S)
 {
     const TVektor V = S.Geschwindigkeit;
-    if (V.x == 0.0L) return 90;
-    if (V.y == 0.0L) return V.x > 0.0L ? 0 : 180;
-    if (V.x > 0.0L) return static_cast<int>(plat::Round(std::fabs(std::atan(V.y / V.x)) * 180.0L / Pi));
-    if (V.y < 0.0L) return static_cast<int>(plat::Round(std::atan(-V.y / V.x) * 180.0L / Pi + 180.0L));
+    if (V.x == 0.0L)
+        return 90;
+    if (V.y == 0.0L)
+        return V.x > 0.0L ? 0 : 180;
+    if (V.x > 0.0L)
+        return static_cast<int>(plat::Round(std::fabs(std::atan(V.y / V.x)) * 180.0L / Pi));
+    if (V.y < 0.0L)
+        return static_cast<int>(plat::Round(std::atan(-V.y / V.x) * 180.0L / Pi + 180.0L));
     return static_cast<int>(plat::Round(180.0L - std::atan(-V.y / V.x) * 180.0L / Pi));
 }
 
@@ -291,7 +291,8 @@ bool TBahn::Verkettet(const std::vector<TBahnschritt>& Schritte)
 {
     for (std::size_t i = 1; i < Schritte.size(); ++i) {
         const TPunkt E = Endpunkt(Schritte[i - 1]);
-        if (!Bitgleich(E.x, Schritte[i].Start.x) || !Bitgleich(E.y, Schritte[i].Start.y)) return false;
+        if (!Bitgleich(E.x, Schritte[i].Start.x) || !Bitgleich(E.y, Schritte[i].Start.y))
+            return false;
     }
     return true;
 }
@@ -348,16 +349,17 @@ TBahnschritt TBahn::Voll(std::size_t i) const
 {
     const unsigned char* p = daten_ + i * VolleSchrittbytes;
     return TBahnschritt{TPunkt{Lies(p), Lies(p + Wertbytes)},
-                        TVektor{Lies(p + 2 * Wertbytes), Lies(p + 3 * Wertbytes)},
-                        Lies(p + 4 * Wertbytes)};
+                        TVektor{Lies(p + 2 * Wertbytes), Lies(p + 3 * Wertbytes)}, Lies(p + 4 * Wertbytes)};
 }
 
 TBahnschritt TBahn::operator[](std::size_t i) const
 {
-    if (!verkettet_) return Voll(i);
+    if (!verkettet_)
+        return Voll(i);
     const std::size_t k = i / Stuetzabstand;
     TPunkt P = Stuetzpunkt(k);
-    for (std::size_t j = k * Stuetzabstand; j < i; ++j) P = Endpunkt(MitStart(j, P));
+    for (std::size_t j = k * Stuetzabstand; j < i; ++j)
+        P = Endpunkt(MitStart(j, P));
     return MitStart(i, P);
 }
 
@@ -367,22 +369,20 @@ TEinAlphateilchen::TEinAlphateilchen(TPunkt Start, TVektor Richtung, Extended En
 {
     PruefeEnergie(Energie);
     std::vector<TBahnschritt> puffer;
-    Berechne(Start, Richtung, Energie, Bereich, Gitter, Schritte.Radiusfaktor,
-             Schritte.SchrittAussen, Schritte.SchrittInnen,
-             Optionen, puffer);
+    Berechne(Start, Richtung, Energie, Bereich, Gitter, Schritte.Radiusfaktor, Schritte.SchrittAussen,
+             Schritte.SchrittInnen, Optionen, puffer);
     bahn_ = TBahn(puffer);
 }
 
-void TEinAlphateilchen::Berechne(TPunkt Start, TVektor Richtung, Extended Energie,
-                                 const TRechteck& Bereich, const TAtomgitter& Gitter,
-                                 Extended Radiusfaktor, Extended SchrittAussen,
+void TEinAlphateilchen::Berechne(TPunkt Start, TVektor Richtung, Extended Energie, const TRechteck& Bereich,
+                                 const TAtomgitter& Gitter, Extended Radiusfaktor, Extended SchrittAussen,
                                  Extended SchrittInnen, const TBahnoptionen& Optionen,
                                  std::vector<TBahnschritt>& Puffer)
 {
     energie_ = Energie;
     minimalabstand_ = ::Minimalabstand(Gitter.Ordnungszahl(), Energie);
-    Bahnrechnung rechnung(Bereich, Gitter, minimalabstand_, Radiusfaktor, SchrittAussen,
-                          SchrittInnen, Optionen, Puffer);
+    Bahnrechnung rechnung(Bereich, Gitter, minimalabstand_, Radiusfaktor, SchrittAussen, SchrittInnen,
+                          Optionen, Puffer);
     rechnung.Berechne(Start, Richtung, Energie);
     schutzeingriffe_ = rechnung.Eingriffe();
     abgebrochen_ = rechnung.Abgebrochen();
@@ -393,19 +393,19 @@ int TEinAlphateilchen::Ablenkwinkel() const { return Richtungswinkel(bahn_.back(
 // A large zeroed region for many paths. Asking for huge pages keeps the number of
 // page faults small; that matters when a beam fills hundreds of megabytes.
 struct TAlphateilchenSchar::Block {
-    explicit Block(std::size_t n) : speicher(n), daten(speicher.Data()) {}
+    explicit Block(std::size_t n) : speicher(n), daten(speicher.Data()) { }
     plat::MappedMemory speicher;
     unsigned char* daten;
 };
 
 TAlphateilchenSchar::~TAlphateilchenSchar() = default;
 
-std::vector<TPunkt> TAlphateilchenSchar::Startpunkte(int Anzahl, Extended StartX,
-                                                     Extended yAnfang, Extended yEnde,
-                                                     bool Zufaellig, std::uint64_t Saat)
+std::vector<TPunkt> TAlphateilchenSchar::Startpunkte(int Anzahl, Extended StartX, Extended yAnfang,
+                                                     Extended yEnde, bool Zufaellig, std::uint64_t Saat)
 {
     std::vector<TPunkt> punkte;
-    if (Anzahl <= 0) return punkte;
+    if (Anzahl <= 0)
+        return punkte;
     punkte.reserve(static_cast<std::size_t>(Anzahl));
     if (Zufaellig) {
         plat::Random zufall(Saat);
@@ -417,7 +417,8 @@ std::vector<TPunkt> TAlphateilchenSchar::Startpunkte(int Anzahl, Extended StartX
         punkte.push_back(Punkt(StartX, yAnfang));
     } else {
         const Extended delta = (yEnde - yAnfang) / (Anzahl - 1);
-        for (int i = 1; i <= Anzahl; ++i) punkte.push_back(Punkt(StartX, yAnfang + (i - 1) * delta));
+        for (int i = 1; i <= Anzahl; ++i)
+            punkte.push_back(Punkt(StartX, yAnfang + (i - 1) * delta));
     }
     return punkte;
 }
@@ -433,16 +434,17 @@ TAlphateilchenSchar::TAlphateilchenSchar(const TStrahlangaben& Strahl, const TRe
     const Extended Radiusfaktor = Schritte.Radiusfaktor;
     const Extended SchrittAussen = Schritte.SchrittAussen, SchrittInnen = Schritte.SchrittInnen;
     // Before any progress display or worker: a worker must not meet a bad energy.
-    if (Anzahl > 0) PruefeEnergie(Energie);
+    if (Anzahl > 0)
+        PruefeEnergie(Energie);
     if (Anzahl > 0) {
         const std::uint64_t saat = Optionen.Saat ? *Optionen.Saat : plat::ClockSeed();
-        const std::vector<TPunkt> start =
-            Startpunkte(Anzahl, StartX, yAnfang, yEnde, Zufaellig, saat);
+        const std::vector<TPunkt> start = Startpunkte(Anzahl, StartX, yAnfang, yEnde, Zufaellig, saat);
         const TVektor richtung = Vektor(1.0L, 0.0L);
         teilchen_.resize(static_cast<std::size_t>(Anzahl));
 
         IFortschritt* anzeige = Optionen.Anzeige;
-        if (anzeige) anzeige->Beginne(Fortschrittstitel, Anzahl);
+        if (anzeige)
+            anzeige->Beginne(Fortschrittstitel, Anzahl);
 
         // Workers take blocks of particles in turn; each particle lands in its own
         // slot, so the result does not depend on the number of threads.
@@ -453,10 +455,11 @@ TAlphateilchenSchar::TAlphateilchenSchar(const TStrahlangaben& Strahl, const TRe
         std::mutex mutex;
         std::condition_variable ende;
         int laufend = 0;
-        std::exception_ptr fehler;  // the first failure; the others are dropped
+        std::exception_ptr fehler; // the first failure; the others are dropped
         auto melde = [&](std::exception_ptr e) {
             std::lock_guard<std::mutex> lock(mutex);
-            if (!fehler) fehler = std::move(e);
+            if (!fehler)
+                fehler = std::move(e);
         };
         std::mutex blockMutex;
         constexpr std::size_t Blockgroesse = std::size_t{8} << 20;
@@ -468,7 +471,8 @@ TAlphateilchenSchar::TAlphateilchenSchar(const TStrahlangaben& Strahl, const TRe
                 unsigned char* frei = nullptr;
                 std::size_t rest = 0;
                 auto platz = [&](std::size_t n) -> unsigned char* {
-                    if (n > Blockgroesse / 8) return nullptr;
+                    if (n > Blockgroesse / 8)
+                        return nullptr;
                     if (n > rest) {
                         auto block = std::make_unique<Block>(Blockgroesse);
                         frei = block->daten;
@@ -483,13 +487,13 @@ TAlphateilchenSchar::TAlphateilchenSchar(const TStrahlangaben& Strahl, const TRe
                 };
                 while (!abbruch.load(std::memory_order_relaxed)) {
                     const int von = naechster.fetch_add(Portion);
-                    if (von >= Anzahl) break;
+                    if (von >= Anzahl)
+                        break;
                     const int bis = std::min(Anzahl, von + Portion);
                     for (int k = von; k < bis; ++k) {
                         TEinAlphateilchen& t = teilchen_[static_cast<std::size_t>(k)];
-                        t.Berechne(start[static_cast<std::size_t>(k)], richtung, Energie, Bereich,
-                                   Gitter, Radiusfaktor, SchrittAussen, SchrittInnen, Optionen.Bahn,
-                                   puffer);
+                        t.Berechne(start[static_cast<std::size_t>(k)], richtung, Energie, Bereich, Gitter,
+                                   Radiusfaktor, SchrittAussen, SchrittInnen, Optionen.Bahn, puffer);
                         const bool verkettet = TBahn::Verkettet(puffer);
                         unsigned char* ziel = platz(TBahn::Bytes(puffer.size(), verkettet));
                         t.bahn_ = ziel ? TBahn(puffer, ziel, verkettet) : TBahn(puffer);
@@ -502,10 +506,11 @@ TAlphateilchenSchar::TAlphateilchenSchar(const TStrahlangaben& Strahl, const TRe
                 melde(std::current_exception());
             }
             std::lock_guard<std::mutex> lock(mutex);
-            if (--laufend == 0) ende.notify_all();
+            if (--laufend == 0)
+                ende.notify_all();
         };
-        int threads = Optionen.Threads > 0 ? Optionen.Threads
-                                           : static_cast<int>(std::thread::hardware_concurrency());
+        int threads =
+            Optionen.Threads > 0 ? Optionen.Threads : static_cast<int>(std::thread::hardware_concurrency());
         threads = std::clamp(threads, 1, (Anzahl + Portion - 1) / Portion);
         {
             std::vector<std::thread> arbeiter;
@@ -517,7 +522,8 @@ TAlphateilchenSchar::TAlphateilchenSchar(const TStrahlangaben& Strahl, const TRe
                 ~Zusammenfuehrung()
                 {
                     abbruch.store(true, std::memory_order_relaxed);
-                    for (std::thread& t : arbeiter) t.join();
+                    for (std::thread& t : arbeiter)
+                        t.join();
                 }
             } zusammenfuehrung{arbeiter, abbruch};
             for (int t = 0; t < threads; ++t) {
@@ -555,7 +561,8 @@ TAlphateilchenSchar::TAlphateilchenSchar(const TStrahlangaben& Strahl, const TRe
             }
         }
         if (fehler) {
-            if (anzeige) anzeige->Beende();
+            if (anzeige)
+                anzeige->Beende();
             std::rethrow_exception(fehler);
         }
         if (anzeige) {
@@ -569,14 +576,16 @@ TAlphateilchenSchar::TAlphateilchenSchar(const TStrahlangaben& Strahl, const TRe
 std::array<int, 181> TAlphateilchenSchar::ZaehleAlleAblenkwinkel() const
 {
     std::array<int, 181> h{};
-    for (const TEinAlphateilchen& t : teilchen_) ++h[static_cast<std::size_t>(t.Ablenkwinkel())];
+    for (const TEinAlphateilchen& t : teilchen_)
+        ++h[static_cast<std::size_t>(t.Ablenkwinkel())];
     return h;
 }
 
 int TAlphateilchenSchar::AnzahlImWinkelbereich(int von, int bis) const
 {
     int summe = 0;
-    for (int i = von; i <= bis; ++i) summe += Haeufigkeit(i);
+    for (int i = von; i <= bis; ++i)
+        summe += Haeufigkeit(i);
     return summe;
 }
 
@@ -585,7 +594,8 @@ int TAlphateilchenSchar::ZaehleAblenkwinkel(int von, int bis) const
     int n = 0;
     for (const TEinAlphateilchen& t : teilchen_) {
         const int w = t.Ablenkwinkel();
-        if (von <= w && w <= bis) ++n;
+        if (von <= w && w <= bis)
+            ++n;
     }
     return n;
 }
@@ -594,7 +604,8 @@ int TAlphateilchenSchar::HaeufigsterWinkel() const
 {
     int best = 0;
     for (int i = 1; i <= 180; ++i)
-        if (haeufigkeit_[static_cast<std::size_t>(best)] < haeufigkeit_[static_cast<std::size_t>(i)]) best = i;
+        if (haeufigkeit_[static_cast<std::size_t>(best)] < haeufigkeit_[static_cast<std::size_t>(i)])
+            best = i;
     return best;
 }
 

@@ -11,9 +11,9 @@
 
 #include <array>
 #include <cstddef>
-#include <limits>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,8 +30,8 @@ static_assert(std::numeric_limits<Extended>::digits == 64 && sizeof(Extended) >=
 /// One straight step of a path. Its end is Start + Dauer * Geschwindigkeit.
 struct TBahnschritt {
     TPunkt Start;
-    TVektor Geschwindigkeit;  ///< m/s, during the whole step
-    Extended Dauer = 0.0L;    ///< s
+    TVektor Geschwindigkeit; ///< m/s, during the whole step
+    Extended Dauer = 0.0L; ///< s
 };
 
 /// E (MeV) in J.
@@ -46,8 +46,8 @@ inline TPunkt Endpunkt(const TBahnschritt& S)
 /// Length (m) of a step that starts at distance x from the nucleus: SchrittInnen at
 /// x = Minimalabstand, SchrittAussen at x = Radiusfaktor * Minimalabstand, linear in
 /// between and beyond (so it falls to 0 a little inside Minimalabstand).
-Extended Schrittlaenge(Extended x, Extended Minimalabstand, Extended Radiusfaktor,
-                       Extended SchrittAussen, Extended SchrittInnen);
+Extended Schrittlaenge(Extended x, Extended Minimalabstand, Extended Radiusfaktor, Extended SchrittAussen,
+                       Extended SchrittInnen);
 /// Whole degrees 0 to 180 between the step's velocity and +x, rounded half to even.
 int Richtungswinkel(const TBahnschritt& S);
 
@@ -75,21 +75,19 @@ public:
     TBahnschritt operator[](std::size_t i) const;
     TBahnschritt back() const { return (*this)[anzahl_ - 1]; }
     /// Calls f(const TBahnschritt&) for every step in order.
-    template <class F>
-    void FuerJedenSchritt(F&& f) const;
+    template <class F> void FuerJedenSchritt(F&& f) const;
     /// Calls f(const TBahnschritt&, TPunkt Ende) for the steps von to bis - 1 in order,
     /// Ende being the step's Endpunkt; recomputes at most 15 end points before von.
-    template <class F>
-    void FuerSchritte(std::size_t von, std::size_t bis, F&& f) const;
+    template <class F> void FuerSchritte(std::size_t von, std::size_t bis, F&& f) const;
     /// Bytes held for the steps.
     std::size_t Speicherbedarf() const { return Bytes(anzahl_, verkettet_); }
 
     static constexpr std::size_t Wertbytes = 10;
-    static constexpr std::size_t Stuetzabstand = 16;  ///< a start is kept every 16 steps
+    static constexpr std::size_t Stuetzabstand = 16; ///< a start is kept every 16 steps
 
 private:
     static constexpr std::size_t VolleSchrittbytes = 5 * Wertbytes;
-    static constexpr std::size_t Schrittbytes = 3 * Wertbytes;  // velocity and duration
+    static constexpr std::size_t Schrittbytes = 3 * Wertbytes; // velocity and duration
     static constexpr std::size_t Startbytes = 2 * Wertbytes;
     static std::size_t Bytes(std::size_t n, bool verkettet)
     {
@@ -147,19 +145,19 @@ struct TBahnoptionen {
 
 /// Step lengths and interaction radius of a path computation.
 struct TSchrittweiten {
-    Extended Radiusfaktor = 50.0L;  ///< radius of the interaction circles, times Minimalabstand; != 1
-    Extended SchrittAussen = 0.0L;  ///< m, step length at the rim of a circle
-    Extended SchrittInnen = 0.0L;   ///< m, step length at distance Minimalabstand
+    Extended Radiusfaktor = 50.0L; ///< radius of the interaction circles, times Minimalabstand; != 1
+    Extended SchrittAussen = 0.0L; ///< m, step length at the rim of a circle
+    Extended SchrittInnen = 0.0L; ///< m, step length at distance Minimalabstand
 };
 
 /// Where and how a beam starts.
 struct TStrahlangaben {
-    int Anzahl = 0;  ///< particles; <= 0 gives an empty beam
+    int Anzahl = 0; ///< particles; <= 0 gives an empty beam
     Extended StartX = 0.0L;
-    Extended yAnfang = 0.0L;  ///< start points from yAnfang to yEnde
+    Extended yAnfang = 0.0L; ///< start points from yAnfang to yEnde
     Extended yEnde = 0.0L;
-    bool Zufaellig = false;   ///< at random instead of at equal distances
-    Extended Energie = 0.0L;  ///< MeV, > 0
+    bool Zufaellig = false; ///< at random instead of at equal distances
+    Extended Energie = 0.0L; ///< MeV, > 0
 };
 
 class TAlphateilchenSchar;
@@ -193,8 +191,7 @@ private:
     // Computes the path into Puffer and sets everything but bahn_.
     void Berechne(TPunkt Start, TVektor Richtung, Extended Energie, const TRechteck& Bereich,
                   const TAtomgitter& Gitter, Extended Radiusfaktor, Extended SchrittAussen,
-                  Extended SchrittInnen, const TBahnoptionen& Optionen,
-                  std::vector<TBahnschritt>& Puffer);
+                  Extended SchrittInnen, const TBahnoptionen& Optionen, std::vector<TBahnschritt>& Puffer);
 
     Extended energie_ = 0.0L;
     Extended minimalabstand_ = 0.0L;
@@ -237,9 +234,8 @@ public:
     /// std::invalid_argument before anything is computed. If a worker fails (out of
     /// memory, say) or the progress display throws, the other workers stop, the
     /// display is closed and the first exception is rethrown here.
-    TAlphateilchenSchar(const TStrahlangaben& Strahl, const TRechteck& Bereich,
-                        const TAtomgitter& Gitter, const TSchrittweiten& Schritte,
-                        const TScharOptionen& Optionen = {});
+    TAlphateilchenSchar(const TStrahlangaben& Strahl, const TRechteck& Bereich, const TAtomgitter& Gitter,
+                        const TSchrittweiten& Schritte, const TScharOptionen& Optionen = {});
 
     int Anzahl() const { return static_cast<int>(teilchen_.size()); }
     /// k counted from 0.
@@ -262,8 +258,8 @@ public:
     std::array<int, 181> ZaehleAlleAblenkwinkel() const;
 
     /// The start points of a beam (all with x = StartX), in order.
-    static std::vector<TPunkt> Startpunkte(int Anzahl, Extended StartX, Extended yAnfang,
-                                           Extended yEnde, bool Zufaellig, std::uint64_t Saat);
+    static std::vector<TPunkt> Startpunkte(int Anzahl, Extended StartX, Extended yAnfang, Extended yEnde,
+                                           bool Zufaellig, std::uint64_t Saat);
 
     /// Caption of the progress window.
     static constexpr const char* Fortschrittstitel =
@@ -276,15 +272,15 @@ public:
     struct Block;
 
 private:
-    std::vector<std::unique_ptr<Block>> bloecke_;  // storage of the paths, released last
+    std::vector<std::unique_ptr<Block>> bloecke_; // storage of the paths, released last
     std::vector<TEinAlphateilchen> teilchen_;
     std::array<int, 181> haeufigkeit_{};
 };
 
 /// Step lengths and interaction radius of the program's beam.
 inline constexpr Extended StandardRadiusfaktor = 50.0L;
-inline constexpr Extended StandardSchrittAussen = 5.0L;   ///< times Minimalabstand
-inline constexpr Extended StandardSchrittInnen = 0.05L;   ///< times Minimalabstand
+inline constexpr Extended StandardSchrittAussen = 5.0L; ///< times Minimalabstand
+inline constexpr Extended StandardSchrittInnen = 0.05L; ///< times Minimalabstand
 
 /// The main window's beam: starts 5e-19 m inside the left, upper and lower edges of
 /// the lattice region, radius factor 50, steps 5 and 0.05 Minimalabstand, paths
@@ -293,11 +289,12 @@ std::unique_ptr<TAlphateilchenSchar> ErzeugeStandardschar(const TAtomgitter& Git
                                                           int EnergieMeV, bool Zufaellig,
                                                           const TScharOptionen& Optionen = {});
 
-template <class F>
-void TBahn::FuerSchritte(std::size_t von, std::size_t bis, F&& f) const
+template <class F> void TBahn::FuerSchritte(std::size_t von, std::size_t bis, F&& f) const
 {
-    if (bis > anzahl_) bis = anzahl_;
-    if (von >= bis) return;
+    if (bis > anzahl_)
+        bis = anzahl_;
+    if (von >= bis)
+        return;
     if (!verkettet_) {
         for (std::size_t i = von; i < bis; ++i) {
             const TBahnschritt s = Voll(i);
@@ -307,25 +304,28 @@ void TBahn::FuerSchritte(std::size_t von, std::size_t bis, F&& f) const
     }
     std::size_t i = von - von % Stuetzabstand;
     TPunkt P = Stuetzpunkt(i / Stuetzabstand);
-    for (; i < von; ++i) P = Endpunkt(MitStart(i, P));
+    for (; i < von; ++i)
+        P = Endpunkt(MitStart(i, P));
     for (; i < bis; ++i) {
-        if (i % Stuetzabstand == 0) P = Stuetzpunkt(i / Stuetzabstand);
+        if (i % Stuetzabstand == 0)
+            P = Stuetzpunkt(i / Stuetzabstand);
         const TBahnschritt s = MitStart(i, P);
         P = Endpunkt(s);
         f(s, P);
     }
 }
 
-template <class F>
-void TBahn::FuerJedenSchritt(F&& f) const
+template <class F> void TBahn::FuerJedenSchritt(F&& f) const
 {
     if (!verkettet_) {
-        for (std::size_t i = 0; i < anzahl_; ++i) f(Voll(i));
+        for (std::size_t i = 0; i < anzahl_; ++i)
+            f(Voll(i));
         return;
     }
     TPunkt P;
     for (std::size_t i = 0; i < anzahl_; ++i) {
-        if (i % Stuetzabstand == 0) P = Stuetzpunkt(i / Stuetzabstand);
+        if (i % Stuetzabstand == 0)
+            P = Stuetzpunkt(i / Stuetzabstand);
         const TBahnschritt s = MitStart(i, P);
         f(s);
         P = Endpunkt(s);

@@ -16,9 +16,9 @@
 /// One foil element as the lattice dialog lists it.
 struct TElement {
     const char* Elementname;
-    Extended Atomradius;    ///< m
+    Extended Atomradius; ///< m
     int Ordnungszahl;
-    Extended Atommasse;     ///< u
+    Extended Atommasse; ///< u
     plat::Color Folienfarbe;
     plat::Color Atomfarbe;
 };
@@ -40,17 +40,17 @@ TRechteck ZentriertesRechteck(TPunkt M, int i, int j, Extended s);
 /// The two line families whose intersections are the lattice points: every point is
 /// S + k a1 + m a2, with a1 (one atom diameter long) turned by Winkel degrees against
 /// the y axis and a2 60 degrees from it; only lines that cross Bereich.
-void Gitterfamilien(TPunkt S, const TRechteck& Bereich, Extended Atomradius, int Winkel,
-                    TParallelenschar& A, TParallelenschar& B);
+void Gitterfamilien(TPunkt S, const TRechteck& Bereich, Extended Atomradius, int Winkel, TParallelenschar& A,
+                    TParallelenschar& B);
 
 /// Calls f(X) for the intersection X of every line of A with every line of B, the
 /// lines of A in the outer loop.
-template <class F>
-void FuerJedenSchnittpunkt(const TParallelenschar& A, const TParallelenschar& B, F&& f)
+template <class F> void FuerJedenSchnittpunkt(const TParallelenschar& A, const TParallelenschar& B, F&& f)
 {
     for (int i = 0; i < AnzahlGeraden(A); ++i) {
         const TGerade Gi = GeradeNr(A, i);
-        for (int j = 0; j < AnzahlGeraden(B); ++j) f(Schnittpunkt(Gi, GeradeNr(B, j)));
+        for (int j = 0; j < AnzahlGeraden(B); ++j)
+            f(Schnittpunkt(Gi, GeradeNr(B, j)));
     }
 }
 
@@ -61,21 +61,23 @@ void FuerJedenSchnittpunkt(const TParallelenschar& A, const TParallelenschar& B,
 /// the same start by the same additions, so a point of the first pass comes out bit
 /// for bit the same in the second.
 template <class MachTest>
-void BerechneAtomeMit(const TRechteck& Gitterbereich, const TRechteck& Anzeigebereich,
-                      Extended Atomradius, int Winkel, std::vector<TPunkt>& Gitteratome,
-                      std::vector<TPunkt>& Randatome, MachTest&& Mach)
+void BerechneAtomeMit(const TRechteck& Gitterbereich, const TRechteck& Anzeigebereich, Extended Atomradius,
+                      int Winkel, std::vector<TPunkt>& Gitteratome, std::vector<TPunkt>& Randatome,
+                      MachTest&& Mach)
 {
     Gitteratome.clear();
     Randatome.clear();
     TParallelenschar A, B;
     Gitterfamilien(Gitterbereich.P1, Gitterbereich, Atomradius, Winkel, A, B);
     FuerJedenSchnittpunkt(A, B, [&](TPunkt X) {
-        if (PunktInRechteck(X, Gitterbereich)) Gitteratome.push_back(X);
+        if (PunktInRechteck(X, Gitterbereich))
+            Gitteratome.push_back(X);
     });
     const auto IstGitteratom = Mach(Gitteratome);
     Gitterfamilien(Gitterbereich.P1, Anzeigebereich, Atomradius, Winkel, A, B);
     FuerJedenSchnittpunkt(A, B, [&](TPunkt X) {
-        if (PunktInRechteck(X, Anzeigebereich) && !IstGitteratom(X)) Randatome.push_back(X);
+        if (PunktInRechteck(X, Anzeigebereich) && !IstGitteratom(X))
+            Randatome.push_back(X);
     });
 }
 
@@ -84,9 +86,8 @@ void BerechneAtomeMit(const TRechteck& Gitterbereich, const TRechteck& Anzeigebe
 /// Gitterbereich, Randatome inside Anzeigebereich but not equal to a Gitteratom.
 /// Membership is tested through a cell grid; the arrays equal those of the full
 /// scan element for element.
-void BerechneAtome(const TRechteck& Gitterbereich, const TRechteck& Anzeigebereich,
-                   Extended Atomradius, int Winkel, std::vector<TPunkt>& Gitteratome,
-                   std::vector<TPunkt>& Randatome);
+void BerechneAtome(const TRechteck& Gitterbereich, const TRechteck& Anzeigebereich, Extended Atomradius,
+                   int Winkel, std::vector<TPunkt>& Gitteratome, std::vector<TPunkt>& Randatome);
 
 class TAtomgitter {
 public:

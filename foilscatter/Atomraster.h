@@ -38,24 +38,25 @@ private:
     int ZellindexY(double y) const { return Klemme(std::floor((y - y0_) / zelle_), ny_); }
     static int Klemme(double i, int n)
     {
-        if (!(i >= 0.0)) return 0;
-        if (i >= n - 1) return n - 1;
+        if (!(i >= 0.0))
+            return 0;
+        if (i >= n - 1)
+            return n - 1;
         return static_cast<int>(i);
     }
-    template <class F>
-    void Zelle(int ix, int iy, F& f) const
+    template <class F> void Zelle(int ix, int iy, F& f) const
     {
-        const std::size_t z = static_cast<std::size_t>(iy) * static_cast<std::size_t>(nx_) +
-                              static_cast<std::size_t>(ix);
+        const std::size_t z =
+            static_cast<std::size_t>(iy) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(ix);
         for (std::uint32_t k = anfang_[z]; k < anfang_[z + 1]; ++k)
             f(static_cast<int>(indizes_[k]), xs_[k], ys_[k]);
     }
 
     double x0_ = 0.0, y0_ = 0.0, zelle_ = 1.0;
     int nx_ = 1, ny_ = 1;
-    std::vector<std::uint32_t> anfang_{0, 0};  // cell z holds indizes_[anfang_[z] .. anfang_[z+1])
+    std::vector<std::uint32_t> anfang_{0, 0}; // cell z holds indizes_[anfang_[z] .. anfang_[z+1])
     std::vector<std::uint32_t> indizes_;
-    std::vector<double> xs_, ys_;  // coordinates of indizes_[k], in the same order
+    std::vector<double> xs_, ys_; // coordinates of indizes_[k], in the same order
 };
 
 template <class F>
@@ -73,7 +74,7 @@ void TAtomraster::FuerAtomeLaengsStrahl(TPunkt Start, TVektor Richtung, Extended
     const double va = entlangX ? vx : vy, vb = entlangX ? vy : vx;
     const double a0 = entlangX ? x0_ : y0_, b0 = entlangX ? y0_ : x0_;
     const int na = entlangX ? nx_ : ny_, nb = entlangX ? ny_ : nx_;
-    const double m = vb / va;  // |m| <= 1
+    const double m = vb / va; // |m| <= 1
     const int schritt = va > 0.0 ? 1 : -1;
     // Multiplying by the inverse may misplace a bound by a rounding error, far less
     // than the margins in w.
@@ -84,10 +85,12 @@ void TAtomraster::FuerAtomeLaengsStrahl(TPunkt Start, TVektor Richtung, Extended
     const double ersteSpalte = std::floor((hinten - a0) / zelle_);
     int c;
     if (schritt > 0) {
-        if (ersteSpalte > na - 1) return;
+        if (ersteSpalte > na - 1)
+            return;
         c = ersteSpalte < 0.0 ? 0 : static_cast<int>(ersteSpalte);
     } else {
-        if (ersteSpalte < 0.0) return;
+        if (ersteSpalte < 0.0)
+            return;
         c = ersteSpalte > na - 1 ? na - 1 : static_cast<int>(ersteSpalte);
     }
     for (; c >= 0 && c < na; c += schritt) {
@@ -96,7 +99,8 @@ void TAtomraster::FuerAtomeLaengsStrahl(TPunkt Start, TVektor Richtung, Extended
         const double bA = sb + (ca0 - sa) * m, bB = sb + (ca1 - sa) * m;
         const double bmin = (bA < bB ? bA : bB) - w, bmax = (bA < bB ? bB : bA) + w;
         const double r0 = std::floor((bmin - b0) * jeZelle), r1 = std::floor((bmax - b0) * jeZelle);
-        if (r1 < 0.0 || r0 > nb - 1) continue;
+        if (r1 < 0.0 || r0 > nb - 1)
+            continue;
         const int z0 = r0 < 0.0 ? 0 : static_cast<int>(r0);
         const int z1 = r1 > nb - 1 ? nb - 1 : static_cast<int>(r1);
         for (int r = z0; r <= z1; ++r) {

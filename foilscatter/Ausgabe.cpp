@@ -24,8 +24,10 @@ constexpr plat::Color Blau{0, 0, 255};
 // the foil clipping and the atom window test, and saturating keeps a stray one sane.
 int I(long long v)
 {
-    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    if (v > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (v < std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
     return static_cast<int>(v);
 }
 
@@ -41,7 +43,7 @@ plat::Font Schrift(const char* Name, int Punkte, bool Fett, plat::Color c)
     return plat::Font{Name, plat::PointsToPixels(Punkte), Fett, false, c};
 }
 
-}  // namespace
+} // namespace
 
 TAusgabeEinstellungen StandardAusgabe(const TAtomgitter& Gitter, const TElement& Element)
 {
@@ -52,8 +54,8 @@ TAusgabeEinstellungen StandardAusgabe(const TAtomgitter& Gitter, const TElement&
     e.Schirmradius = 0.1L;
     e.Schirmdicke = 0.007L;
     const Extended Rand = 0.03L;
-    e.Gesamtbereich = Rechteck(-(e.Schirmradius + Rand), -(e.Schirmradius + Rand),
-                               e.Schirmradius + Rand, e.Schirmradius + Rand);
+    e.Gesamtbereich = Rechteck(-(e.Schirmradius + Rand), -(e.Schirmradius + Rand), e.Schirmradius + Rand,
+                               e.Schirmradius + Rand);
     e.Folienbreite = Breite(Gitter.Gitterbereich());
     e.Folienhoehe = 0.01L;
     return e;
@@ -74,8 +76,8 @@ TAusgabe::TAusgabe(const TAusgabeEinstellungen& Einstellungen, const TAtomgitter
     const TPunkt M = Mittelpunkt(gesamtbereich_);
     schirm_ = Kreis(M, e_.Schirmradius);
     schirmdicke_ = e_.Schirmdicke;
-    folie_ = Rechteck(Punkt(M.x - e_.Folienbreite / 2.0L, M.y - e_.Folienhoehe / 2.0L),
-                      e_.Folienbreite, e_.Folienhoehe);
+    folie_ = Rechteck(Punkt(M.x - e_.Folienbreite / 2.0L, M.y - e_.Folienhoehe / 2.0L), e_.Folienbreite,
+                      e_.Folienhoehe);
     grenzeApparatur_ = e_.Schirmradius * 0.2L / w;
     grenzeAtome_ = 2.0L * gitter_.Atomradius() / e_.PixelProDurchmesser;
     grenzeGitter_ = Hoehe(gitter_.Gitterbereich()) / h;
@@ -84,8 +86,7 @@ TAusgabe::TAusgabe(const TAusgabeEinstellungen& Einstellungen, const TAtomgitter
 
 TRechteck TAusgabe::Sichtbereich() const
 {
-    return Rechteck(ursprung_.x, ursprung_.y, ursprung_.x + SichtBreite(),
-                    ursprung_.y + SichtHoehe());
+    return Rechteck(ursprung_.x, ursprung_.y, ursprung_.x + SichtBreite(), ursprung_.y + SichtHoehe());
 }
 
 Extended TAusgabe::SichtBreite() const { return bild_.Width() * massstab_; }
@@ -93,8 +94,7 @@ Extended TAusgabe::SichtHoehe() const { return bild_.Height() * massstab_; }
 
 TPixel TAusgabe::PunktZuPixel(TPunkt P) const
 {
-    return TPixel{plat::Round((P.x - ursprung_.x) / massstab_),
-                  plat::Round((P.y - ursprung_.y) / massstab_)};
+    return TPixel{plat::Round((P.x - ursprung_.x) / massstab_), plat::Round((P.y - ursprung_.y) / massstab_)};
 }
 
 TPunkt TAusgabe::PixelZuPunkt(long long px, long long py) const
@@ -126,13 +126,16 @@ void TAusgabe::Zoomschritt(Extended Faktor)
 {
     // At a limit the scale is pinned, so the last step before it is a partial one.
     massstab_ = massstab_ * Faktor;
-    if (massstab_ < massstabMin_) massstab_ = massstabMin_;
-    if (massstab_ > massstabMax_) massstab_ = massstabMax_;
+    if (massstab_ < massstabMin_)
+        massstab_ = massstabMin_;
+    if (massstab_ > massstabMax_)
+        massstab_ = massstabMax_;
 }
 
 void TAusgabe::Hineinzoomen()
 {
-    if (!(massstab_ > massstabMin_)) return;
+    if (!(massstab_ > massstabMin_))
+        return;
     const TPunkt C = Mittelpunkt(Sichtbereich());
     Zoomschritt(e_.FaktorHinein);
     Zentriere(C);
@@ -140,7 +143,8 @@ void TAusgabe::Hineinzoomen()
 
 void TAusgabe::HineinzoomenAn(long long px, long long py)
 {
-    if (!(massstab_ > massstabMin_)) return;
+    if (!(massstab_ > massstabMin_))
+        return;
     const TPunkt C = PixelZuPunkt(px, py);
     Zoomschritt(e_.FaktorHinein);
     Zentriere(C);
@@ -148,7 +152,8 @@ void TAusgabe::HineinzoomenAn(long long px, long long py)
 
 void TAusgabe::Herauszoomen()
 {
-    if (!(massstab_ < massstabMax_)) return;
+    if (!(massstab_ < massstabMax_))
+        return;
     // Zoomed out beyond the lattice, the view returns to the foil.
     const TPunkt C = massstab_ <= grenzeGitter_ ? Mittelpunkt(Sichtbereich()) : Punkt(0.0L, 0.0L);
     Zoomschritt(e_.FaktorHeraus);
@@ -157,7 +162,8 @@ void TAusgabe::Herauszoomen()
 
 void TAusgabe::HerauszoomenAn(long long px, long long py)
 {
-    if (!(massstab_ < massstabMax_)) return;
+    if (!(massstab_ < massstabMax_))
+        return;
     const TPunkt C = PixelZuPunkt(px, py);
     Zoomschritt(e_.FaktorHeraus);
     Zentriere(C);
@@ -169,22 +175,30 @@ void TAusgabe::Zentriere(TPunkt C)
     const Extended H = SichtHoehe();
     TPunkt N = Punkt(C.x - W / 2.0L, C.y - H / 2.0L);
     const TRechteck& A = gesamtbereich_;
-    if (N.x < A.P1.x) N.x = A.P1.x;
-    if (N.y < A.P1.y) N.y = A.P1.y;
-    if (N.x + W > A.P2.x) N.x = A.P2.x - W;
-    if (N.y + H > A.P2.y) N.y = A.P2.y - H;
+    if (N.x < A.P1.x)
+        N.x = A.P1.x;
+    if (N.y < A.P1.y)
+        N.y = A.P1.y;
+    if (N.x + W > A.P2.x)
+        N.x = A.P2.x - W;
+    if (N.y + H > A.P2.y)
+        N.y = A.P2.y - H;
     const TRechteck& G = gitter_.Gitterbereich();
     if (W > Breite(G)) {
         N.x = -W / 2.0L;
     } else {
-        if (N.x < G.P1.x) N.x = G.P1.x;
-        if (N.x + W > G.P2.x) N.x = G.P2.x - W;
+        if (N.x < G.P1.x)
+            N.x = G.P1.x;
+        if (N.x + W > G.P2.x)
+            N.x = G.P2.x - W;
     }
     if (H > Hoehe(G)) {
         N.y = -H / 2.0L;
     } else {
-        if (N.y < G.P1.y) N.y = G.P1.y;
-        if (N.y + H > G.P2.y) N.y = G.P2.y - H;
+        if (N.y < G.P1.y)
+            N.y = G.P1.y;
+        if (N.y + H > G.P2.y)
+            N.y = G.P2.y - H;
     }
     ursprung_ = N;
 }
@@ -200,7 +214,8 @@ TPunkt TAusgabe::Relativ(Extended dx, Extended dy) const
 void TAusgabe::Zeichne(bool MitBahnen, bool MitMassstab)
 {
     ZeichneHintergrund();
-    if (MitBahnen && schar_) ZeichneBahnen();
+    if (MitBahnen && schar_)
+        ZeichneBahnen();
     ZeichneBeschriftung(MitMassstab);
 }
 
@@ -210,9 +225,11 @@ void TAusgabe::ZeichneHintergrund()
     c.pen = Stift(plat::clBlack);
     c.brush = Pinsel(e_.FarbeHintergrund);
     c.Rectangle(0, 0, bild_.Width(), bild_.Height());
-    if (massstab_ > grenzeApparatur_) ZeichneApparatur();
+    if (massstab_ > grenzeApparatur_)
+        ZeichneApparatur();
     ZeichneFolie();
-    if (massstab_ <= grenzeAtome_) ZeichneAtome();
+    if (massstab_ <= grenzeAtome_)
+        ZeichneAtome();
 }
 
 void TAusgabe::ZeichneApparatur()
@@ -259,7 +276,8 @@ void TAusgabe::ZeichneFolie()
         return;
     }
     const TRechteck V = Sichtbereich();
-    if (!RechteckeUeberlappen(folie_, V)) return;
+    if (!RechteckeUeberlappen(folie_, V))
+        return;
     // Clipping to the window first keeps the pixel coordinates small at deep zoom.
     const TRechteck S = Schnittrechteck(folie_, V);
     const TPixel a = PunktZuPixel(S.P1);
@@ -277,14 +295,16 @@ void TAusgabe::ZeichneAtome()
     const long long r = plat::Round(ra / massstab_);
     auto Atom = [&](TPunkt A, bool MitKern) {
         const TRechteck Q = Rechteck(A.x - ra, A.y - ra, A.x + ra, A.y + ra);
-        if (!RechteckeUeberlappen(Q, V)) return;
+        if (!RechteckeUeberlappen(Q, V))
+            return;
         const TPixel p = PunktZuPixel(A);
         const int px = I(p.x), py = I(p.y), ri = I(r);
         if (r > 7) {
             c.pen = Stift(Grau, 1, plat::PenStyle::Dot);
             c.brush = Pinsel(e_.FarbeAtom);
             c.Ellipse(px - ri, py - ri, px + ri, py + ri);
-            if (MitKern && r > 50) ZeichneKern(px, py);
+            if (MitKern && r > 50)
+                ZeichneKern(px, py);
         } else if (r >= 2) {
             c.pen = Stift(e_.FarbeAtom);
             c.brush = Pinsel(e_.FarbeAtom);
@@ -293,9 +313,11 @@ void TAusgabe::ZeichneAtome()
             c.SetPixel(px, py, e_.FarbeAtom);
         }
     };
-    for (const TPunkt& A : gitter_.Gitteratome()) Atom(A, true);
+    for (const TPunkt& A : gitter_.Gitteratome())
+        Atom(A, true);
     // Atoms outside the computed region never show a nucleus.
-    for (const TPunkt& A : gitter_.Randatome()) Atom(A, false);
+    for (const TPunkt& A : gitter_.Randatome())
+        Atom(A, false);
 }
 
 void TAusgabe::ZeichneKern(int px, int py)
@@ -334,26 +356,26 @@ TPunkt TAusgabe::Schirmpunkt(const TBahnschritt& Letzter) const
     return Auftreffpunkt(Strahl(Endpunkt(Letzter), Letzter.Geschwindigkeit), schirm_);
 }
 
-std::optional<std::pair<TPixel, TPixel>> TAusgabe::Segmentpixel(TSegmentart Art, TPunkt A,
-                                                                TPunkt B) const
+std::optional<std::pair<TPixel, TPixel>> TAusgabe::Segmentpixel(TSegmentart Art, TPunkt A, TPunkt B) const
 {
     const TRechteck V = Sichtbereich();
-    return SegmentpixelIn(V, RechteckInRechteck(V, Rechteck(-1e-6L, -1e-6L, 1e-6L, 1e-6L)), Art,
-                          A, B);
+    return SegmentpixelIn(V, RechteckInRechteck(V, Rechteck(-1e-6L, -1e-6L, 1e-6L, 1e-6L)), Art, A, B);
 }
 
 std::optional<std::pair<TPixel, TPixel>> TAusgabe::SegmentpixelIn(const TRechteck& V, bool kurz,
-                                                                  TSegmentart Art, TPunkt A,
-                                                                  TPunkt B) const
+                                                                  TSegmentart Art, TPunkt A, TPunkt B) const
 {
     const TStrecke S = Strecke(A, B);
-    if (!(StreckeInRechteck(S, V) || StreckeSchneidetRechteck(S, V))) return std::nullopt;
+    if (!(StreckeInRechteck(S, V) || StreckeSchneidetRechteck(S, V)))
+        return std::nullopt;
     // Deep in the foil the entry and exit segments reach far outside the window; they
     // are shortened so that every pixel coordinate stays within 32 bits.
-    if (Art == TSegmentart::Austritt) B = Austrittsende(kurz, A, B);
+    if (Art == TSegmentart::Austritt)
+        B = Austrittsende(kurz, A, B);
     TPixel a = PunktZuPixel(A);
     const TPixel b = PunktZuPixel(B);
-    if (kurz && Art == TSegmentart::Eintritt) a.x = -1;
+    if (kurz && Art == TSegmentart::Eintritt)
+        a.x = -1;
     return std::make_pair(a, b);
 }
 
@@ -383,12 +405,12 @@ void TAusgabe::ZeichneBeschriftung(bool MitMassstab)
         const TPixel Oben = Anker(Relativ(-0.5L * R, -0.006L), -14);
         const TPixel Unten = Anker(Relativ(-0.5L * R, 0.006L), 14);
         const TPixel Alpha = Anker(Relativ(-0.5L * R - 0.005L, 0.0L), -2);
-        const TPixel Schirmanker = Anker(
-            Punkt(schirm_.Mittelpunkt.x + 0.62L * R, schirm_.Mittelpunkt.y - 0.62L * R), 0);
+        const TPixel Schirmanker =
+            Anker(Punkt(schirm_.Mittelpunkt.x + 0.62L * R, schirm_.Mittelpunkt.y - 0.62L * R), 0);
 
         c.brush = plat::Brush{e_.FarbeHintergrund, plat::BrushStyle::Clear};
         c.font = Schrift("Symbol", 14, true, Blau);
-        Zentriert(Alpha, "a");  // the Symbol face's "a" is the Greek alpha
+        Zentriert(Alpha, "a"); // the Symbol face's "a" is the Greek alpha
 
         c.font = Schrift("Tahoma", 10, true, Beschriftungsfarbe);
         c.brush = Pinsel(e_.FarbeHintergrund);
@@ -406,18 +428,19 @@ void TAusgabe::ZeichneBeschriftung(bool MitMassstab)
             const Extended theta = 10 * k * Pi / 180.0L;
             const Extended co = std::cos(theta), si = std::sin(theta);
             for (int Seite : {-1, 1}) {
-                if (Seite == 1 && (k == 0 || k == 18)) continue;
+                if (Seite == 1 && (k == 0 || k == 18))
+                    continue;
                 const TPixel p = PunktZuPixel(Relativ(a * co, Seite * a * si));
                 const TPixel q = PunktZuPixel(Relativ(b * co, Seite * b * si));
                 c.MoveTo(I(p.x), I(p.y));
                 c.LineTo(I(q.x), I(q.y));
                 if (k % 3 == 0)
-                    Zentriert(PunktZuPixel(Relativ(cc * co, Seite * cc * si)),
-                              plat::IntText(10 * k) + "°");
+                    Zentriert(PunktZuPixel(Relativ(cc * co, Seite * cc * si)), plat::IntText(10 * k) + "°");
             }
         }
     }
-    if (MitMassstab) ZeichneMassstab(115, 35, 100);
+    if (MitMassstab)
+        ZeichneMassstab(115, 35, 100);
 }
 
 std::string Massstabtext(Extended Meter)
@@ -464,14 +487,15 @@ namespace {
 
 __extension__ typedef __int128 Gross;
 
-Gross AbgerundetGeteilt(Gross z, Gross n)  // n > 0
+Gross AbgerundetGeteilt(Gross z, Gross n) // n > 0
 {
     Gross q = z / n;
-    if (z % n != 0 && z < 0) --q;
+    if (z % n != 0 && z < 0)
+        --q;
     return q;
 }
 
-Gross AufgerundetGeteilt(Gross z, Gross n)  // n > 0
+Gross AufgerundetGeteilt(Gross z, Gross n) // n > 0
 {
     return -AbgerundetGeteilt(-z, n);
 }
@@ -488,16 +512,18 @@ struct Linienstueck {
 
 bool Schneide(TPixel a, TPixel b, long long W, long long H, Linienstueck& st)
 {
-    if (W <= 0 || H <= 0) return false;
+    if (W <= 0 || H <= 0)
+        return false;
     const Gross dx = b.x >= a.x ? Gross(b.x) - a.x : Gross(a.x) - b.x;
     const Gross dy = b.y >= a.y ? Gross(b.y) - a.y : Gross(a.y) - b.y;
     const int sx = a.x < b.x ? 1 : -1;
     const int sy = a.y < b.y ? 1 : -1;
     const bool xLang = dx >= dy;
-    const Gross L = xLang ? dx : dy;  // pixels drawn: n = 0 .. L - 1
+    const Gross L = xLang ? dx : dy; // pixels drawn: n = 0 .. L - 1
     const Gross l = xLang ? dy : dx;
-    if (L == 0) return false;
-    const Gross a0 = xLang ? a.x : a.y, b0 = xLang ? a.y : a.x;  // start on the long and short axis
+    if (L == 0)
+        return false;
+    const Gross a0 = xLang ? a.x : a.y, b0 = xLang ? a.y : a.x; // start on the long and short axis
     const int s0 = xLang ? sx : sy, s1 = xLang ? sy : sx;
     const Gross lim0 = xLang ? W : H, lim1 = xLang ? H : W;
 
@@ -510,18 +536,21 @@ bool Schneide(TPixel a, TPixel b, long long W, long long H, Linienstueck& st)
         n0 = std::max(n0, a0 - (lim0 - 1));
         n1 = std::min(n1, a0);
     }
-    if (n0 > n1) return false;
+    if (n0 > n1)
+        return false;
     // Short axis: the offset o(n) = floor((2 l n + L) / (2 L)) must lie in lo..hi.
     const Gross lo = s1 > 0 ? -b0 : b0 - (lim1 - 1);
     const Gross hi = s1 > 0 ? lim1 - 1 - b0 : b0;
     if (l == 0) {
-        if (lo > 0 || hi < 0) return false;
+        if (lo > 0 || hi < 0)
+            return false;
     } else {
         // o(n) >= lo  <=>  n >= (2 L lo - L) / (2 l); o(n) <= hi <=> n < (2 L (hi + 1) - L) / (2 l)
         n0 = std::max(n0, AufgerundetGeteilt(2 * L * lo - L, 2 * l));
         n1 = std::min(n1, AufgerundetGeteilt(2 * L * (hi + 1) - L, 2 * l) - 1);
     }
-    if (n0 > n1) return false;
+    if (n0 > n1)
+        return false;
 
     const Gross z = 2 * l * n0 + L;
     const Gross o = AbgerundetGeteilt(z, 2 * L);
@@ -529,11 +558,11 @@ bool Schneide(TPixel a, TPixel b, long long W, long long H, Linienstueck& st)
     const long long kurz = static_cast<long long>(b0 + s1 * o);
     st.x = xLang ? lang : kurz;
     st.y = xLang ? kurz : lang;
-    st.Anzahl = static_cast<long long>(n1 - n0) + 1;  // within the bitmap: at most W or H
+    st.Anzahl = static_cast<long long>(n1 - n0) + 1; // within the bitmap: at most W or H
     st.xLang = xLang;
     st.sLang = s0;
     st.sKurz = s1;
-    st.rest = static_cast<long long>(z - o * 2 * L);  // 0 <= rest < 2 L
+    st.rest = static_cast<long long>(z - o * 2 * L); // 0 <= rest < 2 L
     st.zweiL = static_cast<long long>(2 * L);
     st.zweil = static_cast<long long>(2 * l);
     return true;
@@ -541,11 +570,11 @@ bool Schneide(TPixel a, TPixel b, long long W, long long H, Linienstueck& st)
 
 // Sets the line's pixels in a row-major array of W x H cells (stride W).
 template <class Zelle>
-void Linienpixel(TPixel a, TPixel b, long long W, long long H, Zelle* feld, std::ptrdiff_t stride,
-                 Zelle wert)
+void Linienpixel(TPixel a, TPixel b, long long W, long long H, Zelle* feld, std::ptrdiff_t stride, Zelle wert)
 {
     Linienstueck st;
-    if (!Schneide(a, b, W, H, st)) return;
+    if (!Schneide(a, b, W, H, st))
+        return;
     Zelle* p = feld + st.y * stride + st.x;
     const std::ptrdiff_t dLang = st.xLang ? st.sLang : st.sLang * stride;
     const std::ptrdiff_t dKurz = st.xLang ? st.sKurz * stride : st.sKurz;
@@ -561,12 +590,13 @@ void Linienpixel(TPixel a, TPixel b, long long W, long long H, Zelle* feld, std:
     }
 }
 
-}  // namespace
+} // namespace
 
 void ZeichneLinie(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe)
 {
     const long long W = Bild.Width(), H = Bild.Height();
-    if (W <= 0 || H <= 0) return;
+    if (W <= 0 || H <= 0)
+        return;
     const std::uint32_t rgb = Farbe.Rgb32();
     std::uint32_t* zeile0 = Bild.ScanLine(0);
     const std::ptrdiff_t abstand = H > 1 ? Bild.ScanLine(1) - zeile0 : 0;
@@ -605,14 +635,16 @@ struct Kasten {
 float Abwaerts(Extended v)
 {
     float f = static_cast<float>(v);
-    if (static_cast<Extended>(f) > v) f = std::nextafter(f, -std::numeric_limits<float>::infinity());
+    if (static_cast<Extended>(f) > v)
+        f = std::nextafter(f, -std::numeric_limits<float>::infinity());
     return f;
 }
 
 float Aufwaerts(Extended v)
 {
     float f = static_cast<float>(v);
-    if (static_cast<Extended>(f) < v) f = std::nextafter(f, std::numeric_limits<float>::infinity());
+    if (static_cast<Extended>(f) < v)
+        f = std::nextafter(f, std::numeric_limits<float>::infinity());
     return f;
 }
 
@@ -626,10 +658,10 @@ void Nimm(Kasten& k, const Kasten& b)
 
 // A pixel estimated in double precision (see ZeichneBahnen).
 struct Schaetzung {
-    double vx = 0, vy = 0;  // the quotients
-    double x = 0, y = 0;    // rounded
-    bool Sicher = false;    // rounding them surely gives the exact pixel
-    bool Innen = false;     // the point surely lies inside the window
+    double vx = 0, vy = 0; // the quotients
+    double x = 0, y = 0; // rounded
+    bool Sicher = false; // rounding them surely gives the exact pixel
+    bool Innen = false; // the point surely lies inside the window
 };
 
 struct Segment {
@@ -646,7 +678,7 @@ public:
     void Leere()
     {
         ++generation_;
-        if (generation_ == 0) {  // wrapped round: really empty the table
+        if (generation_ == 0) { // wrapped round: really empty the table
             std::fill(gen_.begin(), gen_.end(), 0u);
             generation_ = 1;
         }
@@ -654,11 +686,13 @@ public:
         weite_.clear();
         std::fill(klein_.begin(), klein_.end(), 0ull);
         kleinListe_.clear();
-        for (auto& c : kleinCache_) c = 0;
+        for (auto& c : kleinCache_)
+            c = 0;
         zeilen_.clear();
         zeilenIndex_.clear();
         letzteZeile_ = -1;
-        for (auto& c : cache_) c = Schluessel{0, 0, 0, 0};
+        for (auto& c : cache_)
+            c = Schluessel{0, 0, 0, 0};
     }
     void Nimm(const Segment& s)
     {
@@ -680,9 +714,11 @@ public:
         }
         const std::uint64_t h = Streuwert(k);
         Schluessel& c = cache_[h & (Cachegroesse - 1)];
-        if (c == k) return;
+        if (c == k)
+            return;
         c = k;
-        if (2 * (liste_.size() + 1) > plaetze_.size()) Wachse();
+        if (2 * (liste_.size() + 1) > plaetze_.size())
+            Wachse();
         const std::size_t maske = plaetze_.size() - 1;
         for (std::size_t i = (h >> 20) & maske;; i = (i + 1) & maske) {
             if (gen_[i] != generation_) {
@@ -691,19 +727,19 @@ public:
                 liste_.push_back(k);
                 return;
             }
-            if (plaetze_[i] == k) return;
+            if (plaetze_[i] == k)
+                return;
         }
     }
-    std::size_t Anzahl() const
+    std::size_t Anzahl() const { return liste_.size() + weite_.size() + zeilen_.size() + kleinListe_.size(); }
+    template <class F> void FuerJedes(F&& f) const
     {
-        return liste_.size() + weite_.size() + zeilen_.size() + kleinListe_.size();
-    }
-    template <class F>
-    void FuerJedes(F&& f) const
-    {
-        for (const Schluessel& k : liste_) f(Segment{TPixel{k.ax, k.ay}, TPixel{k.bx, k.by}});
-        for (const Segment& s : weite_) f(s);
-        for (const Schluessel& k : zeilen_) f(Segment{TPixel{k.ax, k.ay}, TPixel{k.bx, k.by}});
+        for (const Schluessel& k : liste_)
+            f(Segment{TPixel{k.ax, k.ay}, TPixel{k.bx, k.by}});
+        for (const Segment& s : weite_)
+            f(s);
+        for (const Schluessel& k : zeilen_)
+            f(Segment{TPixel{k.ax, k.ay}, TPixel{k.bx, k.by}});
         for (const std::uint64_t z : kleinListe_) {
             auto teil = [&](int n) { return static_cast<long long>((z >> (16 * n)) & 0xFFFF) - 32768; };
             f(Segment{TPixel{teil(3), teil(2)}, TPixel{teil(1), teil(0)}});
@@ -728,14 +764,17 @@ private:
         std::uint64_t h = z * 0x9E3779B97F4A7C15ull;
         h ^= h >> 29;
         std::uint64_t& c = kleinCache_[h & (Cachegroesse - 1)];
-        if (c == z) return;
+        if (c == z)
+            return;
         c = z;
         if (2 * (kleinListe_.size() + 1) > klein_.size()) {
             std::vector<std::uint64_t> neu(std::max<std::size_t>(4096, klein_.size() * 2), 0ull);
             klein_.swap(neu);
-            for (const std::uint64_t w : kleinListe_) Setze(w);
+            for (const std::uint64_t w : kleinListe_)
+                Setze(w);
         }
-        if (Setze(z)) kleinListe_.push_back(z);
+        if (Setze(z))
+            kleinListe_.push_back(z);
     }
     bool Setze(std::uint64_t z)
     {
@@ -743,7 +782,8 @@ private:
         h ^= h >> 29;
         const std::size_t maske = klein_.size() - 1;
         for (std::size_t i = (h >> 16) & maske;; i = (i + 1) & maske) {
-            if (klein_[i] == z) return false;
+            if (klein_[i] == z)
+                return false;
             if (klein_[i] == 0) {
                 klein_[i] = z;
                 return true;
@@ -755,8 +795,7 @@ private:
     std::array<std::uint64_t, Cachegroesse> kleinCache_{};
     static bool Passt(long long v)
     {
-        return v >= std::numeric_limits<std::int32_t>::min() &&
-               v <= std::numeric_limits<std::int32_t>::max();
+        return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
     }
     static std::uint64_t Streuwert(const Schluessel& k)
     {
@@ -793,16 +832,18 @@ private:
             i = static_cast<std::size_t>(letzteZeile_);
         } else {
             const auto [it, neu] = zeilenIndex_.try_emplace(z, zeilen_.size());
-            if (neu) zeilen_.push_back(k);
+            if (neu)
+                zeilen_.push_back(k);
             i = it->second;
             letzteZeile_ = static_cast<long long>(i);
             letzterZeilenschluessel_ = z;
         }
         Schluessel& l = zeilen_[i];
-        if (rechts ? k.bx > l.bx : k.bx < l.bx) l.bx = k.bx;
+        if (rechts ? k.bx > l.bx : k.bx < l.bx)
+            l.bx = k.bx;
     }
 
-    std::vector<Schluessel> zeilen_;  // the longest horizontal line from each pixel and direction
+    std::vector<Schluessel> zeilen_; // the longest horizontal line from each pixel and direction
     std::unordered_map<std::uint64_t, std::size_t> zeilenIndex_;
     long long letzteZeile_ = -1;
     std::uint64_t letzterZeilenschluessel_ = 0;
@@ -816,7 +857,8 @@ private:
 
 int Arbeiter(int gewuenscht)
 {
-    if (gewuenscht > 0) return std::min(gewuenscht, 64);
+    if (gewuenscht > 0)
+        return std::min(gewuenscht, 64);
     const unsigned n = std::thread::hardware_concurrency();
     return n > 0 ? static_cast<int>(std::min(n, 64u)) : 1;
 }
@@ -824,8 +866,7 @@ int Arbeiter(int gewuenscht)
 // Runs f(t, k) for k = 0..n-1 on several threads t, in portions taken in turn. If f
 // throws (out of memory, say), the others stop and the first exception is rethrown
 // here once every thread has ended.
-template <class F>
-void Parallel(int n, int Threads, F&& f, int Portion = 256)
+template <class F> void Parallel(int n, int Threads, F&& f, int Portion = 256)
 {
     std::atomic<int> naechster{0};
     std::mutex mutex;
@@ -834,14 +875,17 @@ void Parallel(int n, int Threads, F&& f, int Portion = 256)
         try {
             for (;;) {
                 const int von = naechster.fetch_add(Portion);
-                if (von >= n) return;
+                if (von >= n)
+                    return;
                 const int bis = std::min(n, von + Portion);
-                for (int k = von; k < bis; ++k) f(t, k);
+                for (int k = von; k < bis; ++k)
+                    f(t, k);
             }
         } catch (...) {
             naechster = n;
             const std::lock_guard<std::mutex> lock(mutex);
-            if (!fehler) fehler = std::current_exception();
+            if (!fehler)
+                fehler = std::current_exception();
         }
     };
     const int T = std::max(1, std::min(Threads, (n + Portion - 1) / Portion));
@@ -850,38 +894,40 @@ void Parallel(int n, int Threads, F&& f, int Portion = 256)
         try {
             helfer.emplace_back(arbeite, t);
         } catch (const std::system_error&) {
-            break;  // the threads that did start share the work
+            break; // the threads that did start share the work
         }
     }
     arbeite(0);
-    for (auto& h : helfer) h.join();
-    if (fehler) std::rethrow_exception(fehler);
+    for (auto& h : helfer)
+        h.join();
+    if (fehler)
+        std::rethrow_exception(fehler);
 }
 
-}  // namespace
+} // namespace
 
 // A path as the drawing sees it: long steps (straight flights between nuclei) one by
 // one, and each run of short steps (the passage through the field of one nucleus, a
 // few 1e-12 m across) as one piece, each with its bounding box.
 struct TAusgabe::Bahnindex {
-    static constexpr Extended Lang = 1e-11L;  // m; a step at least this long is a piece of its own
+    static constexpr Extended Lang = 1e-11L; // m; a step at least this long is a piece of its own
     static constexpr std::uint32_t Kein = 0xFFFFFFFFu;
     struct Stueck {
         Kasten Box;
-        std::uint32_t Von = 0;     // first step
-        std::uint32_t Anzahl = 0;  // steps
-        std::uint32_t Lang = Kein;  // a long step: its ends in Lange
+        std::uint32_t Von = 0; // first step
+        std::uint32_t Anzahl = 0; // steps
+        std::uint32_t Lang = Kein; // a long step: its ends in Lange
     };
     // The ends of a long step, kept so that drawing it needs no path storage.
     struct Langschritt {
         TPunkt Start, Ende;
     };
     struct Pfad {
-        TPunkt Start;   // of the first step
-        TPunkt Ende;    // of the last step
-        TPunkt Schirm;  // where the exit segment meets the screen
-        Kasten Box;     // of every step
-        std::uint32_t Stueck = 0;  // first piece in Stuecke
+        TPunkt Start; // of the first step
+        TPunkt Ende; // of the last step
+        TPunkt Schirm; // where the exit segment meets the screen
+        Kasten Box; // of every step
+        std::uint32_t Stueck = 0; // first piece in Stuecke
         std::uint32_t Stuecke = 0;
     };
     std::vector<Pfad> Pfade;
@@ -890,8 +936,7 @@ struct TAusgabe::Bahnindex {
 
     // Calls f(Stueck, const Langschritt*) for the pieces of a path in order; the second
     // argument is null for a run of short steps.
-    template <class F>
-    static void Zerlege(const TBahn& bahn, F&& f)
+    template <class F> static void Zerlege(const TBahn& bahn, F&& f)
     {
         struct Offen {
             Extended x0, y0, x1, y1;
@@ -905,8 +950,8 @@ struct TAusgabe::Bahnindex {
             }
             Stueck Fertig() const
             {
-                return Stueck{Kasten{Abwaerts(x0), Abwaerts(y0), Aufwaerts(x1), Aufwaerts(y1)},
-                              Von, Anzahl, Kein};
+                return Stueck{Kasten{Abwaerts(x0), Abwaerts(y0), Aufwaerts(x1), Aufwaerts(y1)}, Von, Anzahl,
+                              Kein};
             }
         };
         auto Neu = [](TPunkt P, std::uint32_t i) { return Offen{P.x, P.y, P.x, P.y, i, 0}; };
@@ -916,7 +961,8 @@ struct TAusgabe::Bahnindex {
             const TPunkt E = Endpunkt(s);
             const Extended dx = E.x - s.Start.x, dy = E.y - s.Start.y;
             if (dx * dx + dy * dy >= Lang * Lang) {
-                if (kurz.Anzahl > 0) f(kurz.Fertig(), nullptr);
+                if (kurz.Anzahl > 0)
+                    f(kurz.Fertig(), nullptr);
                 kurz.Anzahl = 0;
                 Offen lang = Neu(s.Start, i);
                 lang.Nimm(E);
@@ -924,13 +970,15 @@ struct TAusgabe::Bahnindex {
                 const Langschritt ls{s.Start, E};
                 f(lang.Fertig(), &ls);
             } else {
-                if (kurz.Anzahl == 0) kurz = Neu(s.Start, i);
+                if (kurz.Anzahl == 0)
+                    kurz = Neu(s.Start, i);
                 kurz.Nimm(E);
                 ++kurz.Anzahl;
             }
             ++i;
         });
-        if (kurz.Anzahl > 0) f(kurz.Fertig(), nullptr);
+        if (kurz.Anzahl > 0)
+            f(kurz.Fertig(), nullptr);
     }
 };
 
@@ -948,7 +996,8 @@ void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
     // memory), the scene has no paths rather than stale ones.
     schar_ = nullptr;
     index_.reset();
-    if (!Schar) return;
+    if (!Schar)
+        return;
     auto index = std::make_unique<Bahnindex>();
     const int n = Schar->Anzahl();
     const int T = Arbeiter(threads_);
@@ -980,13 +1029,15 @@ void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
     });
     std::vector<std::size_t> basis(static_cast<std::size_t>(T) + 1, 0);
     for (int t = 0; t < T; ++t)
-        basis[static_cast<std::size_t>(t) + 1] = basis[static_cast<std::size_t>(t)] + teile[static_cast<std::size_t>(t)].size();
+        basis[static_cast<std::size_t>(t) + 1] =
+            basis[static_cast<std::size_t>(t)] + teile[static_cast<std::size_t>(t)].size();
     index->Stuecke.reserve(basis.back());
     for (int t = 0; t < T; ++t) {
         auto& v = teile[static_cast<std::size_t>(t)];
         const auto langBasis = static_cast<std::uint32_t>(index->Lange.size());
         for (Bahnindex::Stueck& st : v)
-            if (st.Lang != Bahnindex::Kein) st.Lang += langBasis;
+            if (st.Lang != Bahnindex::Kein)
+                st.Lang += langBasis;
         index->Stuecke.insert(index->Stuecke.end(), v.begin(), v.end());
         std::vector<Bahnindex::Stueck>().swap(v);
         auto& l = lange[static_cast<std::size_t>(t)];
@@ -1002,14 +1053,14 @@ void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
 
 void TAusgabe::ZeichneBahnen()
 {
-    if (!index_) return;
+    if (!index_)
+        return;
     const TRechteck V = Sichtbereich();
     // Beyond the tolerance of the visibility test (1e-20 m) and any rounding: a
     // segment whose box stays this far from the window is not visible.
-    const Extended m = 1e-18L + 1e-15L * (std::fabs(V.P1.x) + std::fabs(V.P1.y) +
-                                          SichtBreite() + SichtHoehe());
-    const Kasten Vk{Abwaerts(V.P1.x - m), Abwaerts(V.P1.y - m), Aufwaerts(V.P2.x + m),
-                    Aufwaerts(V.P2.y + m)};
+    const Extended m =
+        1e-18L + 1e-15L * (std::fabs(V.P1.x) + std::fabs(V.P1.y) + SichtBreite() + SichtHoehe());
+    const Kasten Vk{Abwaerts(V.P1.x - m), Abwaerts(V.P1.y - m), Aufwaerts(V.P2.x + m), Aufwaerts(V.P2.y + m)};
     auto imFenster = [&](const Kasten& k) {
         return k.x1 >= Vk.x0 && k.x0 <= Vk.x1 && k.y1 >= Vk.y0 && k.y0 <= Vk.y1;
     };
@@ -1037,9 +1088,8 @@ void TAusgabe::ZeichneBahnen()
         s.vy = static_cast<double>(P.y - uy) * kehrwert;
         const double gx = std::nearbyint(s.vx), gy = std::nearbyint(s.vy);
         const double tx = 1e-15 * std::fabs(s.vx) + 1e-300, ty = 1e-15 * std::fabs(s.vy) + 1e-300;
-        s.Sicher = std::fabs(std::fabs(s.vx - gx) - 0.5) > tx &&
-                   std::fabs(std::fabs(s.vy - gy) - 0.5) > ty && std::fabs(s.vx) < 1e15 &&
-                   std::fabs(s.vy) < 1e15;
+        s.Sicher = std::fabs(std::fabs(s.vx - gx) - 0.5) > tx && std::fabs(std::fabs(s.vy - gy) - 0.5) > ty &&
+                   std::fabs(s.vx) < 1e15 && std::fabs(s.vy) < 1e15;
         s.x = gx;
         s.y = gy;
         // Surely inside the window (the visibility test then holds at once).
@@ -1047,8 +1097,7 @@ void TAusgabe::ZeichneBahnen()
         return s;
     };
     auto Pixel = [&](const Schaetzung& s, TPunkt P) {
-        return s.Sicher ? TPixel{static_cast<long long>(s.x), static_cast<long long>(s.y)}
-                        : PunktZuPixel(P);
+        return s.Sicher ? TPixel{static_cast<long long>(s.x), static_cast<long long>(s.y)} : PunktZuPixel(P);
     };
     // The shortened exit ends 2 W from L towards E; that point, L + 2 W (E - L) / |E - L|,
     // lies (2 x bitmap width) pixels from L's pixel. The intersection routine that
@@ -1079,12 +1128,15 @@ void TAusgabe::ZeichneBahnen()
     };
 
     const int T = Arbeiter(threads_);
-    if (!puffer_) puffer_ = std::make_unique<Puffer>();
+    if (!puffer_)
+        puffer_ = std::make_unique<Puffer>();
     auto& aus = puffer_->Mengen;
     aus.resize(static_cast<std::size_t>(T));
-    for (auto& m : aus) m.Leere();
+    for (auto& m : aus)
+        m.Leere();
     auto melde = [&](Segmentmenge& a, const std::optional<std::pair<TPixel, TPixel>>& p) {
-        if (p && p->first != p->second) a.Nimm(Segment{p->first, p->second});
+        if (p && p->first != p->second)
+            a.Nimm(Segment{p->first, p->second});
     };
 
     Parallel(schar_->Anzahl(), T, [&](int t, int k) {
@@ -1092,7 +1144,8 @@ void TAusgabe::ZeichneBahnen()
         // An inner segment from A to E with the estimates of its ends.
         auto innen = [&](const Schaetzung& anfang, const Schaetzung& ende, TPunkt A, TPunkt E) {
             if (anfang.Sicher && ende.Sicher) {
-                if (anfang.x == ende.x && anfang.y == ende.y) return;  // no pixel
+                if (anfang.x == ende.x && anfang.y == ende.y)
+                    return; // no pixel
                 if (anfang.Innen && ende.Innen) {
                     // both ends surely in the window, so the segment is visible
                     a.Nimm(Segment{TPixel{static_cast<long long>(anfang.x), static_cast<long long>(anfang.y)},
@@ -1100,7 +1153,8 @@ void TAusgabe::ZeichneBahnen()
                     return;
                 }
             }
-            if (abseits(anfang, ende)) return;
+            if (abseits(anfang, ende))
+                return;
             melde(a, SegmentpixelIn(V, kurz, TSegmentart::Innen, A, E));
         };
         const Bahnindex::Pfad& P = index_->Pfade[static_cast<std::size_t>(k)];
@@ -1117,7 +1171,8 @@ void TAusgabe::ZeichneBahnen()
             const TBahn& bahn = schar_->Teilchen(k).Bahn();
             for (std::uint32_t j = P.Stueck; j < P.Stueck + P.Stuecke; ++j) {
                 const Bahnindex::Stueck& st = index_->Stuecke[j];
-                if (!imFenster(st.Box) || einPixel(st.Box)) continue;
+                if (!imFenster(st.Box) || einPixel(st.Box))
+                    continue;
                 if (st.Lang != Bahnindex::Kein) {
                     const Bahnindex::Langschritt& l = index_->Lange[st.Lang];
                     innen(schaetze(l.Start), schaetze(l.Ende), l.Start, l.Ende);
@@ -1126,7 +1181,8 @@ void TAusgabe::ZeichneBahnen()
                 bool ersterSchritt = true;
                 Schaetzung vorige;
                 bahn.FuerSchritte(st.Von, st.Von + st.Anzahl, [&](const TBahnschritt& s, TPunkt E) {
-                    if (ersterSchritt) vorige = schaetze(s.Start);
+                    if (ersterSchritt)
+                        vorige = schaetze(s.Start);
                     ersterSchritt = false;
                     const Schaetzung ende = schaetze(E);
                     innen(vorige, ende, s.Start, E);
@@ -1136,8 +1192,8 @@ void TAusgabe::ZeichneBahnen()
         }
         const Schaetzung e0 = schaetze(P.Ende);
         if (e0.Innen)
-            a.Nimm(Segment{Pixel(e0, P.Ende), kurz ? Kurzende(e0, P.Ende, P.Schirm)
-                                                   : PunktZuPixel(P.Schirm)});
+            a.Nimm(
+                Segment{Pixel(e0, P.Ende), kurz ? Kurzende(e0, P.Ende, P.Schirm) : PunktZuPixel(P.Schirm)});
         else if (nahe(P.Ende, P.Schirm))
             melde(a, SegmentpixelIn(V, kurz, TSegmentart::Austritt, P.Ende, P.Schirm));
     });
@@ -1147,27 +1203,30 @@ void TAusgabe::ZeichneBahnen()
     const int W = bild_.Width(), H = bild_.Height();
     auto& masken = puffer_->Masken;
     masken.resize(static_cast<std::size_t>(T));
-    Parallel(T, T, [&](int, int t) {
-        auto& maske = masken[static_cast<std::size_t>(t)];
-        const Segmentmenge& m = aus[static_cast<std::size_t>(t)];
-        if (m.Anzahl() == 0) {
-            maske.clear();
-            return;
-        }
-        maske.assign(static_cast<std::size_t>(W) * static_cast<std::size_t>(H), 0);
-        m.FuerJedes([&](const Segment& s) {
-            Linienpixel(s.a, s.b, W, H, maske.data(), W, std::uint8_t{1});
-        });
-    }, 1);
+    Parallel(
+        T, T,
+        [&](int, int t) {
+            auto& maske = masken[static_cast<std::size_t>(t)];
+            const Segmentmenge& m = aus[static_cast<std::size_t>(t)];
+            if (m.Anzahl() == 0) {
+                maske.clear();
+                return;
+            }
+            maske.assign(static_cast<std::size_t>(W) * static_cast<std::size_t>(H), 0);
+            m.FuerJedes(
+                [&](const Segment& s) { Linienpixel(s.a, s.b, W, H, maske.data(), W, std::uint8_t{1}); });
+        },
+        1);
     const std::uint32_t rgb = e_.FarbeBahn.Rgb32();
     for (int y = 0; y < H; ++y) {
         std::uint32_t* zeile = bild_.ScanLine(y);
         for (const auto& maske : masken) {
-            if (maske.empty()) continue;
+            if (maske.empty())
+                continue;
             const std::uint8_t* mz = maske.data() + static_cast<std::size_t>(y) * W;
             for (int x = 0; x < W; ++x)
-                if (mz[x]) zeile[x] = rgb;
+                if (mz[x])
+                    zeile[x] = rgb;
         }
     }
 }
-

@@ -38,16 +38,16 @@ struct TAusgabeEinstellungen {
     plat::Color FarbeAtom{172, 172, 172};
     plat::Color FarbeKern{255, 51, 51};
     plat::Color FarbeBahn{0, 0, 0};
-    Extended FaktorHinein = 0.8L;      ///< factor of Massstab for one zoom-in step
-    Extended FaktorHeraus = 1.25L;     ///< factor of Massstab for one zoom-out step
-    Extended Verschiebeanteil = 0.2L;  ///< an arrow pan step, share of the visible width/height
-    Extended MinimaleSichtbreite = 0.0L;  ///< m, visible width at the deepest zoom
-    int PixelProDurchmesser = 4;       ///< atoms are drawn once a diameter covers this many pixels
-    TRechteck Gesamtbereich;           ///< the whole apparatus area (m)
-    Extended Schirmradius = 0.1L;      ///< m
-    Extended Schirmdicke = 0.007L;     ///< m, radial thickness of the screen ring
-    Extended Folienbreite = 0.0L;      ///< m
-    Extended Folienhoehe = 0.01L;      ///< m
+    Extended FaktorHinein = 0.8L; ///< factor of Massstab for one zoom-in step
+    Extended FaktorHeraus = 1.25L; ///< factor of Massstab for one zoom-out step
+    Extended Verschiebeanteil = 0.2L; ///< an arrow pan step, share of the visible width/height
+    Extended MinimaleSichtbreite = 0.0L; ///< m, visible width at the deepest zoom
+    int PixelProDurchmesser = 4; ///< atoms are drawn once a diameter covers this many pixels
+    TRechteck Gesamtbereich; ///< the whole apparatus area (m)
+    Extended Schirmradius = 0.1L; ///< m
+    Extended Schirmdicke = 0.007L; ///< m, radial thickness of the screen ring
+    Extended Folienbreite = 0.0L; ///< m
+    Extended Folienhoehe = 0.01L; ///< m
 };
 
 /// The main window's renderer settings for a lattice of the given element: screen
@@ -127,8 +127,7 @@ public:
     /// first towards the second, the second left out), or nothing if the segment is
     /// not visible. Entry and exit segments are shortened while the window lies in the
     /// square of 1e-6 m about the origin.
-    std::optional<std::pair<TPixel, TPixel>> Segmentpixel(TSegmentart Art, TPunkt A,
-                                                          TPunkt B) const;
+    std::optional<std::pair<TPixel, TPixel>> Segmentpixel(TSegmentart Art, TPunkt A, TPunkt B) const;
     /// Where the entry segment of a path starting at S begins: level with S at the
     /// back wall of the source's slot.
     TPunkt Eintrittspunkt(TPunkt S) const;
@@ -151,9 +150,8 @@ private:
     void ZeichneBahnen();
     void ZeichneMassstab(int rechts, int unten, int L);
     TPunkt Austrittsende(bool kurz, TPunkt L, TPunkt E) const;
-    std::optional<std::pair<TPixel, TPixel>> SegmentpixelIn(const TRechteck& V, bool kurz,
-                                                            TSegmentart Art, TPunkt A,
-                                                            TPunkt B) const;
+    std::optional<std::pair<TPixel, TPixel>> SegmentpixelIn(const TRechteck& V, bool kurz, TSegmentart Art,
+                                                            TPunkt A, TPunkt B) const;
     void Zoomschritt(Extended Faktor);
     TPunkt Relativ(Extended dx, Extended dy) const;
 

@@ -11,7 +11,8 @@ void ZeichneLinieSchrittweise(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Colo
     long long err = dx + dy;
     long long x = a.x, y = a.y;
     while (!(x == b.x && y == b.y)) {
-        if (x >= 0 && y >= 0 && x < W && y < H) Bild.ScanLine(static_cast<int>(y))[x] = rgb;
+        if (x >= 0 && y >= 0 && x < W && y < H)
+            Bild.ScanLine(static_cast<int>(y))[x] = rgb;
         const long long e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;

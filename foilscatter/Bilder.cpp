@@ -16,7 +16,7 @@ namespace {
 /// A small deterministic sequence (no library generator: same pixels everywhere).
 class Folge {
 public:
-    explicit Folge(std::uint32_t saat) : s_(saat) {}
+    explicit Folge(std::uint32_t saat) : s_(saat) { }
     double Real()
     {
         s_ = s_ * 1664525U + 1013904223U;
@@ -117,7 +117,8 @@ QImage StreuversuchBild()
     p.drawRect(QRectF(mitte.x() - 4, mitte.y() - 70, 8, 140));
 
     // The beam: most particles straight on, a few deflected, one thrown back.
-    const double winkel[] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.04, -0.06, 0.09, -0.16, 0.35, -0.6, 1.2, -2.2, 2.75};
+    const double winkel[] = {0.0,  0.0,   0.0,  0.0,  0.0, 0.0,  0.04, -0.06,
+                             0.09, -0.16, 0.35, -0.6, 1.2, -2.2, 2.75};
     int i = 0;
     for (double w : winkel) {
         const double dy = (i - 7) * 0.8;
@@ -152,12 +153,12 @@ QImage AtomgitterBild()
     p.fillRect(bild.rect(), QColor(221, 221, 153));
 
     // A hexagonal lattice turned by 11 degrees.
-    const double a = 34;   // atom distance in pixels
+    const double a = 34; // atom distance in pixels
     const double w = 11 * std::numbers::pi / 180;
     const QPointF u(a * std::sin(w), a * std::cos(w));
     const QPointF v(a * std::cos(w + std::numbers::pi / 6), -a * std::sin(w + std::numbers::pi / 6));
     const QPointF mitte(breite / 2.0, hoehe / 2.0);
-    const QPointF kern = mitte;   // the nucleus the particle passes
+    const QPointF kern = mitte; // the nucleus the particle passes
     for (int i = -8; i <= 8; ++i)
         for (int j = -8; j <= 8; ++j) {
             const QPointF m = mitte + u * i + v * j;
@@ -201,7 +202,8 @@ QPixmap Glyphe(TGlyphe art, TGlyphenzustand zustand)
         const QColor rand = gesperrt ? QColor(150, 150, 150) : QColor(20, 20, 20);
         const QColor glas = gesperrt ? QColor(225, 225, 225) : QColor(200, 225, 255);
         const QPointF m = QPointF(10, 10) + versatz;
-        p.setPen(QPen(gesperrt ? QColor(160, 160, 160) : QColor(120, 70, 20), 4, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(
+            QPen(gesperrt ? QColor(160, 160, 160) : QColor(120, 70, 20), 4, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(m + QPointF(5.5, 5.5), m + QPointF(11, 11));
         p.setPen(QPen(rand, 2));
         p.setBrush(glas);

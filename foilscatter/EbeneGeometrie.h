@@ -15,47 +15,47 @@
 #include "platform/Numbers.h"
 
 struct TPunkt {
-  Extended x = 0.0L;
-  Extended y = 0.0L;
+    Extended x = 0.0L;
+    Extended y = 0.0L;
 };
 
 struct TVektor {
-  Extended x = 0.0L;
-  Extended y = 0.0L;
+    Extended x = 0.0L;
+    Extended y = 0.0L;
 };
 
 struct TStrecke {
-  TPunkt P1;
-  TPunkt P2;
+    TPunkt P1;
+    TPunkt P2;
 };
 
 /// Axis-parallel; P1 has the smaller x and y, P2 the larger. Never sorted here.
 struct TRechteck {
-  TPunkt P1;
-  TPunkt P2;
+    TPunkt P1;
+    TPunkt P2;
 };
 
 struct TGerade {
-  TPunkt Punkt;
-  TVektor Richtung;
+    TPunkt Punkt;
+    TVektor Richtung;
 };
 
 struct TStrahl {
-  TPunkt Start;
-  TVektor Richtung;
+    TPunkt Start;
+    TVektor Richtung;
 };
 
 struct TKreis {
-  TPunkt Mittelpunkt;
-  Extended Radius = 0.0L;
+    TPunkt Mittelpunkt;
+    Extended Radius = 0.0L;
 };
 
 /// Line i passes through Punkte[i] with direction Richtung; consecutive lines are
 /// Abstandsvektor apart.
 struct TParallelenschar {
-  std::vector<TPunkt> Punkte;
-  TVektor Richtung;
-  TVektor Abstandsvektor;
+    std::vector<TPunkt> Punkte;
+    TVektor Richtung;
+    TVektor Abstandsvektor;
 };
 
 inline constexpr Extended Pi = 3.14159265358979323846264338327950288L;
@@ -82,15 +82,17 @@ TStrahl Strahl(TPunkt A, TPunkt B);
 TKreis Kreis(TPunkt M, Extended r);
 
 // Points and vectors
-inline void Verschiebe(TPunkt& P, Extended dx, Extended dy) {
-  P.x += dx;
-  P.y += dy;
+inline void Verschiebe(TPunkt& P, Extended dx, Extended dy)
+{
+    P.x += dx;
+    P.y += dy;
 }
 inline void VerschiebeUm(TPunkt& P, TVektor V) { Verschiebe(P, V.x, V.y); }
-inline TPunkt PunktPlusVektor(TPunkt P, TVektor V) {
-  TPunkt Q = P;
-  VerschiebeUm(Q, V);
-  return Q;
+inline TPunkt PunktPlusVektor(TPunkt P, TVektor V)
+{
+    TPunkt Q = P;
+    VerschiebeUm(Q, V);
+    return Q;
 }
 /// A - B: the vector from B to A.
 inline TVektor Differenzvektor(TPunkt A, TPunkt B) { return Vektor(A.x - B.x, A.y - B.y); }
@@ -98,18 +100,20 @@ inline TVektor Gegenvektor(TVektor V) { return Vektor(-V.x, -V.y); }
 inline TVektor Vielfaches(TVektor V, Extended k) { return Vektor(k * V.x, k * V.y); }
 inline Extended Betrag(TVektor V) { return std::sqrt(V.x * V.x + V.y * V.y); }
 /// V must not be the zero vector.
-inline TVektor Einheitsvektor(TVektor V) {
-  const Extended b = Betrag(V);
-  return Vektor(V.x / b, V.y / b);
+inline TVektor Einheitsvektor(TVektor V)
+{
+    const Extended b = Betrag(V);
+    return Vektor(V.x / b, V.y / b);
 }
 /// V turned by +90 degrees: (-V.y, V.x).
 inline TVektor Orthogonalvektor(TVektor V) { return Vektor(-V.y, V.x); }
 TVektor Normaleneinheitsvektor(TVektor V);
 inline Extended Skalarprodukt(TVektor U, TVektor V) { return U.x * V.x + U.y * V.y; }
-inline Extended Abstand(TPunkt P, TPunkt Q) {
-  const Extended dx = Q.x - P.x;
-  const Extended dy = Q.y - P.y;
-  return std::sqrt(dx * dx + dy * dy);
+inline Extended Abstand(TPunkt P, TPunkt Q)
+{
+    const Extended dx = Q.x - P.x;
+    const Extended dy = Q.y - P.y;
+    return std::sqrt(dx * dx + dy * dy);
 }
 /// Abstand(P, Q) < Toleranz.
 inline bool PunkteGleich(TPunkt P, TPunkt Q) { return Abstand(P, Q) < Toleranz; }
@@ -121,8 +125,9 @@ Extended Breite(const TRechteck& R);
 Extended Hoehe(const TRechteck& R);
 TPunkt Mittelpunkt(const TRechteck& R);
 /// Borders belong to the rectangle.
-inline bool PunktInRechteck(TPunkt P, const TRechteck& R) {
-  return R.P1.x <= P.x && P.x <= R.P2.x && R.P1.y <= P.y && P.y <= R.P2.y;
+inline bool PunktInRechteck(TPunkt P, const TRechteck& R)
+{
+    return R.P1.x <= P.x && P.x <= R.P2.x && R.P1.y <= P.y && P.y <= R.P2.y;
 }
 bool RechteckInRechteck(const TRechteck& A, const TRechteck& B);
 bool StreckeInRechteck(const TStrecke& S, const TRechteck& R);

@@ -10,21 +10,21 @@
 /// The current lattice: one row of the element table plus its size and angle.
 struct TGittereinstellungen {
     std::string Elementname = "Gold";
-    Extended Atomradius = 1.4e-10L;       ///< m
+    Extended Atomradius = 1.4e-10L; ///< m
     int Ordnungszahl = 79;
-    Extended Atommasse = 196.97L;         ///< u
+    Extended Atommasse = 196.97L; ///< u
     plat::Color Folienfarbe{248, 218, 0};
     plat::Color Atomfarbe{172, 172, 172};
-    int Breite = 20;                      ///< atom diameters
-    int Hoehe = 40;                       ///< atom diameters
-    int Winkel = 11;                      ///< degrees
+    int Breite = 20; ///< atom diameters
+    int Hoehe = 40; ///< atom diameters
+    int Winkel = 11; ///< degrees
 };
 
 /// The current beam. All zero until the beam dialog is first confirmed.
 struct TSchareinstellungen {
     int Anzahl = 0;
-    int Energie = 0;                      ///< MeV
-    bool Zufaellig = false;               ///< false: equal distances
+    int Energie = 0; ///< MeV
+    bool Zufaellig = false; ///< false: equal distances
 };
 
 struct TEinstellungen {

@@ -73,8 +73,8 @@ TAusgabeEinstellungen Szeneneinstellungen(const TGittereinstellungen& g, const T
 
 std::unique_ptr<TAtomgitter> NeuesGitter(const TGittereinstellungen& g)
 {
-    const TElement element{g.Elementname.c_str(), g.Atomradius, g.Ordnungszahl, g.Atommasse, g.Folienfarbe,
-                           g.Atomfarbe};
+    const TElement element{g.Elementname.c_str(), g.Atomradius,  g.Ordnungszahl,
+                           g.Atommasse,           g.Folienfarbe, g.Atomfarbe};
     return ErzeugeGitter(element, g.Breite, g.Hoehe, g.Winkel, kBildgroesse, PixelProDurchmesser);
 }
 
@@ -122,13 +122,18 @@ TForm3::TForm3(QWidget* parent) : plat::Form(parent)
     auto* GroupBox3 = new plat::GroupBox(this, "Navigation:");
     GroupBox3->setObjectName("GroupBox3");
     plat::Place(GroupBox3, 744, 196, 241, 286);
-    SpeedButton3_ = Navigationsknopf(GroupBox3, "SpeedButton3", "Nach oben wandern", TGlyphe::Oben, 88, 24, 41, 33);
-    SpeedButton6_ = Navigationsknopf(GroupBox3, "SpeedButton6", "Nach links wandern", TGlyphe::Links, 50, 48, 33, 41);
+    SpeedButton3_ =
+        Navigationsknopf(GroupBox3, "SpeedButton3", "Nach oben wandern", TGlyphe::Oben, 88, 24, 41, 33);
+    SpeedButton6_ =
+        Navigationsknopf(GroupBox3, "SpeedButton6", "Nach links wandern", TGlyphe::Links, 50, 48, 33, 41);
     SpeedButton5_ =
         Navigationsknopf(GroupBox3, "SpeedButton5", "Nach rechts wandern", TGlyphe::Rechts, 135, 48, 33, 41);
-    SpeedButton4_ = Navigationsknopf(GroupBox3, "SpeedButton4", "Nach unten wandern", TGlyphe::Unten, 89, 80, 41, 33);
-    SpeedButton1_ = Navigationsknopf(GroupBox3, "SpeedButton1", "Hineinzoomen", TGlyphe::Hinein, 70, 134, 33, 33);
-    SpeedButton2_ = Navigationsknopf(GroupBox3, "SpeedButton2", "Herauszoomen", TGlyphe::Heraus, 115, 134, 33, 33);
+    SpeedButton4_ =
+        Navigationsknopf(GroupBox3, "SpeedButton4", "Nach unten wandern", TGlyphe::Unten, 89, 80, 41, 33);
+    SpeedButton1_ =
+        Navigationsknopf(GroupBox3, "SpeedButton1", "Hineinzoomen", TGlyphe::Hinein, 70, 134, 33, 33);
+    SpeedButton2_ =
+        Navigationsknopf(GroupBox3, "SpeedButton2", "Herauszoomen", TGlyphe::Heraus, 115, 134, 33, 33);
     for (auto* b : {SpeedButton1_, SpeedButton2_}) {
         b->SetGroupIndex(1);
         b->SetAllowAllUp(true);

@@ -6,9 +6,9 @@
 
 #include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextDocument>
-#include <QPushButton>
 
 namespace {
 

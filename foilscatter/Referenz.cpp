@@ -7,7 +7,8 @@ namespace {
 bool IstEinesVon(const std::vector<TPunkt>& Atome, TPunkt P)
 {
     for (const TPunkt& A : Atome)
-        if (PunkteGleich(A, P)) return true;
+        if (PunkteGleich(A, P))
+            return true;
     return false;
 }
 
@@ -17,15 +18,15 @@ void BerechneAtomeVollsuche(const TRechteck& Gitterbereich, const TRechteck& Anz
                             Extended Atomradius, int Winkel, std::vector<TPunkt>& Gitteratome,
                             std::vector<TPunkt>& Randatome)
 {
-    BerechneAtomeMit(Gitterbereich, Anzeigebereich, Atomradius, Winkel, Gitteratome, Randatome,
-                     [](const std::vector<TPunkt>& G) {
-                         return [&G](TPunkt X) { return IstEinesVon(G, X); };
-                     });
+    BerechneAtomeMit(
+        Gitterbereich, Anzeigebereich, Atomradius, Winkel, Gitteratome, Randatome,
+        [](const std::vector<TPunkt>& G) { return [&G](TPunkt X) { return IstEinesVon(G, X); }; });
 }
 
 std::array<int, 181> HaeufigkeitenEinzeln(const TAlphateilchenSchar& Schar)
 {
     std::array<int, 181> h{};
-    for (int a = 0; a <= 180; ++a) h[static_cast<std::size_t>(a)] = Schar.ZaehleAblenkwinkel(a, a);
+    for (int a = 0; a <= 180; ++a)
+        h[static_cast<std::size_t>(a)] = Schar.ZaehleAblenkwinkel(a, a);
     return h;
 }

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr plat::Color Grau{128, 128, 128};
-constexpr int Oben = 27;  // top of the plotting area
+constexpr int Oben = 27; // top of the plotting area
 
 // Every scale factor and every product cut to a pixel is a 32-bit float.
 float F(long double x) { return static_cast<float>(x); }
@@ -28,17 +28,19 @@ int Dekaden(int M)
 int Zehnhoch(int e)
 {
     int p = 1;
-    while (e-- > 0) p *= 10;
+    while (e-- > 0)
+        p *= 10;
     return p;
 }
 
-}  // namespace
+} // namespace
 
 TWinkelhaeufigkeiten TWinkelhaeufigkeiten::Von(const TAlphateilchenSchar& Schar)
 {
     TWinkelhaeufigkeiten h;
     h.Anzahl = Schar.Anzahl();
-    for (int i = 0; i <= 180; ++i) h.Haeufigkeit[static_cast<std::size_t>(i)] = Schar.Haeufigkeit(i);
+    for (int i = 0; i <= 180; ++i)
+        h.Haeufigkeit[static_cast<std::size_t>(i)] = Schar.Haeufigkeit(i);
     return h;
 }
 
@@ -46,39 +48,37 @@ int TWinkelhaeufigkeiten::MaxHaeufigkeit() const
 {
     int m = 0;
     for (int c : Haeufigkeit)
-        if (c > m) m = c;
+        if (c > m)
+            m = c;
     return m;
 }
 
 float TWinkelhaeufigkeiten::RelativeHaeufigkeit(int i) const
 {
-    if (Anzahl <= 0) return 0.0f;
-    return static_cast<float>(static_cast<Extended>(Haeufigkeit[static_cast<std::size_t>(i)]) /
-                              Anzahl);
+    if (Anzahl <= 0)
+        return 0.0f;
+    return static_cast<float>(static_cast<Extended>(Haeufigkeit[static_cast<std::size_t>(i)]) / Anzahl);
 }
 
 float TWinkelhaeufigkeiten::MaxRelativeHaeufigkeit() const
 {
-    if (Anzahl <= 0) return 0.0f;
+    if (Anzahl <= 0)
+        return 0.0f;
     return static_cast<float>(static_cast<Extended>(MaxHaeufigkeit()) / Anzahl);
 }
 
-TWinkelverteilung::TWinkelverteilung(const TAlphateilchenSchar& Schar, int PixelProGrad,
-                                     int Diagrammhoehe)
+TWinkelverteilung::TWinkelverteilung(const TAlphateilchenSchar& Schar, int PixelProGrad, int Diagrammhoehe)
     : TWinkelverteilung(TWinkelhaeufigkeiten::Von(Schar), PixelProGrad, Diagrammhoehe)
 {
 }
 
-TWinkelverteilung::TWinkelverteilung(const TWinkelhaeufigkeiten& Haeufigkeiten,
-                                     int PixelProGrad, int Diagrammhoehe)
-    : PixelProGrad(PixelProGrad),
-      Diagrammhoehe(Diagrammhoehe),
-      h_(Haeufigkeiten),
+TWinkelverteilung::TWinkelverteilung(const TWinkelhaeufigkeiten& Haeufigkeiten, int PixelProGrad,
+                                     int Diagrammhoehe)
+    : PixelProGrad(PixelProGrad), Diagrammhoehe(Diagrammhoehe), h_(Haeufigkeiten),
       bild_(BildBreite(), BildHoehe())
 {
     // The labels' font: the bitmap's default, 8 points.
-    bild_.Canvas().font = plat::Font{"MS Sans Serif", plat::PointsToPixels(8), false, false,
-                                     plat::clBlack};
+    bild_.Canvas().font = plat::Font{"MS Sans Serif", plat::PointsToPixels(8), false, false, plat::clBlack};
 }
 
 void TWinkelverteilung::Zeichne(const TDiagrammart& Art)
@@ -141,9 +141,12 @@ void TWinkelverteilung::Zeichne(const TDiagrammart& Art)
 
 TWinkelverteilung::TSkala TWinkelverteilung::Skala(bool Absolut, bool Logarithmisch) const
 {
-    if (Absolut && Logarithmisch) return AbsolutLogarithmisch();
-    if (Logarithmisch) return RelativLogarithmisch();
-    if (!Absolut) return RelativLinear();
+    if (Absolut && Logarithmisch)
+        return AbsolutLogarithmisch();
+    if (Logarithmisch)
+        return RelativLogarithmisch();
+    if (!Absolut)
+        return RelativLinear();
     return AbsolutLinear();
 }
 
@@ -155,21 +158,22 @@ TWinkelverteilung::TSkala TWinkelverteilung::AbsolutLogarithmisch() const
     // extended precision lies a little above 3). A beam of one particle would have no
     // decade at all; the scale keeps at least one.
     int m = 0;
-    for (long long p = 1; p < h_.Anzahl; p *= 10) ++m;
-    if (m < 1) m = 1;
+    for (long long p = 1; p < h_.Anzahl; p *= 10)
+        ++m;
+    if (m < 1)
+        m = 1;
     const float k = F(static_cast<Extended>(Diagrammhoehe) / m);
     std::string text = "1";
     for (int i = 0; i <= m; ++i) {
-        s.Striche.push_back(
-            {Y0() - static_cast<int>(plat::Trunc(F(static_cast<Extended>(i) * k))), text});
+        s.Striche.push_back({Y0() - static_cast<int>(plat::Trunc(F(static_cast<Extended>(i) * k))), text});
         text += "0";
     }
     for (int i = 0; i <= 180; ++i) {
         const int n = h_.Haeufigkeit[static_cast<std::size_t>(i)];
-        if (n <= 0) continue;
+        if (n <= 0)
+            continue;
         s.Werte.push_back(
-            {i, Y0() - static_cast<int>(
-                           plat::Trunc(F(std::log10(static_cast<Extended>(n)) * k)))});
+            {i, Y0() - static_cast<int>(plat::Trunc(F(std::log10(static_cast<Extended>(n)) * k)))});
     }
     return s;
 }
@@ -180,19 +184,20 @@ TWinkelverteilung::TSkala TWinkelverteilung::RelativLogarithmisch() const
     s.Textmitte = 25;
     const float L = h_.Anzahl > 0 ? F(std::log10(static_cast<Extended>(h_.Anzahl))) : 0.0f;
     int m = static_cast<int>(plat::Trunc(L));
-    if (static_cast<Extended>(L) - m >= 0.001L) ++m;
-    if (m < 1) m = 1;  // a beam of one particle still gets one decade
+    if (static_cast<Extended>(L) - m >= 0.001L)
+        ++m;
+    if (m < 1)
+        m = 1; // a beam of one particle still gets one decade
     const float k = F(static_cast<Extended>(Diagrammhoehe) / m);
     for (int i = 0; i <= m; ++i)
-        s.Striche.push_back(
-            {static_cast<int>(plat::Round(F(static_cast<Extended>(i) * k))) + Oben,
-             i == 0 ? std::string("1") : "10 ^ -" + plat::IntText(i)});
+        s.Striche.push_back({static_cast<int>(plat::Round(F(static_cast<Extended>(i) * k))) + Oben,
+                             i == 0 ? std::string("1") : "10 ^ -" + plat::IntText(i)});
     for (int i = 0; i <= 180; ++i) {
         const float f = h_.RelativeHaeufigkeit(i);
-        if (f <= 0.0f) continue;
+        if (f <= 0.0f)
+            continue;
         s.Werte.push_back(
-            {i, Oben + static_cast<int>(
-                           plat::Trunc(F(-std::log10(static_cast<Extended>(f)) * k)))});
+            {i, Oben + static_cast<int>(plat::Trunc(F(-std::log10(static_cast<Extended>(f)) * k)))});
     }
     return s;
 }
@@ -231,13 +236,12 @@ TWinkelverteilung::TSkala TWinkelverteilung::RelativLinear() const
         T = 10.0L * static_cast<Extended>(plat::Ceil(p / 10.0L));
         schritt = 10.0f;
     }
-    const float k = F(static_cast<Extended>(Diagrammhoehe) / T);  // pixels per percent
+    const float k = F(static_cast<Extended>(Diagrammhoehe) / T); // pixels per percent
     for (float v = 0.0f; static_cast<Extended>(v) <= T; v += schritt)
-        s.Striche.push_back(
-            {Y0() - static_cast<int>(plat::Trunc(F(static_cast<Extended>(v) * k))),
-             (Nachkommastellen > 0 ? plat::FormatFixed(v, Nachkommastellen, Breite)
-                                   : plat::IntText(plat::Round(v))) +
-                 "%"});
+        s.Striche.push_back({Y0() - static_cast<int>(plat::Trunc(F(static_cast<Extended>(v) * k))),
+                             (Nachkommastellen > 0 ? plat::FormatFixed(v, Nachkommastellen, Breite)
+                                                   : plat::IntText(plat::Round(v))) +
+                                 "%"});
     for (int i = 0; i <= 180; ++i) {
         const Extended f = h_.RelativeHaeufigkeit(i);
         s.Werte.push_back({i, Y0() - static_cast<int>(plat::Trunc(F(f * k * 100.0L))) - 1});
@@ -274,12 +278,10 @@ TWinkelverteilung::TSkala TWinkelverteilung::AbsolutLinear() const
     }
     for (int v = 0; v <= T; v += t)
         s.Striche.push_back(
-            {Y0() - static_cast<int>(plat::Trunc(F(static_cast<Extended>(v / t) * k))),
-             plat::IntText(v)});
+            {Y0() - static_cast<int>(plat::Trunc(F(static_cast<Extended>(v / t) * k))), plat::IntText(v)});
     for (int i = 0; i <= 180; ++i) {
         const Extended n = h_.Haeufigkeit[static_cast<std::size_t>(i)];
-        const int hoehe =
-            static_cast<int>(plat::Trunc(F(n * static_cast<Extended>(Diagrammhoehe) / T))) + 1;
+        const int hoehe = static_cast<int>(plat::Trunc(F(n * static_cast<Extended>(Diagrammhoehe) / T))) + 1;
         s.Werte.push_back({i, Y0() - hoehe});
     }
     return s;

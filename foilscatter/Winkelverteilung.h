@@ -19,7 +19,7 @@ class TAlphateilchenSchar;
 /// The counts a diagram shows: particles per whole degree of deflection.
 struct TWinkelhaeufigkeiten {
     std::array<int, 181> Haeufigkeit{};
-    int Anzahl = 0;  ///< particles of the beam
+    int Anzahl = 0; ///< particles of the beam
 
     /// The counts of a computed beam.
     static TWinkelhaeufigkeiten Von(const TAlphateilchenSchar& Schar);
@@ -32,11 +32,11 @@ struct TWinkelhaeufigkeiten {
 
 /// What Zeichne shows.
 struct TDiagrammart {
-    bool Absolut = true;         ///< counts (true) or shares of the beam (false)
-    bool Logarithmisch = false;  ///< logarithmic y axis
-    bool Gitter = false;         ///< dotted grey grid lines
-    bool Saeulen = true;         ///< columns (true) or dots (false)
-    plat::Color Farbe{255, 0, 0};  ///< columns and dots
+    bool Absolut = true; ///< counts (true) or shares of the beam (false)
+    bool Logarithmisch = false; ///< logarithmic y axis
+    bool Gitter = false; ///< dotted grey grid lines
+    bool Saeulen = true; ///< columns (true) or dots (false)
+    plat::Color Farbe{255, 0, 0}; ///< columns and dots
 };
 
 class TWinkelverteilung {
@@ -45,8 +45,7 @@ public:
     /// diagram is shown). PixelProGrad >= 1, Diagrammhoehe >= 1.
     TWinkelverteilung(const TAlphateilchenSchar& Schar, int PixelProGrad, int Diagrammhoehe);
     /// A diagram of given counts.
-    TWinkelverteilung(const TWinkelhaeufigkeiten& Haeufigkeiten, int PixelProGrad,
-                      int Diagrammhoehe);
+    TWinkelverteilung(const TWinkelhaeufigkeiten& Haeufigkeiten, int PixelProGrad, int Diagrammhoehe);
 
     int BildBreite() const { return PixelProGrad * 180 + 50 + 80; }
     int BildHoehe() const { return Diagrammhoehe + 27 + 25; }
@@ -83,9 +82,9 @@ public:
     };
     /// The y scale and the values of one of the four modes.
     struct TSkala {
-        std::vector<TStrich> Striche;  ///< bottom to top (counts) or top to bottom (log shares)
-        int Textmitte;                 ///< x about which the labels are centred
-        std::vector<TWert> Werte;      ///< in increasing angle
+        std::vector<TStrich> Striche; ///< bottom to top (counts) or top to bottom (log shares)
+        int Textmitte; ///< x about which the labels are centred
+        std::vector<TWert> Werte; ///< in increasing angle
     };
     TSkala Skala(bool Absolut, bool Logarithmisch) const;
 

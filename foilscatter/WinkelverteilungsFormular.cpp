@@ -94,8 +94,8 @@ TForm7::TForm7(const TSchareinstellungen& schareinstellungen, QWidget* parent)
     plat::Place(StringGrid1_, 8, 22, 406, 305);
 
     RadioGroup1_ = Auswahl(this, "RadioGroup1", "y-Achse:", {"linear", "logarithmisch"}, 8, 351, 241, 57);
-    RadioGroup2_ = Auswahl(this, "RadioGroup2", "Darstellung:", {"Säulendiagramm", "Punktdiagramm"}, 263, 351,
-                           266, 57);
+    RadioGroup2_ =
+        Auswahl(this, "RadioGroup2", "Darstellung:", {"Säulendiagramm", "Punktdiagramm"}, 263, 351, 266, 57);
     // "Säulendiagramm" is wider than its half of the group in the substitute font.
     plat::FitTextWidth(RadioGroup2_, "Säulendiagramm", (266 - 10) / 2 - 28);
     RadioGroup3_ = Auswahl(this, "RadioGroup3", "Häufigkeit:", {"absolut", "relativ"}, 8, 414, 241, 57);

@@ -18,20 +18,11 @@
 
 namespace orbitview {
 
-QString AutorAdresse1()
-{
-    return QStringLiteral(ORBITVIEW_AUTORADRESSE1);
-}
+QString AutorAdresse1() { return QStringLiteral(ORBITVIEW_AUTORADRESSE1); }
 
-QString AutorAdresse2()
-{
-    return QStringLiteral(ORBITVIEW_AUTORADRESSE2);
-}
+QString AutorAdresse2() { return QStringLiteral(ORBITVIEW_AUTORADRESSE2); }
 
-QString Webadresse()
-{
-    return QStringLiteral(ORBITVIEW_WEBADRESSE);
-}
+QString Webadresse() { return QStringLiteral(ORBITVIEW_WEBADRESSE); }
 
 /// A nucleus with three orbits.
 QImage Emblem()
@@ -98,8 +89,8 @@ TAboutBox::TAboutBox(QWidget* parent) : plat::Form(parent)
     ProductName = label("ProductName", "Orbitview", 134, 14, 185, 37, 32, Qt::black);
     Version = label("Version", "Version 2.5", 138, 52, 120, 13, 11, Qt::black);
     Version->SetAutoSize(true);
-    Comments = label("Comments", "Ein Programm zum Verständnis des wellenmechanischen Atommodells", 63, 82, 234,
-                     39, 11, Qt::black);
+    Comments = label("Comments", "Ein Programm zum Verständnis des wellenmechanischen Atommodells", 63, 82,
+                     234, 39, 11, Qt::black);
     Comments->SetAlignment(Qt::AlignHCenter);
     Comments->SetWordWrap(true);
     auto* hinweis = label("Copyright", "Freie Lehrsoftware", 80, 122, 191, 13, 11, Qt::black);

@@ -18,10 +18,7 @@ TBildParameter Gesichert(const TBildParameter& p)
     return q;
 }
 
-bool Berechenbar(int N, int L)
-{
-    return N >= 1 && N <= 20 && L >= 0 && L <= 19;
-}
+bool Berechenbar(int N, int L) { return N >= 1 && N <= 20 && L >= 0 && L <= 19; }
 
 namespace {
 
@@ -35,33 +32,45 @@ TTeilung RadialTeilung(int Groesse)
     auto fall = [&](int d) { return TTeilung{d, 0, Abgeschnitten(double(G) / d + 1)}; };
     if (G <= 5)
         return TTeilung{1, 0, std::max(G, -1) + 1};
-    if (G <= 10) return fall(2);
-    if (G <= 20) return fall(4);
-    if (G <= 40) return fall(8);
-    if (G <= 60) return fall(10);
-    if (G <= 90) return fall(20);
-    if (G <= 150) return fall(40);
-    if (G <= 249) return fall(50);
+    if (G <= 10)
+        return fall(2);
+    if (G <= 20)
+        return fall(4);
+    if (G <= 40)
+        return fall(8);
+    if (G <= 60)
+        return fall(10);
+    if (G <= 90)
+        return fall(20);
+    if (G <= 150)
+        return fall(40);
+    if (G <= 249)
+        return fall(50);
     return fall(100);
 }
 
 TTeilung LinealTeilung(int Groesse)
 {
     const int G = Groesse - 1;
-    auto fall = [&](int d) {
-        return TTeilung{d, -(G / d + 1), Abgeschnitten(double(G) / d + 1)};
-    };
+    auto fall = [&](int d) { return TTeilung{d, -(G / d + 1), Abgeschnitten(double(G) / d + 1)}; };
     if (G <= 5) {
         const int k = std::max(G, -1) + 1;
         return TTeilung{1, -k, k};
     }
-    if (G <= 10) return fall(2);
-    if (G <= 20) return fall(4);
-    if (G <= 30) return fall(8);
-    if (G <= 50) return fall(10);
-    if (G <= 70) return fall(20);
-    if (G <= 150) return fall(40);
-    if (G <= 249) return fall(50);
+    if (G <= 10)
+        return fall(2);
+    if (G <= 20)
+        return fall(4);
+    if (G <= 30)
+        return fall(8);
+    if (G <= 50)
+        return fall(10);
+    if (G <= 70)
+        return fall(20);
+    if (G <= 150)
+        return fall(40);
+    if (G <= 249)
+        return fall(50);
     return fall(100);
 }
 
@@ -160,7 +169,7 @@ void Parallel(int anzahl, const std::function<void(int)>& body)
         try {
             helfer.emplace_back(arbeit);
         } catch (...) {
-            break;   // a thread that cannot start leaves its share to the others
+            break; // a thread that cannot start leaves its share to the others
         }
     }
     arbeit();

@@ -19,8 +19,8 @@ struct TBildParameter {
     int N = 1;
     int L = 0;
     int M = 0;
-    int Groesse = 3;                 ///< coordinate size in length units, 1..400
-    std::string EinheitName = "a0";  ///< "a0" or "r0"
+    int Groesse = 3; ///< coordinate size in length units, 1..400
+    std::string EinheitName = "a0"; ///< "a0" or "r0"
 };
 
 /// The parameters with `Groesse` held to 1..400, the range of the size scroll bar:

@@ -44,7 +44,7 @@ double Dichte(int i, int j, const Geometrie& g, const TBildParameter& p)
 // run from 5 + cy − (H div 2) ≥ 5 to W′ − 5 + cy; the vector covers 0..W′ + cy.
 struct Horizont {
     std::vector<int> wert;
-    Horizont(const Geometrie& g) : wert(std::size_t(std::max(0, g.Wp + g.cy + 1)), g.H) {}
+    Horizont(const Geometrie& g) : wert(std::size_t(std::max(0, g.Wp + g.cy + 1)), g.H) { }
     int& operator[](int c) { return wert[std::size_t(c)]; }
 };
 
@@ -68,8 +68,7 @@ std::vector<Zeile> Zeilen(const Geometrie& g)
 
 // Pixels from (x0, y0) up to, but not including, (x1, y1) in one colour: the
 // canvas's own line for a solid pen one pixel wide.
-void Linie(std::uint32_t* const* zeile, int W, int H, int x0, int y0, int x1, int y1,
-           std::uint32_t rgb)
+void Linie(std::uint32_t* const* zeile, int W, int H, int x0, int y0, int x1, int y1, std::uint32_t rgb)
 {
     int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
     int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
@@ -79,16 +78,19 @@ void Linie(std::uint32_t* const* zeile, int W, int H, int x0, int y0, int x1, in
         if (x >= 0 && y >= 0 && x < W && y < H)
             zeile[y][x] = rgb;
         const int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x += sx; }
-        if (e2 <= dx) { err += dx; y += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
     }
 }
 } // namespace
 
-void D3Leer(plat::Bitmap& bild)
-{
-    FuelleBitmap(bild, plat::clWhite);
-}
+void D3Leer(plat::Bitmap& bild) { FuelleBitmap(bild, plat::clWhite); }
 
 void D3Achsen(plat::Bitmap& bild)
 {

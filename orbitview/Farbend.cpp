@@ -9,9 +9,10 @@ namespace orbitview {
 const std::array<plat::Color, 14>& TForm3::Farbtabelle()
 {
     static const std::array<plat::Color, 14> t = {
-        plat::Color{0, 0, 0},     plat::Color{0, 0, 128},   plat::Color{0, 0, 255},   plat::Color{0, 128, 128},
-        plat::Color{0, 128, 0},   plat::Color{128, 128, 0}, plat::Color{0, 255, 0},   plat::Color{255, 255, 0},
-        plat::Color{255, 0, 0},   plat::Color{128, 0, 0},   plat::Color{128, 0, 0},   plat::Color{128, 0, 0},
+        plat::Color{0, 0, 0},       plat::Color{0, 0, 128},    plat::Color{0, 0, 255},
+        plat::Color{0, 128, 128},   plat::Color{0, 128, 0},    plat::Color{128, 128, 0},
+        plat::Color{0, 255, 0},     plat::Color{255, 255, 0},  plat::Color{255, 0, 0},
+        plat::Color{128, 0, 0},     plat::Color{128, 0, 0},    plat::Color{128, 0, 0},
         plat::Color{255, 255, 255}, plat::Color{255, 255, 255}};
     return t;
 }
@@ -22,7 +23,8 @@ TForm3::TForm3(TOrbitalZustand& zustand) : TKindFenster(zustand, kFensterFarbe, 
     SetCaption("Farbdarstellung  von |Psi|^2");
     SetHinweis("Farbdarstellung");
     resize(352, 178);
-    Image1->Picture().Canvas().font = plat::Font{"Arial", plat::PointsToPixels(8), false, false, plat::clBlack};
+    Image1->Picture().Canvas().font =
+        plat::Font{"Arial", plat::PointsToPixels(8), false, false, plat::clBlack};
     plat::SetAlign(Image1, plat::Align::None);
 
     Panel1 = new plat::Panel(this);
@@ -50,12 +52,16 @@ TForm3::TForm3(TOrbitalZustand& zustand) : TKindFenster(zustand, kFensterFarbe, 
         bool weisseSchrift;
         const char* hinweis;
     };
-    static const Legende legende[10] = {
-        {90, 24, "0-10", true, "0-10% des Maximalwertes"},     {114, 16, "20", true, "11-20% des Maximalwertes"},
-        {130, 16, "30", true, "21-30% des Maximalwertes"},     {146, 16, "40", true, "31-40% des Maximalwertes"},
-        {162, 16, "50", false, "41-50% des Maximalwertes"},    {178, 16, "60", false, "51-60% des Maximalwertes"},
-        {194, 16, "70", false, "61-70% des Maximalwertes"},    {210, 16, "80", false, "71-80% des Maximalwertes"},
-        {226, 16, "90", false, "81-90% des Maximalwertes"},    {242, 18, "100", false, "91-100% des Maximalwertes"}};
+    static const Legende legende[10] = {{90, 24, "0-10", true, "0-10% des Maximalwertes"},
+                                        {114, 16, "20", true, "11-20% des Maximalwertes"},
+                                        {130, 16, "30", true, "21-30% des Maximalwertes"},
+                                        {146, 16, "40", true, "31-40% des Maximalwertes"},
+                                        {162, 16, "50", false, "41-50% des Maximalwertes"},
+                                        {178, 16, "60", false, "51-60% des Maximalwertes"},
+                                        {194, 16, "70", false, "61-70% des Maximalwertes"},
+                                        {210, 16, "80", false, "71-80% des Maximalwertes"},
+                                        {226, 16, "90", false, "81-90% des Maximalwertes"},
+                                        {242, 18, "100", false, "91-100% des Maximalwertes"}};
     for (int i = 0; i < 10; ++i) {
         const Legende& l = legende[i];
         auto* label = new plat::Label(Panel1, l.text);
@@ -74,15 +80,9 @@ void TForm3::FormCreate(int bildschirmBreite, int mdiHoehe)
     SetBounds(bildschirmBreite / 3, 0, bildschirmBreite / 3 - 5, (mdiHoehe / 3) * 2 - 5);
 }
 
-int TForm3::Bildhoehe() const
-{
-    return height() - Panel1->height();
-}
+int TForm3::Bildhoehe() const { return height() - Panel1->height(); }
 
-QSize TForm3::Bildgroesse() const
-{
-    return {width(), Bildhoehe()};
-}
+QSize TForm3::Bildgroesse() const { return {width(), Bildhoehe()}; }
 
 void TForm3::FormResize()
 {

@@ -12,9 +12,9 @@
 namespace orbitview {
 
 namespace {
-constexpr plat::Color Schwarz{0, 0, 0}, Navy{0, 0, 128}, Blau{0, 0, 255}, Teal{0, 128, 128},
-    Gruen{0, 128, 0}, Oliv{128, 128, 0}, Limone{0, 255, 0}, Gelb{255, 255, 0}, Rot{255, 0, 0},
-    Kastanie{128, 0, 0}, Weiss{255, 255, 255};
+constexpr plat::Color Schwarz{0, 0, 0}, Navy{0, 0, 128}, Blau{0, 0, 255}, Teal{0, 128, 128}, Gruen{0, 128, 0},
+    Oliv{128, 128, 0}, Limone{0, 255, 0}, Gelb{255, 255, 0}, Rot{255, 0, 0}, Kastanie{128, 0, 0},
+    Weiss{255, 255, 255};
 
 struct Geometrie {
     int W, H, cx, cy;
@@ -50,9 +50,9 @@ int Band(double R2, int dx, int dy, const TBildParameter& p, const TFarbNormieru
 
 const std::array<plat::Color, 14>& Farbtabelle()
 {
-    static const std::array<plat::Color, 14> tabelle{Schwarz, Navy,     Blau,     Teal,    Gruen,
-                                                     Oliv,    Limone,   Gelb,     Rot,     Kastanie,
-                                                     Kastanie, Kastanie, Weiss,   Weiss};
+    static const std::array<plat::Color, 14> tabelle{Schwarz,  Navy,     Blau,  Teal, Gruen,
+                                                     Oliv,     Limone,   Gelb,  Rot,  Kastanie,
+                                                     Kastanie, Kastanie, Weiss, Weiss};
     return tabelle;
 }
 
@@ -73,10 +73,7 @@ const std::array<TFarbLegende, 10>& Farblegende()
     return legende;
 }
 
-void FarbenLeer(plat::Bitmap& bild)
-{
-    FuelleBitmap(bild, plat::clBlack);
-}
+void FarbenLeer(plat::Bitmap& bild) { FuelleBitmap(bild, plat::clBlack); }
 
 TFarbNormierung FarbNormierung(const TBildParameter& eingabe)
 {
@@ -106,7 +103,7 @@ void ZeichneFarbenEinfach(plat::Bitmap& bild, const TBildParameter& eingabe)
             for (int y = g.cy + 1; y >= 0; --y) {
                 const double dx = x - g.cx, dy = y - g.cy;
                 const int k = Band<WinkelQuadrat>(RadialQuadrat(dx * dx + dy * dy, g.s, p.N, p.L), x - g.cx,
-                                   y - g.cy, p, n);
+                                                  y - g.cy, p, n);
                 if (k == 0)
                     continue;
                 const plat::Color f = Farbtabelle()[k];

@@ -17,7 +17,7 @@ const std::array<plat::Color, 14>& Farbtabelle();
 
 /// One legend label of `Panel1`.
 struct TFarbLegende {
-    const char* Name;   ///< "Label1" …
+    const char* Name; ///< "Label1" …
     int Left, Width;
     const char* Text;
     plat::Color Hintergrund, Schrift;

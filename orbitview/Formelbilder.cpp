@@ -150,10 +150,7 @@ struct Satz {
     }
 };
 
-std::string Ziffer(int v)
-{
-    return std::to_string(v);
-}
+std::string Ziffer(int v) { return std::to_string(v); }
 
 std::string Hochzahl(int v)
 {
@@ -192,10 +189,7 @@ std::string PolynomText(const std::vector<int>& p)
 
 } // namespace
 
-const std::vector<TFormel>& Formeltabelle()
-{
-    return kTabelle;
-}
+const std::vector<TFormel>& Formeltabelle() { return kTabelle; }
 
 const TFormel* FormelFuer(int n, int l, int m)
 {
@@ -218,7 +212,8 @@ double FormelWert(const TFormel& f, double r, double theta)
         poly += k * potenz;
         potenz *= r;
     }
-    return FormelKonstante(f) * std::pow(r, f.L) * poly * std::exp(-r / f.N) * Winkelteil(f.L, f.MBetrag, theta);
+    return FormelKonstante(f) * std::pow(r, f.L) * poly * std::exp(-r / f.N) *
+           Winkelteil(f.L, f.MBetrag, theta);
 }
 
 std::string Formelname(int n, int l, int m)
@@ -242,7 +237,8 @@ std::vector<std::string> AlleFormelnamen()
         for (int l = 0; l < n; ++l)
             for (int m = -l; m <= l; ++m) {
                 std::string s = Formelname(n, l, m);
-                std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return std::toupper(ch); });
+                std::transform(s.begin(), s.end(), s.begin(),
+                               [](unsigned char ch) { return std::toupper(ch); });
                 namen.push_back(s);
             }
     return namen;
@@ -259,7 +255,8 @@ bool FormelBild(const std::string& name, plat::Bitmap& bild)
             const std::string kandidat = Formelname(f.N, f.L, vz * f.MBetrag);
             if (kandidat.size() == name.size() &&
                 std::equal(kandidat.begin(), kandidat.end(), name.begin(), [](char a, char b) {
-                    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                    return std::tolower(static_cast<unsigned char>(a)) ==
+                           std::tolower(static_cast<unsigned char>(b));
                 })) {
                 formel = &f;
                 m = vz * f.MBetrag;
@@ -324,8 +321,8 @@ bool FormelBild(const std::string& name, plat::Bitmap& bild)
     c.brush = plat::Brush{plat::clWhite, plat::BrushStyle::Clear};
     Satz satz(c);
     const int hg = satz.hoeheGross;
-    const int strich = 25;                    // fraction bar
-    const int mitte = strich - hg / 2;        // top of the text on the bar's line
+    const int strich = 25; // fraction bar
+    const int mitte = strich - hg / 2; // top of the text on the bar's line
     int x = satz.Zeichne(kopf, rand, mitte);
     satz.Zeichne(zaehler, x + (bBruch - bZaehler) / 2, strich - 2 - hg);
     c.pen = plat::Pen{plat::clBlack, 1};

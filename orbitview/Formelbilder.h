@@ -17,10 +17,10 @@ namespace orbitview {
 struct TFormel {
     int N = 1;
     int L = 0;
-    int MBetrag = 0;          ///< |m|; the picture of −m differs only in e^(−i·|m|·φ)
+    int MBetrag = 0; ///< |m|; the picture of −m differs only in e^(−i·|m|·φ)
     std::vector<int> Polynom; ///< coefficients of (r/r0)^0, (r/r0)^1, ...
-    int P = 1, S = 1;         ///< numerator p·√s of the constant
-    int Q = 1, T = 1;         ///< denominator q·√(t·π·r0^(3+2l))
+    int P = 1, S = 1; ///< numerator p·√s of the constant
+    int Q = 1, T = 1; ///< denominator q·√(t·π·r0^(3+2l))
 };
 
 /// One row per n, l, |m| with n <= 4 (20 rows).

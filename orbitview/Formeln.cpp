@@ -24,8 +24,8 @@ double Potenz(double Basis, double Exponent)
     }
     double result = 1.0;
     double b = Basis;
-    unsigned long long a = k < 0 ? 0ull - static_cast<unsigned long long>(k)
-                                 : static_cast<unsigned long long>(k);
+    unsigned long long a =
+        k < 0 ? 0ull - static_cast<unsigned long long>(k) : static_cast<unsigned long long>(k);
     while (a > 0) {
         if (a & 1u)
             result *= b;
@@ -45,13 +45,12 @@ double Radialfaktor(int N, int L, double r)
     if (k < 0)
         return 0.0;
     const double rho = 2.0 * r / N;
-    double prev = 1.0;                        // Λ(0)
-    double cur = 2.0 * L + 2.0 - rho;         // Λ(1)
+    double prev = 1.0; // Λ(0)
+    double cur = 2.0 * L + 2.0 - rho; // Λ(1)
     double value = k == 0 ? prev : cur;
     if (k >= 2) {
         for (int i = 1; i <= k - 1; ++i) {
-            const double next =
-                ((2.0 * (i + L + 1) - rho) * cur - (2.0 * L + i + 1) * prev) / (i + 1);
+            const double next = ((2.0 * (i + L + 1) - rho) * cur - (2.0 * L + i + 1) * prev) / (i + 1);
             prev = cur;
             cur = next;
         }
@@ -106,8 +105,8 @@ double Winkelfaktor(int L, int M, double x)
         return 0.0;
     const int mu = std::abs(M);
     const double s = std::sqrt(1.0 - x * x);
-    double cur = Potenz(s, mu);   // P(μ)
-    double prev = 0.0;            // P(μ−1)
+    double cur = Potenz(s, mu); // P(μ)
+    double prev = 0.0; // P(μ−1)
     if (mu == L)
         return cur;
     for (int k = mu; k <= L - 1; ++k) {

@@ -33,17 +33,11 @@ namespace orbitview {
 
 namespace {
 
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
+QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 /// `text` padded with blanks to `laenge` characters: the blanks overwrite a longer
 /// status text shown before.
-QString Aufgefuellt(const QString& text, int laenge)
-{
-    return text.leftJustified(laenge, ' ');
-}
+QString Aufgefuellt(const QString& text, int laenge) { return text.leftJustified(laenge, ' '); }
 
 /// The glyph of "Alle Fenster neu zeichnen": three small pictures of an orbital.
 QPixmap NeuZeichnenBild()
@@ -61,7 +55,7 @@ QPixmap NeuZeichnenBild()
         p.drawPoint(QPointF(20 + r * std::cos(w), 20 + r * std::sin(w) * 0.6));
     }
     // Colour bands.
-    const QColor baender[] = {QColor(0, 0, 128), QColor(0, 0, 255), QColor(0, 128, 128), QColor(0, 255, 0),
+    const QColor baender[] = {QColor(0, 0, 128),   QColor(0, 0, 255), QColor(0, 128, 128), QColor(0, 255, 0),
                               QColor(255, 255, 0), QColor(255, 0, 0), QColor(128, 0, 0)};
     p.fillRect(46, 2, 36, 36, Qt::black);
     for (int i = 0; i < 7; ++i) {
@@ -165,7 +159,8 @@ void TMainForm::PanelsBauen()
     Panel1->setGeometry(0, 0, 759, 89);
     plat::SetAlign(Panel1, plat::Align::Top);
 
-    auto label = [this](const char* name, int x, int y, const QString& text, int px, const QString& hinweis = {}) {
+    auto label = [this](const char* name, int x, int y, const QString& text, int px,
+                        const QString& hinweis = {}) {
         auto* l = new plat::Label(Panel1, text);
         l->setObjectName(name);
         l->setFont(plat::LegacyFont("Arial", px, true));
@@ -355,7 +350,8 @@ void TMainForm::MenuesBauen()
     aktion(datei, "Druckereinrichten1", "Drucker &einrichten...", &TMainForm::Druckereinrichten1Click);
     aktion(datei, "Drucken1", "&Drucken", &TMainForm::Drucken1Click);
     datei->addSeparator();
-    QAction* beenden = aktion(datei, "FileExitItem", "&Beenden", &TMainForm::FileExitItemClick, "Anwendung beenden");
+    QAction* beenden =
+        aktion(datei, "FileExitItem", "&Beenden", &TMainForm::FileExitItemClick, "Anwendung beenden");
     beenden->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
 
     QMenu* teilchen = mb->addMenu("&Teilchen");
@@ -363,13 +359,15 @@ void TMainForm::MenuesBauen()
     QMenu* kern = teilchen->addMenu("Kern...");
     kern->setObjectName("Kern1");
     Proton1 = aktion(kern, "Proton1", "Proton", &TMainForm::Proton1Click);
-    Benutzerdefiniert2 = aktion(kern, "Benutzerdefiniert2", "Benutzerdefiniert...", &TMainForm::Benutzerdefiniert2Click);
+    Benutzerdefiniert2 =
+        aktion(kern, "Benutzerdefiniert2", "Benutzerdefiniert...", &TMainForm::Benutzerdefiniert2Click);
     teilchen->addSeparator();
     QMenu* orbit = teilchen->addMenu("Orbit...");
     orbit->setObjectName("Orbit1");
     Elektron1 = aktion(orbit, "Elektron1", "&Elektron", &TMainForm::Elektron1Click);
     Myon1 = aktion(orbit, "Myon1", "&Myon", &TMainForm::Myon1Click);
-    Benutzerdefiniert1 = aktion(orbit, "Benutzerdefiniert1", "&Benutzerdefiniert...", &TMainForm::Benutzerdefiniert1Click);
+    Benutzerdefiniert1 =
+        aktion(orbit, "Benutzerdefiniert1", "&Benutzerdefiniert...", &TMainForm::Benutzerdefiniert1Click);
     for (QAction* a : {Proton1, Benutzerdefiniert2, Elektron1, Myon1, Benutzerdefiniert1})
         a->setCheckable(true);
     Proton1->setChecked(true);
@@ -380,12 +378,13 @@ void TMainForm::MenuesBauen()
     SetzeHinweis(Window1->menuAction(), "Befehle zum Anordnen von Fenstern");
     aktion(Window1, "NormalEinstellung1", "Alle &Fenster sichtbar", &TMainForm::NormalEinstellung1Click);
     Window1->addSeparator();
-    WindowCascadeItem = aktion(Window1, "WindowCascadeItem", "Ü&berlappend", &TMainForm::WindowCascadeItemClick,
-                               "Fenster überlappend anordnen");
+    WindowCascadeItem = aktion(Window1, "WindowCascadeItem", "Ü&berlappend",
+                               &TMainForm::WindowCascadeItemClick, "Fenster überlappend anordnen");
     WindowTileItem = aktion(Window1, "WindowTileItem", "&Nebeneinander", &TMainForm::WindowTileItemClick,
                             "Fenster nicht überlappend anordnen");
-    WindowArrangeItem = aktion(Window1, "WindowArrangeItem", "&Symbole anordnen", &TMainForm::WindowArrangeItemClick,
-                               "Fenstersymbole am unteren Rand des Hauptfensters anordnen");
+    WindowArrangeItem =
+        aktion(Window1, "WindowArrangeItem", "&Symbole anordnen", &TMainForm::WindowArrangeItemClick,
+               "Fenstersymbole am unteren Rand des Hauptfensters anordnen");
     WindowArrangeItem->setVisible(false);
     WindowMinimizeItem = aktion(Window1, "WindowMinimizeItem", "&Alle verkleinern",
                                 &TMainForm::WindowMinimizeItemClick, "Alle Fenster verkleinern");
@@ -460,10 +459,7 @@ void TMainForm::showEvent(QShowEvent* e)
         });
 }
 
-void TMainForm::resizeEvent(QResizeEvent* e)
-{
-    QMainWindow::resizeEvent(e);
-}
+void TMainForm::resizeEvent(QResizeEvent* e) { QMainWindow::resizeEvent(e); }
 
 void TMainForm::MassstabNehmen()
 {
@@ -500,15 +496,9 @@ void TMainForm::NormalEinstellung1Click()
     Form4->Rahmen()->move((2 * w) / 3, (h / 3) * 2);
 }
 
-void TMainForm::WindowCascadeItemClick()
-{
-    MdiArea->cascadeSubWindows();
-}
+void TMainForm::WindowCascadeItemClick() { MdiArea->cascadeSubWindows(); }
 
-void TMainForm::WindowTileItemClick()
-{
-    MdiArea->tileSubWindows();
-}
+void TMainForm::WindowTileItemClick() { MdiArea->tileSubWindows(); }
 
 void TMainForm::WindowArrangeItemClick()
 {
@@ -902,10 +892,7 @@ void TMainForm::TeilchenGewaehlt(bool benutzer)
 // ---------------------------------------------------------------------------------
 // Printing, help, about, end
 
-QImage TMainForm::Druckbild()
-{
-    return grab().toImage();
-}
+QImage TMainForm::Druckbild() { return grab().toImage(); }
 
 void TMainForm::Drucken1Click()
 {
@@ -929,25 +916,13 @@ void TMainForm::Druckereinrichten1Click()
     dialog.exec();
 }
 
-void TMainForm::Programmbedienung1Click()
-{
-    hilfe_->Inhalt(THilfe::kBedienung);
-}
+void TMainForm::Programmbedienung1Click() { hilfe_->Inhalt(THilfe::kBedienung); }
 
-void TMainForm::Quantenmechanik1Click()
-{
-    hilfe_->Inhalt(THilfe::kAtomkurs);
-}
+void TMainForm::Quantenmechanik1Click() { hilfe_->Inhalt(THilfe::kAtomkurs); }
 
-void TMainForm::HelpAboutItemClick()
-{
-    AboutBox->ShowModal();
-}
+void TMainForm::HelpAboutItemClick() { AboutBox->ShowModal(); }
 
-void TMainForm::FileExitItemClick()
-{
-    close();
-}
+void TMainForm::FileExitItemClick() { close(); }
 
 void TMainForm::closeEvent(QCloseEvent* e)
 {

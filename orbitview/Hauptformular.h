@@ -40,15 +40,15 @@ public:
     THilfe& Hilfe() { return *hilfe_; }
 
     // The windows, created in the program's start-up order.
-    TForm2* Form2 = nullptr;  ///< 3-D plot
-    TForm3* Form3 = nullptr;  ///< colour map
-    TForm4* Form4 = nullptr;  ///< formula
-    TForm5* Form5 = nullptr;  ///< radial function
-    TForm6* Form6 = nullptr;  ///< spherical harmonic
+    TForm2* Form2 = nullptr; ///< 3-D plot
+    TForm3* Form3 = nullptr; ///< colour map
+    TForm4* Form4 = nullptr; ///< formula
+    TForm5* Form5 = nullptr; ///< radial function
+    TForm6* Form6 = nullptr; ///< spherical harmonic
     std::unique_ptr<TKernteilchenDlg> KernteilchenDlg;
     std::unique_ptr<TBtnBottomDlg> BtnBottomDlg;
     std::unique_ptr<TAboutBox> AboutBox;
-    TForm1* Form1 = nullptr;  ///< dot density
+    TForm1* Form1 = nullptr; ///< dot density
 
     QMdiArea* MdiArea = nullptr;
     QTimer* Timer1 = nullptr;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexModel>
@@ -13,7 +14,6 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSplitter>
@@ -29,7 +29,7 @@ namespace {
 /// Shows pages straight from the compiled help file.
 class THilfeBrowser : public QTextBrowser {
 public:
-    THilfeBrowser(QHelpEngine* engine, QWidget* parent) : QTextBrowser(parent), engine_(engine) {}
+    THilfeBrowser(QHelpEngine* engine, QWidget* parent) : QTextBrowser(parent), engine_(engine) { }
 
     QVariant loadResource(int type, const QUrl& name) override
     {
@@ -104,7 +104,8 @@ THilfeFenster::THilfeFenster(const QString& titel, const QString& qch, const QSt
     connect(indexFilter_, &QLineEdit::textChanged, index,
             [index](const QString& text) { index->filterIndices(text); });
     connect(indexFilter_, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
-    connect(anfrage, &QHelpSearchQueryWidget::search, this, [this, anfrage] { Suche(anfrage->searchInput()); });
+    connect(anfrage, &QHelpSearchQueryWidget::search, this,
+            [this, anfrage] { Suche(anfrage->searchInput()); });
     connect(ergebnis, &QHelpSearchResultWidget::requestShowLink, this, &THilfeFenster::ZeigeSeite);
 
     connect(suche, &QHelpSearchEngine::indexingFinished, this, [this] { indiziert_ = true; });
@@ -121,15 +122,9 @@ THilfeFenster::THilfeFenster(const QString& titel, const QString& qch, const QSt
 
 THilfeFenster::~THilfeFenster() = default;
 
-void THilfeFenster::ZeigeSeite(const QUrl& url)
-{
-    browser_->setSource(url);
-}
+void THilfeFenster::ZeigeSeite(const QUrl& url) { browser_->setSource(url); }
 
-QString THilfeFenster::SeitenTitel() const
-{
-    return browser_->documentTitle();
-}
+QString THilfeFenster::SeitenTitel() const { return browser_->documentTitle(); }
 
 void THilfeFenster::ZeigeInhalt()
 {
@@ -184,10 +179,7 @@ THilfe::~THilfe()
         delete f.data();
 }
 
-THilfeFenster* THilfe::Fenster(const QString& name) const
-{
-    return fenster_.value(name).data();
-}
+THilfeFenster* THilfe::Fenster(const QString& name) const { return fenster_.value(name).data(); }
 
 void THilfe::Schliessen()
 {
@@ -201,7 +193,8 @@ THilfeFenster* THilfe::Oeffnen(const QString& name, QWidget* ueber)
     const QString qch = verzeichnis_ + "/" + name + ".qch";
     if (!QFileInfo::exists(qch)) {
         plat::Warnung(ueber ? ueber : eltern_,
-                      "Die Hilfedatei \"" + name + ".qch\" wurde nicht gefunden.\nGesucht in: " + verzeichnis_);
+                      "Die Hilfedatei \"" + name +
+                          ".qch\" wurde nicht gefunden.\nGesucht in: " + verzeichnis_);
         return nullptr;
     }
     THilfeFenster* f = fenster_.value(name).data();
@@ -211,7 +204,8 @@ THilfeFenster* THilfe::Oeffnen(const QString& name, QWidget* ueber)
         f = new THilfeFenster(name, qch, sammlungen_->filePath(name + ".qhc"));
         if (!f->Bereit()) {
             delete f;
-            plat::Warnung(ueber ? ueber : eltern_, "Die Hilfedatei \"" + name + ".qch\" kann nicht gelesen werden.");
+            plat::Warnung(ueber ? ueber : eltern_,
+                          "Die Hilfedatei \"" + name + ".qch\" kann nicht gelesen werden.");
             return nullptr;
         }
         fenster_.insert(name, f);

@@ -31,9 +31,6 @@ void SetzeHinweis(QAction* a, const QString& hinweis)
     a->setStatusTip(LangerHinweis(hinweis));
 }
 
-QString Hinweis(const QWidget* w)
-{
-    return w->property("hint").toString();
-}
+QString Hinweis(const QWidget* w) { return w->property("hint").toString(); }
 
 } // namespace orbitview

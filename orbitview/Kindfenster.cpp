@@ -89,20 +89,11 @@ void TKindFenster::SetClientSize(int width, int height)
     rahmen_->resize(QSize(width, height) + (rahmen_->widget() ? rand : QSize()));
 }
 
-bool TKindFenster::Minimiert() const
-{
-    return rahmen_ && rahmen_->isMinimized();
-}
+bool TKindFenster::Minimiert() const { return rahmen_ && rahmen_->isMinimized(); }
 
-bool TKindFenster::Maximiert() const
-{
-    return rahmen_ && rahmen_->isMaximized();
-}
+bool TKindFenster::Maximiert() const { return rahmen_ && rahmen_->isMaximized(); }
 
-bool TKindFenster::DarfZeichnen() const
-{
-    return !Minimiert() && z.DarfZeichnen(code_);
-}
+bool TKindFenster::DarfZeichnen() const { return !Minimiert() && z.DarfZeichnen(code_); }
 
 void TKindFenster::MaximiertMerken()
 {

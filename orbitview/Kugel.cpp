@@ -59,14 +59,8 @@ void TForm6::FormPaint3()
     Image1->Repaint();
 }
 
-void TForm6::FormLeer()
-{
-    Fuellen(plat::clWhite);
-}
+void TForm6::FormLeer() { Fuellen(plat::clWhite); }
 
-void TForm6::FormLeer2()
-{
-    Fuellen(plat::clWhite);
-}
+void TForm6::FormLeer2() { Fuellen(plat::clWhite); }
 
 } // namespace orbitview

@@ -14,22 +14,16 @@ constexpr plat::Color Blau{0, 0, 255};
 constexpr plat::Color Silber{192, 192, 192};
 
 // Nearest whole number, halves to even, safe for any real.
-int Gerundet(double v)
-{
-    return std::abs(v) < 1.0e6 ? int(plat::Round(v)) : SicherInt(v);
-}
+int Gerundet(double v) { return std::abs(v) < 1.0e6 ? int(plat::Round(v)) : SicherInt(v); }
 } // namespace
 
 std::string KugelCaption(int L, int M)
 {
-    return "|Y(" + plat::IntText(L) + "," + plat::IntText(M) + ")|^2: |"
-           + (M == 0 ? "Kugelflächenfunktion" : "zugeordnete Kugelflächenfunktion") + "|^2";
+    return "|Y(" + plat::IntText(L) + "," + plat::IntText(M) + ")|^2: |" +
+           (M == 0 ? "Kugelflächenfunktion" : "zugeordnete Kugelflächenfunktion") + "|^2";
 }
 
-void KugelLeer(plat::Bitmap& bild)
-{
-    FuelleBitmap(bild, plat::clWhite);
-}
+void KugelLeer(plat::Bitmap& bild) { FuelleBitmap(bild, plat::clWhite); }
 
 bool ZeichneKugel(plat::Bitmap& bild, const TBildParameter& eingabe)
 {

@@ -14,17 +14,11 @@ namespace {
 
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
 
-int SaettigeInt(long long v)
-{
-    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
-}
+int SaettigeInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 
 } // namespace
 
-TOrbitalZustand::TOrbitalZustand()
-{
-    Ableiten();
-}
+TOrbitalZustand::TOrbitalZustand() { Ableiten(); }
 
 void TOrbitalZustand::Ableiten()
 {
@@ -32,10 +26,7 @@ void TOrbitalZustand::Ableiten()
     Laengeneinheit = LaengeneinheitAus(ReduzierteMasse, TeilchenLadung, KernLadung);
 }
 
-bool TOrbitalZustand::Zeichenbar() const
-{
-    return N >= 1 && N <= kHoechstesN && L >= 0 && L <= kHoechstesL;
-}
+bool TOrbitalZustand::Zeichenbar() const { return N >= 1 && N <= kHoechstesN && L >= 0 && L <= kHoechstesL; }
 
 bool TOrbitalZustand::IrgendeineAnforderung() const
 {
@@ -76,7 +67,8 @@ long double LaengeneinheitAus(long double mu, double teilchenLadung, double kern
 long double Energie(const TOrbitalZustand& z, int n)
 {
     const long double e = Elementarladung;
-    const long double f = e * z.TeilchenLadung * z.KernLadung / (static_cast<long double>(Epsilon0) * Planck * n);
+    const long double f =
+        e * z.TeilchenLadung * z.KernLadung / (static_cast<long double>(Epsilon0) * Planck * n);
     return -(f * f) * static_cast<long double>(z.ReduzierteMasse) / 8 * e;
 }
 
@@ -149,7 +141,8 @@ double RadialerErwartungswert(int n, int l)
 
 std::string ErwartungswertHinweis(int n, int l, const std::string& einheitName)
 {
-    return "radialer Erwartungswert :" + PunktZahl(RadialerErwartungswert(n, l), 1, 3) + " [" + einheitName + "]";
+    return "radialer Erwartungswert :" + PunktZahl(RadialerErwartungswert(n, l), 1, 3) + " [" + einheitName +
+           "]";
 }
 
 // ---------------------------------------------------------------------------------
@@ -303,9 +296,6 @@ double KernLadungSchritt(double ladung, int schritt)
     return q;
 }
 
-std::string LadungsText(double ladung)
-{
-    return plat::IntText(plat::Round(ladung));
-}
+std::string LadungsText(double ladung) { return plat::IntText(plat::Round(ladung)); }
 
 } // namespace orbitview

@@ -39,18 +39,18 @@ struct TOrbitalZustand {
     int N = 1;
     int L = 0;
     int M = 0;
-    int Groesse = 3;          ///< length units across the shorter half of a picture, 1..400
-    bool AutoGroesse = true;  ///< "automatisch": the size follows the quantum numbers
-    bool AutoLaeuft = false;  ///< the program itself is moving the size scroll bar
+    int Groesse = 3; ///< length units across the shorter half of a picture, 1..400
+    bool AutoGroesse = true; ///< "automatisch": the size follows the quantum numbers
+    bool AutoLaeuft = false; ///< the program itself is moving the size scroll bar
 
-    double KernMasse = Protonenmasse;     ///< kg
-    double KernLadung = 1;                ///< elementary charges, whole, >= 1
+    double KernMasse = Protonenmasse; ///< kg
+    double KernLadung = 1; ///< elementary charges, whole, >= 1
     std::string KernName = "Proton";
     double TeilchenMasse = Elektronenmasse; ///< kg
-    double TeilchenLadung = -1;             ///< elementary charges, whole, <= -1
+    double TeilchenLadung = -1; ///< elementary charges, whole, <= -1
     std::string TeilchenName = "Elektron";
-    double ReduzierteMasse = 0;  ///< kg
-    long double Laengeneinheit = 0;  ///< r0 of the pair in metres (extended: absurd masses stay in range)
+    double ReduzierteMasse = 0; ///< kg
+    long double Laengeneinheit = 0; ///< r0 of the pair in metres (extended: absurd masses stay in range)
     std::string EinheitName = "a0";
 
     // Redraw requests and the drawing machinery of the main window.
@@ -115,7 +115,7 @@ int GanzzahlAusText(const std::string& text);
 
 struct TGeklemmt {
     int Wert = 0;
-    bool Beep = false;   ///< the value was out of range: beep and write it back
+    bool Beep = false; ///< the value was out of range: beep and write it back
 };
 /// n: above 20 -> 20, then below 1 -> 1.
 TGeklemmt KlemmeN(int v);
@@ -151,8 +151,8 @@ bool MasseBrauchbar(double wert, int einheit);
 
 /// Result of leaving the mass field.
 struct TMasseneingabe {
-    std::string Text;  ///< written back into the field
-    double Wert = 1;   ///< number in the chosen unit
+    std::string Text; ///< written back into the field
+    double Wert = 1; ///< number in the chosen unit
 };
 /// Leaving the mass field: comma as point, not usable -> 1, written with 2 decimals
 /// (minimum width 3); in the nucleus dialog a text "0.00" becomes "1.00" and the

@@ -11,7 +11,8 @@ TForm1::TForm1(TOrbitalZustand& zustand)
     SetCaption("Punktdichtedarstellung von |Psi|^2");
     SetHinweis("Punktdichtedarstellung");
     resize(138, 155);
-    Image1->Picture().Canvas().font = plat::Font{"Arial", plat::PointsToPixels(8), false, false, plat::clBlack};
+    Image1->Picture().Canvas().font =
+        plat::Font{"Arial", plat::PointsToPixels(8), false, false, plat::clBlack};
 }
 
 void TForm1::FormCreate(int /*bildschirmBreite*/, int mdiHoehe)

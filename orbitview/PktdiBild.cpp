@@ -45,7 +45,7 @@ void WinkelViertel(double* winkel, int spalten, int zeilen, int L, int M)
                 uebernimm(prim);
             }
         if (rest > 1)
-            uebernimm(rest);   // the last prime factor (a itself when a is prime)
+            uebernimm(rest); // the last prime factor (a itself when a is prime)
         if (L == 0) {
             for (int b = 0; b < zeilen; ++b)
                 if (!fertig[std::size_t(b)])
@@ -124,10 +124,7 @@ void Lineale(plat::Bitmap& bild, const TBildParameter& eingabe, int H)
     c.TextOut(20, 0, name);
 }
 
-void PunktdichteLeer(plat::Bitmap& bild)
-{
-    FuelleBitmap(bild, plat::clBlack);
-}
+void PunktdichteLeer(plat::Bitmap& bild) { FuelleBitmap(bild, plat::clBlack); }
 
 double PunktNormierung(const TBildParameter& eingabe)
 {

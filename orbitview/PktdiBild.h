@@ -23,8 +23,7 @@ void ZeichnePunktdichteEinfach(plat::Bitmap& bild, const TBildParameter& p, TZuf
 /// Fast dot picture; the same result as ZeichnePunktdichteEinfach.
 void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& p, TZufall& zufall);
 /// The same with scratch memory kept by the caller.
-void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& p, TZufall& zufall,
-                        TRechenpuffer& puffer);
+void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& p, TZufall& zufall, TRechenpuffer& puffer);
 
 /// Density |R|²·|P|² of the dot picture at pixel (x, y) for centre (cx, cy) and s
 /// pixels per length unit; 0 where it is not a finite number.

@@ -5,9 +5,9 @@
 #include "platform/CanvasQt.h"
 
 #include <QMdiSubWindow>
-#include <QTextEdit>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextEdit>
 
 namespace orbitview {
 
@@ -62,10 +62,7 @@ void TForm4::FormLeer()
     c.brush.color = plat::clWhite;
 }
 
-QString TForm4::Bildname() const
-{
-    return QString::fromStdString(Formelname(z.N, z.L, z.M));
-}
+QString TForm4::Bildname() const { return QString::fromStdString(Formelname(z.N, z.L, z.M)); }
 
 void TForm4::Aktualisieren()
 {

@@ -6,7 +6,8 @@
 
 namespace orbitview {
 
-TForm5::TForm5(TOrbitalZustand& zustand) : TKindFenster(zustand, kFensterRadial, &zustand.NeuRadial, Qt::white)
+TForm5::TForm5(TOrbitalZustand& zustand)
+    : TKindFenster(zustand, kFensterRadial, &zustand.NeuRadial, Qt::white)
 {
     setObjectName("Form5");
     SetCaption("Radialfunktion");
@@ -17,7 +18,8 @@ TForm5::TForm5(TOrbitalZustand& zustand) : TKindFenster(zustand, kFensterRadial,
     Shape1->SetPen(QColor(0, 0, 255));
     Shape1->SetBrush(QColor(0, 0, 255));
     Shape1->hide();
-    Image1->Picture().Canvas().font = plat::Font{"Arial", plat::PointsToPixels(8), true, false, plat::clBlack};
+    Image1->Picture().Canvas().font =
+        plat::Font{"Arial", plat::PointsToPixels(8), true, false, plat::clBlack};
 }
 
 void TForm5::FormCreate(int bildschirmBreite, int mdiHoehe)
@@ -60,8 +62,10 @@ void TForm5::FormPaint2()
     if (z.Zeichenbar() && z.Groesse > 0) {
         // The bar stands at ⟨r⟩ on the r axis, which starts at x = 15.
         const double s = static_cast<double>(w) / z.Groesse;
-        const long long links = plat::Round(static_cast<long double>(s) * RadialerErwartungswert(z.N, z.L) + 14);
-        Shape1->setGeometry(static_cast<int>(std::clamp<long long>(links, -10, 100000)), 0, 2, std::max(0, h - 15));
+        const long long links =
+            plat::Round(static_cast<long double>(s) * RadialerErwartungswert(z.N, z.L) + 14);
+        Shape1->setGeometry(static_cast<int>(std::clamp<long long>(links, -10, 100000)), 0, 2,
+                            std::max(0, h - 15));
         SetzeHinweis(Shape1, QString::fromStdString(ErwartungswertHinweis(z.N, z.L, z.EinheitName)));
         Shape1->show();
         Shape1->raise();
@@ -84,9 +88,6 @@ void TForm5::FormLeer()
     Image1->Repaint();
 }
 
-void TForm5::FormLeer2()
-{
-    Fuellen(plat::clWhite);
-}
+void TForm5::FormLeer2() { Fuellen(plat::clWhite); }
 
 } // namespace orbitview

@@ -24,9 +24,9 @@ public:
     void FormLeer2();
 
     plat::Shape* Shape1 = nullptr;
-    TBildRoutine BildR2;   ///< curve and axes of R²
-    TBildRoutine BildRR2;  ///< curve and axes of r²·R²
-    TBildRoutine BildR;    ///< curve and axes of R
+    TBildRoutine BildR2; ///< curve and axes of R²
+    TBildRoutine BildRR2; ///< curve and axes of r²·R²
+    TBildRoutine BildR; ///< curve and axes of R
 
     static QString CaptionR2() { return "R(n,l)^2 : Radialfunktion^2"; }
     static QString CaptionRR2() { return "r^2*R(n,l)^2: r^2*Radialfunktion^2"; }

@@ -26,8 +26,8 @@ double Funktionswert(const TBildParameter& p, TRadialArt art, double r)
 
 // The r axis with ticks, arrow head and its red name; y0 is the height of the axis,
 // tickOben the labels' top (below the axis).
-void Achse(plat::Bitmap& bild, const TBildParameter& p, double s, int y0, int beschriftungY,
-           int pfeilY, int namensY)
+void Achse(plat::Bitmap& bild, const TBildParameter& p, double s, int y0, int beschriftungY, int pfeilY,
+           int namensY)
 {
     auto& c = bild.Canvas();
     const int W = bild.Width();
@@ -67,10 +67,7 @@ std::string RadialCaption(TRadialArt art)
     return {};
 }
 
-void RadialLeer(plat::Bitmap& bild)
-{
-    FuelleBitmap(bild, plat::clWhite);
-}
+void RadialLeer(plat::Bitmap& bild) { FuelleBitmap(bild, plat::clWhite); }
 
 TRadialMarke ZeichneRadial(plat::Bitmap& bild, const TBildParameter& eingabe, TRadialArt art)
 {

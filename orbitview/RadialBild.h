@@ -19,8 +19,8 @@ std::string RadialCaption(TRadialArt art);
 struct TRadialMarke {
     bool Sichtbar = false;
     int Left = 0, Top = 0, Width = 2, Height = 0;
-    double Erwartungswert = 0;   ///< ⟨r⟩ in length units
-    std::string Hint;            ///< "radialer Erwartungswert :1.5 [a0]"
+    double Erwartungswert = 0; ///< ⟨r⟩ in length units
+    std::string Hint; ///< "radialer Erwartungswert :1.5 [a0]"
 };
 
 /// Draws the picture for `art` into the whole bitmap (white background, red curve,

@@ -8,7 +8,7 @@ namespace orbitview {
 class TKernteilchenDlg : public TTeilchenDialog {
     Q_OBJECT
 public:
-    TKernteilchenDlg(TOrbitalZustand& z, QWidget* parent) : TTeilchenDialog(z, true, parent) {}
+    TKernteilchenDlg(TOrbitalZustand& z, QWidget* parent) : TTeilchenDialog(z, true, parent) { }
 };
 
 } // namespace orbitview

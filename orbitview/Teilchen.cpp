@@ -9,10 +9,7 @@ namespace orbitview {
 
 namespace {
 
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
+QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
 
@@ -101,10 +98,7 @@ void TTeilchenDialog::FormCreate()
     NeueLadung = kern_ ? 1 : -1;
 }
 
-void TTeilchenDialog::FormShow()
-{
-    OKBtn->setFocus();
-}
+void TTeilchenDialog::FormShow() { OKBtn->setFocus(); }
 
 void TTeilchenDialog::SpinButton1UpClick()
 {
@@ -145,10 +139,7 @@ void TTeilchenDialog::RadioGroup1Click()
     NeueMasse = MasseInKg(*v, einheit);
 }
 
-void TTeilchenDialog::HelpBtnClick()
-{
-    emit HilfeVerlangt();
-}
+void TTeilchenDialog::HelpBtnClick() { emit HilfeVerlangt(); }
 
 void TTeilchenDialog::OKBtnClick()
 {

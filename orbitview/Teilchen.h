@@ -17,8 +17,8 @@ public:
     /// `kern`: the nucleus dialog, else the orbit-particle dialog.
     TTeilchenDialog(TOrbitalZustand& z, bool kern, QWidget* parent);
 
-    double NeueMasse = 0;   ///< kg
-    double NeueLadung = 0;  ///< elementary charges
+    double NeueMasse = 0; ///< kg
+    double NeueLadung = 0; ///< elementary charges
 
     plat::Edit* Edit1 = nullptr;
     plat::Edit* Edit2 = nullptr;
@@ -53,7 +53,7 @@ private:
 class TBtnBottomDlg : public TTeilchenDialog {
     Q_OBJECT
 public:
-    TBtnBottomDlg(TOrbitalZustand& z, QWidget* parent) : TTeilchenDialog(z, false, parent) {}
+    TBtnBottomDlg(TOrbitalZustand& z, QWidget* parent) : TTeilchenDialog(z, false, parent) { }
 };
 
 } // namespace orbitview

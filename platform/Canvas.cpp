@@ -14,10 +14,7 @@
 
 namespace plat {
 
-int PointsToPixels(double points)
-{
-    return static_cast<int>(std::lround(points * 4.0 / 3.0));
-}
+int PointsToPixels(double points) { return static_cast<int>(std::lround(points * 4.0 / 3.0)); }
 
 const std::vector<FaceSubstitution>& FaceSubstitutions()
 {
@@ -35,18 +32,18 @@ std::string SymbolText(const std::string& text)
 {
     // The Symbol font's ASCII positions 0x20..0x7E as Unicode (0 = unchanged).
     static constexpr char32_t kSymbol[95] = {
-        0,      0,      U'∀',   0,      U'∃',   0,      0,      U'∋',   // space ! " # $ % & '
-        0,      0,      U'∗',   0,      0,      U'−',   0,      0,      // ( ) * + , - . /
-        0,      0,      0,      0,      0,      0,      0,      0,      // 0..7
-        0,      0,      0,      0,      0,      0,      0,      0,      // 8 9 : ; < = > ?
-        U'≅',   U'Α',   U'Β',   U'Χ',   U'Δ',   U'Ε',   U'Φ',   U'Γ',   // @ A..G
-        U'Η',   U'Ι',   U'ϑ',   U'Κ',   U'Λ',   U'Μ',   U'Ν',   U'Ο',   // H..O
-        U'Π',   U'Θ',   U'Ρ',   U'Σ',   U'Τ',   U'Υ',   U'ς',   U'Ω',   // P..W
-        U'Ξ',   U'Ψ',   U'Ζ',   0,      U'∴',   0,      U'⊥',   0,      // X Y Z [ \ ] ^ _
-        0,      U'α',   U'β',   U'χ',   U'δ',   U'ε',   U'φ',   U'γ',   // ` a..g
-        U'η',   U'ι',   U'ϕ',   U'κ',   U'λ',   U'μ',   U'ν',   U'ο',   // h..o
-        U'π',   U'θ',   U'ρ',   U'σ',   U'τ',   U'υ',   U'ϖ',   U'ω',   // p..w
-        U'ξ',   U'ψ',   U'ζ',   0,      0,      0,      U'∼',           // x y z { | } ~
+        0,    0,    U'∀', 0,    U'∃', 0,    0,    U'∋', // space ! " # $ % & '
+        0,    0,    U'∗', 0,    0,    U'−', 0,    0, // ( ) * + , - . /
+        0,    0,    0,    0,    0,    0,    0,    0, // 0..7
+        0,    0,    0,    0,    0,    0,    0,    0, // 8 9 : ; < = > ?
+        U'≅', U'Α', U'Β', U'Χ', U'Δ', U'Ε', U'Φ', U'Γ', // @ A..G
+        U'Η', U'Ι', U'ϑ', U'Κ', U'Λ', U'Μ', U'Ν', U'Ο', // H..O
+        U'Π', U'Θ', U'Ρ', U'Σ', U'Τ', U'Υ', U'ς', U'Ω', // P..W
+        U'Ξ', U'Ψ', U'Ζ', 0,    U'∴', 0,    U'⊥', 0, // X Y Z [ \ ] ^ _
+        0,    U'α', U'β', U'χ', U'δ', U'ε', U'φ', U'γ', // ` a..g
+        U'η', U'ι', U'ϕ', U'κ', U'λ', U'μ', U'ν', U'ο', // h..o
+        U'π', U'θ', U'ρ', U'σ', U'τ', U'υ', U'ϖ', U'ω', // p..w
+        U'ξ', U'ψ', U'ζ', 0,    0,    0,    U'∼', // x y z { | } ~
     };
     std::string out;
     out.reserve(text.size() * 2);
@@ -123,10 +120,7 @@ QFont MakeFont(const Font& f)
 
 // The integer box of an aliased ellipse overshoots by a pixel on flat ellipses;
 // centring the outline on pixel centres keeps every pixel inside l..r-1, t..b-1.
-QRectF EllipseBox(int l, int t, int r, int b)
-{
-    return QRectF(l + 0.5, t + 0.5, r - l - 1, b - t - 1);
-}
+QRectF EllipseBox(int l, int t, int r, int b) { return QRectF(l + 0.5, t + 0.5, r - l - 1, b - t - 1); }
 
 Qt::PenStyle QStyle(PenStyle s)
 {
@@ -188,9 +182,8 @@ void Prepare(QPainter& p, const Canvas& c, bool withBrush)
         p.setBrush(Q(c.brush.color));
     else
         p.setBrush(Qt::NoBrush);
-    p.setCompositionMode(c.pen.mode == PenMode::NotXor
-                             ? QPainter::RasterOp_NotSourceXorDestination
-                             : QPainter::CompositionMode_SourceOver);
+    p.setCompositionMode(c.pen.mode == PenMode::NotXor ? QPainter::RasterOp_NotSourceXorDestination
+                                                       : QPainter::CompositionMode_SourceOver);
 }
 
 } // namespace
@@ -283,7 +276,8 @@ void Canvas::BresenhamLine(Point a, Point b, long long& patternPos)
     // The loop's state at step lo: after i moves in x and j in y, err = dx (1 + j) + dy (1 + i).
     const std::int64_t k0 = static_cast<std::int64_t>(lo);
     const std::int64_t count = static_cast<std::int64_t>(hi - lo);
-    const std::int64_t moved = static_cast<std::int64_t>(FloorDiv(2 * Int128(minor) * k0 + major, 2 * Int128(major)));
+    const std::int64_t moved =
+        static_cast<std::int64_t>(FloorDiv(2 * Int128(minor) * k0 + major, 2 * Int128(major)));
     const std::int64_t xMoves = xMajor ? k0 : moved, yMoves = xMajor ? moved : k0;
     std::int64_t err = static_cast<std::int64_t>(Int128(A) * (1 + yMoves) - Int128(B) * (1 + xMoves));
     std::int64_t x = a.x + sx * xMoves, y = a.y + sy * yMoves;
@@ -294,7 +288,8 @@ void Canvas::BresenhamLine(Point a, Point b, long long& patternPos)
     auto* bits = reinterpret_cast<std::uint32_t*>(img.bits());
     const std::int64_t stride = img.bytesPerLine() / 4;
     for (std::int64_t k = 0; k < count; ++k) {
-        if ((solid || PatternOn(pen.style, firstPos + k0 + k)) && x >= 0 && y >= 0 && x < width && y < height) {
+        if ((solid || PatternOn(pen.style, firstPos + k0 + k)) && x >= 0 && y >= 0 && x < width &&
+            y < height) {
             std::uint32_t& px = bits[y * stride + x];
             px = notXor ? 0xFF000000u | (~(rgb ^ px) & 0x00FFFFFFu) : rgb;
         }
@@ -497,10 +492,7 @@ int Canvas::TextWidth(const std::string& text) const
     return QFontMetrics(MakeFont(font)).horizontalAdvance(ShownText(font, text));
 }
 
-int Canvas::TextHeight(const std::string&) const
-{
-    return QFontMetrics(MakeFont(font)).height();
-}
+int Canvas::TextHeight(const std::string&) const { return QFontMetrics(MakeFont(font)).height(); }
 
 void Canvas::Draw(int x, int y, const Bitmap& source)
 {
@@ -520,7 +512,7 @@ void Canvas::StretchDraw(int l, int t, int r, int b, const Bitmap& source)
 
 // ---- Bitmap ----------------------------------------------------------------
 
-Bitmap::Bitmap() : Bitmap(0, 0) {}
+Bitmap::Bitmap() : Bitmap(0, 0) { }
 
 Bitmap::Bitmap(int width, int height) : impl_(std::make_unique<Impl>()), canvas_(*this)
 {

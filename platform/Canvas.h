@@ -52,8 +52,8 @@ struct Brush {
 };
 
 struct Font {
-    std::string face = "Tahoma";   ///< legacy face name, mapped to a Debian font
-    int pixelSize = 11;            ///< always pixels; points convert with PointsToPixels
+    std::string face = "Tahoma"; ///< legacy face name, mapped to a Debian font
+    int pixelSize = 11; ///< always pixels; points convert with PointsToPixels
     bool bold = false;
     bool italic = false;
     Color color = clBlack;
@@ -131,7 +131,7 @@ public:
 
 private:
     friend class Bitmap;
-    explicit Canvas(Bitmap& owner) : owner_(owner) {}
+    explicit Canvas(Bitmap& owner) : owner_(owner) { }
     void Plot(int x, int y, std::uint32_t rgb, bool notXor);
     void BresenhamLine(Point a, Point b, long long& patternPos);
     Bitmap& owner_;

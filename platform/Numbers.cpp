@@ -122,7 +122,8 @@ std::optional<double> ParseReal(const std::string& text)
         // Beyond the range of a double: tiny magnitudes read as 0, huge ones as infinity.
         const std::string_view digits(p, static_cast<std::size_t>(end - p));
         const auto e = digits.find_first_of("eE");
-        const bool negativeExponent = e != std::string_view::npos && e + 1 < digits.size() && digits[e + 1] == '-';
+        const bool negativeExponent =
+            e != std::string_view::npos && e + 1 < digits.size() && digits[e + 1] == '-';
         const bool wholePartZero = digits.find_first_not_of("0") == digits.find_first_of(".eE");
         value = (negativeExponent || wholePartZero) ? 0.0 : HUGE_VAL;
     } else if (ec != std::errc()) {

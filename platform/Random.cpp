@@ -6,8 +6,7 @@ namespace plat {
 
 std::uint64_t ClockSeed()
 {
-    return static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
 void Random::Reseed(std::uint64_t seed)

@@ -41,7 +41,8 @@ public:
         std::uint64_t m = (Next64() >> 32) * range;
         std::uint32_t low = static_cast<std::uint32_t>(m);
         if (low < range) {
-            const std::uint32_t threshold = static_cast<std::uint32_t>(-static_cast<std::uint32_t>(range)) % static_cast<std::uint32_t>(range);
+            const std::uint32_t threshold = static_cast<std::uint32_t>(-static_cast<std::uint32_t>(range)) %
+                                            static_cast<std::uint32_t>(range);
             while (low < threshold) {
                 m = (Next64() >> 32) * range;
                 low = static_cast<std::uint32_t>(m);

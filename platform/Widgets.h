@@ -664,9 +664,9 @@ protected:
     /// Asked before the window closes; false keeps it open.
     virtual bool CloseQuery() { return true; }
     /// Runs each time the window is about to be shown (before it is visible).
-    virtual void FormShow() {}
+    virtual void FormShow() { }
     /// Runs when the window closes (after CloseQuery has allowed it).
-    virtual void FormClose() {}
+    virtual void FormClose() { }
     /// Paints on the window's own surface, after its background, below the controls.
     virtual void FormPaint(QPainter& painter);
 

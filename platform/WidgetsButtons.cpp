@@ -25,7 +25,7 @@ using namespace detail;
 
 // --- GroupBox ---------------------------------------------------------------------
 
-GroupBox::GroupBox(QWidget* parent, const QString& caption) : QGroupBox(caption, parent) {}
+GroupBox::GroupBox(QWidget* parent, const QString& caption) : QGroupBox(caption, parent) { }
 
 void GroupBox::paintEvent(QPaintEvent*)
 {
@@ -42,8 +42,7 @@ void GroupBox::paintEvent(QPaintEvent*)
     if (!title().isEmpty()) {
         const QRect textRect(8, 0, fm.horizontalAdvance(title()), h);
         p.fillRect(textRect, palette().color(QPalette::Window));
-        p.setPen(palette().color(isEnabled() ? QPalette::Normal : QPalette::Disabled,
-                                 QPalette::WindowText));
+        p.setPen(palette().color(isEnabled() ? QPalette::Normal : QPalette::Disabled, QPalette::WindowText));
         p.setFont(font());
         p.drawText(QPoint(8, fm.ascent()), title());
     }
@@ -51,7 +50,7 @@ void GroupBox::paintEvent(QPaintEvent*)
 
 // --- RadioGroup -------------------------------------------------------------------
 
-RadioGroup::RadioGroup(QWidget* parent, const QString& caption) : GroupBox(parent, caption) {}
+RadioGroup::RadioGroup(QWidget* parent, const QString& caption) : GroupBox(parent, caption) { }
 
 void RadioGroup::SetItems(const QStringList& items)
 {

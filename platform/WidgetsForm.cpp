@@ -5,8 +5,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QThread>
-#include <QWindow>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -18,7 +16,9 @@
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+#include <QThread>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <optional>
@@ -115,8 +115,8 @@ void Form::RepaintNow()
 {
     if (!isVisible())
         return;
-    constexpr auto kFlags = QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers
-                            | QEventLoop::X11ExcludeTimers; // honoured by both Unix event dispatchers
+    constexpr auto kFlags = QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
+                            QEventLoop::X11ExcludeTimers; // honoured by both Unix event dispatchers
     QCoreApplication::processEvents(kFlags);
     // A window just shown is mapped by the window system a moment later.
     QElapsedTimer waited;
@@ -176,9 +176,9 @@ void Form::closeEvent(QCloseEvent* e)
 void Form::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        const bool closes = escapeRule_ == 1 ||
-                            (escapeRule_ == -1 && (modal_ || isModal()) && (borderIcons_ & biSystemMenu) &&
-                             borderStyle_ != BorderStyle::None);
+        const bool closes =
+            escapeRule_ == 1 || (escapeRule_ == -1 && (modal_ || isModal()) &&
+                                 (borderIcons_ & biSystemMenu) && borderStyle_ != BorderStyle::None);
         if (closes)
             close();
         e->accept();
@@ -187,7 +187,7 @@ void Form::keyPressEvent(QKeyEvent* e)
     QDialog::keyPressEvent(e);
 }
 
-void Form::FormPaint(QPainter&) {}
+void Form::FormPaint(QPainter&) { }
 
 void Form::paintEvent(QPaintEvent*)
 {

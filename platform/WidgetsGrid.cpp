@@ -75,10 +75,7 @@ void StringGrid::SetColWidth(int col, int width)
     viewport()->update();
 }
 
-int StringGrid::ColWidth(int col) const
-{
-    return col >= 0 && col < ColCount() ? colWidths_[col] : 0;
-}
+int StringGrid::ColWidth(int col) const { return col >= 0 && col < ColCount() ? colWidths_[col] : 0; }
 
 void StringGrid::SetColWidths(const std::vector<int>& widths)
 {
@@ -123,10 +120,7 @@ int StringGrid::VisibleRowCount() const
     return std::max(0, avail / (rowHeight_ + 1));
 }
 
-int StringGrid::MaxTopRow() const
-{
-    return std::max(fixedRows_, rowCount_ - std::max(1, VisibleRowCount()));
-}
+int StringGrid::MaxTopRow() const { return std::max(fixedRows_, rowCount_ - std::max(1, VisibleRowCount())); }
 
 void StringGrid::SetTopRow(int row)
 {

@@ -28,10 +28,7 @@ namespace {
 /// Keeps the aligned children of one parent in place (see SetAlign).
 class Aligner : public QObject {
 public:
-    explicit Aligner(QWidget* parent) : QObject(parent), parent_(parent)
-    {
-        parent->installEventFilter(this);
-    }
+    explicit Aligner(QWidget* parent) : QObject(parent), parent_(parent) { parent->installEventFilter(this); }
 
     static Aligner* Of(QWidget* parent)
     {

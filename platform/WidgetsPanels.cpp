@@ -84,10 +84,7 @@ void Panel::mouseMoveEvent(QMouseEvent* e)
     emit MouseMove(e->buttons(), e->modifiers(), pos.x(), pos.y());
 }
 
-Bevel::Bevel(QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+Bevel::Bevel(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void Bevel::SetShape(Shape shape)
 {
@@ -151,7 +148,7 @@ void Bevel::paintEvent(QPaintEvent*)
     }
 }
 
-Shape::Shape(QWidget* parent) : QWidget(parent) {}
+Shape::Shape(QWidget* parent) : QWidget(parent) { }
 
 void Shape::SetKind(Kind kind)
 {

@@ -1,7 +1,7 @@
 // Mouse areas and the controls that show pictures: MouseArea, Image, PaintBox.
+#include "platform/CanvasQt.h"
 #include "platform/Widgets.h"
 #include "platform/WidgetsPrivate.h"
-#include "platform/CanvasQt.h"
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -52,8 +52,8 @@ void MouseArea::mouseMoveEvent(QMouseEvent* e)
     emit MouseMove(e->buttons(), e->modifiers(), p.x(), p.y());
     if (!dragEnabled_ || !leftPressed_ || !(e->buttons() & Qt::LeftButton))
         return;
-    if (!dragging_ && (std::abs(p.x() - pressPos_.x()) >= dragThreshold_
-                       || std::abs(p.y() - pressPos_.y()) >= dragThreshold_)) {
+    if (!dragging_ && (std::abs(p.x() - pressPos_.x()) >= dragThreshold_ ||
+                       std::abs(p.y() - pressPos_.y()) >= dragThreshold_)) {
         dragging_ = true;
         hadCursor_ = testAttribute(Qt::WA_SetCursor);
         cursorBefore_ = cursor();
@@ -104,7 +104,7 @@ void MouseArea::leaveEvent(QEvent* e)
 
 // --- Image, PaintBox --------------------------------------------------------------
 
-Image::Image(QWidget* parent) : MouseArea(parent) {}
+Image::Image(QWidget* parent) : MouseArea(parent) { }
 
 Bitmap& Image::Picture()
 {
@@ -172,7 +172,7 @@ void Image::paintEvent(QPaintEvent*)
         p.drawImage(QPoint(0, 0), img);
 }
 
-PaintBox::PaintBox(QWidget* parent) : MouseArea(parent) {}
+PaintBox::PaintBox(QWidget* parent) : MouseArea(parent) { }
 
 void PaintBox::paintEvent(QPaintEvent*)
 {

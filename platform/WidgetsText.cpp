@@ -1,7 +1,7 @@
 // Text and number controls: Label, Edit, SpinEdit, SpinButton.
+#include "platform/Numbers.h"
 #include "platform/Widgets.h"
 #include "platform/WidgetsPrivate.h"
-#include "platform/Numbers.h"
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -184,10 +184,7 @@ int SpinEdit::Value() const
     return static_cast<int>(std::clamp<long long>(*v, min_, max_));
 }
 
-void SpinEdit::SetValue(int value)
-{
-    lineEdit()->setText(QString::number(std::clamp(value, min_, max_)));
-}
+void SpinEdit::SetValue(int value) { lineEdit()->setText(QString::number(std::clamp(value, min_, max_))); }
 
 QString SpinEdit::Text() const { return lineEdit()->text(); }
 

@@ -127,8 +127,8 @@ TEST(Ablauf, HaltepunkteBestimmenWoDerTimerSteht)
     // does the timer run, and what does Button2 show?
     struct Fall {
         THaltepunkte h;
-        const char* laeuft;  // '+' runs, '-' stands; sub-steps 1..6, then 1
-        const char* knopf;   // 'w' "weiter" enabled, 'x' "weiter" disabled, 'P' "Pause"
+        const char* laeuft; // '+' runs, '-' stands; sub-steps 1..6, then 1
+        const char* knopf; // 'w' "weiter" enabled, 'x' "weiter" disabled, 'P' "Pause"
     };
     const Fall faelle[] = {
         {THaltepunkte::JederTeilschritt, "++----+", "xxwwwwx"},
@@ -201,8 +201,8 @@ TEST(Ablauf, StatuszeilenJeTeilschrittUndDarstellung)
           "Darunter sind 10 Treffer", "Treffer wegnehmen ...", "Übrig bleiben 0 Würfel"}},
         {TDarstellung::Behalten,
          {"Mit restlichen Würfeln neu würfeln ...", "Mit restlichen Würfeln neu würfeln ...",
-          "Ergebnis beim 1.Mal Würfeln:", "Darunter sind 10 Treffer", "Treffer \"zerfallen\":",
-          "Noch nicht \"zerfallen\" sind 0 Würfel"}},
+          "Ergebnis beim 1.Mal Würfeln:", "Darunter sind 10 Treffer",
+          "Treffer \"zerfallen\":", "Noch nicht \"zerfallen\" sind 0 Würfel"}},
     };
     for (const Fall& f : faelle) {
         ZehnTreffer(f.d, [&](const TAblauf& a, int s) {
@@ -216,7 +216,7 @@ TEST(Ablauf, StatuszeilenJeTeilschrittUndDarstellung)
             }
             EXPECT_EQ(t.Status1, "Ende nach 1 Schritten:");
             EXPECT_EQ(t.Status2, f.d == TDarstellung::Wegnehmen ? "Keine Würfel mehr übrig!"
-                                                                 : "Alle Würfel sind \"zerfallen\"!");
+                                                                : "Alle Würfel sind \"zerfallen\"!");
             EXPECT_EQ(t.Knopf2, "-");
             EXPECT_FALSE(t.Knopf2Aktiv);
         });
@@ -336,8 +336,9 @@ TEST(Ablauf, DasFeldZeigtDenTeilschritt)
     for (const Fall& f : faelle) {
         ZehnTreffer(f.d, [&](const TAblauf& a, int s) {
             // After the end: no die left, or every die grey.
-            const std::string b = s < 6 ? f.bild[static_cast<std::size_t>(s)]
-                                        : f.d == TDarstellung::Wegnehmen ? "l" : "g";
+            const std::string b = s < 6                            ? f.bild[static_cast<std::size_t>(s)]
+                                  : f.d == TDarstellung::Wegnehmen ? "l"
+                                                                   : "g";
             EXPECT_EQ(Pixel(a.Feld(), WuerfelNormal) > 0, b == "n") << s;
             EXPECT_EQ(Pixel(a.Feld(), WuerfelTreffer) > 0, b == "r") << s;
             EXPECT_EQ(Pixel(a.Feld(), WuerfelZerfallen) > 0, b == "g") << s;
@@ -401,8 +402,8 @@ TEST(Ablauf, AnteilText)
         const char* text;
     };
     const Fall faelle[] = {
-        {500, 416, "16,8%"}, {40, 40, "0,0%"}, {1, 0, "100,0%"}, {3, 2, "33,3%"}, {0, 0, "0,0%"},
-        {1000000, 999999, "0,0%"}, {8, 7, "12,5%"},
+        {500, 416, "16,8%"}, {40, 40, "0,0%"},          {1, 0, "100,0%"}, {3, 2, "33,3%"},
+        {0, 0, "0,0%"},      {1000000, 999999, "0,0%"}, {8, 7, "12,5%"},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(AnteilText(f.vorher, f.nachher), f.text) << f.vorher << " " << f.nachher;

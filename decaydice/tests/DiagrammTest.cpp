@@ -35,8 +35,8 @@ TZeitraum Zeit(std::uint8_t einheit, double wert)
 // The small diagram as the main window sets it up.
 void WieHauptfenster(TDiagrammZeichner& d, const TZeitraum& zeit, double p)
 {
-    d.SetzeFarben({kSchwarz, kWeiss, kSchwarz, kSchwarz, kHauptKlein, kNebenKlein, kKurve,
-                   kZerfallen, kUnzerfallen, kEndmarke, kHalbwert});
+    d.SetzeFarben({kSchwarz, kWeiss, kSchwarz, kSchwarz, kHauptKlein, kNebenKlein, kKurve, kZerfallen,
+                   kUnzerfallen, kEndmarke, kHalbwert});
     d.SetzeGroesse(353, 218, 8, 9);
     TDiagrammOptionen o;
     o.Zeitachse = true;
@@ -50,8 +50,8 @@ void WieHauptfenster(TDiagrammZeichner& d, const TZeitraum& zeit, double p)
 // The large diagram as the evaluation window sets it up.
 void WieAuswertung(TDiagrammZeichner& d, const TZeitraum& zeit, double p)
 {
-    d.SetzeFarben({kSchwarz, kWeiss, kSchwarz, kSchwarz, kHauptGross, kNebenGross, kKurve,
-                   kZerfallen, kUnzerfallen, kEndmarke, kHalbwert});
+    d.SetzeFarben({kSchwarz, kWeiss, kSchwarz, kSchwarz, kHauptGross, kNebenGross, kKurve, kZerfallen,
+                   kUnzerfallen, kEndmarke, kHalbwert});
     d.SetzeGroesse(600, 361, 12, 10);
     TDiagrammOptionen o;
     o.Zeitachse = true;
@@ -66,32 +66,32 @@ void WieAuswertung(TDiagrammZeichner& d, const TZeitraum& zeit, double p)
 // Recorded runs of the experiment (each throw takes every remaining die with
 // probability p), written out so that no test depends on a library's random sequence.
 // 500 Laplace dice.
-const std::vector<int> kLaplaceA{
-    500, 417, 338, 275, 225, 186, 156, 137, 110, 92, 84, 76, 61, 52, 48, 40, 36, 31, 28, 28,
-    20, 15, 13, 12, 10, 8, 7, 5, 4, 4, 4, 3, 3, 2, 2, 1, 1, 1, 1, 0};
+const std::vector<int> kLaplaceA{500, 417, 338, 275, 225, 186, 156, 137, 110, 92, 84, 76, 61, 52,
+                                 48,  40,  36,  31,  28,  28,  20,  15,  13,  12, 10, 8,  7,  5,
+                                 4,   4,   4,   3,   3,   2,   2,   1,   1,   1,  1,  0};
 // 500 Laplace dice, a long tail of one die.
-const std::vector<int> kLaplaceB{
-    500, 407, 343, 293, 254, 211, 180, 134, 117, 99, 78, 66, 57, 46, 39, 33, 29, 22, 17, 11,
-    9, 4, 4, 4, 4, 4, 3, 3, 3, 3, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
+const std::vector<int> kLaplaceB{500, 407, 343, 293, 254, 211, 180, 134, 117, 99, 78, 66, 57, 46, 39, 33, 29,
+                                 22,  17,  11,  9,   4,   4,   4,   4,   4,   3,  3,  3,  3,  2,  1,  1,  1,
+                                 1,   1,   1,   1,   1,   1,   1,   1,   1,   1,  1,  1,  1,  1,  1,  0};
 // 500 Laplace dice.
-const std::vector<int> kLaplaceC{
-    500, 410, 328, 275, 239, 208, 177, 145, 119, 93, 83, 73, 53, 46, 44, 37, 30, 28, 24, 20,
-    15, 13, 12, 10, 8, 7, 6, 5, 5, 5, 4, 4, 4, 4, 3, 2, 2, 2, 2, 2, 0};
+const std::vector<int> kLaplaceC{500, 410, 328, 275, 239, 208, 177, 145, 119, 93, 83, 73, 53, 46,
+                                 44,  37,  30,  28,  24,  20,  15,  13,  12,  10, 8,  7,  6,  5,
+                                 5,   5,   4,   4,   4,   4,   3,   2,   2,   2,  2,  2,  0};
 // 1000 dice at the Rn220 probability.
 const std::vector<int> kRn220Lauf{
-    1000, 973, 949, 930, 908, 875, 864, 836, 811, 790, 767, 745, 728, 704, 686, 667, 657,
-    640, 627, 608, 593, 578, 566, 553, 541, 526, 519, 504, 496, 488, 477, 466, 452, 442,
-    436, 421, 410, 404, 393, 383, 376, 368, 357, 349, 339, 324, 321, 311, 307, 305, 297,
-    289, 275, 270, 264, 259, 253, 243, 237, 232, 229, 223, 221, 216, 210, 207, 199, 195,
-    192, 190, 186, 182, 176, 170, 163, 160, 160, 159, 156, 155, 154, 147, 146, 140, 136,
-    131, 127, 126, 121, 117, 115, 112, 108, 105, 104, 101, 101, 97, 95, 94, 92, 90, 83, 79,
-    76, 75, 72, 70, 66, 62, 62, 58, 56, 54, 54, 54, 53, 52, 51, 48, 48, 47, 46, 46, 46, 43,
-    43, 42, 41, 40, 40, 39, 37, 37, 37, 36, 35, 35, 35, 35, 34, 33, 33, 31, 30, 27, 25, 24,
-    23, 22, 20, 20, 20, 20, 20, 20, 20, 20, 19, 16, 16, 16, 16, 16, 15, 14, 14, 13, 13, 13,
-    12, 12, 12, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 10, 10, 10, 10, 10, 9, 9, 9, 8,
-    8, 8, 7, 7, 7, 7, 7, 7, 5, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1,
-    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
+    1000, 973, 949, 930, 908, 875, 864, 836, 811, 790, 767, 745, 728, 704, 686, 667, 657, 640, 627, 608, 593,
+    578,  566, 553, 541, 526, 519, 504, 496, 488, 477, 466, 452, 442, 436, 421, 410, 404, 393, 383, 376, 368,
+    357,  349, 339, 324, 321, 311, 307, 305, 297, 289, 275, 270, 264, 259, 253, 243, 237, 232, 229, 223, 221,
+    216,  210, 207, 199, 195, 192, 190, 186, 182, 176, 170, 163, 160, 160, 159, 156, 155, 154, 147, 146, 140,
+    136,  131, 127, 126, 121, 117, 115, 112, 108, 105, 104, 101, 101, 97,  95,  94,  92,  90,  83,  79,  76,
+    75,   72,  70,  66,  62,  62,  58,  56,  54,  54,  54,  53,  52,  51,  48,  48,  47,  46,  46,  46,  43,
+    43,   42,  41,  40,  40,  39,  37,  37,  37,  36,  35,  35,  35,  35,  34,  33,  33,  31,  30,  27,  25,
+    24,   23,  22,  20,  20,  20,  20,  20,  20,  20,  20,  19,  16,  16,  16,  16,  16,  15,  14,  14,  13,
+    13,   13,  12,  12,  12,  11,  11,  11,  11,  11,  11,  11,  11,  11,  11,  11,  10,  10,  10,  10,  10,
+    9,    9,   9,   8,   8,   8,   7,   7,   7,   7,   7,   7,   5,   4,   4,   4,   4,   4,   4,   4,   4,
+    4,    4,   2,   2,   2,   1,   1,   1,   1,   1,   1,   1,   1,   1,   1,   1,   1,   1,   1,   1,   1,
+    1,    1,   1,   1,   1,   1,   1,   1,   1,   1,   1,   1,   1,   1,   1,   1,   1,   1,   1,   1,   1,
+    1,    1,   1,   1,   1,   1,   1,   1,   1,   1,   1,   1,   1,   1,   1,   1,   0};
 
 int Zaehle(const plat::Bitmap& b, plat::Color farbe, int l, int t, int r, int u)
 {
@@ -120,14 +120,37 @@ TEST(DiagrammAchse, AchseAufrundenUndTeilung)
     };
     // Examples worked through the digit rules (b leading digit, c second digit).
     const Fall faelle[] = {
-        {0, 0, 1},        {1, 1, 1},        {7, 7, 1},          {10, 10, 1},
-        {11, 12, 2},      {12, 12, 2},      {13, 14, 2},        {19, 20, 5},
-        {20, 20, 5},      {21, 25, 5},      {25, 25, 5},        {26, 30, 5},
-        {32, 35, 5},      {36, 40, 5},      {41, 50, 10},       {90, 90, 10},
-        {95, 100, 10},    {101, 120, 20},   {120, 120, 20},     {121, 140, 20},
-        {150, 160, 20},   {181, 200, 50},   {235, 250, 50},     {250, 250, 50},
-        {251, 300, 50},   {355, 400, 50},   {480, 500, 100},    {500, 500, 100},
-        {999, 1000, 100}, {1001, 1200, 200}, {48000, 50000, 10000},
+        {0, 0, 1},
+        {1, 1, 1},
+        {7, 7, 1},
+        {10, 10, 1},
+        {11, 12, 2},
+        {12, 12, 2},
+        {13, 14, 2},
+        {19, 20, 5},
+        {20, 20, 5},
+        {21, 25, 5},
+        {25, 25, 5},
+        {26, 30, 5},
+        {32, 35, 5},
+        {36, 40, 5},
+        {41, 50, 10},
+        {90, 90, 10},
+        {95, 100, 10},
+        {101, 120, 20},
+        {120, 120, 20},
+        {121, 140, 20},
+        {150, 160, 20},
+        {181, 200, 50},
+        {235, 250, 50},
+        {250, 250, 50},
+        {251, 300, 50},
+        {355, 400, 50},
+        {480, 500, 100},
+        {500, 500, 100},
+        {999, 1000, 100},
+        {1001, 1200, 200},
+        {48000, 50000, 10000},
         {1000000, 1000000, 100000},
     };
     for (const auto& f : faelle) {
@@ -146,13 +169,13 @@ struct Skala {
     int n0;
     double p;
     TZeitraum zeit;
-    int werte;            // length of the history passed
+    int werte; // length of the history passed
     long long bereich, xMax, xTeilung;
     int xStriche;
     std::uint8_t einheit; // unit of Zeitbereich, ZeitMax and ZeitTeilung
     double zeitbereich, zeitMax, zeitTeilung;
     int zeitStriche;
-    double faktor;        // throws on the time axis: ZeitMax / time per throw
+    double faktor; // throws on the time axis: ZeitMax / time per throw
 };
 
 TEST(DiagrammSkala, BereicheInSchrittenUndZeit)
@@ -207,11 +230,20 @@ TEST(DiagrammSkala, ZeitProSchrittHoechstensEineMillionJahre)
         bool zulaessig;
     };
     const Fall faelle[] = {
-        {6, 1e6, true},          {6, 1000001, false},     {6, 1e7, false},
-        {6, 1e18, false},        {6, 1e300, false},       {6, 100, true},
-        {0, 3.1e19, true},       {0, 3.2e19, false},      // 10^6 a = 3.15576 * 10^19 µs
-        {5, 365.25e6, true},     {5, 365.26e6, false},    {2, 1, true},
-        {0, 0.01, true},         {2, 0, false},           {2, -1, false},
+        {6, 1e6, true},
+        {6, 1000001, false},
+        {6, 1e7, false},
+        {6, 1e18, false},
+        {6, 1e300, false},
+        {6, 100, true},
+        {0, 3.1e19, true},
+        {0, 3.2e19, false}, // 10^6 a = 3.15576 * 10^19 µs
+        {5, 365.25e6, true},
+        {5, 365.26e6, false},
+        {2, 1, true},
+        {0, 0.01, true},
+        {2, 0, false},
+        {2, -1, false},
         {2, std::numeric_limits<double>::infinity(), false},
         {2, std::numeric_limits<double>::quiet_NaN(), false},
     };
@@ -240,8 +272,8 @@ TEST(DiagrammSkala, YAchseUndBeschriftung)
         long long yMax, yTeilung;
         int yStriche;
     };
-    const Fall faelle[] = {{500, 500, 100, 5}, {1, 1, 1, 1}, {12, 12, 2, 6}, {501, 600, 100, 6},
-                           {1000000, 1000000, 100000, 10}};
+    const Fall faelle[] = {
+        {500, 500, 100, 5}, {1, 1, 1, 1}, {12, 12, 2, 6}, {501, 600, 100, 6}, {1000000, 1000000, 100000, 10}};
     for (const auto& f : faelle) {
         TDiagrammZeichner d;
         WieAuswertung(d, Zeit(2, 1), 1.0 / 6);
@@ -363,11 +395,11 @@ TEST(DiagrammBild, EinWertZeigtAchsenUndEndmarkeOhneKurve)
     const auto& b = d.Bild();
     ASSERT_EQ(b.Width(), 353);
     ASSERT_EQ(b.Height(), 218);
-    EXPECT_EQ(Pixel(d, 0, 0), kSchwarz);           // frame
+    EXPECT_EQ(Pixel(d, 0, 0), kSchwarz); // frame
     EXPECT_EQ(Pixel(d, 352, 217), kSchwarz);
-    EXPECT_EQ(Pixel(d, 1, 1), kWeiss);             // background
+    EXPECT_EQ(Pixel(d, 1, 1), kWeiss); // background
     EXPECT_EQ(Pixel(d, d.Links() + 100, d.Unten() + 1), kSchwarz); // x axis
-    EXPECT_EQ(Pixel(d, d.Links() - 1, d.Unten() - 50), kSchwarz);  // y axis
+    EXPECT_EQ(Pixel(d, d.Links() - 1, d.Unten() - 50), kSchwarz); // y axis
     EXPECT_EQ(ZaehleAlles(b, kKurve), 0);
     // The cross sits on the start value at the y axis.
     const int x = d.X(0), y = d.Y(500) + 1;

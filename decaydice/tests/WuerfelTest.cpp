@@ -18,7 +18,10 @@ TWuerfler Mit(std::vector<std::uint8_t> codes)
 
 TEST(Wuerfler, ZaehlungenDerDreiGruppen)
 {
-    struct { std::vector<std::uint8_t> codes; int uebrig, treffer, zerfallen; } cases[] = {
+    struct {
+        std::vector<std::uint8_t> codes;
+        int uebrig, treffer, zerfallen;
+    } cases[] = {
         {{}, 0, 0, 0},
         {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 6, 2, 2},
         {{6, 6, 8}, 0, 3, 0},
@@ -35,7 +38,9 @@ TEST(Wuerfler, ZaehlungenDerDreiGruppen)
 
 TEST(Wuerfler, TrefferEntfernenIstStabil)
 {
-    struct { std::vector<std::uint8_t> vorher, nachher; } cases[] = {
+    struct {
+        std::vector<std::uint8_t> vorher, nachher;
+    } cases[] = {
         {{}, {}},
         {{6, 2, 8, 7, 6, 3}, {2, 7, 3}},
         {{1, 2, 7, 9, 10}, {1, 2, 7, 9, 10}},
@@ -104,7 +109,7 @@ TEST(Wuerfler, HaeufigkeitenDerWuerfe)
     EXPECT_EQ(w.AnzahlTreffer() + w.AnzahlUebrig(), 600000);
 
     w.NeuWuerfelnAbstrakt(100000, 0.0);
-    EXPECT_EQ(w.AnzahlTreffer(), 0);   // a hit needs a draw of exactly 0
+    EXPECT_EQ(w.AnzahlTreffer(), 0); // a hit needs a draw of exactly 0
     w.NeuWuerfelnAbstrakt(0, 0.5);
     EXPECT_TRUE(w.Wuerfel.empty());
 }
@@ -118,7 +123,7 @@ TEST(Wuerfler, JederWurfHoltEineNeueSaat)
     w.NeuWuerfelnAbstrakt(10, 0.5);
     w.RestWuerfelnAbstrakt(0.5);
     EXPECT_EQ(saaten, 4);
-    w.NeuWuerfelnAbstrakt(0, 0.5);   // nothing to throw, no seed needed
+    w.NeuWuerfelnAbstrakt(0, 0.5); // nothing to throw, no seed needed
     EXPECT_EQ(saaten, 4);
 
     // The same seed gives the same throw.

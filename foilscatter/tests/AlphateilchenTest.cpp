@@ -12,7 +12,10 @@ namespace {
 
 constexpr Extended Pi = 3.14159265358979323846264338327950288L;
 
-TBahnschritt MitGeschwindigkeit(Extended vx, Extended vy) { return TBahnschritt{Punkt(0, 0), Vektor(vx, vy), 1}; }
+TBahnschritt MitGeschwindigkeit(Extended vx, Extended vy)
+{
+    return TBahnschritt{Punkt(0, 0), Vektor(vx, vy), 1};
+}
 
 // One gold nucleus at the origin in a square region of 2.6e-10 m.
 TAtomgitter EinKern()
@@ -25,7 +28,8 @@ TAtomgitter EinKern()
 TEinAlphateilchen Schuss(const TAtomgitter& G, Extended y, Extended E)
 {
     const Extended rho = Minimalabstand(G.Ordnungszahl(), E);
-    return TEinAlphateilchen(Punkt(G.Gitterbereich().P1.x + 5e-19L, y), Vektor(1, 0), E, G.Gitterbereich(), G, TSchrittweiten{50, 5 * rho, 0.05L * rho});
+    return TEinAlphateilchen(Punkt(G.Gitterbereich().P1.x + 5e-19L, y), Vektor(1, 0), E, G.Gitterbereich(), G,
+                             TSchrittweiten{50, 5 * rho, 0.05L * rho});
 }
 
 TEST(Alphateilchen, Minimalabstand)
@@ -38,7 +42,9 @@ TEST(Alphateilchen, Minimalabstand)
 TEST(Alphateilchen, SchrittlaengeLinear)
 {
     const Extended rho = 1e-14L;
-    auto L = [&](Extended x) { return static_cast<double>(Schrittlaenge(x, rho, 50, 5 * rho, 0.05L * rho) / rho); };
+    auto L = [&](Extended x) {
+        return static_cast<double>(Schrittlaenge(x, rho, 50, 5 * rho, 0.05L * rho) / rho);
+    };
     EXPECT_NEAR(L(rho), 0.05, 1e-15);
     EXPECT_NEAR(L(50 * rho), 5.0, 1e-15);
     EXPECT_NEAR(L(25 * rho), 0.05 + 4.95 / 49 * 24, 1e-15);
@@ -48,10 +54,22 @@ TEST(Alphateilchen, SchrittlaengeLinear)
 
 TEST(Alphateilchen, Richtungswinkel)
 {
-    struct Fall { Extended vx, vy; int winkel; };
-    const Fall faelle[] = {{0, 1, 90},   {0, -1, 90},  {1, 0, 0},    {-1, 0, 180}, {-1, 1, 135},
-                           {-1, -1, 135}, {1, -1, 45}, {1, 1, 45},   {1, 1e-30L, 0}, {-1, 1e-30L, 180},
-                           {std::cos(Pi / 6), -std::sin(Pi / 6), 30}, {-std::cos(Pi / 3), std::sin(Pi / 3), 120}};
+    struct Fall {
+        Extended vx, vy;
+        int winkel;
+    };
+    const Fall faelle[] = {{0, 1, 90},
+                           {0, -1, 90},
+                           {1, 0, 0},
+                           {-1, 0, 180},
+                           {-1, 1, 135},
+                           {-1, -1, 135},
+                           {1, -1, 45},
+                           {1, 1, 45},
+                           {1, 1e-30L, 0},
+                           {-1, 1e-30L, 180},
+                           {std::cos(Pi / 6), -std::sin(Pi / 6), 30},
+                           {-std::cos(Pi / 3), std::sin(Pi / 3), 120}};
     for (const Fall& f : faelle)
         EXPECT_EQ(Richtungswinkel(MitGeschwindigkeit(f.vx, f.vy)), f.winkel) << f.vx << ", " << f.vy;
     // An angle of exactly 0.5 degrees rounds to 0, one of 1.5 to 2.
@@ -70,7 +88,8 @@ TEST(Alphateilchen, OhneKreisEinSchritt)
     const TEinAlphateilchen t = Schuss(G, 1e-10L, 4);
     ASSERT_EQ(t.Bahn().size(), 1u);
     EXPECT_EQ(t.Ablenkwinkel(), 0);
-    EXPECT_NEAR(static_cast<double>(Endpunkt(t.Bahn()[0]).x), static_cast<double>(G.Gitterbereich().P2.x), 1e-25);
+    EXPECT_NEAR(static_cast<double>(Endpunkt(t.Bahn()[0]).x), static_cast<double>(G.Gitterbereich().P2.x),
+                1e-25);
     EXPECT_EQ(Endpunkt(t.Bahn()[0]).y, 1e-10L);
 }
 
@@ -80,8 +99,10 @@ TEST(Alphateilchen, ZentralerStossKehrtUm)
     const TEinAlphateilchen t = Schuss(G, 0, 4);
     EXPECT_EQ(t.Ablenkwinkel(), 180);
     EXPECT_GT(t.Bahn().size(), 10u);
-    for (std::size_t i = 0; i < t.Bahn().size(); ++i) ASSERT_EQ(t.Bahn()[i].Geschwindigkeit.y, 0.0L);
-    EXPECT_NEAR(static_cast<double>(Endpunkt(t.Bahn().back()).x), static_cast<double>(G.Gitterbereich().P1.x), 1e-25);
+    for (std::size_t i = 0; i < t.Bahn().size(); ++i)
+        ASSERT_EQ(t.Bahn()[i].Geschwindigkeit.y, 0.0L);
+    EXPECT_NEAR(static_cast<double>(Endpunkt(t.Bahn().back()).x), static_cast<double>(G.Gitterbereich().P1.x),
+                1e-25);
     // The steps form one polyline.
     for (std::size_t i = 1; i < t.Bahn().size(); ++i) {
         ASSERT_EQ(t.Bahn()[i].Start.x, Endpunkt(t.Bahn()[i - 1]).x);
@@ -96,8 +117,10 @@ TEST(Alphateilchen, EinzelstreuungNachCoulomb)
         for (const Extended faktor : {1.0L, 1.5L, 2.0L, 3.0L, 5.0L, 10.0L}) {
             const Extended rho = Minimalabstand(79, E);
             const TEinAlphateilchen t = Schuss(G, faktor * rho, E);
-            const double theta = 2 * std::atan(1.0 / (2 * static_cast<double>(faktor))) * 180 / 3.141592653589793;
-            EXPECT_NEAR(t.Ablenkwinkel(), theta, 1.0) << "E " << static_cast<double>(E) << " b/rho " << static_cast<double>(faktor);
+            const double theta =
+                2 * std::atan(1.0 / (2 * static_cast<double>(faktor))) * 180 / 3.141592653589793;
+            EXPECT_NEAR(t.Ablenkwinkel(), theta, 1.0)
+                << "E " << static_cast<double>(E) << " b/rho " << static_cast<double>(faktor);
             // Deflected away from the nucleus: down the screen.
             EXPECT_GT(t.Bahn().back().Geschwindigkeit.y, 0.0L);
         }
@@ -125,10 +148,11 @@ TEST(Bahn, GepacktGenauWieBerechnet)
             std::size_t i = 0;
             b.FuerJedenSchritt([&](const TBahnschritt& t) {
                 const TBahnschritt u = b[i], v = (*folge)[i];
-                for (const auto& [x, y] : {std::pair{t.Start.x, v.Start.x}, std::pair{t.Start.y, v.Start.y},
-                                           std::pair{t.Geschwindigkeit.x, v.Geschwindigkeit.x},
-                                           std::pair{t.Geschwindigkeit.y, v.Geschwindigkeit.y}, std::pair{t.Dauer, v.Dauer},
-                                           std::pair{u.Start.x, v.Start.x}, std::pair{u.Start.y, v.Start.y}})
+                for (const auto& [x, y] :
+                     {std::pair{t.Start.x, v.Start.x}, std::pair{t.Start.y, v.Start.y},
+                      std::pair{t.Geschwindigkeit.x, v.Geschwindigkeit.x},
+                      std::pair{t.Geschwindigkeit.y, v.Geschwindigkeit.y}, std::pair{t.Dauer, v.Dauer},
+                      std::pair{u.Start.x, v.Start.x}, std::pair{u.Start.y, v.Start.y}})
                     EXPECT_TRUE(testhilfen::Bitgleich(x, y)) << "n " << n << " step " << i;
                 ++i;
             });
@@ -161,7 +185,8 @@ TEST(AlphateilchenSchar, Startpunkte)
     const auto zwei = S::Startpunkte(2, 7, 2, 6, false, 0);
     EXPECT_TRUE(zwei[0].y == 2 && zwei[1].y == 6);
     const auto fuenf = S::Startpunkte(5, 7, 2, 6, false, 0);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(fuenf[static_cast<std::size_t>(i)].y, 2 + i);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(fuenf[static_cast<std::size_t>(i)].y, 2 + i);
     const auto a = S::Startpunkte(100, 7, 2, 6, true, 11), b = S::Startpunkte(100, 7, 2, 6, true, 11),
                c = S::Startpunkte(100, 7, 2, 6, true, 12);
     int verschieden = 0;
@@ -189,7 +214,7 @@ TEST(AlphateilchenSchar, ZaehlungUndGleichstand)
     EXPECT_EQ(S.Teilchen(1).Ablenkwinkel(), 0);
     EXPECT_EQ(S.Haeufigkeit(w), 1);
     EXPECT_EQ(S.Haeufigkeit(0), 1);
-    EXPECT_EQ(S.HaeufigsterWinkel(), 0);  // the tie keeps the smaller angle
+    EXPECT_EQ(S.HaeufigsterWinkel(), 0); // the tie keeps the smaller angle
     EXPECT_EQ(S.MaxHaeufigkeit(), 1);
     EXPECT_EQ(S.RelativeHaeufigkeit(w), 0.5f);
     EXPECT_EQ(S.RelativeHaeufigkeit(90), 0.0f);
@@ -245,7 +270,8 @@ TEST(AlphateilchenSchar, EnergieOhneWertWirdAbgelehnt)
                      std::invalid_argument);
     }
     // An empty beam needs no energy.
-    EXPECT_EQ(TAlphateilchenSchar(TStrahlangaben{0, 0, 0, 1e-10L, false, 0}, G.Gitterbereich(), G, w).Anzahl(), 0);
+    EXPECT_EQ(
+        TAlphateilchenSchar(TStrahlangaben{0, 0, 0, 1e-10L, false, 0}, G.Gitterbereich(), G, w).Anzahl(), 0);
 }
 
 TEST(AlphateilchenSchar, StandardscharUndFortschritt)
@@ -260,8 +286,9 @@ TEST(AlphateilchenSchar, StandardscharUndFortschritt)
     EXPECT_EQ(S->AnzahlImWinkelbereich(0, 180), 3000);
     EXPECT_EQ(S->Teilchen(0).Bahn()[0].Start.x, G->Gitterbereich().P1.x + 5e-19L);
     EXPECT_EQ(S->Teilchen(0).Bahn()[0].Geschwindigkeit.y, 0.0L);
-    EXPECT_GT(S->Haeufigkeit(0), S->Haeufigkeit(20));  // small deflections dominate
-    for (std::size_t i = 2; i < protokoll.stand.size(); ++i) EXPECT_LE(protokoll.stand[i - 1], protokoll.stand[i]);
+    EXPECT_GT(S->Haeufigkeit(0), S->Haeufigkeit(20)); // small deflections dominate
+    for (std::size_t i = 2; i < protokoll.stand.size(); ++i)
+        EXPECT_LE(protokoll.stand[i - 1], protokoll.stand[i]);
     EXPECT_EQ(protokoll.stand.back(), 3000);
 }
 

@@ -26,12 +26,16 @@ TEST(Atomgitter, BereicheUndEckatom)
     const Extended r = 1.4e-10L;
     const auto G = ErzeugeGitter(Elementtabelle[0], 20, 40, 11);
     const Extended rand = 1e-19L + 0.9L * r;
-    EXPECT_NEAR(static_cast<double>(Breite(G->Gitterbereich())), static_cast<double>(40 * r + 2 * rand), 1e-24);
-    EXPECT_NEAR(static_cast<double>(Hoehe(G->Gitterbereich())), static_cast<double>(80 * r + 2 * rand), 1e-24);
+    EXPECT_NEAR(static_cast<double>(Breite(G->Gitterbereich())), static_cast<double>(40 * r + 2 * rand),
+                1e-24);
+    EXPECT_NEAR(static_cast<double>(Hoehe(G->Gitterbereich())), static_cast<double>(80 * r + 2 * rand),
+                1e-24);
     // The drawn foil: max(H + 4, 672 div 4) = 172 diameters high for H = 40.
-    EXPECT_NEAR(static_cast<double>(Hoehe(G->Anzeigebereich())), static_cast<double>(344 * r + 2 * rand), 1e-24);
+    EXPECT_NEAR(static_cast<double>(Hoehe(G->Anzeigebereich())), static_cast<double>(344 * r + 2 * rand),
+                1e-24);
     const auto hoch = ErzeugeGitter(Elementtabelle[0], 10, 200, 0);
-    EXPECT_NEAR(static_cast<double>(Hoehe(hoch->Anzeigebereich())), static_cast<double>(408 * r + 2 * rand), 1e-24);
+    EXPECT_NEAR(static_cast<double>(Hoehe(hoch->Anzeigebereich())), static_cast<double>(408 * r + 2 * rand),
+                1e-24);
     // The corner of the 1e-19-widened region is the first atom, exactly.
     const TPunkt S = G->Gitteratome().front();
     EXPECT_EQ(S.x, -20 * r - 1e-19L);
@@ -59,7 +63,9 @@ TEST(Atomgitter, SenkrechteSaeulenBeiWinkelNull)
 
 TEST(Atomgitter, AtomzahlUndZweiMengen)
 {
-    struct Fall { int element, B, H, winkel; };
+    struct Fall {
+        int element, B, H, winkel;
+    };
     for (const Fall f : {Fall{0, 20, 40, 11}, Fall{1, 10, 30, 29}, Fall{3, 15, 15, 7}}) {
         const auto G = ErzeugeGitter(Elementtabelle[static_cast<std::size_t>(f.element)], f.B, f.H, f.winkel);
         // Two atoms per sqrt(3) square diameters.
@@ -67,9 +73,12 @@ TEST(Atomgitter, AtomzahlUndZweiMengen)
         EXPECT_NEAR(static_cast<double>(G->Gitteratome().size()), erwartet, 0.15 * erwartet);
         // The lattice rectangle widened by 1e-19 only, as the atoms were selected.
         TRechteck innen = ZentriertesRechteck(Punkt(0, 0), f.B, f.H, G->Atomradius());
-        innen.P1.x = innen.P1.x - 1e-19L; innen.P1.y = innen.P1.y - 1e-19L;
-        innen.P2.x = innen.P2.x + 1e-19L; innen.P2.y = innen.P2.y + 1e-19L;
-        for (const TPunkt& A : G->Gitteratome()) ASSERT_TRUE(PunktInRechteck(A, innen));
+        innen.P1.x = innen.P1.x - 1e-19L;
+        innen.P1.y = innen.P1.y - 1e-19L;
+        innen.P2.x = innen.P2.x + 1e-19L;
+        innen.P2.y = innen.P2.y + 1e-19L;
+        for (const TPunkt& A : G->Gitteratome())
+            ASSERT_TRUE(PunktInRechteck(A, innen));
         ASSERT_FALSE(G->Randatome().empty());
         for (const TPunkt& A : G->Randatome()) {
             ASSERT_FALSE(G->IstGitteratom(A));

@@ -26,10 +26,12 @@ plat::Color Farbe(const plat::Bitmap& b, long long x, long long y)
 
 bool Gleich(const plat::Bitmap& a, const plat::Bitmap& b)
 {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    if (a.Width() != b.Width() || a.Height() != b.Height())
+        return false;
     for (int y = 0; y < a.Height(); ++y)
         for (int x = 0; x < a.Width(); ++x)
-            if (a.ScanLine(y)[x] != b.ScanLine(y)[x]) return false;
+            if (a.ScanLine(y)[x] != b.ScanLine(y)[x])
+                return false;
     return true;
 }
 
@@ -37,28 +39,29 @@ int Anzahl(const plat::Bitmap& b, plat::Color c)
 {
     int n = 0;
     for (int y = 0; y < b.Height(); ++y)
-        for (int x = 0; x < b.Width(); ++x) n += plat::Color::FromRgb32(b.ScanLine(y)[x]) == c;
+        for (int x = 0; x < b.Width(); ++x)
+            n += plat::Color::FromRgb32(b.ScanLine(y)[x]) == c;
     return n;
 }
 
 // The main window's scene: a 672 x 672 picture of a lattice.
 struct Szene {
     explicit Szene(const TElement& Element = Gold, int B = 20, int H = 40, int Winkel = 11)
-        : Gitter(ErzeugeGitter(Element, B, H, Winkel)),
-          Bild(672, 672),
+        : Gitter(ErzeugeGitter(Element, B, H, Winkel)), Bild(672, 672),
           Ausgabe(StandardAusgabe(*Gitter, Element), *Gitter, nullptr, Bild)
     {
     }
     void Zoome(int Schritte)
     {
-        for (int i = 0; i < Schritte; ++i) Ausgabe.Hineinzoomen();
+        for (int i = 0; i < Schritte; ++i)
+            Ausgabe.Hineinzoomen();
     }
     std::unique_ptr<TAtomgitter> Gitter;
     plat::Bitmap Bild;
     TAusgabe Ausgabe;
 };
 
-}  // namespace
+} // namespace
 
 // ---- view state and navigation --------------------------------------------------------------
 
@@ -77,7 +80,7 @@ TEST(Ausgabe, StartsWithTheWholeApparatus)
     EXPECT_NEAR(a.GrenzeGitter() / 1.704e-11, 1.0, 1e-3);
     // The origin sits in the middle of the picture.
     EXPECT_EQ(a.PunktZuPixel(Punkt(0, 0)), (TPixel{336, 336}));
-    EXPECT_EQ(a.PunktZuPixel(Punkt(0.1L, -0.05L)), (TPixel{594, 207}));  // 594.46, 206.77
+    EXPECT_EQ(a.PunktZuPixel(Punkt(0.1L, -0.05L)), (TPixel{594, 207})); // 594.46, 206.77
     EXPECT_EQ(a.PunktZuPixel(a.PixelZuPunkt(10, 620)), (TPixel{10, 620}));
 }
 
@@ -87,7 +90,7 @@ TEST(Ausgabe, About126StepsFromTheApparatusToOneNucleus)
     s.Zoome(125);
     EXPECT_GT(s.Ausgabe.Massstab(), s.Ausgabe.MassstabMin());
     s.Zoome(1);
-    EXPECT_EQ(s.Ausgabe.Massstab(), s.Ausgabe.MassstabMin());  // the last step is a partial one
+    EXPECT_EQ(s.Ausgabe.Massstab(), s.Ausgabe.MassstabMin()); // the last step is a partial one
     // The view at the deepest zoom: 20 nuclear radii across.
     EXPECT_NEAR(s.Ausgabe.SichtBreite() / (20 * s.Gitter->Kernradius()), 1.0, 1e-15);
 }
@@ -130,7 +133,7 @@ TEST(Ausgabe, ZoomingInFromTheApparatusDivesIntoTheFoilCentre)
 TEST(Ausgabe, ClickedPointMovesToTheCentreInsideTheLattice)
 {
     Szene s;
-    s.Zoome(90);  // the window is smaller than the lattice region both ways
+    s.Zoome(90); // the window is smaller than the lattice region both ways
     const TPunkt Z = s.Ausgabe.PixelZuPunkt(400, 300);
     s.Ausgabe.HineinzoomenAn(400, 300);
     const TRechteck V = s.Ausgabe.Sichtbereich();
@@ -183,7 +186,8 @@ TEST(Ausgabe, ZoomingOutAboveTheLatticeHeightReturnsToTheOrigin)
     // A wide, low lattice: the window pans sideways while it is still taller than
     // the lattice.
     Szene s(Gold, 200, 10, 0);
-    while (s.Ausgabe.Massstab() * 0.8L > s.Ausgabe.GrenzeGitter()) s.Ausgabe.Hineinzoomen();
+    while (s.Ausgabe.Massstab() * 0.8L > s.Ausgabe.GrenzeGitter())
+        s.Ausgabe.Hineinzoomen();
     ASSERT_GT(s.Ausgabe.Massstab(), s.Ausgabe.GrenzeGitter());
     s.Ausgabe.NachRechts();
     s.Ausgabe.NachRechts();
@@ -207,11 +211,9 @@ TEST(Ausgabe, ScaleLabel)
         long double Meter;
         const char* Text;
     };
-    for (const Fall& f : {Fall{0.26L / 672 * 100, "3,9*10^-02 m"},
-                          Fall{2.4243e-14L, "2,4*10^-14 m"},
-                          Fall{1.5L, "1,5*10^00 m"},
-                          Fall{250.0L, "2,5*10^02 m"},
-                          Fall{9.96e-7L, "1,0*10^-06 m"}})
+    for (const Fall& f :
+         {Fall{0.26L / 672 * 100, "3,9*10^-02 m"}, Fall{2.4243e-14L, "2,4*10^-14 m"},
+          Fall{1.5L, "1,5*10^00 m"}, Fall{250.0L, "2,5*10^02 m"}, Fall{9.96e-7L, "1,0*10^-06 m"}})
         EXPECT_EQ(Massstabtext(f.Meter), f.Text);
 }
 
@@ -222,12 +224,12 @@ TEST(Ausgabe, WholeApparatus)
     Szene s;
     s.Ausgabe.Zeichne(false, true);
     const plat::Bitmap& b = s.Bild;
-    EXPECT_EQ(Farbe(b, 0, 0), plat::clBlack);  // frame
+    EXPECT_EQ(Farbe(b, 0, 0), plat::clBlack); // frame
     EXPECT_EQ(Farbe(b, 5, 5), Hintergrund);
-    EXPECT_EQ(Farbe(b, 525, 147), (plat::Color{51, 51, 51}));   // ring at 45 degrees
-    EXPECT_EQ(Farbe(b, 450, 336), Hintergrund);                  // inside the screen
-    EXPECT_EQ(Farbe(b, 185, 348), (plat::Color{166, 202, 240}));  // source housing
-    EXPECT_EQ(Farbe(b, 220, 336), Hintergrund);                  // its slot
+    EXPECT_EQ(Farbe(b, 525, 147), (plat::Color{51, 51, 51})); // ring at 45 degrees
+    EXPECT_EQ(Farbe(b, 450, 336), Hintergrund); // inside the screen
+    EXPECT_EQ(Farbe(b, 185, 348), (plat::Color{166, 202, 240})); // source housing
+    EXPECT_EQ(Farbe(b, 220, 336), Hintergrund); // its slot
     // The foil is a two-pixel black bar at x 335 and 336 from y 323 to 348.
     EXPECT_EQ(Farbe(b, 335, 330), plat::clBlack);
     EXPECT_EQ(Farbe(b, 336, 330), plat::clBlack);
@@ -252,14 +254,14 @@ TEST(Ausgabe, ZoomLevels)
     };
     const plat::Color Folie{248, 218, 0}, Atom{172, 172, 172}, Kern{255, 51, 51};
     const std::vector<Fall> faelle{
-        {12, Hintergrund, 40, Hintergrund},  // no apparatus; the foil bar is 2 px wide
-        {56, Folie, 1, Folie},               // the filled foil, no atoms yet
-        {70, Atom, 0, Atom},                 // solid discs of radius 2
-        {76, Atom, 5, Atom},                 // radius 8 with a dotted outline
-        {85, plat::clBlack, 1, Atom},        // the nucleus a single black pixel
-        {100, plat::clBlack, 3, Atom},       // a small black disc
-        {114, Kern, 4, Atom},                // a disc of radius 2 in the nucleus colour
-        {126, plat::clBlack, 26, Kern},      // radius 34 with its "+" across the centre
+        {12, Hintergrund, 40, Hintergrund}, // no apparatus; the foil bar is 2 px wide
+        {56, Folie, 1, Folie}, // the filled foil, no atoms yet
+        {70, Atom, 0, Atom}, // solid discs of radius 2
+        {76, Atom, 5, Atom}, // radius 8 with a dotted outline
+        {85, plat::clBlack, 1, Atom}, // the nucleus a single black pixel
+        {100, plat::clBlack, 3, Atom}, // a small black disc
+        {114, Kern, 4, Atom}, // a disc of radius 2 in the nucleus colour
+        {126, plat::clBlack, 26, Kern}, // radius 34 with its "+" across the centre
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.Schritt);
@@ -269,7 +271,8 @@ TEST(Ausgabe, ZoomLevels)
         for (const TPunkt& P : s.Gitter->Gitteratome())
             if (Betrag(Differenzvektor(P, Punkt(0, 0))) < Betrag(Differenzvektor(A, Punkt(0, 0))))
                 A = P;
-        if (f.Schritt >= 76) s.Ausgabe.Zentriere(A);
+        if (f.Schritt >= 76)
+            s.Ausgabe.Zentriere(A);
         s.Ausgabe.Zeichne(false, false);
         const TPixel p = s.Ausgabe.PunktZuPixel(f.Schritt >= 76 ? A : Punkt(0, 0));
         if (f.Schritt == 12) {
@@ -311,7 +314,8 @@ TEST(Ausgabe, AtomAndNucleusThresholds)
     // A radius of exactly 7 pixels is a solid disc, 8 gets the dotted grey outline.
     for (int r : {7, 8}) {
         Szene s;
-        while (plat::Round(s.Gitter->Atomradius() / s.Ausgabe.Massstab()) < r) s.Ausgabe.Hineinzoomen();
+        while (plat::Round(s.Gitter->Atomradius() / s.Ausgabe.Massstab()) < r)
+            s.Ausgabe.Hineinzoomen();
         ASSERT_EQ(plat::Round(s.Gitter->Atomradius() / s.Ausgabe.Massstab()), r);
         const TPunkt A = s.Gitter->Gitteratome()[s.Gitter->Gitteratome().size() / 2];
         s.Ausgabe.Zentriere(A);
@@ -336,11 +340,15 @@ TEST(Ausgabe, ClippedLineEqualsTheWalkedLine)
     auto Zahl = [&](long long von, long long bis) {
         return von + static_cast<long long>(zufall() % static_cast<std::uint64_t>(bis - von + 1));
     };
-    std::vector<std::pair<TPixel, TPixel>> faelle{
-        {{0, 0}, {0, 0}},          {{-5, 3}, {50, 3}},       {{10, -4}, {10, 40}},
-        {{-20, -20}, {60, 60}},    {{45, -3}, {-8, 30}},     {{3, 3}, {4, 5}},
-        {{-3000000, 7}, {5000000, 12}}, {{7, -4000000}, {20, 3000000}},
-        {{-1000, -1000}, {-10, -10}}};
+    std::vector<std::pair<TPixel, TPixel>> faelle{{{0, 0}, {0, 0}},
+                                                  {{-5, 3}, {50, 3}},
+                                                  {{10, -4}, {10, 40}},
+                                                  {{-20, -20}, {60, 60}},
+                                                  {{45, -3}, {-8, 30}},
+                                                  {{3, 3}, {4, 5}},
+                                                  {{-3000000, 7}, {5000000, 12}},
+                                                  {{7, -4000000}, {20, 3000000}},
+                                                  {{-1000, -1000}, {-10, -10}}};
     for (int i = 0; i < 3000; ++i) {
         const long long g = i < 2000 ? 80 : 5000;
         faelle.push_back({{Zahl(-g, g), Zahl(-g, g)}, {Zahl(-g, g), Zahl(-g, g)}});
@@ -349,8 +357,7 @@ TEST(Ausgabe, ClippedLineEqualsTheWalkedLine)
         plat::Bitmap schnell(41, 29), schritte(41, 29);
         ZeichneLinie(schnell, a, b, plat::clBlack);
         ZeichneLinieSchrittweise(schritte, a, b, plat::clBlack);
-        ASSERT_TRUE(Gleich(schnell, schritte))
-            << a.x << "," << a.y << " -> " << b.x << "," << b.y;
+        ASSERT_TRUE(Gleich(schnell, schritte)) << a.x << "," << a.y << " -> " << b.x << "," << b.y;
     }
 }
 
@@ -361,7 +368,8 @@ TEST(Ausgabe, ClippedLineAcrossTwoBillionPixels)
     plat::Bitmap b(50, 4);
     ZeichneLinie(b, {-2000000000LL, 0}, {2000000000LL, 1}, plat::clBlack);
     EXPECT_EQ(Anzahl(b, plat::clBlack), 50);
-    for (int x = 0; x < 50; ++x) EXPECT_EQ(Farbe(b, x, 1), plat::clBlack);
+    for (int x = 0; x < 50; ++x)
+        EXPECT_EQ(Farbe(b, x, 1), plat::clBlack);
     // Backwards from (2e9 + 5, 3) to (-2e9 + 5, 2): the step comes at x = 5.
     plat::Bitmap c(50, 4);
     ZeichneLinie(c, {2000000005LL, 3}, {-1999999995LL, 2}, plat::clBlack);
@@ -375,7 +383,7 @@ TEST(Ausgabe, ClippedLineAcrossTwoBillionPixels)
     plat::Bitmap d(8, 6);
     ZeichneLinie(d, {3, -3000000000LL}, {4, 3000000000LL}, plat::clBlack);
     EXPECT_EQ(Anzahl(d, plat::clBlack), 6);
-    EXPECT_EQ(Farbe(d, 4, 0), plat::clBlack);  // offset 1 from n = 3e9, that is y = 0
+    EXPECT_EQ(Farbe(d, 4, 0), plat::clBlack); // offset 1 from n = 3e9, that is y = 0
     EXPECT_EQ(Farbe(d, 4, 5), plat::clBlack);
 }
 
@@ -397,7 +405,8 @@ struct Strahlszene : Szene {
     {
         int best = 0;
         for (int k = 0; k < Schar->Anzahl(); ++k)
-            if (Schar->Teilchen(k).Ablenkwinkel() > Schar->Teilchen(best).Ablenkwinkel()) best = k;
+            if (Schar->Teilchen(k).Ablenkwinkel() > Schar->Teilchen(best).Ablenkwinkel())
+                best = k;
         const TBahn& b = Schar->Teilchen(best).Bahn();
         return b[b.size() / 2].Start;
     }
@@ -413,7 +422,7 @@ void Vergleiche(Strahlszene& s, bool MitBahnen, const std::string& Fall)
     EXPECT_TRUE(Gleich(schnell, s.Bild));
 }
 
-}  // namespace
+} // namespace
 
 TEST(Ausgabe, FastPathsGiveTheSameBitmapAtEveryZoomLevel)
 {
@@ -493,12 +502,14 @@ TEST(Ausgabe, Gallery)
     Strahlszene s(Gold, 20, 40, 200, 4, false);
     TPunkt A = s.Gitter->Gitteratome()[0];
     for (const TPunkt& P : s.Gitter->Gitteratome())
-        if (Betrag(Differenzvektor(P, Punkt(0, 0))) < Betrag(Differenzvektor(A, Punkt(0, 0)))) A = P;
+        if (Betrag(Differenzvektor(P, Punkt(0, 0))) < Betrag(Differenzvektor(A, Punkt(0, 0))))
+            A = P;
     int bisher = 0;
     for (int schritt : {0, 12, 53, 56, 70, 76, 79, 85, 100, 114, 120, 126}) {
         s.Zoome(schritt - bisher);
         bisher = schritt;
-        if (schritt >= 85) s.Ausgabe.Zentriere(A);
+        if (schritt >= 85)
+            s.Ausgabe.Zentriere(A);
         s.Ausgabe.Zeichne(true, true);
         char name[64];
         std::snprintf(name, sizeof name, "/foilscatter-scene-step%03d.png", schritt);

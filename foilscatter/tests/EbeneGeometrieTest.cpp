@@ -9,12 +9,17 @@ bool Gleich(TPunkt a, TPunkt b) { return a.x == b.x && a.y == b.y; }
 TEST(EbeneGeometrie, RechteckRaenderGehoerenDazu)
 {
     const TRechteck R = Rechteck(0.0L, 0.0L, 2.0L, 1.0L);
-    struct Fall { TPunkt P; bool drin; };
-    const Fall faelle[] = {{Punkt(0, 0), true},   {Punkt(2, 1), true},  {Punkt(1, 0), true},
-                           {Punkt(2, 0.5L), true}, {Punkt(1, 0.5L), true}, {Punkt(2.0000001L, 0.5L), false},
+    struct Fall {
+        TPunkt P;
+        bool drin;
+    };
+    const Fall faelle[] = {{Punkt(0, 0), true},       {Punkt(2, 1), true},
+                           {Punkt(1, 0), true},       {Punkt(2, 0.5L), true},
+                           {Punkt(1, 0.5L), true},    {Punkt(2.0000001L, 0.5L), false},
                            {Punkt(1, -1e-30L), false}};
-    for (const Fall& f : faelle) EXPECT_EQ(PunktInRechteck(f.P, R), f.drin) << f.P.x << "," << f.P.y;
-    EXPECT_TRUE(RechteckeUeberlappen(R, Rechteck(2.0L, 0.0L, 3.0L, 1.0L)));  // shared edge
+    for (const Fall& f : faelle)
+        EXPECT_EQ(PunktInRechteck(f.P, R), f.drin) << f.P.x << "," << f.P.y;
+    EXPECT_TRUE(RechteckeUeberlappen(R, Rechteck(2.0L, 0.0L, 3.0L, 1.0L))); // shared edge
     EXPECT_FALSE(RechteckeUeberlappen(R, Rechteck(2.1L, 0.0L, 3.0L, 1.0L)));
     const TRechteck S = Schnittrechteck(R, Rechteck(1.0L, -1.0L, 5.0L, 0.5L));
     EXPECT_TRUE(Gleich(S.P1, Punkt(1, 0)) && Gleich(S.P2, Punkt(2, 0.5L)));
@@ -44,7 +49,7 @@ TEST(EbeneGeometrie, PunktAufStrecke)
     EXPECT_TRUE(PunktAufStrecke(S.P1, S));
     EXPECT_TRUE(PunktAufStrecke(S.P2, S));
     EXPECT_TRUE(PunktAufStrecke(Punkt(2, 1.5L), S));
-    EXPECT_FALSE(PunktAufStrecke(Punkt(3.2L, 2.1L), S));  // on the line, beyond P2
+    EXPECT_FALSE(PunktAufStrecke(Punkt(3.2L, 2.1L), S)); // on the line, beyond P2
     const TStrecke senkrecht = Strecke(0, 0, 0, 4);
     EXPECT_TRUE(PunktAufStrecke(Punkt(0, 4), senkrecht));
     EXPECT_FALSE(PunktAufStrecke(Punkt(0, 4.5L), senkrecht));
@@ -53,16 +58,20 @@ TEST(EbeneGeometrie, PunktAufStrecke)
 TEST(EbeneGeometrie, GeradenUndSchnittpunkt)
 {
     EXPECT_FALSE(GeradenSchneidenSich(Gerade(Punkt(0, 0), Vektor(1, 0)), Gerade(Punkt(0, 1), Vektor(2, 0))));
-    EXPECT_TRUE(GeradenSchneidenSich(Gerade(Punkt(0, 0), Vektor(1, 0)), Gerade(Punkt(0, 1), Vektor(1, 1e-30L))));
+    EXPECT_TRUE(
+        GeradenSchneidenSich(Gerade(Punkt(0, 0), Vektor(1, 0)), Gerade(Punkt(0, 1), Vektor(1, 1e-30L))));
     EXPECT_FALSE(GeradenSchneidenSich(Gerade(Punkt(0, 0), Vektor(1, 0)), Gerade(Punkt(0, 1), Vektor(0, 0))));
     // y = x and x + y = 4 meet at (2, 2).
-    EXPECT_TRUE(Gleich(Schnittpunkt(Gerade(Punkt(0, 0), Punkt(1, 1)), Gerade(Punkt(4, 0), Vektor(-1, 1))), Punkt(2, 2)));
+    EXPECT_TRUE(Gleich(Schnittpunkt(Gerade(Punkt(0, 0), Punkt(1, 1)), Gerade(Punkt(4, 0), Vektor(-1, 1))),
+                       Punkt(2, 2)));
     EXPECT_TRUE(StreckeSchneidetGerade(Strecke(2, -1, 2, 1), Gerade(Punkt(0, 0), Vektor(1, 0))));
     EXPECT_FALSE(StreckeSchneidetGerade(Strecke(2, 1, 2, 3), Gerade(Punkt(0, 0), Vektor(1, 0))));
-    EXPECT_FALSE(StreckeSchneidetGerade(Strecke(1, 0, 3, 0), Gerade(Punkt(0, 0), Vektor(1, 0))));  // lies on it
+    EXPECT_FALSE(
+        StreckeSchneidetGerade(Strecke(1, 0, 3, 0), Gerade(Punkt(0, 0), Vektor(1, 0)))); // lies on it
     EXPECT_TRUE(StreckenSchneidenSich(Strecke(0, 0, 2, 2), Strecke(0, 2, 2, 0)));
-    EXPECT_FALSE(StreckenSchneidenSich(Strecke(0, 0, 2, 0), Strecke(1, 0, 3, 0)));  // collinear overlap
-    EXPECT_NEAR(static_cast<double>(AbstandPunktGerade(Punkt(0, 5), Gerade(Punkt(0, 0), Vektor(3, 4)))), 3.0, 1e-15);
+    EXPECT_FALSE(StreckenSchneidenSich(Strecke(0, 0, 2, 0), Strecke(1, 0, 3, 0))); // collinear overlap
+    EXPECT_NEAR(static_cast<double>(AbstandPunktGerade(Punkt(0, 5), Gerade(Punkt(0, 0), Vektor(3, 4)))), 3.0,
+                1e-15);
     EXPECT_EQ(Betrag(Vektor(3, 4)), 5.0L);
     EXPECT_EQ(Skalarprodukt(Vektor(1, 2), Vektor(3, 4)), 11.0L);
     const TVektor o = Orthogonalvektor(Vektor(1, 2));
@@ -72,7 +81,7 @@ TEST(EbeneGeometrie, GeradenUndSchnittpunkt)
 TEST(EbeneGeometrie, GeradeUndRechteck)
 {
     const TRechteck R = Rechteck(0, 0, 4, 2);
-    EXPECT_FALSE(GeradeSchneidetRechteck(Gerade(Punkt(-1, 0), Vektor(1, 0)), R));  // along an edge
+    EXPECT_FALSE(GeradeSchneidetRechteck(Gerade(Punkt(-1, 0), Vektor(1, 0)), R)); // along an edge
     EXPECT_FALSE(GeradeSchneidetRechteck(Gerade(Punkt(4, 5), Vektor(0, 1)), R));
     EXPECT_TRUE(GeradeSchneidetRechteck(Gerade(Punkt(0, 1), Vektor(1, 0)), R));
     EXPECT_FALSE(GeradeSchneidetRechteck(Gerade(Punkt(0, 3), Vektor(1, 0)), R));
@@ -90,7 +99,7 @@ TEST(EbeneGeometrie, GeradeUndRechteck)
     EXPECT_TRUE(Gleich(Austrittspunkt(Strahl(Punkt(3, 1), Vektor(-1, 0)), R), Punkt(0, 1)));
     EXPECT_TRUE(Gleich(Austrittspunkt(Strahl(Punkt(3, 1), Vektor(1, 0)), R), Punkt(4, 1)));
     EXPECT_TRUE(Gleich(Austrittspunkt(Strahl(Punkt(1, 0), Vektor(0, 1)), R), Punkt(1, 2)));
-    EXPECT_TRUE(StreckeSchneidetRechteck(Strecke(1, 1, 2, 1), R));  // inside
+    EXPECT_TRUE(StreckeSchneidetRechteck(Strecke(1, 1, 2, 1), R)); // inside
     EXPECT_TRUE(StreckeSchneidetRechteck(Strecke(-1, 1, 1, 1), R));
     EXPECT_FALSE(StreckeSchneidetRechteck(Strecke(-1, 3, 5, 3), R));
 }
@@ -105,9 +114,9 @@ TEST(EbeneGeometrie, KreisSchnitte)
     const TStrecke quer = SchnittpunkteGeradeKreis(Gerade(Punkt(-5, 0), Vektor(2, 0)), K);
     EXPECT_TRUE(Gleich(quer.P1, Punkt(1, 0)) && Gleich(quer.P2, Punkt(-1, 0)));
 
-    EXPECT_FALSE(StrahlTrifftKreis(Strahl(Punkt(5, 0), Vektor(1, 0)), K));   // behind
-    EXPECT_FALSE(StrahlTrifftKreis(Strahl(Punkt(-5, 1), Vektor(1, 0)), K));  // tangent
-    EXPECT_TRUE(StrahlTrifftKreis(Strahl(Punkt(0.5L, 0), Vektor(1, 0)), K));  // starts inside
+    EXPECT_FALSE(StrahlTrifftKreis(Strahl(Punkt(5, 0), Vektor(1, 0)), K)); // behind
+    EXPECT_FALSE(StrahlTrifftKreis(Strahl(Punkt(-5, 1), Vektor(1, 0)), K)); // tangent
+    EXPECT_TRUE(StrahlTrifftKreis(Strahl(Punkt(0.5L, 0), Vektor(1, 0)), K)); // starts inside
     EXPECT_TRUE(StrahlTrifftKreis(Strahl(Punkt(-5, 0.5L), Vektor(1, 0)), K));
     // Entry point, not exit point; a ray starting inside gets the forward point only.
     EXPECT_TRUE(Gleich(Auftreffpunkt(Strahl(Punkt(-5, 0), Vektor(1, 0)), K), Punkt(-1, 0)));
@@ -124,7 +133,8 @@ TEST(EbeneGeometrie, Parallelenschar)
     Erzeuge(F, Punkt(0, 0), Vektor(1, 0), Vektor(0, 1), Rechteck(0, 0.5L, 10, 3.5L));
     ASSERT_EQ(AnzahlGeraden(F), 4);
     const Extended erwartet[] = {0, 1, 2, 3};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(GeradeNr(F, i).Punkt.y, erwartet[i]);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(GeradeNr(F, i).Punkt.y, erwartet[i]);
     // Start in the middle: the positive side first, then the negative side.
     Erzeuge(F, Punkt(0, 2), Vektor(1, 0), Vektor(0, 1), Rechteck(0, 0.5L, 10, 3.5L));
     ASSERT_EQ(AnzahlGeraden(F), 3);

@@ -17,7 +17,8 @@ using testhilfen::GleicheBahn;
 
 ::testing::AssertionResult GleichePunkte(const std::vector<TPunkt>& a, const std::vector<TPunkt>& b)
 {
-    if (a.size() != b.size()) return ::testing::AssertionFailure() << a.size() << " and " << b.size() << " points";
+    if (a.size() != b.size())
+        return ::testing::AssertionFailure() << a.size() << " and " << b.size() << " points";
     for (std::size_t i = 0; i < a.size(); ++i)
         if (!Bitgleich(a[i].x, b[i].x) || !Bitgleich(a[i].y, b[i].y))
             return ::testing::AssertionFailure() << "point " << i << " differs";
@@ -57,7 +58,9 @@ void VergleicheScharen(const TAlphateilchenSchar& a, const TAlphateilchenSchar& 
 
 TEST(Gleichheit, GitterMitZellenWieMitVollsuche)
 {
-    struct Fall { int B, H; };
+    struct Fall {
+        int B, H;
+    };
     for (const TElement& e : Elementtabelle)
         for (const int winkel : {0, 7, 11, 29})
             for (const Fall f : {Fall{20, 40}, Fall{10, 200}}) {
@@ -84,24 +87,32 @@ TEST(Gleichheit, BahnenAllerElementeWinkelUndEnergien)
             const TRechteck& B = G->Gitterbereich();
             const Extended zeile = G->Gitteratome()[G->Gitteratome().size() / 2].y;
             for (int E = 1; E <= 6; ++E) {
-                SCOPED_TRACE(std::string(e.Elementname) + " angle " + std::to_string(winkel) + " E " + std::to_string(E));
+                SCOPED_TRACE(std::string(e.Elementname) + " angle " + std::to_string(winkel) + " E " +
+                             std::to_string(E));
                 const bool zufaellig = (E + winkel) % 2 == 1;
                 const std::uint64_t saat = 1000u + static_cast<std::uint64_t>(E * 31 + winkel);
                 const Extended rho = Minimalabstand(G->Ordnungszahl(), E);
                 const Extended R = StandardRadiusfaktor * rho;
-                struct Bereich { Extended von, bis; };
+                struct Bereich {
+                    Extended von, bis;
+                };
                 int gestreut = 0;
-                for (const Bereich y : {Bereich{B.P1.y + 5e-19L, B.P2.y - 5e-19L}, Bereich{zeile - 4 * R, zeile + 4 * R}}) {
+                for (const Bereich y :
+                     {Bereich{B.P1.y + 5e-19L, B.P2.y - 5e-19L}, Bereich{zeile - 4 * R, zeile + 4 * R}}) {
                     const auto schar = [&](const TScharOptionen& o) {
-                        return TAlphateilchenSchar(TStrahlangaben{40, B.P1.x + 5e-19L, y.von, y.bis, zufaellig, static_cast<Extended>(E)}, B, *G,
-                                                   TSchrittweiten{StandardRadiusfaktor, StandardSchrittAussen * rho,
+                        return TAlphateilchenSchar(TStrahlangaben{40, B.P1.x + 5e-19L, y.von, y.bis,
+                                                                  zufaellig, static_cast<Extended>(E)},
+                                                   B, *G,
+                                                   TSchrittweiten{StandardRadiusfaktor,
+                                                                  StandardSchrittAussen * rho,
                                                                   StandardSchrittInnen * rho},
                                                    o);
                     };
                     const TAlphateilchenSchar a = schar(Geradeaus(saat));
                     const TAlphateilchenSchar b = schar(Schnell(saat, 3));
                     VergleicheScharen(a, b);
-                    for (int k = 0; k < a.Anzahl(); ++k) gestreut += a.Teilchen(k).Bahn().size() > 1;
+                    for (int k = 0; k < a.Anzahl(); ++k)
+                        gestreut += a.Teilchen(k).Bahn().size() > 1;
                 }
                 EXPECT_GE(gestreut, 5);
             }
@@ -164,8 +175,10 @@ TEST(Gleichheit, ZentralerStossImGitter)
     TBahnoptionen voll;
     voll.Vollsuche = true;
     const TPunkt start = Punkt(G->Gitterbereich().P1.x + 5e-19L, ziel.y);
-    const TEinAlphateilchen a(start, Vektor(1, 0), 3, G->Gitterbereich(), *G, TSchrittweiten{50, 5 * rho, 0.05L * rho}, voll);
-    const TEinAlphateilchen b(start, Vektor(1, 0), 3, G->Gitterbereich(), *G, TSchrittweiten{50, 5 * rho, 0.05L * rho});
+    const TEinAlphateilchen a(start, Vektor(1, 0), 3, G->Gitterbereich(), *G,
+                              TSchrittweiten{50, 5 * rho, 0.05L * rho}, voll);
+    const TEinAlphateilchen b(start, Vektor(1, 0), 3, G->Gitterbereich(), *G,
+                              TSchrittweiten{50, 5 * rho, 0.05L * rho});
     EXPECT_EQ(a.Ablenkwinkel(), 180);
     EXPECT_TRUE(GleicheBahn(a, b));
 }
@@ -181,30 +194,39 @@ TEST(Gleichheit, GleichWeiteKreiseWaehltErstesAtom)
     const Extended rho = Minimalabstand(e.Ordnungszahl, 4);
     const Extended h = 10 * rho;
     const TPunkt oben = Punkt(0, -h), unten = Punkt(0, h);
-    struct Fall { Extended halbeHoehe; bool getrennt; };
+    struct Fall {
+        Extended halbeHoehe;
+        bool getrennt;
+    };
     for (const Fall f : {Fall{1.3e-10L, false}, Fall{2 * e.Atomradius, true}})
         for (const bool obenZuerst : {true, false}) {
-            SCOPED_TRACE(std::string(f.getrennt ? "two cells" : "one cell") + (obenZuerst ? ", upper first" : ", lower first"));
+            SCOPED_TRACE(std::string(f.getrennt ? "two cells" : "one cell") +
+                         (obenZuerst ? ", upper first" : ", lower first"));
             const TRechteck bereich = Rechteck(-1.3e-10L, -f.halbeHoehe, 1.3e-10L, f.halbeHoehe);
             const TPunkt start = Punkt(bereich.P1.x + 5e-19L, 0);
             const TStrahl strahl = Strahl(start, Vektor(1, 0));
             ASSERT_TRUE(Bitgleich(Abstand(Auftreffpunkt(strahl, Kreis(oben, 50 * rho)), start),
                                   Abstand(Auftreffpunkt(strahl, Kreis(unten, 50 * rho)), start)));
-            std::vector<TPunkt> atome = obenZuerst ? std::vector<TPunkt>{oben, unten} : std::vector<TPunkt>{unten, oben};
-            const TAtomgitter G(e.Elementname, e.Ordnungszahl, e.Atommasse, e.Atomradius, Kernradius(e.Atommasse),
-                                bereich, atome);
+            std::vector<TPunkt> atome =
+                obenZuerst ? std::vector<TPunkt>{oben, unten} : std::vector<TPunkt>{unten, oben};
+            const TAtomgitter G(e.Elementname, e.Ordnungszahl, e.Atommasse, e.Atomradius,
+                                Kernradius(e.Atommasse), bereich, atome);
             std::vector<int> besucht;
             G.Raster().FuerAtomeLaengsStrahl(start, Vektor(1, 0), 50 * rho,
                                              [&](int i, double, double) { besucht.push_back(i); });
             const int obenIndex = obenZuerst ? 0 : 1;
-            ASSERT_EQ(besucht, (f.getrennt ? std::vector<int>{obenIndex, 1 - obenIndex} : std::vector<int>{0, 1}));
+            ASSERT_EQ(besucht,
+                      (f.getrennt ? std::vector<int>{obenIndex, 1 - obenIndex} : std::vector<int>{0, 1}));
             TBahnoptionen voll;
             voll.Vollsuche = true;
-            const TEinAlphateilchen a(start, Vektor(1, 0), 4, bereich, G, TSchrittweiten{50, 5 * rho, 0.05L * rho}, voll);
-            const TEinAlphateilchen b(start, Vektor(1, 0), 4, bereich, G, TSchrittweiten{50, 5 * rho, 0.05L * rho});
+            const TEinAlphateilchen a(start, Vektor(1, 0), 4, bereich, G,
+                                      TSchrittweiten{50, 5 * rho, 0.05L * rho}, voll);
+            const TEinAlphateilchen b(start, Vektor(1, 0), 4, bereich, G,
+                                      TSchrittweiten{50, 5 * rho, 0.05L * rho});
             // The first crossing bends the path away from the chosen nucleus.
             std::size_t k = 0;
-            while (a.Bahn()[k].Geschwindigkeit.y == 0.0L) ++k;
+            while (a.Bahn()[k].Geschwindigkeit.y == 0.0L)
+                ++k;
             EXPECT_EQ(a.Bahn()[k].Geschwindigkeit.y > 0, obenZuerst);
             EXPECT_TRUE(GleicheBahn(a, b));
         }
@@ -220,8 +242,8 @@ TEST(Schrittschutz, BeendetJedeBahnUndAendertSonstNichts)
 {
     const auto G = ErzeugeGitter(Elementtabelle[0], 100, 100, 11);
     const TRechteck& B = G->Gitterbereich();
-    const std::vector<TPunkt> start = TAlphateilchenSchar::Startpunkte(
-        200000, B.P1.x + 5e-19L, B.P1.y + 5e-19L, B.P2.y - 5e-19L, false, 0);
+    const std::vector<TPunkt> start =
+        TAlphateilchenSchar::Startpunkte(200000, B.P1.x + 5e-19L, B.P1.y + 5e-19L, B.P2.y - 5e-19L, false, 0);
     const Extended rho = Minimalabstand(79, 1);
     TBahnoptionen ohne;
     ohne.Schrittschutz = false;
@@ -233,14 +255,17 @@ TEST(Schrittschutz, BeendetJedeBahnUndAendertSonstNichts)
         EXPECT_GT(mit.Schutzeingriffe(), 0) << k;
         EXPECT_FALSE(mit.Abgebrochen()) << k;
         EXPECT_LT(mit.Bahn().size(), 5000u) << k;
-        const TEinAlphateilchen roh(P, Vektor(1, 0), 1, B, *G, TSchrittweiten{50, 5 * rho, 0.05L * rho}, ohne);
+        const TEinAlphateilchen roh(P, Vektor(1, 0), 1, B, *G, TSchrittweiten{50, 5 * rho, 0.05L * rho},
+                                    ohne);
         haengen += roh.Abgebrochen();
         // Neighbours that never come that close are untouched by the floor.
         for (int n = k - 20; n <= k + 20; n += 4) {
             const TPunkt Q = start[static_cast<std::size_t>(n)];
             const TEinAlphateilchen a(Q, Vektor(1, 0), 1, B, *G, TSchrittweiten{50, 5 * rho, 0.05L * rho});
-            if (a.Schutzeingriffe() > 0) continue;
-            const TEinAlphateilchen b(Q, Vektor(1, 0), 1, B, *G, TSchrittweiten{50, 5 * rho, 0.05L * rho}, ohne);
+            if (a.Schutzeingriffe() > 0)
+                continue;
+            const TEinAlphateilchen b(Q, Vektor(1, 0), 1, B, *G, TSchrittweiten{50, 5 * rho, 0.05L * rho},
+                                      ohne);
             ASSERT_TRUE(GleicheBahn(a, b)) << n;
         }
     }
@@ -258,7 +283,8 @@ TEST(Schrittschutz, VolleSchar1MeV)
     std::size_t laengste = 0;
     for (int k = 0; k < S->Anzahl(); ++k) {
         ASSERT_FALSE(S->Teilchen(k).Abgebrochen()) << k;
-        if (S->Teilchen(k).Schutzeingriffe() > 0) geschuetzt.push_back(k);
+        if (S->Teilchen(k).Schutzeingriffe() > 0)
+            geschuetzt.push_back(k);
         laengste = std::max(laengste, S->Teilchen(k).Bahn().size());
     }
     EXPECT_EQ(geschuetzt, std::vector<int>(std::begin(Geschuetzt1MeV), std::end(Geschuetzt1MeV)));

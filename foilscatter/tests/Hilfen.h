@@ -18,7 +18,8 @@ inline bool Bitgleich(Extended a, Extended b) { return std::memcmp(&a, &b, 10) =
 inline ::testing::AssertionResult GleicheBahn(const TEinAlphateilchen& a, const TEinAlphateilchen& b)
 {
     if (a.Bahn().size() != b.Bahn().size())
-        return ::testing::AssertionFailure() << "step counts " << a.Bahn().size() << " and " << b.Bahn().size();
+        return ::testing::AssertionFailure()
+               << "step counts " << a.Bahn().size() << " and " << b.Bahn().size();
     for (std::size_t i = 0; i < a.Bahn().size(); ++i) {
         const TBahnschritt s = a.Bahn()[i], t = b.Bahn()[i];
         if (!Bitgleich(s.Start.x, t.Start.x) || !Bitgleich(s.Start.y, t.Start.y) ||

@@ -30,7 +30,8 @@ TWinkelhaeufigkeiten Zaehlung(int Anzahl, std::initializer_list<std::pair<int, i
         summe += n;
     }
     for (int winkel = 60; summe < Anzahl; ++winkel) {
-        if (winkel > 180) throw std::logic_error("too many particles for the angles");
+        if (winkel > 180)
+            throw std::logic_error("too many particles for the angles");
         const int n = std::min(Fuellung, Anzahl - summe);
         h.Haeufigkeit[static_cast<std::size_t>(winkel)] += n;
         summe += n;
@@ -41,21 +42,24 @@ TWinkelhaeufigkeiten Zaehlung(int Anzahl, std::initializer_list<std::pair<int, i
 std::vector<int> Zeilen(const TWinkelverteilung::TSkala& s)
 {
     std::vector<int> y;
-    for (const auto& strich : s.Striche) y.push_back(strich.y);
+    for (const auto& strich : s.Striche)
+        y.push_back(strich.y);
     return y;
 }
 
 std::vector<std::string> Texte(const TWinkelverteilung::TSkala& s)
 {
     std::vector<std::string> t;
-    for (const auto& strich : s.Striche) t.push_back(strich.Text);
+    for (const auto& strich : s.Striche)
+        t.push_back(strich.Text);
     return t;
 }
 
 int ObenVon(const TWinkelverteilung::TSkala& s, int Winkel)
 {
     for (const auto& w : s.Werte)
-        if (w.Winkel == Winkel) return w.Oben;
+        if (w.Winkel == Winkel)
+            return w.Oben;
     return -1;
 }
 
@@ -67,7 +71,7 @@ void Speichere(const plat::Bitmap& b, const std::string& name)
     EXPECT_TRUE(b.SavePng(std::string(GALLERY_DIR) + "/foilscatter-angles-" + name + ".png"));
 }
 
-}  // namespace
+} // namespace
 
 TEST(Winkelverteilung, BitmapGeometry)
 {
@@ -89,7 +93,7 @@ struct LinearerFall {
     std::vector<std::string> Texte;
 };
 
-class AbsolutLinear : public ::testing::TestWithParam<LinearerFall> {};
+class AbsolutLinear : public ::testing::TestWithParam<LinearerFall> { };
 
 TEST_P(AbsolutLinear, ScaleEndsAtTheNextStepAboveTheLargestCount)
 {
@@ -101,21 +105,21 @@ TEST_P(AbsolutLinear, ScaleEndsAtTheNextStepAboveTheLargestCount)
     EXPECT_EQ(s.Textmitte, 27);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, AbsolutLinear,
-    ::testing::Values(
-        // 0..400 in 100s: four intervals of 62.5 px, cut to whole pixels
-        LinearerFall{347, {277, 215, 152, 90, 27}, {"0", "100", "200", "300", "400"}},
-        // leading digit 9: next decade, ten steps of 25 px
-        LinearerFall{950,
-                     {277, 252, 227, 202, 177, 152, 127, 102, 77, 52, 27},
-                     {"0", "100", "200", "300", "400", "500", "600", "700", "800", "900", "1000"}},
-        LinearerFall{9,
-                     {277, 252, 227, 202, 177, 152, 127, 102, 77, 52, 27},
-                     {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
-        LinearerFall{1, {277, 152, 27}, {"0", "1", "2"}},
-        // 0..30 in 10s: 83.33 px a step
-        LinearerFall{25, {277, 194, 111, 27}, {"0", "10", "20", "30"}}));
+INSTANTIATE_TEST_SUITE_P(Faelle, AbsolutLinear,
+                         ::testing::Values(
+                             // 0..400 in 100s: four intervals of 62.5 px, cut to whole pixels
+                             LinearerFall{347, {277, 215, 152, 90, 27}, {"0", "100", "200", "300", "400"}},
+                             // leading digit 9: next decade, ten steps of 25 px
+                             LinearerFall{950,
+                                          {277, 252, 227, 202, 177, 152, 127, 102, 77, 52, 27},
+                                          {"0", "100", "200", "300", "400", "500", "600", "700", "800", "900",
+                                           "1000"}},
+                             LinearerFall{9,
+                                          {277, 252, 227, 202, 177, 152, 127, 102, 77, 52, 27},
+                                          {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
+                             LinearerFall{1, {277, 152, 27}, {"0", "1", "2"}},
+                             // 0..30 in 10s: 83.33 px a step
+                             LinearerFall{25, {277, 194, 111, 27}, {"0", "10", "20", "30"}}));
 
 TEST(Winkelverteilung, CountsLinearColumnHeights)
 {
@@ -123,11 +127,11 @@ TEST(Winkelverteilung, CountsLinearColumnHeights)
     const TWinkelverteilung v(Zaehlung(500, {{0, 347}, {1, 100}, {5, 1}, {10, 0}}), 2, 250);
     const auto s = v.Skala(true, false);
     ASSERT_EQ(s.Werte.size(), 181u);
-    EXPECT_EQ(ObenVon(s, 0), 277 - 217);  // 216.875 -> 216, + 1
-    EXPECT_EQ(ObenVon(s, 1), 277 - 63);   // 62.5 -> 62, + 1
-    EXPECT_EQ(ObenVon(s, 5), 276);        // 0.625 -> 0, + 1
+    EXPECT_EQ(ObenVon(s, 0), 277 - 217); // 216.875 -> 216, + 1
+    EXPECT_EQ(ObenVon(s, 1), 277 - 63); // 62.5 -> 62, + 1
+    EXPECT_EQ(ObenVon(s, 5), 276); // 0.625 -> 0, + 1
     EXPECT_EQ(ObenVon(s, 10), 276);
-    EXPECT_EQ(ObenVon(s, 60), 277 - 33);  // 52 -> 32.5 -> 32, + 1
+    EXPECT_EQ(ObenVon(s, 60), 277 - 33); // 52 -> 32.5 -> 32, + 1
 }
 
 TEST(Winkelverteilung, SharesLinearScales)
@@ -138,18 +142,18 @@ TEST(Winkelverteilung, SharesLinearScales)
     EXPECT_EQ(Zeilen(s), (std::vector<int>{277, 252, 227, 202, 177, 152, 127, 102, 77, 52, 27}));
     EXPECT_EQ(s.Striche.front().Text, "0%");
     EXPECT_EQ(s.Striche.back().Text, "100%");
-    EXPECT_EQ(ObenVon(s, 0), 277 - 251);  // 100 % * 2.5 px + 1
-    EXPECT_EQ(ObenVon(s, 1), 276);        // empty: 1 px
+    EXPECT_EQ(ObenVon(s, 0), 277 - 251); // 100 % * 2.5 px + 1
+    EXPECT_EQ(ObenVon(s, 1), 276); // empty: 1 px
     EXPECT_EQ(s.Textmitte, 27);
 
     // Largest share 1.5 %: scale 0.00 % to 2.00 % in quarters, 31.25 px each.
     const TWinkelverteilung klein(Zaehlung(200, {{0, 3}, {2, 1}}, 2), 2, 250);
     s = klein.Skala(false, false);
     EXPECT_EQ(Zeilen(s), (std::vector<int>{277, 246, 215, 184, 152, 121, 90, 59, 27}));
-    EXPECT_EQ(Texte(s), (std::vector<std::string>{"0.00%", "0.25%", "0.50%", "0.75%", "1.00%",
-                                                  "1.25%", "1.50%", "1.75%", "2.00%"}));
-    EXPECT_EQ(ObenVon(s, 0), 277 - 188);  // 1.5 % * 125 px = 187.5 -> 187, + 1
-    EXPECT_EQ(ObenVon(s, 2), 277 - 63);   // 0.5 % -> 62.5 -> 62, + 1
+    EXPECT_EQ(Texte(s), (std::vector<std::string>{"0.00%", "0.25%", "0.50%", "0.75%", "1.00%", "1.25%",
+                                                  "1.50%", "1.75%", "2.00%"}));
+    EXPECT_EQ(ObenVon(s, 0), 277 - 188); // 1.5 % * 125 px = 187.5 -> 187, + 1
+    EXPECT_EQ(ObenVon(s, 2), 277 - 63); // 0.5 % -> 62.5 -> 62, + 1
 }
 
 TEST(Winkelverteilung, SharesLinearStepTable)
@@ -161,8 +165,7 @@ TEST(Winkelverteilung, SharesLinearStepTable)
     };
     const std::vector<Fall> faelle{
         {3, {"0.0%", "0.5%", "1.0%", "1.5%", "2.0%", "2.5%", "3.0%"}},
-        {5, {"0.0%", "0.5%", "1.0%", "1.5%", "2.0%", "2.5%", "3.0%", "3.5%", "4.0%", "4.5%",
-             "5.0%"}},
+        {5, {"0.0%", "0.5%", "1.0%", "1.5%", "2.0%", "2.5%", "3.0%", "3.5%", "4.0%", "4.5%", "5.0%"}},
         {7, {"0%", "1%", "2%", "3%", "4%", "5%", "6%", "7%"}},
         {13, {"0%", "2%", "4%", "6%", "8%", "10%", "12%", "14%"}},
         {21, {"0%", "5%", "10%", "15%", "20%", "25%"}},
@@ -198,13 +201,13 @@ TEST(Winkelverteilung, SharesLogarithmicDecades)
         EXPECT_EQ(Zeilen(s), f.y);
         EXPECT_EQ(Texte(s), f.Texte);
         EXPECT_EQ(s.Textmitte, 25);
-        EXPECT_EQ(ObenVon(s, 0), 27);  // a share of 1 reaches the top
+        EXPECT_EQ(ObenVon(s, 0), 27); // a share of 1 reaches the top
     }
     const TWinkelverteilung v(Zaehlung(1000, {{3, 10}, {4, 100}, {5, 0}}), 2, 250);
     const auto s = v.Skala(false, true);
-    EXPECT_EQ(ObenVon(s, 3), 27 + 166);  // two decades down
+    EXPECT_EQ(ObenVon(s, 3), 27 + 166); // two decades down
     EXPECT_EQ(ObenVon(s, 4), 27 + 83);
-    EXPECT_FALSE(HatWert(s, 5));  // no particles, nothing drawn
+    EXPECT_FALSE(HatWert(s, 5)); // no particles, nothing drawn
 }
 
 TEST(Winkelverteilung, CountsLogarithmicDecades)
@@ -231,19 +234,16 @@ TEST(Winkelverteilung, CountsLogarithmicDecades)
     const TWinkelverteilung v(Zaehlung(500, {{3, 100}, {4, 1}, {5, 0}, {6, 10}}), 2, 250);
     const auto s = v.Skala(true, true);
     EXPECT_EQ(ObenVon(s, 3), 277 - 166);
-    EXPECT_EQ(ObenVon(s, 4), 277);  // a count of 1 has height 0
+    EXPECT_EQ(ObenVon(s, 4), 277); // a count of 1 has height 0
     EXPECT_EQ(ObenVon(s, 6), 277 - 83);
     EXPECT_FALSE(HatWert(s, 5));
 }
 
 namespace {
 
-bool IstRot(const plat::Bitmap& b, int x, int y)
-{
-    return plat::Color::FromRgb32(b.ScanLine(y)[x]) == Rot;
-}
+bool IstRot(const plat::Bitmap& b, int x, int y) { return plat::Color::FromRgb32(b.ScanLine(y)[x]) == Rot; }
 
-}  // namespace
+} // namespace
 
 TEST(Winkelverteilung, ColumnsAndDotsInThePicture)
 {
@@ -257,8 +257,8 @@ TEST(Winkelverteilung, ColumnsAndDotsInThePicture)
     // angle 1: x 52..53 from row 214
     EXPECT_TRUE(IstRot(b, 53, 214));
     EXPECT_FALSE(IstRot(b, 53, 213));
-    EXPECT_FALSE(IstRot(b, 54, 214));  // angle 2 is 1 px high
-    EXPECT_TRUE(IstRot(b, 71, 276));   // an empty angle: one row
+    EXPECT_FALSE(IstRot(b, 54, 214)); // angle 2 is 1 px high
+    EXPECT_TRUE(IstRot(b, 71, 276)); // an empty angle: one row
     EXPECT_FALSE(IstRot(b, 71, 275));
     // the white background with its frame, left edge black
     EXPECT_EQ(plat::Color::FromRgb32(b.ScanLine(150)[0]), plat::clBlack);
@@ -268,7 +268,8 @@ TEST(Winkelverteilung, ColumnsAndDotsInThePicture)
     // dots: a 4 x 4 box about (x, top); the column below is gone
     int rot = 0;
     for (int y = 58; y <= 61; ++y)
-        for (int x = 48; x <= 51; ++x) rot += IstRot(b, x, y);
+        for (int x = 48; x <= 51; ++x)
+            rot += IstRot(b, x, y);
     EXPECT_GT(rot, 0);
     EXPECT_FALSE(IstRot(b, 51, 150));
     EXPECT_FALSE(IstRot(b, 51, 63));
@@ -285,7 +286,7 @@ TEST(Winkelverteilung, AngleTicksEveryThirtyDegrees)
     };
     for (int x = 45; x <= 415; ++x) {
         SCOPED_TRACE(x);
-        const int d = (x - 50 + 60) % 60;  // distance to the tick on its left, 0..59
+        const int d = (x - 50 + 60) % 60; // distance to the tick on its left, 0..59
         if (d >= 3 && d <= 57) {
             EXPECT_FALSE(schwarz(x));
         }
@@ -303,11 +304,12 @@ TEST(Winkelverteilung, GridLinesOnlyWhenAsked)
     };
     const auto grauInZeile = [&](int y) {
         int n = 0;
-        for (int x = 60; x < 400; ++x) n += grau(x, y);
+        for (int x = 60; x < 400; ++x)
+            n += grau(x, y);
         return n;
     };
     v.Zeichne(TDiagrammart{true, false, true, true, Rot});
-    EXPECT_GT(grauInZeile(215), 50);  // the 100 line, dotted
+    EXPECT_GT(grauInZeile(215), 50); // the 100 line, dotted
     EXPECT_LT(grauInZeile(215), 340);
     EXPECT_EQ(grauInZeile(200), 0);
     v.Zeichne(TDiagrammart{true, false, false, true, Rot});
@@ -325,7 +327,8 @@ TEST(Winkelverteilung, Gallery)
         h.Haeufigkeit[static_cast<std::size_t>(i)] = Werte[i];
         summe += Werte[i];
     }
-    for (int i = 15; summe < h.Anzahl; i += 7, ++summe) h.Haeufigkeit[static_cast<std::size_t>(i % 181)] += 1;
+    for (int i = 15; summe < h.Anzahl; i += 7, ++summe)
+        h.Haeufigkeit[static_cast<std::size_t>(i % 181)] += 1;
     TWinkelverteilung v(h, 2, 250);
     struct Modus {
         const char* Name;

@@ -19,10 +19,9 @@ struct Zustand {
 };
 
 const Zustand Zustaende[] = {
-    {"1s", 1, 0, 0},        {"2p0", 2, 1, 0},       {"2p1", 2, 1, 1},
-    {"3s", 3, 0, 0},        {"3d2", 3, 2, 2},       {"4f-3", 4, 3, -3},
-    {"n20l0", 20, 0, 0},    {"n20l19m19", 20, 19, 19},
-    {"typed m>l", 3, 1, 2},
+    {"1s", 1, 0, 0},     {"2p0", 2, 1, 0},          {"2p1", 2, 1, 1},
+    {"3s", 3, 0, 0},     {"3d2", 3, 2, 2},          {"4f-3", 4, 3, -3},
+    {"n20l0", 20, 0, 0}, {"n20l19m19", 20, 19, 19}, {"typed m>l", 3, 1, 2},
 };
 
 struct Groesse {
@@ -52,8 +51,8 @@ TRechenpuffer& Puffer()
 void Vergleiche(const Zustand& z, Groesse g, int groesse, bool zweitesPunktbild)
 {
     const TBildParameter p{z.N, z.L, z.M, groesse, "a0"};
-    const std::string fall = std::string(z.name) + " " + std::to_string(g.w) + "x"
-                             + std::to_string(g.h) + " G=" + std::to_string(groesse);
+    const std::string fall = std::string(z.name) + " " + std::to_string(g.w) + "x" + std::to_string(g.h) +
+                             " G=" + std::to_string(groesse);
 
     plat::Bitmap einfach(g.w, g.h), schnell(g.w, g.h);
     TZufall z1, z2;

@@ -24,13 +24,15 @@ std::uint32_t Px(const plat::Bitmap& b, int x, int y) { return b.ScanLine(y)[x];
 
 TEST(Teilung, RadialAxisTable)
 {
-    struct Fall { int groesse; TTeilung t; };
+    struct Fall {
+        int groesse;
+        TTeilung t;
+    };
     const Fall faelle[] = {
-        {1, {1, 0, 1}},    {3, {1, 0, 3}},    {6, {1, 0, 6}},     {7, {2, 0, 4}},
-        {11, {2, 0, 6}},   {12, {4, 0, 3}},   {21, {4, 0, 6}},    {22, {8, 0, 3}},
-        {41, {8, 0, 6}},   {42, {10, 0, 5}},  {61, {10, 0, 7}},   {62, {20, 0, 4}},
-        {91, {20, 0, 5}},  {92, {40, 0, 3}},  {151, {40, 0, 4}},  {152, {50, 0, 4}},
-        {250, {50, 0, 5}}, {251, {100, 0, 3}}, {400, {100, 0, 4}},
+        {1, {1, 0, 1}},    {3, {1, 0, 3}},    {6, {1, 0, 6}},     {7, {2, 0, 4}},     {11, {2, 0, 6}},
+        {12, {4, 0, 3}},   {21, {4, 0, 6}},   {22, {8, 0, 3}},    {41, {8, 0, 6}},    {42, {10, 0, 5}},
+        {61, {10, 0, 7}},  {62, {20, 0, 4}},  {91, {20, 0, 5}},   {92, {40, 0, 3}},   {151, {40, 0, 4}},
+        {152, {50, 0, 4}}, {250, {50, 0, 5}}, {251, {100, 0, 3}}, {400, {100, 0, 4}},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(RadialTeilung(f.groesse), f.t) << f.groesse;
@@ -38,13 +40,15 @@ TEST(Teilung, RadialAxisTable)
 
 TEST(Teilung, RulerTableOfTheDensityWindows)
 {
-    struct Fall { int groesse; TTeilung t; };
+    struct Fall {
+        int groesse;
+        TTeilung t;
+    };
     const Fall faelle[] = {
-        {1, {1, -1, 1}},      {3, {1, -3, 3}},       {6, {1, -6, 6}},      {7, {2, -4, 4}},
-        {12, {4, -3, 3}},     {21, {4, -6, 6}},      {22, {8, -3, 3}},     {31, {8, -4, 4}},
-        {32, {10, -4, 4}},    {51, {10, -6, 6}},     {52, {20, -3, 3}},    {71, {20, -4, 4}},
-        {72, {40, -2, 2}},    {151, {40, -4, 4}},    {152, {50, -4, 4}},   {250, {50, -5, 5}},
-        {251, {100, -3, 3}},  {400, {100, -4, 4}},
+        {1, {1, -1, 1}},    {3, {1, -3, 3}},     {6, {1, -6, 6}},     {7, {2, -4, 4}},    {12, {4, -3, 3}},
+        {21, {4, -6, 6}},   {22, {8, -3, 3}},    {31, {8, -4, 4}},    {32, {10, -4, 4}},  {51, {10, -6, 6}},
+        {52, {20, -3, 3}},  {71, {20, -4, 4}},   {72, {40, -2, 2}},   {151, {40, -4, 4}}, {152, {50, -4, 4}},
+        {250, {50, -5, 5}}, {251, {100, -3, 3}}, {400, {100, -4, 4}},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(LinealTeilung(f.groesse), f.t) << f.groesse;
@@ -54,7 +58,12 @@ TEST(Teilung, RulerTableOfTheDensityWindows)
 
 TEST(Radial, ExpectationMarkerTable)
 {
-    struct Fall { int N, L, groesse, W; double erwartet; int left; const char* hint; };
+    struct Fall {
+        int N, L, groesse, W;
+        double erwartet;
+        int left;
+        const char* hint;
+    };
     const Fall faelle[] = {
         // s = W / Groesse; left = round(s·⟨r⟩ + 14), halves to even
         {1, 0, 3, 300, 1.5, 164, "radialer Erwartungswert :1.5 [a0]"},
@@ -156,8 +165,8 @@ bool SchwarzNahe(const plat::Bitmap& b, int x, int y)
 {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
-            if (x + dx >= 0 && y + dy >= 0 && x + dx < b.Width() && y + dy < b.Height()
-                && Px(b, x + dx, y + dy) == Schwarz)
+            if (x + dx >= 0 && y + dy >= 0 && x + dx < b.Width() && y + dy < b.Height() &&
+                Px(b, x + dx, y + dy) == Schwarz)
                 return true;
     return false;
 }
@@ -165,7 +174,10 @@ bool SchwarzNahe(const plat::Bitmap& b, int x, int y)
 TEST(Kugel, LobesWhereTheFunctionPutsThem)
 {
     // 200 × 160: W2 = 100, H2 = 80, ρmax = 78.
-    struct Fall { int L, M; double oben, seite; };   // reach along z and along xy, in ρmax
+    struct Fall {
+        int L, M;
+        double oben, seite;
+    }; // reach along z and along xy, in ρmax
     const Fall faelle[] = {
         {0, 0, 1.0, 1.0}, {1, 0, 1.0, 0.0}, {1, 1, 0.0, 1.0}, {1, -1, 0.0, 1.0}, {2, 0, 1.0, 0.25},
     };
@@ -227,7 +239,7 @@ TEST(Punktdichte, OneSLitShareFollowsTheDensity)
     TZufall z;
     ZeichnePunktdichte(b, {1, 0, 0, 3, "a0"}, z);
     const double s = 200.0 / 3.0;
-    constexpr int Klassen = 12;   // r in steps of 0.25 up to 3
+    constexpr int Klassen = 12; // r in steps of 0.25 up to 3
     double erwartet[Klassen] = {}, varianz[Klassen] = {};
     int lit[Klassen] = {}, anzahl[Klassen] = {};
     for (int x = 30; x <= 200; ++x)
@@ -333,7 +345,7 @@ TEST(Farben, OneSBandsEndWhereTheDensityCrossesEachTenth)
             continue;
         EXPECT_EQ(Px(b, x, 200), Farbtabelle()[band].Rgb32()) << "r=" << r;
     }
-    EXPECT_EQ(Px(b, 200, 200), Farbtabelle()[9].Rgb32());   // 10·1/1.001 → band 9
+    EXPECT_EQ(Px(b, 200, 200), Farbtabelle()[9].Rgb32()); // 10·1/1.001 → band 9
 }
 
 TEST(Farben, TwoPZeroBlackAlongTheCentreRow)
@@ -342,7 +354,7 @@ TEST(Farben, TwoPZeroBlackAlongTheCentreRow)
     ZeichneFarben(b, {2, 1, 0, 8, "a0"});
     for (int x = 30; x < 270; ++x)
         EXPECT_EQ(Px(b, x, 100), Schwarz) << x;
-    EXPECT_NE(Px(b, 150, 100 - 25), Schwarz);   // r = 2 along z: maximum of the lobe
+    EXPECT_NE(Px(b, 150, 100 - 25), Schwarz); // r = 2 along z: maximum of the lobe
 }
 
 TEST(Farben, TableAndLegend)
@@ -412,22 +424,37 @@ TEST(Flaeche, OneSSinglePeakOverTheCentre)
 
 TEST(Sicherheit, SafeIntTable)
 {
-    struct Fall { double v; int i; };
-    const Fall faelle[] = {{0.0, 0}, {-3.0, -3}, {1e300, 1000000}, {-1e300, -1000000},
-                           {HUGE_VAL, 1000000}, {-HUGE_VAL, -1000000}, {NAN, 0}};
+    struct Fall {
+        double v;
+        int i;
+    };
+    const Fall faelle[] = {{0.0, 0},
+                           {-3.0, -3},
+                           {1e300, 1000000},
+                           {-1e300, -1000000},
+                           {HUGE_VAL, 1000000},
+                           {-HUGE_VAL, -1000000},
+                           {NAN, 0}};
     for (const auto& f : faelle)
         EXPECT_EQ(SicherInt(f.v), f.i) << f.v;
 }
 
 TEST(Sicherheit, AnySizeAndTypedValueDrawsWithoutFault)
 {
-    const plat::Point groessen[] = {{0, 0}, {1, 1}, {0, 50}, {50, 0}, {300, 1},
+    const plat::Point groessen[] = {{0, 0},   {1, 1}, {0, 50},     {50, 0},   {300, 1},
                                     {1, 300}, {2, 2}, {500, 1500}, {1700, 40}};
     const TBildParameter zustaende[] = {
-        {1, 0, 0, 3, "a0"},         {20, 19, 19, 1, "a0"},       {3, 1, 2, 400, "r0"},
-        {0, 0, 0, 3, "a0"},         {-5, -3, 7, 3, "a0"},        {INT_MAX, 0, 0, 3, "a0"},
-        {20, INT_MAX, INT_MIN, 3, "a0"}, {1000000000, 999999999, 0, 400, "a0"},
-        {2, 1, 0, 0, "a0"},         {2, 1, 1, -50, "a0"},        {2, 1, 1, INT_MAX, "a0"},
+        {1, 0, 0, 3, "a0"},
+        {20, 19, 19, 1, "a0"},
+        {3, 1, 2, 400, "r0"},
+        {0, 0, 0, 3, "a0"},
+        {-5, -3, 7, 3, "a0"},
+        {INT_MAX, 0, 0, 3, "a0"},
+        {20, INT_MAX, INT_MIN, 3, "a0"},
+        {1000000000, 999999999, 0, 400, "a0"},
+        {2, 1, 0, 0, "a0"},
+        {2, 1, 1, -50, "a0"},
+        {2, 1, 1, INT_MAX, "a0"},
     };
     for (auto g : groessen)
         for (const auto& p : zustaende) {
@@ -448,7 +475,10 @@ TEST(Sicherheit, AnySizeAndTypedValueDrawsWithoutFault)
 namespace {
 TEST(Symbol, LegacyLettersBecomeGreek)
 {
-    struct Fall { const char* ein; const char* aus; };
+    struct Fall {
+        const char* ein;
+        const char* aus;
+    };
     const Fall faelle[] = {{"J", "ϑ"}, {"|y|", "|ψ|"}, {"a", "α"}, {"2", "2"}, {"", ""}};
     for (const auto& f : faelle)
         EXPECT_EQ(SymbolText(f.ein), f.aus);

@@ -32,8 +32,7 @@ double Doppelfakultaet(int k)
 }
 
 /// Composite Simpson rule with `schritte` (even) intervals.
-template <class F>
-double Simpson(F f, double a, double b, int schritte)
+template <class F> double Simpson(F f, double a, double b, int schritte)
 {
     const double h = (b - a) / schritte;
     double s = f(a) + f(b);
@@ -69,10 +68,10 @@ TEST(Formeltabelle, JedeZeileIstNormiert)
     for (const TFormel& f : Formeltabelle()) {
         const double mitte = FormelWert(f, ra, ta);
         ASSERT_NE(mitte, 0.0) << Name(f);
-        const double radial = Simpson([&](double r) { return std::pow(FormelWert(f, r, ta), 2) * r * r; }, 0.0,
-                                      60.0 * f.N, 24000);
-        const double winkel = Simpson([&](double t) { return std::pow(FormelWert(f, ra, t), 2) * std::sin(t); },
-                                      0.0, kPi, 4000);
+        const double radial = Simpson([&](double r) { return std::pow(FormelWert(f, r, ta), 2) * r * r; },
+                                      0.0, 60.0 * f.N, 24000);
+        const double winkel = Simpson(
+            [&](double t) { return std::pow(FormelWert(f, ra, t), 2) * std::sin(t); }, 0.0, kPi, 4000);
         EXPECT_NEAR(2 * kPi * radial * winkel / (mitte * mitte), 1.0, 1e-6) << Name(f);
     }
 }
@@ -83,8 +82,9 @@ TEST(Formeltabelle, GleichKonstanteMalRadialfaktorMalWinkelfaktor)
         const int n = f.N, l = f.L, mu = f.MBetrag;
         // Hydrogen: R = √((2/n)³ (n−l−1)! / (2n (n+l)!)) (2/n)^l · Radialfaktor,
         // |Y| = √((2l+1)/(4π) (l−μ)!/(l+μ)!) (2μ−1)!! · |Winkelfaktor|.
-        const double kr = std::sqrt(std::pow(2.0 / n, 3) * Fakultaet(n - l - 1) / (2 * n * Fakultaet(n + l))) *
-                          std::pow(2.0 / n, l);
+        const double kr =
+            std::sqrt(std::pow(2.0 / n, 3) * Fakultaet(n - l - 1) / (2 * n * Fakultaet(n + l))) *
+            std::pow(2.0 / n, l);
         const double kw = std::sqrt((2 * l + 1) / (4 * kPi) * Fakultaet(l - mu) / Fakultaet(l + mu)) *
                           Doppelfakultaet(2 * mu - 1);
         for (const double r : {0.05, 0.8, 2.5, 7.0, 19.0})
@@ -111,8 +111,9 @@ TEST(Formelnamen, AusNLM)
         int n, l, m;
         const char* name;
     };
-    for (const Fall f : {Fall{1, 0, 0, "Formel100"}, Fall{2, 1, -1, "Formel21m1"}, Fall{4, 3, -3, "Formel43m3"},
-                         Fall{3, 2, 2, "Formel322"}, Fall{12, 0, 0, "Formel<00"}, Fall{0, -1, 0, "Formel0/0"}})
+    for (const Fall f :
+         {Fall{1, 0, 0, "Formel100"}, Fall{2, 1, -1, "Formel21m1"}, Fall{4, 3, -3, "Formel43m3"},
+          Fall{3, 2, 2, "Formel322"}, Fall{12, 0, 0, "Formel<00"}, Fall{0, -1, 0, "Formel0/0"}})
         EXPECT_EQ(Formelname(f.n, f.l, f.m), f.name);
     const auto namen = AlleFormelnamen();
     ASSERT_EQ(namen.size(), 30u);
@@ -161,7 +162,8 @@ TEST(Formelbilder, AlleDreissigSchwarzAufWeissInDerGroesse)
         for (int y = 0; y < b.Height(); ++y)
             for (int x = 0; x < b.Width(); ++x) {
                 const std::uint32_t p = b.ScanLine(y)[x];
-                ASSERT_TRUE(p == plat::clBlack.Rgb32() || p == plat::clWhite.Rgb32()) << name << " " << x << "," << y;
+                ASSERT_TRUE(p == plat::clBlack.Rgb32() || p == plat::clWhite.Rgb32())
+                    << name << " " << x << "," << y;
                 schwarz += p == plat::clBlack.Rgb32();
                 pixel.push_back(p);
             }

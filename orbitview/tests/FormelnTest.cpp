@@ -20,15 +20,13 @@ struct PotenzFall {
 TEST(Potenz, TableOfCases)
 {
     const PotenzFall faelle[] = {
-        {0.0, 0.0, 1.0},         {5.0, 0.0, 1.0},          {-3.0, 0.0, 1.0},
-        {2.0, -2.0, 0.25},       {0.0, -1.0, 0.0},         {-8.0, 1.0 / 3.0, 0.0},
-        {0.0, 0.5, 0.0},         {2.0, 10.0, 1024.0},      {-2.0, 3.0, -8.0},
-        {-2.0, -3.0, -0.125},    {3.0, 1.0, 3.0},          {1.5, 2.0, 2.25},
-        {10.0, -3.0, 0.001},     {0.5, 7.0, 0.0078125},    {-1.0, 1e15 + 1.0, -1.0},
+        {0.0, 0.0, 1.0},     {5.0, 0.0, 1.0},        {-3.0, 0.0, 1.0},         {2.0, -2.0, 0.25},
+        {0.0, -1.0, 0.0},    {-8.0, 1.0 / 3.0, 0.0}, {0.0, 0.5, 0.0},          {2.0, 10.0, 1024.0},
+        {-2.0, 3.0, -8.0},   {-2.0, -3.0, -0.125},   {3.0, 1.0, 3.0},          {1.5, 2.0, 2.25},
+        {10.0, -3.0, 0.001}, {0.5, 7.0, 0.0078125},  {-1.0, 1e15 + 1.0, -1.0},
     };
     for (const auto& f : faelle)
-        EXPECT_DOUBLE_EQ(Potenz(f.basis, f.exponent), f.expected)
-            << f.basis << " ^ " << f.exponent;
+        EXPECT_DOUBLE_EQ(Potenz(f.basis, f.exponent), f.expected) << f.basis << " ^ " << f.exponent;
     EXPECT_NEAR(Potenz(2.0, 0.5), std::sqrt(2.0), 1e-15);
     EXPECT_NEAR(Potenz(27.0, -1.0 / 3.0), 1.0 / 3.0, 1e-15);
 }
@@ -53,7 +51,11 @@ TEST(Radialfaktor, ClosedFormsUpToN3)
         {1, 0, [](double r) { return std::exp(-r); }},
         {2, 0, [](double r) { return (2 - r) * std::exp(-r / 2); }},
         {2, 1, [](double r) { return r * std::exp(-r / 2); }},
-        {3, 0, [](double r) { double p = 2 * r / 3; return (p * p - 6 * p + 6) / 2 * std::exp(-r / 3); }},
+        {3, 0,
+         [](double r) {
+             double p = 2 * r / 3;
+             return (p * p - 6 * p + 6) / 2 * std::exp(-r / 3);
+         }},
         // Λ(1, 3; ρ) = 4 − ρ
         {3, 1, [](double r) { return r * (4 - 2 * r / 3) * std::exp(-r / 3); }},
         {3, 2, [](double r) { return r * r * std::exp(-r / 3); }},
@@ -73,7 +75,7 @@ TEST(Radialfaktor, AtTheNucleus)
         for (int l = 1; l < n; ++l)
             EXPECT_EQ(Radialfaktor(n, l, 0.0), 0.0) << n << "," << l;
     }
-    EXPECT_DOUBLE_EQ(Radialfaktor(4, 0, 0.0), 4.0);    // C(4, 3)
+    EXPECT_DOUBLE_EQ(Radialfaktor(4, 0, 0.0), 4.0); // C(4, 3)
     EXPECT_DOUBLE_EQ(Radialfaktor(5, 0, 0.0), 5.0);
     EXPECT_DOUBLE_EQ(Radialfaktor(20, 0, 0.0), 20.0);
 }
@@ -144,10 +146,13 @@ TEST(Radialfaktor, NormIntegralForEveryState)
         for (int l = 0; l < n; ++l) {
             const double ende = 8.0 * n * n + 40.0;
             const double integral = Simpson(
-                [&](double r) { double R = Radialfaktor(n, l, r); return r * r * R * R; }, 0.0,
-                ende, 20000);
-            const double logErwartet = (2 * l + 4) * std::log(double(n)) + LogFactorial(n + l)
-                                       - (2 * l + 2) * std::log(2.0) - LogFactorial(n - l - 1);
+                [&](double r) {
+                    double R = Radialfaktor(n, l, r);
+                    return r * r * R * R;
+                },
+                0.0, ende, 20000);
+            const double logErwartet = (2 * l + 4) * std::log(double(n)) + LogFactorial(n + l) -
+                                       (2 * l + 2) * std::log(2.0) - LogFactorial(n - l - 1);
             EXPECT_NEAR(std::log(integral), logErwartet, 1e-7) << "n=" << n << " l=" << l;
         }
 }
@@ -217,13 +222,16 @@ TEST(Winkelfaktor, NormIntegralForEveryOrder)
         for (int mu = 0; mu <= l; ++mu) {
             // x = cos θ: the integrand is smooth in θ, so integrate over θ.
             const double integral = Simpson(
-                [&](double t) { double P = Winkelfaktor(l, mu, std::cos(t)); return P * P * std::sin(t); },
+                [&](double t) {
+                    double P = Winkelfaktor(l, mu, std::cos(t));
+                    return P * P * std::sin(t);
+                },
                 0.0, M_PI, 4000);
-            double logDoppel = 0;   // ln (2μ−1)!!
+            double logDoppel = 0; // ln (2μ−1)!!
             for (int k = 2 * mu - 1; k > 1; k -= 2)
                 logDoppel += std::log(double(k));
-            const double logErwartet = std::log(2.0) + LogFactorial(l + mu) - std::log(2.0 * l + 1)
-                                       - LogFactorial(l - mu) - 2 * logDoppel;
+            const double logErwartet = std::log(2.0) + LogFactorial(l + mu) - std::log(2.0 * l + 1) -
+                                       LogFactorial(l - mu) - 2 * logDoppel;
             EXPECT_NEAR(std::log(integral), logErwartet, 1e-9) << "l=" << l << " mu=" << mu;
         }
 }

@@ -22,8 +22,8 @@ struct Zustand {
 
 // Sizes are the automatic ones, 3n² − l(l + 1), at most 400.
 const Zustand Zustaende[] = {
-    {"1s", 1, 0, 0, 3},      {"2p0", 2, 1, 0, 10},   {"3d1", 3, 2, 1, 21},
-    {"4f3", 4, 3, 3, 36},    {"n20l19m19", 20, 19, 19, 400},
+    {"1s", 1, 0, 0, 3},   {"2p0", 2, 1, 0, 10},           {"3d1", 3, 2, 1, 21},
+    {"4f3", 4, 3, 3, 36}, {"n20l19m19", 20, 19, 19, 400},
 };
 
 std::string Datei(const std::string& name)
@@ -47,7 +47,10 @@ TEST(Galerie, ModelPicturesOfEveryWindow)
     for (const auto& z : Zustaende) {
         const TBildParameter p{z.N, z.L, z.M, z.groesse, "a0"};
         const std::string s = z.name;
-        struct Art { TRadialArt art; const char* name; };
+        struct Art {
+            TRadialArt art;
+            const char* name;
+        };
         for (Art a : {Art{TRadialArt::Funktion, "R"}, Art{TRadialArt::Quadrat, "R2"},
                       Art{TRadialArt::Dichte, "r2"}}) {
             plat::Bitmap b(620, 280);

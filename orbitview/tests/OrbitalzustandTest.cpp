@@ -47,7 +47,7 @@ struct EnergieFall {
     const char* text;
 };
 
-class EnergieTexte : public ::testing::TestWithParam<EnergieFall> {};
+class EnergieTexte : public ::testing::TestWithParam<EnergieFall> { };
 
 TEST_P(EnergieTexte, ZweiDezimalenMitPunkt)
 {
@@ -61,17 +61,16 @@ TEST_P(EnergieTexte, ZweiDezimalenMitPunkt)
 }
 
 // 13.598 eV · (q_o·q_n / n)²; the muon value is the one the program shows.
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, EnergieTexte,
-    ::testing::Values(EnergieFall{Elektronenmasse, -1, 1, 1, "-13.60"},
-                      EnergieFall{Elektronenmasse, -1, 1, 2, "-3.40"},
-                      EnergieFall{Elektronenmasse, -1, 1, 3, "-1.51"},
-                      EnergieFall{Elektronenmasse, -1, 1, 20, "-0.03"},
-                      EnergieFall{Elektronenmasse, -1, 1, -2, "-3.40"},
-                      EnergieFall{Elektronenmasse, -1, 1, 1000000, "-0.00"},
-                      EnergieFall{Elektronenmasse, -1, 2, 2, "-13.60"},
-                      EnergieFall{Elektronenmasse, -2, 1, 2, "-13.60"},
-                      EnergieFall{Myonenmasse, -1, 1, 1, "-2527.75"}));
+INSTANTIATE_TEST_SUITE_P(Faelle, EnergieTexte,
+                         ::testing::Values(EnergieFall{Elektronenmasse, -1, 1, 1, "-13.60"},
+                                           EnergieFall{Elektronenmasse, -1, 1, 2, "-3.40"},
+                                           EnergieFall{Elektronenmasse, -1, 1, 3, "-1.51"},
+                                           EnergieFall{Elektronenmasse, -1, 1, 20, "-0.03"},
+                                           EnergieFall{Elektronenmasse, -1, 1, -2, "-3.40"},
+                                           EnergieFall{Elektronenmasse, -1, 1, 1000000, "-0.00"},
+                                           EnergieFall{Elektronenmasse, -1, 2, 2, "-13.60"},
+                                           EnergieFall{Elektronenmasse, -2, 1, 2, "-13.60"},
+                                           EnergieFall{Myonenmasse, -1, 1, 1, "-2527.75"}));
 
 TEST(Orbitalzustand, LaengeneinheitFolgtMasseUndLadungen)
 {
@@ -175,9 +174,9 @@ TEST(Regeln, GanzzahlAusText)
         const char* text;
         int wert;
     };
-    for (const Fall f : {Fall{"25", 25}, Fall{"-3", -3}, Fall{" +4", 4}, Fall{"", 0}, Fall{"abc", 0},
-                         Fall{"4x", 0}, Fall{"2.5", 0}, Fall{"99999999999", INT_MAX},
-                         Fall{"-99999999999999999999999", INT_MIN}})
+    for (const Fall f :
+         {Fall{"25", 25}, Fall{"-3", -3}, Fall{" +4", 4}, Fall{"", 0}, Fall{"abc", 0}, Fall{"4x", 0},
+          Fall{"2.5", 0}, Fall{"99999999999", INT_MAX}, Fall{"-99999999999999999999999", INT_MIN}})
         EXPECT_EQ(GanzzahlAusText(f.text), f.wert) << f.text;
 }
 
@@ -189,12 +188,14 @@ TEST(Regeln, KlemmenMitBeep)
         bool beep;
     };
     const Fall faelle[] = {
-        {KlemmeN(25), 20, true},      {KlemmeN(0), 1, true},          {KlemmeN(-5), 1, true},
-        {KlemmeN(7), 7, false},       {KlemmeN(INT_MIN), 1, true},    {KlemmeN(INT_MAX), 20, true},
-        {KlemmeL(5, 3), 2, true},     {KlemmeL(-1, 3), 0, true},      {KlemmeL(2, 3), 2, false},
-        {KlemmeL(0, 1), 0, false},    {KlemmeL(3, INT_MIN), 0, true}, {KlemmeM(-3, 2), -2, true},
-        {KlemmeM(3, 2), 2, true},     {KlemmeM(-2, 2), -2, false},    {KlemmeM(0, 0), 0, false},
-        {KlemmeM(INT_MIN, 19), -19, true},
+        {KlemmeN(25), 20, true},        {KlemmeN(0), 1, true},
+        {KlemmeN(-5), 1, true},         {KlemmeN(7), 7, false},
+        {KlemmeN(INT_MIN), 1, true},    {KlemmeN(INT_MAX), 20, true},
+        {KlemmeL(5, 3), 2, true},       {KlemmeL(-1, 3), 0, true},
+        {KlemmeL(2, 3), 2, false},      {KlemmeL(0, 1), 0, false},
+        {KlemmeL(3, INT_MIN), 0, true}, {KlemmeM(-3, 2), -2, true},
+        {KlemmeM(3, 2), 2, true},       {KlemmeM(-2, 2), -2, false},
+        {KlemmeM(0, 0), 0, false},      {KlemmeM(INT_MIN, 19), -19, true},
     };
     for (const Fall& f : faelle) {
         EXPECT_EQ(f.ist.Wert, f.wert);
@@ -218,9 +219,10 @@ TEST(Regeln, SpinSchritteBleibenImBereich)
         int wert, schritt, lo, hi, neu;
         bool beep;
     };
-    for (const Fall f : {Fall{1, 1, 1, 20, 2, false}, Fall{20, 1, 1, 20, 20, true}, Fall{1, -1, 1, 20, 1, true},
-                         Fall{0, -1, 0, 0, 0, true}, Fall{-1, -1, -1, 1, -1, true}, Fall{-1, 1, -1, 1, 0, false},
-                         Fall{INT_MAX, 1, 1, 20, INT_MAX, true}, Fall{INT_MIN, -1, -5, 5, INT_MIN, true}}) {
+    for (const Fall f :
+         {Fall{1, 1, 1, 20, 2, false}, Fall{20, 1, 1, 20, 20, true}, Fall{1, -1, 1, 20, 1, true},
+          Fall{0, -1, 0, 0, 0, true}, Fall{-1, -1, -1, 1, -1, true}, Fall{-1, 1, -1, 1, 0, false},
+          Fall{INT_MAX, 1, 1, 20, INT_MAX, true}, Fall{INT_MIN, -1, -5, 5, INT_MIN, true}}) {
         const TSpinSchritt s = SpinSchritt(f.wert, f.schritt, f.lo, f.hi);
         EXPECT_EQ(s.Wert, f.neu) << f.wert << "+" << f.schritt;
         EXPECT_EQ(s.Beep, f.beep) << f.wert << "+" << f.schritt;

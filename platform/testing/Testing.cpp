@@ -25,8 +25,8 @@ std::string Describe(const QWidget* w)
 {
     if (!w)
         return "(none)";
-    return std::string(w->metaObject()->className()) + " \"" + w->objectName().toStdString() + "\" (\""
-           + w->windowTitle().toStdString() + "\")";
+    return std::string(w->metaObject()->className()) + " \"" + w->objectName().toStdString() + "\" (\"" +
+           w->windowTitle().toStdString() + "\")";
 }
 
 /// Passes results caught during an answer on to the test, and says whether any was fatal.
@@ -51,21 +51,17 @@ bool Forward(const ::testing::TestPartResultArray& results)
 void FailMissingChild(const QObject* parent, const QString& name, const char* type, const char* file,
                       int line)
 {
-    const std::string what = std::string("no ") + type + " named \"" + name.toStdString() + "\" in "
-                             + (parent ? parent->metaObject()->className() + std::string(" \"")
-                                             + parent->objectName().toStdString() + "\""
-                                       : std::string("a null parent"));
+    const std::string what = std::string("no ") + type + " named \"" + name.toStdString() + "\" in " +
+                             (parent ? parent->metaObject()->className() + std::string(" \"") +
+                                           parent->objectName().toStdString() + "\""
+                                     : std::string("a null parent"));
     [&] { GTEST_FAIL_AT(file, line) << what; }();
     throw MissingChild(what);
 }
 
 ModalAnswer::ModalAnswer(Answer answer, std::chrono::milliseconds timeout, const char* file, int line)
-    : answer_(std::move(answer))
-    , file_(file)
-    , line_(line)
-    , before_(QApplication::activeModalWidget())
-    , poll_(new QTimer(this))
-    , watchdog_(new QTimer(this))
+    : answer_(std::move(answer)), file_(file), line_(line), before_(QApplication::activeModalWidget()),
+      poll_(new QTimer(this)), watchdog_(new QTimer(this))
 {
     LiveAnswers().push_back(this);
     connect(poll_, &QTimer::timeout, this, &ModalAnswer::Poll);
@@ -163,8 +159,8 @@ void ModalAnswer::Expire()
         ADD_FAILURE_AT(file_, line_) << "no modal window appeared within " << watchdog_->interval() << " ms";
         return;
     }
-    Fail(Describe(modal_) + " was still open " + std::to_string(watchdog_->interval())
-         + " ms after the answer was armed; the helper closed it");
+    Fail(Describe(modal_) + " was still open " + std::to_string(watchdog_->interval()) +
+         " ms after the answer was armed; the helper closed it");
 }
 
 void ModalAnswer::Finish()

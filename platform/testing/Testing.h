@@ -113,7 +113,8 @@ inline ModalAnswer AnswerModal(ModalAnswer::Answer answer, std::chrono::millisec
 }
 
 /// The same for an answer that does not need the window.
-inline ModalAnswer AnswerModal(std::function<void()> answer, std::chrono::milliseconds timeout = kModalTimeout,
+inline ModalAnswer AnswerModal(std::function<void()> answer,
+                               std::chrono::milliseconds timeout = kModalTimeout,
                                const char* file = __builtin_FILE(), int line = __builtin_LINE())
 {
     return ModalAnswer([a = std::move(answer)](QWidget*) { a(); }, timeout, file, line);

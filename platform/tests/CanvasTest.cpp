@@ -17,7 +17,10 @@ using plat::Color;
 constexpr Color kRot{255, 0, 0};
 constexpr Color kBlau{0, 0, 255};
 
-bool IstWeiss(const Bitmap& b, int x, int y) { return const_cast<Bitmap&>(b).Canvas().Pixel(x, y) == plat::clWhite; }
+bool IstWeiss(const Bitmap& b, int x, int y)
+{
+    return const_cast<Bitmap&>(b).Canvas().Pixel(x, y) == plat::clWhite;
+}
 
 TEST(Canvas, RechteckRandUndFuellungMitExklusivemRechtemUnteremRand)
 {
@@ -26,13 +29,13 @@ TEST(Canvas, RechteckRandUndFuellungMitExklusivemRechtemUnteremRand)
     c.pen.color = kRot;
     c.brush.color = kBlau;
     c.Rectangle(2, 3, 8, 10);
-    EXPECT_EQ(c.Pixel(2, 3), kRot);   // top-left corner
-    EXPECT_EQ(c.Pixel(7, 9), kRot);   // bottom-right corner is r-1, b-1
+    EXPECT_EQ(c.Pixel(2, 3), kRot); // top-left corner
+    EXPECT_EQ(c.Pixel(7, 9), kRot); // bottom-right corner is r-1, b-1
     EXPECT_EQ(c.Pixel(7, 5), kRot);
     EXPECT_TRUE(IstWeiss(b, 8, 5));
     EXPECT_TRUE(IstWeiss(b, 5, 10));
     EXPECT_TRUE(IstWeiss(b, 1, 3));
-    EXPECT_EQ(c.Pixel(3, 4), kBlau);  // inside
+    EXPECT_EQ(c.Pixel(3, 4), kBlau); // inside
     EXPECT_EQ(c.Pixel(6, 8), kBlau);
 
     // A box one pixel wide is a line.
@@ -68,8 +71,10 @@ TEST(Canvas, EllipseBleibtInDerBox)
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 30; ++x)
             if (!IstWeiss(b, x, y)) {
-                minX = std::min(minX, x); maxX = std::max(maxX, x);
-                minY = std::min(minY, y); maxY = std::max(maxY, y);
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
             }
     EXPECT_EQ(minX, 5);
     EXPECT_EQ(maxX, 24);
@@ -87,9 +92,9 @@ TEST(Canvas, TortenstueckAufFlacherEllipse)
     c.pen.color = kRot;
     c.brush.color = kBlau;
     c.Pie(0, 0, 100, 40, 100, 20, 50, 0);
-    EXPECT_EQ(c.Pixel(70, 12), kBlau);   // upper right quadrant filled
-    EXPECT_TRUE(IstWeiss(b, 30, 12));    // upper left empty
-    EXPECT_TRUE(IstWeiss(b, 70, 28));    // lower right empty
+    EXPECT_EQ(c.Pixel(70, 12), kBlau); // upper right quadrant filled
+    EXPECT_TRUE(IstWeiss(b, 30, 12)); // upper left empty
+    EXPECT_TRUE(IstWeiss(b, 70, 28)); // lower right empty
     // The ray through a point at 45° on the box diagonal reaches the box corner
     // direction; with the radii scaled, (100,0) lies at 45°: an eighth.
     Bitmap e(100, 40);
@@ -97,8 +102,8 @@ TEST(Canvas, TortenstueckAufFlacherEllipse)
     d.brush.color = kBlau;
     d.pen.color = kBlau;
     d.Pie(0, 0, 100, 40, 100, 20, 100, 0);
-    EXPECT_EQ(d.Pixel(85, 16), kBlau);   // just above the horizontal ray
-    EXPECT_TRUE(IstWeiss(e, 55, 5));     // well above the 45° ray
+    EXPECT_EQ(d.Pixel(85, 16), kBlau); // just above the horizontal ray
+    EXPECT_TRUE(IstWeiss(e, 55, 5)); // well above the 45° ray
 }
 
 TEST(Canvas, LinieLaesstEndpunktAus)
@@ -152,12 +157,14 @@ TEST(Canvas, TextSitztMitLinkerObererEckeAufDemPunkt)
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 200; ++x)
             if (!IstWeiss(b, x, y)) {
-                minX = std::min(minX, x); minY = std::min(minY, y); maxY = std::max(maxY, y);
+                minX = std::min(minX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
             }
     EXPECT_GE(minX, 30);
     EXPECT_LE(minX, 33);
     EXPECT_GE(minY, 10);
-    EXPECT_LE(minY, 16);      // cap height sits a few pixels below the top
+    EXPECT_LE(minY, 16); // cap height sits a few pixels below the top
     EXPECT_LT(maxY, 10 + c.TextHeight("Hg"));
     EXPECT_GT(c.TextWidth("Hg"), 15);
 
@@ -236,12 +243,13 @@ struct ReferenceLines {
         const std::int64_t px = g ? sx * dx / g : 0, py = g ? sy * -dy / g : 0;
         const std::int64_t period = g ? std::max(dx, -dy) / g : 0;
         auto beyondOneEdge = [&](std::int64_t x1, std::int64_t y1) {
-            return (x < 0 && x1 < 0) || (y < 0 && y1 < 0) || (x >= width && x1 >= width) || (y >= height && y1 >= height);
+            return (x < 0 && x1 < 0) || (y < 0 && y1 < 0) || (x >= width && x1 >= width) ||
+                   (y >= height && y1 >= height);
         };
         while (!(x == b.x && y == b.y)) {
             for (std::int64_t n = std::int64_t(1) << 32; period > 0 && n >= 1; n /= 2) {
-                while (beyondOneEdge(x + n * px, y + n * py)
-                       && std::max(std::llabs(b.x - x), std::llabs(b.y - y)) >= n * period) {
+                while (beyondOneEdge(x + n * px, y + n * py) &&
+                       std::max(std::llabs(b.x - x), std::llabs(b.y - y)) >= n * period) {
                     x += n * px;
                     y += n * py;
                     pos += n * period;
@@ -308,14 +316,16 @@ struct LineFixture {
         int n = 0;
         for (int y = 0; y < reference.height; ++y)
             for (int x = 0; x < reference.width; ++x)
-                n += bitmap.ScanLine(y)[x] != reference.pixels[static_cast<std::size_t>(y * reference.width + x)];
+                n += bitmap.ScanLine(y)[x] !=
+                     reference.pixels[static_cast<std::size_t>(y * reference.width + x)];
         return n;
     }
 };
 
 std::string Describe(const std::vector<plat::Point>& pts, const plat::Pen& pen)
 {
-    std::string s = "style " + std::to_string(int(pen.style)) + " mode " + std::to_string(int(pen.mode)) + ":";
+    std::string s =
+        "style " + std::to_string(int(pen.style)) + " mode " + std::to_string(int(pen.mode)) + ":";
     for (const auto& p : pts)
         s += " (" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
     return s;
@@ -329,11 +339,26 @@ TEST(CanvasLinie, GleicheBildpunkteWieDieUngeschnitteneSchleife)
     // Edges, corners, single pixels and segments that only touch the bitmap, of a
     // 40 x 30 bitmap, in every direction.
     const std::vector<std::vector<plat::Point>> fixed = {
-        {{0, 0}, {39, 0}},      {{39, 0}, {0, 0}},       {{0, 29}, {39, 29}},    {{39, 29}, {39, 0}},
-        {{0, 0}, {0, 29}},      {{-5, 0}, {45, 0}},      {{-5, -1}, {45, -1}},   {{40, -3}, {40, 33}},
-        {{-1, -1}, {40, 30}},   {{40, 30}, {-1, -1}},    {{-10, 39}, {39, -10}}, {{5, 5}, {5, 5}},
-        {{5, 5}, {6, 5}},       {{5, 5}, {5, 4}},        {{-100, 15}, {100, 16}}, {{20, -100}, {21, 100}},
-        {{-50, -50}, {-10, -60}}, {{100, 100}, {200, 50}}, {{39, 29}, {40, 30}}, {{-1, 30}, {40, -1}},
+        {{0, 0}, {39, 0}},
+        {{39, 0}, {0, 0}},
+        {{0, 29}, {39, 29}},
+        {{39, 29}, {39, 0}},
+        {{0, 0}, {0, 29}},
+        {{-5, 0}, {45, 0}},
+        {{-5, -1}, {45, -1}},
+        {{40, -3}, {40, 33}},
+        {{-1, -1}, {40, 30}},
+        {{40, 30}, {-1, -1}},
+        {{-10, 39}, {39, -10}},
+        {{5, 5}, {5, 5}},
+        {{5, 5}, {6, 5}},
+        {{5, 5}, {5, 4}},
+        {{-100, 15}, {100, 16}},
+        {{20, -100}, {21, 100}},
+        {{-50, -50}, {-10, -60}},
+        {{100, 100}, {200, 50}},
+        {{39, 29}, {40, 30}},
+        {{-1, 30}, {40, -1}},
         {{0, 0}, {39, 29}, {0, 29}, {39, 0}, {0, 0}}, // joints in not-xor are inverted once
     };
     for (const auto& pts : fixed) {
@@ -381,14 +406,16 @@ TEST(CanvasLinie, RiesigeStreckenBis2Milliarden)
         if (u == 0 && v == 0)
             continue;
         const long long m = std::max(std::abs(u), std::abs(v));
-        const long long t = 2000000000LL / m - static_cast<long long>(rng() % 3), s = 2000000000LL / m - static_cast<long long>(rng() % 1000);
+        const long long t = 2000000000LL / m - static_cast<long long>(rng() % 3),
+                        s = 2000000000LL / m - static_cast<long long>(rng() % 1000);
         const long long px = near(rng), py = near(rng);
         std::vector<plat::Point> pts{{int(px - t * u), int(py - t * v)}, {int(px + s * u), int(py + s * v)}};
         if (i % 3 == 0)
             std::swap(pts[0], pts[1]);
         if (i % 5 == 0) // on along the same line: the pattern continues across the joint
             pts.push_back({int(px + (s + 7) * u), int(py + (s + 7) * v)});
-        const plat::Pen pen{Color{0, 0, 0}, 1, kStyles[i % 4], i % 2 ? plat::PenMode::NotXor : plat::PenMode::Copy};
+        const plat::Pen pen{Color{0, 0, 0}, 1, kStyles[i % 4],
+                            i % 2 ? plat::PenMode::NotXor : plat::PenMode::Copy};
         LineFixture f(64, 48);
         f.Draw(pts, pen);
         ASSERT_EQ(f.Differences(), 0) << Describe(pts, pen);
@@ -398,9 +425,9 @@ TEST(CanvasLinie, RiesigeStreckenBis2Milliarden)
 TEST(Canvas, SymbolSchriftZeigtGriechischeBuchstaben)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"a", "α"},   {"J", "ϑ"},   {"y", "ψ"},     {"W", "Ω"},       {"abgd", "αβγδ"}, {"p r", "π ρ"},
-        {"j", "ϕ"},   {"V", "ς"},   {"v", "ϖ"},     {"Q", "Θ"},       {"C", "Χ"},       {"x-1", "ξ−1"},
-        {"2.5", "2.5"}, {"\"", "∀"}, {"$", "∃"},   {"ä", "ä"},        {"", ""},
+        {"a", "α"},     {"J", "ϑ"},  {"y", "ψ"}, {"W", "Ω"}, {"abgd", "αβγδ"}, {"p r", "π ρ"},
+        {"j", "ϕ"},     {"V", "ς"},  {"v", "ϖ"}, {"Q", "Θ"}, {"C", "Χ"},       {"x-1", "ξ−1"},
+        {"2.5", "2.5"}, {"\"", "∀"}, {"$", "∃"}, {"ä", "ä"}, {"", ""},
     };
     for (const auto& [text, greek] : cases)
         EXPECT_EQ(plat::SymbolText(text), greek) << text;
@@ -412,7 +439,8 @@ TEST(Canvas, SymbolSchriftZeigtGriechischeBuchstaben)
         unicode.Canvas().font = plat::Font{"Verdana", 20, false, false, plat::clBlack};
         symbol.Canvas().TextOut(5, 2, letter);
         unicode.Canvas().TextOut(5, 2, plat::SymbolText(letter));
-        EXPECT_EQ(symbol.Canvas().TextWidth(letter), unicode.Canvas().TextWidth(plat::SymbolText(letter))) << letter;
+        EXPECT_EQ(symbol.Canvas().TextWidth(letter), unicode.Canvas().TextWidth(plat::SymbolText(letter)))
+            << letter;
         int dark = 0, differing = 0;
         for (int y = 0; y < 30; ++y)
             for (int x = 0; x < 40; ++x) {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <climits>
+#include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -12,9 +12,17 @@ namespace {
 
 TEST(Numbers, RundenUndAbschneiden)
 {
-    struct { long double x; long long round, trunc, ceil; } cases[] = {
-        {2.5L, 2, 2, 3}, {3.5L, 4, 3, 4}, {-2.5L, -2, -2, -2}, {-2.7L, -3, -2, -2},
-        {0.49L, 0, 0, 1}, {7.0L, 7, 7, 7}, {-0.5L, 0, 0, 0},
+    struct {
+        long double x;
+        long long round, trunc, ceil;
+    } cases[] = {
+        {2.5L, 2, 2, 3},
+        {3.5L, 4, 3, 4},
+        {-2.5L, -2, -2, -2},
+        {-2.7L, -3, -2, -2},
+        {0.49L, 0, 0, 1},
+        {7.0L, 7, 7, 7},
+        {-0.5L, 0, 0, 0},
         // The ends of the long long range are exact in long double.
         {9223372036854775807.0L, LLONG_MAX, LLONG_MAX, LLONG_MAX},
         {-9223372036854775808.0L, LLONG_MIN, LLONG_MIN, LLONG_MIN},
@@ -48,11 +56,11 @@ const FixedCase kFixed[] = {
     {0, 1, 3, "0.0"},
     {5, 1, 5, "  5.0"},
     {-5, 1, 6, "  -5.0"},
-    {2.5, 0, 0, "2"},           // the exact tie goes to the even digit
-    {0.125, 2, 0, "0.12"},      // 0.125 is exact in binary: a tie
-    {2.675, 2, 0, "2.67"},      // 2.675 is 2.67499999... in binary
+    {2.5, 0, 0, "2"}, // the exact tie goes to the even digit
+    {0.125, 2, 0, "0.12"}, // 0.125 is exact in binary: a tie
+    {2.675, 2, 0, "2.67"}, // 2.675 is 2.67499999... in binary
     {1e20, 1, 0, "100000000000000000000.0"},
-    {123.456, 2, 3, "123.46"},  // wider than the minimum width
+    {123.456, 2, 3, "123.46"}, // wider than the minimum width
 };
 
 struct ExponentCase {
@@ -61,11 +69,8 @@ struct ExponentCase {
     const char* text;
 };
 const ExponentCase kExponent[] = {
-    {0.0123, 3, "1.23E-02"},
-    {123456, 3, "1.23E+05"},
-    {-5, 1, "-5E+00"},
-    {1e-300, 2, "1.0E-300"},
-    {0, 4, "0.000E+00"},
+    {0.0123, 3, "1.23E-02"}, {123456, 3, "1.23E+05"}, {-5, 1, "-5E+00"},
+    {1e-300, 2, "1.0E-300"}, {0, 4, "0.000E+00"},
 };
 
 void ExpectPeriodTexts()
@@ -116,15 +121,16 @@ TEST(Numbers, TexteBehaltenDenPunktUnterDeutscherLocale)
 TEST(Numbers, DezimalzahlParser)
 {
     const std::pair<const char*, double> gut[] = {
-        {"0.5", 0.5}, {"5E-01", 0.5}, {" 0.5", 0.5}, {"   0.5", 0.5}, {"-0.1", -0.1},
-        {"+2", 2}, {"1.23E-02", 0.0123}, {".5", 0.5}, {"5.", 5}, {"1e3", 1000},
+        {"0.5", 0.5}, {"5E-01", 0.5},       {" 0.5", 0.5}, {"   0.5", 0.5}, {"-0.1", -0.1},
+        {"+2", 2},    {"1.23E-02", 0.0123}, {".5", 0.5},   {"5.", 5},       {"1e3", 1000},
     };
     for (const auto& [text, wert] : gut) {
         auto v = plat::ParseReal(text);
         ASSERT_TRUE(v.has_value()) << text;
         EXPECT_DOUBLE_EQ(*v, wert) << text;
     }
-    const char* schlecht[] = {"", "   ", "0.5 ", "0,5", "abc", "1.5x", "inf", "nan", "0x10", "--1", "E5", "."};
+    const char* schlecht[] = {"",    "   ", "0.5 ", "0,5", "abc", "1.5x",
+                              "inf", "nan", "0x10", "--1", "E5",  "."};
     for (const char* text : schlecht)
         EXPECT_FALSE(plat::ParseReal(text).has_value()) << text;
     EXPECT_EQ(*plat::ParseReal("1e-400"), 0.0);
@@ -133,10 +139,16 @@ TEST(Numbers, DezimalzahlParser)
 TEST(Numbers, GanzzahlParser)
 {
     const std::pair<const char*, long long> gut[] = {
-        {"500", 500}, {" -7", -7}, {"+12", 12}, {"\t3", 3}, {"007", 7},
-        {"9223372036854775807", LLONG_MAX}, {"-9223372036854775808", LLONG_MIN},
+        {"500", 500},
+        {" -7", -7},
+        {"+12", 12},
+        {"\t3", 3},
+        {"007", 7},
+        {"9223372036854775807", LLONG_MAX},
+        {"-9223372036854775808", LLONG_MIN},
         // Too many digits saturate, so they still read as too large / too small.
-        {"9223372036854775808", LLONG_MAX}, {"99999999999999999999999", LLONG_MAX},
+        {"9223372036854775808", LLONG_MAX},
+        {"99999999999999999999999", LLONG_MAX},
         {"-99999999999999999999999", LLONG_MIN},
     };
     for (const auto& [text, wert] : gut) {

@@ -1,7 +1,7 @@
 // The shared window-test helpers: modal answers under a watchdog, and Find.
+#include "platform/testing/Testing.h"
 #include "platform/Application.h"
 #include "platform/Widgets.h"
-#include "platform/testing/Testing.h"
 
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -65,11 +65,16 @@ TEST(ModalAnswer, BrokenAnswersFailTheTestAndTheHelperClosesTheWindow)
         const char* failure; // part of the one failure message expected
     };
     const Case cases[] = {
-        {"leaves the window open", [](StubbornForm& f) { f.allowClose = false; f.Close(); }, "still open"},
-        {"fails an assertion",
-         [](StubbornForm&) { [] { ASSERT_EQ(1, 2) << "deliberate"; }(); }, "the answer to plat::Form"},
-        {"looks for a missing control",
-         [](StubbornForm& f) { Find<QPushButton>(&f, "Button9")->click(); }, "no QPushButton named \"Button9\""},
+        {"leaves the window open",
+         [](StubbornForm& f) {
+             f.allowClose = false;
+             f.Close();
+         },
+         "still open"},
+        {"fails an assertion", [](StubbornForm&) { [] { ASSERT_EQ(1, 2) << "deliberate"; }(); },
+         "the answer to plat::Form"},
+        {"looks for a missing control", [](StubbornForm& f) { Find<QPushButton>(&f, "Button9")->click(); },
+         "no QPushButton named \"Button9\""},
     };
     for (const Case& c : cases) {
         StubbornForm form;
@@ -88,7 +93,8 @@ TEST(ModalAnswer, BrokenAnswersFailTheTestAndTheHelperClosesTheWindow)
             found = found || m.find(c.failure) != std::string::npos;
         EXPECT_TRUE(found) << c.name << ": " << failures.front();
         if (std::string(c.name) != "leaves the window open") {
-            EXPECT_LT(clock.elapsed(), 1000) << c.name << ": closed right after the answer, not at the deadline";
+            EXPECT_LT(clock.elapsed(), 1000)
+                << c.name << ": closed right after the answer, not at the deadline";
         }
     }
 }

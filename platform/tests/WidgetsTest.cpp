@@ -1,23 +1,23 @@
 // Behaviour of the legacy controls and forms on Qt (offscreen).
+#include "platform/Widgets.h"
 #include "platform/Application.h"
 #include "platform/CanvasQt.h"
-#include "platform/Widgets.h"
 #include "platform/testing/Testing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QPrinter>
-#include <QThread>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -97,10 +97,20 @@ TEST(SpinEdit, ReadsTextAsWholeNumberWithinRange)
         int value;
     };
     const Case cases[] = {
-        {"500", 500},         {"  42", 42},        {"+7", 7},     {"1000000", 1000000},
-        {"2000000", 1000000}, {"99999999999999999999", 1000000},  {"0", 1},
-        {"-5", 1},            {"", 1},             {"abc", 1},    {"12a", 1},
-        {"42 ", 1},           {"4,5", 1},          {"-", 1},
+        {"500", 500},
+        {"  42", 42},
+        {"+7", 7},
+        {"1000000", 1000000},
+        {"2000000", 1000000},
+        {"99999999999999999999", 1000000},
+        {"0", 1},
+        {"-5", 1},
+        {"", 1},
+        {"abc", 1},
+        {"12a", 1},
+        {"42 ", 1},
+        {"4,5", 1},
+        {"-", 1},
     };
     for (const Case& c : cases) {
         spin.SetText(QString::fromLatin1(c.text));
@@ -264,8 +274,7 @@ TEST(StringGrid, TopRowStaysBetweenHeaderAndLastPage)
         int rows, request, top;
     };
     const Case cases[] = {
-        {2, 1, 1},   {5, 3, 1},    {11, 1, 1},  {12, 5, 2},
-        {30, 20, 20}, {30, 25, 20}, {30, 0, 1},  {30, 7, 7},
+        {2, 1, 1}, {5, 3, 1}, {11, 1, 1}, {12, 5, 2}, {30, 20, 20}, {30, 25, 20}, {30, 0, 1}, {30, 7, 7},
     };
     for (const Case& c : cases) {
         grid->SetRowCount(c.rows);
@@ -591,7 +600,8 @@ TEST(Form, FixedBordersFixTheClientSizeAndCentringUsesTheScreen)
     EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(form.pos(), QPoint((screen.width() - 300) / 2, (screen.height() - 49) / 2))
-        << "screen " << screen.width() << "x" << screen.height() << ", form at " << form.x() << "," << form.y();
+        << "screen " << screen.width() << "x" << screen.height() << ", form at " << form.x() << ","
+        << form.y();
     form.Close();
     EXPECT_FALSE(form.isVisible());
 }
@@ -747,17 +757,19 @@ TEST(Printing, ImageAtAPlaceKeepsItsAspect)
     const Case cases[] = {
         {{844, 686}, {100, 100}, 4760, {100, 100, 4760, 3868}}, // 686 * 4760 / 844 = 3868.9
         {{200, 100}, {0, 0}, 50, {0, 0, 50, 25}},
-        {{3, 7}, {10, 20}, 2, {10, 20, 2, 4}},                   // 14 / 3 = 4.67: whole pixels
-        {{0, 10}, {5, 5}, 100, {5, 5, 0, 0}},                     // nothing to print
+        {{3, 7}, {10, 20}, 2, {10, 20, 2, 4}}, // 14 / 3 = 4.67: whole pixels
+        {{0, 10}, {5, 5}, 100, {5, 5, 0, 0}}, // nothing to print
         {{10, 10}, {5, 5}, 0, {5, 5, 0, 0}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(plat::PrintTargetAt(c.image, c.at, c.width), c.target) << c.image.width() << "x" << c.image.height();
+        EXPECT_EQ(plat::PrintTargetAt(c.image, c.at, c.width), c.target)
+            << c.image.width() << "x" << c.image.height();
 }
 
 TEST(Printing, PrintImageAtWritesOnePdfPage)
 {
-    const QString path = QDir::temp().filePath(QStringLiteral("plat-print-at-%1.pdf").arg(QCoreApplication::applicationPid()));
+    const QString path =
+        QDir::temp().filePath(QStringLiteral("plat-print-at-%1.pdf").arg(QCoreApplication::applicationPid()));
     QFile::remove(path);
     QPrinter& printer = plat::SharedPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);

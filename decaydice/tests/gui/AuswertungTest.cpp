@@ -69,7 +69,7 @@ protected:
         plat::ApplyApplicationDefaults();
         lauf.Zustand = TZustand::Beendet;
         lauf.Wuerfeltyp = TWuerfeltyp::Laplace;
-        lauf.Wahrscheinlichkeit = 0.5;   // left over from an abstract run; type 0 must use 1/6
+        lauf.Wahrscheinlichkeit = 0.5; // left over from an abstract run; type 0 must use 1/6
         lauf.ZeitProSchritt.Setze(2, 1.0);
         lauf.Verlauf = Verlauf500();
     }
@@ -90,11 +90,7 @@ protected:
         QApplication::processEvents();
     }
 
-    template <class T>
-    T* Find(const char* name)
-    {
-        return plat::test::Find<T>(fenster.get(), name);
-    }
+    template <class T> T* Find(const char* name) { return plat::test::Find<T>(fenster.get(), name); }
     QCheckBox* Kaestchen(const char* name) { return Find<QCheckBox>(name); }
     void Waehlen(const char* gruppe, int item) { Find<plat::RadioGroup>(gruppe)->Button(item)->click(); }
 
@@ -114,7 +110,10 @@ protected:
     {
         Maus(QEvent::MouseMove, p, Qt::NoButton, k, t);
     }
-    void Loslassen(QPoint p, Qt::MouseButton k = Qt::LeftButton) { Maus(QEvent::MouseButtonRelease, p, k, Qt::NoButton); }
+    void Loslassen(QPoint p, Qt::MouseButton k = Qt::LeftButton)
+    {
+        Maus(QEvent::MouseButtonRelease, p, k, Qt::NoButton);
+    }
 
     TLaufzustand lauf;
     std::unique_ptr<TAuswertung_Formular> fenster;
@@ -131,8 +130,8 @@ struct TabellenFall {
     std::vector<int> verlauf;
     QString titel;
     QString trefferWort;
-    std::vector<QStringList> zeilen;   // rows 1, 2, ... and the closing row
-    long long schrittbereich;          // shows which probability the diagram got
+    std::vector<QStringList> zeilen; // rows 1, 2, ... and the closing row
+    long long schrittbereich; // shows which probability the diagram got
 };
 
 TEST_F(Auswertung, TabelleUndTitelzeile)
@@ -140,7 +139,11 @@ TEST_F(Auswertung, TabelleUndTitelzeile)
     const auto v = Verlauf500();
     const int k = static_cast<int>(v.size()) - 1;
     const std::vector<TabellenFall> faelle = {
-        {"Laplace", TWuerfeltyp::Laplace, 0.5, 1.0, v,
+        {"Laplace",
+         TWuerfeltyp::Laplace,
+         0.5,
+         1.0,
+         v,
          "Typ: Üblicher Laplace-Würfel;  \"Zerfalls\"-Wahrscheinlichkeit pro Schritt: 0,166667;  "
          "Zeit pro Schritt: 1,0 s",
          "Sechser",
@@ -148,7 +151,11 @@ TEST_F(Auswertung, TabelleUndTitelzeile)
           {"2", "2,0 s", "416", "346", "70", "16,8%"},
           {QString::number(k + 1), QString::number(k + 1) + " s", "0", "-", "-", "-"}},
          32},
-        {"abstrakt, Zeit in Minuten", TWuerfeltyp::Abstrakt, 0.3, 30.0, {10, 7, 7, 0},
+        {"abstrakt, Zeit in Minuten",
+         TWuerfeltyp::Abstrakt,
+         0.3,
+         30.0,
+         {10, 7, 7, 0},
          "Typ: \"Abstrakter\" Würfel;  \"Zerfalls\"-Wahrscheinlichkeit pro Schritt: 0,300000;  "
          "Zeit pro Schritt: 30 s",
          "Treffer",
@@ -175,8 +182,11 @@ TEST_F(Auswertung, TabelleUndTitelzeile)
         const int throws = static_cast<int>(f.verlauf.size()) - 1;
         ASSERT_EQ(g->RowCount(), throws + 2);
         EXPECT_EQ(g->TopRow(), 1);
-        const QStringList kopf = {" Schritt Nr.:", " verstrichene Zeit:", " Anzahl Würfel vorher:",
-                                  " Anzahl Würfel nachher:", " Anzahl " + f.trefferWort + ":",
+        const QStringList kopf = {" Schritt Nr.:",
+                                  " verstrichene Zeit:",
+                                  " Anzahl Würfel vorher:",
+                                  " Anzahl Würfel nachher:",
+                                  " Anzahl " + f.trefferWort + ":",
                                   " Anteil " + f.trefferWort + ":"};
         for (int s = 0; s < 6; ++s)
             EXPECT_EQ(g->Cells(s, 0), kopf[s]);
@@ -191,7 +201,8 @@ TEST_F(Auswertung, TabelleUndTitelzeile)
                 const int rechts = g->ColWidth(s) - fm.horizontalAdvance(zelle);
                 const int links = fm.horizontalAdvance(zelle) - fm.horizontalAdvance(zelle.trimmed());
                 EXPECT_GT(links, 0) << "row " << r << " col " << s;
-                EXPECT_LE(std::abs(rechts - links), 2 * fm.horizontalAdvance(' ')) << "row " << r << " col " << s;
+                EXPECT_LE(std::abs(rechts - links), 2 * fm.horizontalAdvance(' '))
+                    << "row " << r << " col " << s;
             }
         }
         fenster.reset();
@@ -229,7 +240,7 @@ TEST_F(Auswertung, OptionenSteuernDasDiagramm)
         EXPECT_EQ(Bild(), Diagramm()) << "Image1 shows the current drawing";
     };
     constexpr THalbwertlinien K = THalbwertlinien::Keine, H = THalbwertlinien::Halbwert,
-                          Z = THalbwertlinien::MitHalbwertszeit;
+                              Z = THalbwertlinien::MitHalbwertszeit;
     const Optionen start{false, true, false, false, true, true, K, false, false, true, false};
     pruefen(start);
     EXPECT_EQ(Find<plat::RadioGroup>("RadioGroup2")->ItemIndex(), 0);
@@ -241,21 +252,29 @@ TEST_F(Auswertung, OptionenSteuernDasDiagramm)
         Optionen danach;
     };
     const std::vector<Schritt> schritte = {
-        {"Halbwert an", [&] { Kaestchen("CheckBox1")->click(); },
+        {"Halbwert an",
+         [&] { Kaestchen("CheckBox1")->click(); },
          {true, true, false, true, true, true, H, false, false, true, false}},
-        {"Halbwertszeit an", [&] { Kaestchen("CheckBox2")->click(); },
+        {"Halbwertszeit an",
+         [&] { Kaestchen("CheckBox2")->click(); },
          {true, true, true, true, true, true, Z, false, false, true, false}},
-        {"Halbwert aus nimmt Halbwertszeit mit", [&] { Kaestchen("CheckBox1")->click(); },
+        {"Halbwert aus nimmt Halbwertszeit mit",
+         [&] { Kaestchen("CheckBox1")->click(); },
          {false, true, false, false, true, true, K, false, false, true, false}},
-        {"Flächen", [&] { Waehlen("RadioGroup2", 1); },
+        {"Flächen",
+         [&] { Waehlen("RadioGroup2", 1); },
          {false, true, false, false, false, false, K, true, true, true, false}},
-        {"zurück zur Kurve", [&] { Waehlen("RadioGroup2", 0); },
+        {"zurück zur Kurve",
+         [&] { Waehlen("RadioGroup2", 0); },
          {false, true, false, false, false, true, K, false, true, true, false}},
-        {"Gitter wieder an", [&] { Kaestchen("CheckBox4")->click(); },
+        {"Gitter wieder an",
+         [&] { Kaestchen("CheckBox4")->click(); },
          {false, true, false, false, true, true, K, false, false, true, false}},
-        {"x-Achse in Schritten", [&] { Waehlen("RadioGroup1", 0); },
+        {"x-Achse in Schritten",
+         [&] { Waehlen("RadioGroup1", 0); },
          {false, true, false, false, true, true, K, false, false, false, false}},
-        {"gestreckt", [&] { Kaestchen("CheckBox3")->click(); },
+        {"gestreckt",
+         [&] { Kaestchen("CheckBox3")->click(); },
          {false, true, false, false, true, true, K, false, false, false, true}},
     };
     for (const auto& s : schritte) {
@@ -330,7 +349,7 @@ TEST_F(Auswertung, StreckeMitGummibandUndGruenemEnde)
         ASSERT_LE(Abstand(p, a, e), 2.0) << p.x() << "," << p.y();
         gruen += fertig.pixelColor(p) == QColor(0, 128, 0);
     }
-    EXPECT_GT(gruen, 2 * 250);   // the segment is about 250 pixels long
+    EXPECT_GT(gruen, 2 * 250); // the segment is about 250 pixels long
 
     // Moves after the release draw nothing.
     Ziehen(b);
@@ -442,7 +461,7 @@ TEST_F(Auswertung, DruckenAufEineHochformatseite)
     QPrinter& drucker = plat::SharedPrinter();
     drucker.setOutputFormat(QPrinter::PdfFormat);
     drucker.setOutputFileName(pdf);
-    drucker.setPageOrientation(QPageLayout::Landscape);   // "Drucken" asks for portrait itself
+    drucker.setPageOrientation(QPageLayout::Landscape); // "Drucken" asks for portrait itself
     auto* knopf = Find<QPushButton>("Button2");
 
     // A mouse click on "Drucken" leaves the focus in the table, so the page shows the
@@ -483,7 +502,7 @@ TEST_F(Auswertung, Galerie)
         EXPECT_EQ(img.size(), QSize(844, 686));
         return img;
     };
-    const QPoint ursprung(17, 8);   // Image1 in the window
+    const QPoint ursprung(17, 8); // Image1 in the window
 
     Zeigen();
     QImage kurve = aufnehmen("decaydice-evaluation-curve");

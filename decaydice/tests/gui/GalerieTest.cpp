@@ -1,7 +1,7 @@
 // Pictures of the main window and the settings dialog for people to look at, in
 // build/gallery/, with a few checks of sizes and key pixels.
-#include "decaydice/Fenster.h"
 #include "Hilfen.h"
+#include "decaydice/Fenster.h"
 #include "platform/Application.h"
 #include "platform/testing/Testing.h"
 
@@ -48,7 +48,7 @@ TEST_F(Galerie, Hauptfenster)
     const QColor gruen(0, 153, 17);
     QImage bereit = Bild("decaydice-main-ready");
     EXPECT_EQ(bereit.size(), QSize(1016, 708));
-    EXPECT_EQ(bereit.pixelColor(8 + 2, 300 + 2), gruen);   // field background at 8,300
+    EXPECT_EQ(bereit.pixelColor(8 + 2, 300 + 2), gruen); // field background at 8,300
 
     // Stopped at sub-step 4 with "Jeden Schritt bestätigen": new hits in red.
     Find<plat::RadioGroup>(h, "RadioGroup1")->Button(1)->click();

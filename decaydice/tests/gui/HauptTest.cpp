@@ -1,6 +1,6 @@
 // Drives the real main window and settings dialog offscreen.
-#include "decaydice/Fenster.h"
 #include "Hilfen.h"
+#include "decaydice/Fenster.h"
 #include "platform/Application.h"
 #include "platform/testing/Testing.h"
 
@@ -64,7 +64,6 @@ protected:
         Knopf("Button1")->click();
         return texte;
     }
-
 };
 
 TEST_F(Haupt, StartzustandMit500LaplaceWuerfeln)
@@ -72,7 +71,7 @@ TEST_F(Haupt, StartzustandMit500LaplaceWuerfeln)
     const auto& z = h->Lauf();
     EXPECT_EQ(h->windowTitle(), "Kubiko");
     EXPECT_EQ(z.Zustand, TZustand::Bereit);
-    EXPECT_EQ(z.Wuerfler->Wuerfel.size(), 500u);   // thrown before the first Start
+    EXPECT_EQ(z.Wuerfler->Wuerfel.size(), 500u); // thrown before the first Start
     EXPECT_EQ(z.Verlauf, std::vector<int>{500});
     EXPECT_EQ(Text(h, "Label6"), "Üblicher Laplace-Würfel");
     EXPECT_EQ(Text(h, "Label7"), "0,166667");
@@ -187,7 +186,7 @@ TEST_F(Haupt, JedenTeilschrittBestaetigenWartetAbTeilschritt3)
     Haltepunkte(0);
     Schnell();
     Knopf("Button2")->click();
-    EXPECT_FALSE(Knopf("Button2")->isEnabled());   // sub-step 1
+    EXPECT_FALSE(Knopf("Button2")->isEnabled()); // sub-step 1
     QTRY_VERIFY_WITH_TIMEOUT(!h->Timer1()->isActive(), 5000);
     EXPECT_EQ(h->Lauf().Teilschritt, 3);
     EXPECT_TRUE(Text(h, "Label12").startsWith("Ergebnis beim 1.Mal Würfeln:"));
@@ -198,7 +197,7 @@ TEST_F(Haupt, JedenTeilschrittBestaetigenWartetAbTeilschritt3)
         EXPECT_TRUE(Knopf("Button2")->isEnabled());
     }
     EXPECT_TRUE(Text(h, "Label12").startsWith("Übrig bleiben "));
-    Knopf("Button2")->click();   // 6 -> 1 closes the throw and runs on
+    Knopf("Button2")->click(); // 6 -> 1 closes the throw and runs on
     EXPECT_EQ(h->Lauf().Verlauf.size(), 2u);
     EXPECT_EQ(Tabelle()->Cells(0, 1).trimmed(), "1");
     EXPECT_TRUE(h->Timer1()->isActive() || h->Lauf().Zustand == TZustand::Beendet);
@@ -237,18 +236,21 @@ TEST_F(Haupt, GeschwindigkeitsbalkenSetztDieIntervalle)
     EXPECT_EQ(h->Timer1()->interval(), 2530);
 }
 
-
 // --- settings dialog ---------------------------------------------------------------
 
 TEST_F(Haupt, WahrscheinlichkeitEingaben)
 {
     const QString fehler = "Kein gültiger Zahlenwert für die \"Zerfalls\"-Wahrscheinlichkeit!";
-    struct Fall { const char* text; bool gueltig; double p; };
+    struct Fall {
+        const char* text;
+        bool gueltig;
+        double p;
+    };
     const Fall faelle[] = {
-        {"0,5", true, 0.5}, {"0.5", true, 0.5}, {"5E-01", true, 0.5}, {" 0,5", true, 0.5},
-        {"0,0123", true, 0.0123}, {"1,23E-02", true, 0.0123},
-        {"0,5 ", false, 0}, {"1", false, 0}, {"0", false, 0}, {"-0,1", false, 0}, {"1,5", false, 0},
-        {"", false, 0}, {"abc", false, 0},
+        {"0,5", true, 0.5},       {"0.5", true, 0.5},         {"5E-01", true, 0.5}, {" 0,5", true, 0.5},
+        {"0,0123", true, 0.0123}, {"1,23E-02", true, 0.0123}, {"0,5 ", false, 0},   {"1", false, 0},
+        {"0", false, 0},          {"-0,1", false, 0},         {"1,5", false, 0},    {"", false, 0},
+        {"abc", false, 0},
     };
     for (const auto& f : faelle) {
         auto* d = fenster->Einstellungen;
@@ -298,7 +300,7 @@ TEST_F(Haupt, ZeitdauerEingabenUndBeideMeldungen)
     EXPECT_EQ(meldungen, (QStringList{"Kein gültiger Zahlenwert für die \"Zerfalls\"-Wahrscheinlichkeit!",
                                       "Die Zeitdauer muss mindestens 0,01 µs betragen!"}));
     EXPECT_EQ(feldDanach, "0,01");
-    EXPECT_EQ(h->Lauf().ZeitProSchritt.Einheit, 0);   // 0,005 ms -> 5 µs
+    EXPECT_EQ(h->Lauf().ZeitProSchritt.Einheit, 0); // 0,005 ms -> 5 µs
     EXPECT_DOUBLE_EQ(h->Lauf().ZeitProSchritt.Wert, 5.0);
     EXPECT_EQ(Text(h, "Label18"), "5,0 µs");
 
@@ -314,7 +316,7 @@ TEST_F(Haupt, ZeitdauerEingabenUndBeideMeldungen)
     });
     Knopf("Button1")->click();
     EXPECT_EQ(zweite, QStringList{"Keine gültige Maßzahl für die Zeitdauer!"});
-    EXPECT_EQ(Text(h, "Label18"), "1,5 min");   // 90 s normalised
+    EXPECT_EQ(Text(h, "Label18"), "1,5 min"); // 90 s normalised
 }
 
 TEST_F(Haupt, ZeitdauerHoechstensEineMillionJahre)
@@ -328,7 +330,7 @@ TEST_F(Haupt, ZeitdauerHoechstensEineMillionJahre)
         const char* label;
     };
     const Fall faelle[] = {
-        {"1e18", 6, false, ""}, {"1E300", 6, false, ""}, {"1000001", 6, false, ""},
+        {"1e18", 6, false, ""},        {"1E300", 6, false, ""},  {"1000001", 6, false, ""},
         {"1E6", 6, true, "1000000 a"}, {"3,2E19", 0, false, ""}, {"5000", 5, true, "14 a"},
     };
     auto* d = fenster->Einstellungen;
@@ -357,8 +359,15 @@ TEST_F(Haupt, ZeitdauerHoechstensEineMillionJahre)
 
 TEST_F(Haupt, VoreinstellungenC14UndRn220)
 {
-    struct Fall { int item; const char* feld; double p; const char* zeit; int einheit; };
-    for (const Fall f : {Fall{2, "0,012024", 0.012024, "100 a", 6}, Fall{3, "0,024451", 0.024451, "2,0 s", 2}}) {
+    struct Fall {
+        int item;
+        const char* feld;
+        double p;
+        const char* zeit;
+        int einheit;
+    };
+    for (const Fall f :
+         {Fall{2, "0,012024", 0.012024, "100 a", 6}, Fall{3, "0,024451", 0.024451, "2,0 s", 2}}) {
         auto* d = fenster->Einstellungen;
         QString edit1, edit2;
         bool gesperrt = false;
@@ -366,8 +375,9 @@ TEST_F(Haupt, VoreinstellungenC14UndRn220)
             Find<plat::RadioGroup>(d, "RadioGroup1")->Button(f.item)->click();
             edit1 = Find<QLineEdit>(d, "Edit1")->text();
             edit2 = Find<QLineEdit>(d, "Edit2")->text();
-            gesperrt = !Find<QLineEdit>(d, "Edit1")->isEnabled() && !Find<QLineEdit>(d, "Edit2")->isEnabled()
-                       && !Find<QComboBox>(d, "ComboBox1")->isEnabled();
+            gesperrt = !Find<QLineEdit>(d, "Edit1")->isEnabled() &&
+                       !Find<QLineEdit>(d, "Edit2")->isEnabled() &&
+                       !Find<QComboBox>(d, "ComboBox1")->isEnabled();
             EXPECT_EQ(Find<QComboBox>(d, "ComboBox1")->currentIndex(), f.einheit);
         });
         EXPECT_EQ(edit1, f.feld);
@@ -388,9 +398,13 @@ TEST_F(Haupt, VoreinstellungenC14UndRn220)
 
 TEST_F(Haupt, AnzahlWirdGelesenUndBegrenzt)
 {
-    struct Fall { const char* text; int anzahl; bool mitEnter; };
-    for (const Fall f : {Fall{"abc", 1, false}, Fall{"2000000", 1000000, false}, Fall{"2000000", 1000000, true},
-                         Fall{"0", 1, false}, Fall{"250", 250, true}}) {
+    struct Fall {
+        const char* text;
+        int anzahl;
+        bool mitEnter;
+    };
+    for (const Fall f : {Fall{"abc", 1, false}, Fall{"2000000", 1000000, false},
+                         Fall{"2000000", 1000000, true}, Fall{"0", 1, false}, Fall{"250", 250, true}}) {
         auto* d = fenster->Einstellungen;
         auto antwort7 = plat::test::AnswerModal([&] {
             auto* spin = Find<plat::SpinEdit>(d, "SpinEdit1");

@@ -31,16 +31,14 @@ inline bool HauptfensterZeigen(TFenster& f)
 /// The program's windows, opened as the program opens them: German locale, the
 /// application's defaults, the main window shown after its start screen. The dice
 /// follow fixed seeds, so pictures are the same in every run.
-template <class Basis = ::testing::Test>
-class FensterTest : public Basis {
+template <class Basis = ::testing::Test> class FensterTest : public Basis {
 protected:
     void SetUp() override
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         plat::ApplyApplicationDefaults();
-        fenster = std::make_unique<TFenster>(TAusgabe::Lehrer, [n = std::uint64_t{0}]() mutable {
-            return 0x5eed0000u + ++n;
-        });
+        fenster = std::make_unique<TFenster>(TAusgabe::Lehrer,
+                                             [n = std::uint64_t{0}]() mutable { return 0x5eed0000u + ++n; });
         h = fenster->Haupt.get();
         ASSERT_TRUE(HauptfensterZeigen(*fenster));
     }

@@ -1,7 +1,7 @@
 // "Neu" starts a new experiment whose dice are drawn at the size their number
 // calls for, also while "Würfelgröße beibehalten" is checked (the default).
-#include "decaydice/Fenster.h"
 #include "Hilfen.h"
+#include "decaydice/Fenster.h"
 #include "platform/Application.h"
 #include "platform/testing/Testing.h"
 

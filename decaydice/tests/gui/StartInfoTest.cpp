@@ -97,7 +97,8 @@ TEST_F(Start, ZeigtVersionDerAusgabeUndSchliesstMitOk)
         });
         EXPECT_TRUE(geschlossen);
         ASSERT_EQ(bild.size(), QSize(599, 439));
-        EXPECT_TRUE(bild.save(GaleriePfad(ausgabe == TAusgabe::Lehrer ? "decaydice-start" : "decaydice_s-start")));
+        EXPECT_TRUE(
+            bild.save(GaleriePfad(ausgabe == TAusgabe::Lehrer ? "decaydice-start" : "decaydice_s-start")));
 
         // The shadow lies under the light copy, 3 pixels down and to the right.
         auto* schatten = Find<QLabel>(&start, "Label3");

@@ -28,13 +28,16 @@ protected:
     void Bedienen(const std::function<void()>& eingabe)
     {
         bool offen = false;
-        ModalZeigen(dialog, [&] {
-            eingabe();
-            Find<QPushButton>(&dialog, "Button1")->click();
-            offen = dialog.isVisible();
-            if (offen)
-                dialog.hide();
-        }, "Button1");
+        ModalZeigen(
+            dialog,
+            [&] {
+                eingabe();
+                Find<QPushButton>(&dialog, "Button1")->click();
+                offen = dialog.isVisible();
+                if (offen)
+                    dialog.hide();
+            },
+            "Button1");
         EXPECT_FALSE(offen) << "OK did not close the dialog";
     }
     QString OkMitMeldung()
@@ -53,7 +56,11 @@ TEST_F(Gitterdialog, Aufbau)
     EXPECT_EQ(combo->itemText(0), "Gold");
     EXPECT_EQ(combo->itemText(3), "Aluminium");
     EXPECT_EQ(combo->currentText(), "Gold");
-    struct Fall { const char* name; int min, max, wert; QRect ort; };
+    struct Fall {
+        const char* name;
+        int min, max, wert;
+        QRect ort;
+    };
     for (const Fall& f : {Fall{"SpinEdit1", 10, 100, 20, {328, 68, 49, 26}},
                           Fall{"SpinEdit2", 10, 1000, 40, {328, 116, 49, 26}},
                           Fall{"SpinEdit3", 0, 29, 11, {328, 185, 49, 26}}}) {
@@ -72,16 +79,12 @@ TEST_F(Gitterdialog, BreiteUndHoehe)
 {
     struct Fall {
         int breite, hoehe;
-        QString meldung;      // empty: accepted at once
-        int korrigiert;       // height after the message
+        QString meldung; // empty: accepted at once
+        int korrigiert; // height after the message
     };
     const Fall faelle[] = {
-        {100, 100, "", 100},
-        {10, 1000, "", 1000},
-        {100, 101, kProdukt, 100},
-        {30, 20, kHoeheKleiner, 30},
-        {30, 400, kProdukt, 333},
-        {11, 10, kHoeheKleiner, 11},
+        {100, 100, "", 100},         {10, 1000, "", 1000},     {100, 101, kProdukt, 100},
+        {30, 20, kHoeheKleiner, 30}, {30, 400, kProdukt, 333}, {11, 10, kHoeheKleiner, 11},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.breite << " x " << f.hoehe);
@@ -225,7 +228,11 @@ TEST_F(Schardialog, SchliessenOhneOkLaesstEinstellungen)
 
 TEST_F(Schardialog, ZahlenAusserhalbWerdenGeklemmt)
 {
-    struct Fall { const char* anzahl; const char* energie; int a, e; };
+    struct Fall {
+        const char* anzahl;
+        const char* energie;
+        int a, e;
+    };
     for (const Fall& f : {Fall{"0", "0", 1, 1}, Fall{"300000", "9", 200000, 6}, Fall{"abc", "", 1, 1},
                           Fall{"12345", "2", 12345, 2}}) {
         SCOPED_TRACE(f.anzahl);

@@ -53,7 +53,7 @@ TEST_F(Galerie, Zoomstufen)
     F<QCheckBox>("CheckBox4")->click();
     int stufe = 0;
     for (int schritt : {0, 12, 53, 56, 70, 76, 79, 85, 100, 114, 120, 126}) {
-        Rad(stufe - schritt);   // on from the last step, about the window's centre
+        Rad(stufe - schritt); // on from the last step, about the window's centre
         stufe = schritt;
         QApplication::processEvents();
         if (schritt == 85) {
@@ -88,10 +88,15 @@ TEST_F(Galerie, Zoomstufen)
 TEST_F(Galerie, Winkelverteilung)
 {
     Schar(3000, 4, true);
-    struct Art { const char* name; int log, darstellung, haeufigkeit; };
+    struct Art {
+        const char* name;
+        int log, darstellung, haeufigkeit;
+    };
     const Art arten[] = {
-        {"absolute-linear", 0, 0, 0}, {"absolute-log", 1, 0, 0},
-        {"relative-linear", 0, 0, 1}, {"relative-log", 1, 0, 1},
+        {"absolute-linear", 0, 0, 0},
+        {"absolute-log", 1, 0, 0},
+        {"relative-linear", 0, 0, 1},
+        {"relative-log", 1, 0, 1},
     };
     TForm7* w = f->Winkel.get();
     int bilder = 0;
@@ -101,8 +106,8 @@ TEST_F(Galerie, Winkelverteilung)
                 Find<plat::RadioGroup>(w, "RadioGroup1")->Button(a.log)->click();
                 Find<plat::RadioGroup>(w, "RadioGroup2")->Button(punkte)->click();
                 Find<plat::RadioGroup>(w, "RadioGroup3")->Button(a.haeufigkeit)->click();
-                const QImage bild = Aufnehmen(w, std::string("foilscatter-angles-") + a.name +
-                                                     (punkte ? "-dots" : "-bars"));
+                const QImage bild =
+                    Aufnehmen(w, std::string("foilscatter-angles-") + a.name + (punkte ? "-dots" : "-bars"));
                 EXPECT_EQ(bild.size(), QSize(964, 489));
                 ++bilder;
             }

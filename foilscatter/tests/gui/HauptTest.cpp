@@ -179,14 +179,15 @@ TEST_F(Hauptfenster, ZiehenMitSchwelle)
 
     // Narrower than the lattice region: the picture follows the mouse.
     Zoomstufe(118);
-    ASSERT_LT(Szene().SichtBreite(), Szene().Gitter().Gitterbereich().P2.x - Szene().Gitter().Gitterbereich().P1.x);
+    ASSERT_LT(Szene().SichtBreite(),
+              Szene().Gitter().Gitterbereich().P2.x - Szene().Gitter().Gitterbereich().P1.x);
     const TPunkt u = Szene().Ursprung();
     const long double m = Szene().Massstab();
     Druecken({300, 300});
-    Ziehen({303, 296});   // within 5 pixels: no drag yet
+    Ziehen({303, 296}); // within 5 pixels: no drag yet
     EXPECT_EQ(Szene().Ursprung().x, u.x);
     EXPECT_NE(Bildfeld()->cursor().shape(), Qt::PointingHandCursor);
-    Ziehen({310, 305});   // the drag starts and pans from the pressed point
+    Ziehen({310, 305}); // the drag starts and pans from the pressed point
     EXPECT_EQ(Bildfeld()->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_TRUE(Nah(Szene().Ursprung().x, u.x - 10 * m));
     EXPECT_TRUE(Nah(Szene().Ursprung().y, u.y - 5 * m));
@@ -198,7 +199,7 @@ TEST_F(Hauptfenster, ZiehenMitSchwelle)
     EXPECT_TRUE(Nah(Szene().Ursprung().x, u.x - 14 * m));
     Loslassen({314, 305});
     EXPECT_EQ(Bildfeld()->cursor().shape(), Qt::ArrowCursor);
-    Ziehen({400, 400});   // no button: nothing
+    Ziehen({400, 400}); // no button: nothing
     EXPECT_TRUE(Nah(Szene().Ursprung().x, u.x - 14 * m));
 }
 
@@ -207,13 +208,13 @@ TEST_F(Hauptfenster, PfeileVerschiebenImGitter)
     Zoomstufe(118);
     const TPunkt u = Szene().Ursprung();
     const long double w = Szene().SichtBreite(), hh = Szene().SichtHoehe();
-    F<plat::SpeedButton>("SpeedButton5")->click();   // right
+    F<plat::SpeedButton>("SpeedButton5")->click(); // right
     EXPECT_TRUE(Nah(Szene().Ursprung().x, u.x + 0.2L * w));
-    F<plat::SpeedButton>("SpeedButton6")->click();   // left
+    F<plat::SpeedButton>("SpeedButton6")->click(); // left
     EXPECT_TRUE(Nah(Szene().Ursprung().x, u.x));
-    F<plat::SpeedButton>("SpeedButton4")->click();   // down
+    F<plat::SpeedButton>("SpeedButton4")->click(); // down
     EXPECT_TRUE(Nah(Szene().Ursprung().y, u.y + 0.2L * hh));
-    F<plat::SpeedButton>("SpeedButton3")->click();   // up
+    F<plat::SpeedButton>("SpeedButton3")->click(); // up
     EXPECT_TRUE(Nah(Szene().Ursprung().y, u.y));
 }
 
@@ -315,15 +316,15 @@ TEST_F(Hauptfenster, NeuesAtomgitter)
     Schar(10);
     Zoomstufe(60);
     {
-    auto antwort = AnswerModal([&](QWidget* d) {
-        EXPECT_EQ(d->objectName(), "TForm5");
-        Find<QComboBox>(d, "ComboBox1")->setCurrentIndex(1);
-        Find<plat::SpinEdit>(d, "SpinEdit1")->SetValue(30);
-        Find<plat::SpinEdit>(d, "SpinEdit2")->SetValue(50);
-        Find<plat::SpinEdit>(d, "SpinEdit3")->SetValue(5);
-        Find<QPushButton>(d, "Button1")->click();
-    });
-    F<QPushButton>("Button1")->click();
+        auto antwort = AnswerModal([&](QWidget* d) {
+            EXPECT_EQ(d->objectName(), "TForm5");
+            Find<QComboBox>(d, "ComboBox1")->setCurrentIndex(1);
+            Find<plat::SpinEdit>(d, "SpinEdit1")->SetValue(30);
+            Find<plat::SpinEdit>(d, "SpinEdit2")->SetValue(50);
+            Find<plat::SpinEdit>(d, "SpinEdit3")->SetValue(5);
+            Find<QPushButton>(d, "Button1")->click();
+        });
+        F<QPushButton>("Button1")->click();
     }
     EXPECT_FALSE(f->Warten->isVisible());
     ASSERT_NE(h->Gitter(), nullptr);
@@ -405,7 +406,7 @@ TEST_F(Hauptfenster, DruckenHochformat)
 
 TEST_F(Hauptfenster, EndeSchliesst)
 {
-    h->close();   // a window manager's close request
+    h->close(); // a window manager's close request
     EXPECT_TRUE(h->isVisible());
     ASSERT_NE(h->Szene(), nullptr);
     F<QPushButton>("Button10")->click();

@@ -39,8 +39,7 @@ protected:
     }
     void TearDown() override { f.reset(); }
 
-    template <class T>
-    T* F(const char* name) { return Find<T>(h, name); }
+    template <class T> T* F(const char* name) { return Find<T>(h, name); }
     plat::PaintBox* Bildfeld() { return F<plat::PaintBox>("PaintBox1"); }
     TAusgabe& Szene() { return *h->Szene(); }
 

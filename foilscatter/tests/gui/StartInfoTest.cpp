@@ -11,10 +11,7 @@
 namespace {
 
 /// Shows `form` modally, runs `blick` while it is open, then presses its OK.
-void Zeigen(plat::Form& form, const std::function<void()>& blick)
-{
-    ModalZeigen(form, blick);
-}
+void Zeigen(plat::Form& form, const std::function<void()>& blick) { ModalZeigen(form, blick); }
 
 TEST(Startbild, VersionBeiJedemZeigen)
 {
@@ -45,10 +42,15 @@ TEST(Startbild, VersionBeiJedemZeigen)
 TEST(Startbild, SchattenLiegenUnterDenDunklenZeilen)
 {
     TForm9 start;
-    struct Paar { const char* weiss; const char* dunkel; const char* text; };
-    for (const Paar& p : {Paar{"Label12", "Label11", "Folimar-Zoom"}, Paar{"Label1", "Label2", "Eine Simulation zum"},
-                          Paar{"Label3", "Label4", "Folimarschen"}, Paar{"Label9", "Label10", "Streuversuch"},
-                          Paar{"Label5", "Label6", "mit Zoom-Funktion"}}) {
+    struct Paar {
+        const char* weiss;
+        const char* dunkel;
+        const char* text;
+    };
+    for (const Paar& p :
+         {Paar{"Label12", "Label11", "Folimar-Zoom"}, Paar{"Label1", "Label2", "Eine Simulation zum"},
+          Paar{"Label3", "Label4", "Folimarschen"}, Paar{"Label9", "Label10", "Streuversuch"},
+          Paar{"Label5", "Label6", "mit Zoom-Funktion"}}) {
         SCOPED_TRACE(p.text);
         auto* w = Find<plat::Label>(&start, p.weiss);
         auto* d = Find<plat::Label>(&start, p.dunkel);
@@ -92,7 +94,8 @@ TEST(Infobild, VersionUndText)
             breite = version->width();
         });
         EXPECT_EQ(gesehen, "Version 1.0");
-        EXPECT_GE(breite, QFontMetrics(version->font()).horizontalAdvance("Version 1.0")) << "the whole text shows";
+        EXPECT_GE(breite, QFontMetrics(version->font()).horizontalAdvance("Version 1.0"))
+            << "the whole text shows";
     }
 }
 
@@ -108,7 +111,7 @@ TEST(StartUndInfo, NurOkSchliesst)
         SCOPED_TRACE(form->objectName().toStdString());
         bool offen = false;
         ModalZeigen(*form, [&] {
-            form->close();   // a window manager's close request
+            form->close(); // a window manager's close request
             offen = form->isVisible();
         });
         EXPECT_TRUE(offen);

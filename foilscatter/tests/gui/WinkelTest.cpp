@@ -15,15 +15,33 @@ namespace {
 
 TEST(RelativeHaeufigkeit, FormatNachScharGroesse)
 {
-    struct Fall { int n, N; const char* text; };
+    struct Fall {
+        int n, N;
+        const char* text;
+    };
     const Fall faelle[] = {
         // up to 100 particles: whole percent, three characters
-        {1, 50, "  2"}, {0, 50, "  0"}, {50, 50, "100"}, {1, 3, " 33"}, {2, 3, " 67"}, {1, 100, "  1"},
+        {1, 50, "  2"},
+        {0, 50, "  0"},
+        {50, 50, "100"},
+        {1, 3, " 33"},
+        {2, 3, " 67"},
+        {1, 100, "  1"},
         // 101 to 1000: one decimal below 10 %
-        {3, 500, "0.6"}, {0, 500, "0.0"}, {25, 500, "5.0"}, {60, 500, " 12"}, {500, 500, "100"},
-        {5, 1000, "0.5"}, {150, 1000, " 15"}, {1, 101, "1.0"},
+        {3, 500, "0.6"},
+        {0, 500, "0.0"},
+        {25, 500, "5.0"},
+        {60, 500, " 12"},
+        {500, 500, "100"},
+        {5, 1000, "0.5"},
+        {150, 1000, " 15"},
+        {1, 101, "1.0"},
         // more than 1000: two decimals below 1 %
-        {7, 2000, "0.35"}, {0, 2000, "0.00"}, {30, 2000, "1.5"}, {2000, 2000, "100"}, {5, 1001, "0.50"},
+        {7, 2000, "0.35"},
+        {0, 2000, "0.00"},
+        {30, 2000, "1.5"},
+        {2000, 2000, "100"},
+        {5, 1001, "0.50"},
         {199999, 200000, "100"},
     };
     for (const Fall& f : faelle)
@@ -67,9 +85,13 @@ protected:
     TSchareinstellungen s{50, 4, true};
     TForm7 fenster{s};
 
-    template <class T>
-    T* F(const char* name) { return Find<T>(&fenster, name); }
-    QImage Diagrammbild() { return F<plat::Image>("Image1")->Picture().Width() ? plat::QtImage(F<plat::Image>("Image1")->Picture()) : QImage(); }
+    template <class T> T* F(const char* name) { return Find<T>(&fenster, name); }
+    QImage Diagrammbild()
+    {
+        return F<plat::Image>("Image1")->Picture().Width()
+                   ? plat::QtImage(F<plat::Image>("Image1")->Picture())
+                   : QImage();
+    }
     /// Opens the window on `schar`, runs `blick` inside, closes with "OK".
     void Zeigen(const TAlphateilchenSchar* schar, const std::function<void()>& blick)
     {
@@ -77,7 +99,8 @@ protected:
         ModalZeigen(fenster, blick);
         EXPECT_FALSE(fenster.isVisible());
     }
-    static QImage Erwartet(const TAlphateilchenSchar& schar, bool absolut, bool log, bool gitterlinien, bool saeulen)
+    static QImage Erwartet(const TAlphateilchenSchar& schar, bool absolut, bool log, bool gitterlinien,
+                           bool saeulen)
     {
         TWinkelverteilung v(schar, 2, 250);
         v.Zeichne(absolut, log, gitterlinien, saeulen, plat::Color{255, 0, 0});
@@ -138,7 +161,7 @@ TEST_F(Winkelfenster, GrosseScharZweiDezimalen)
                 EXPECT_EQ(grid->Cells(2, i + 1).trimmed(), "0.00%") << i;
             }
             if (n > 0 && n < 20) {
-                ++selten;   // below 1 %: two decimals, worked out here as n / 20
+                ++selten; // below 1 %: two decimals, worked out here as n / 20
                 const QString erwartet = QString::number(n / 20, 10) + "." +
                                          QString::number(n % 20 * 5).rightJustified(2, '0') + "%";
                 EXPECT_EQ(grid->Cells(2, i + 1).trimmed(), erwartet) << i;
@@ -164,11 +187,11 @@ TEST_F(Winkelfenster, OptionenZeichnenNurDasDiagrammUndBleiben)
         vorher = Diagrammbild().copy();
         tabelleVorher = tabelle();
         EXPECT_EQ(vorher, Erwartet(*gross, true, false, true, true));
-        F<plat::RadioGroup>("RadioGroup1")->Button(1)->click();   // logarithmisch
+        F<plat::RadioGroup>("RadioGroup1")->Button(1)->click(); // logarithmisch
         EXPECT_EQ(Diagrammbild(), Erwartet(*gross, true, true, true, true));
-        F<plat::RadioGroup>("RadioGroup2")->Button(1)->click();   // Punktdiagramm
-        F<plat::RadioGroup>("RadioGroup3")->Button(1)->click();   // relativ
-        F<QCheckBox>("CheckBox1")->click();                         // no grid
+        F<plat::RadioGroup>("RadioGroup2")->Button(1)->click(); // Punktdiagramm
+        F<plat::RadioGroup>("RadioGroup3")->Button(1)->click(); // relativ
+        F<QCheckBox>("CheckBox1")->click(); // no grid
         nachher = Diagrammbild().copy();
         tabelleNachher = tabelle();
     });

@@ -76,12 +76,15 @@ TEST_F(BilderFenster, StandardArrangementShowsEveryPicture)
         const char* name;
         int n, l, m;
     };
-    const Fall faelle[] = {{"standard", 1, 0, 0}, {"2p0", 2, 1, 0}, {"3d1", 3, 2, 1}, {"4f3", 4, 3, 3},
+    const Fall faelle[] = {{"standard", 1, 0, 0},
+                           {"2p0", 2, 1, 0},
+                           {"3d1", 3, 2, 1},
+                           {"4f3", 4, 3, 3},
                            {"n20l19m19", 20, 19, 19}};
     auto* radio = Find<plat::RadioGroup>(f.get(), "RadioGroup1");
     for (const auto& fall : faelle) {
         Zustand(fall.n, fall.l, fall.m);
-        radio->SetItemIndex(2);   // r²·R² with the expectation-value bar
+        radio->SetItemIndex(2); // r²·R² with the expectation-value bar
         Neu();
         const auto& z = f->Zustand();
         ASSERT_EQ(z.N, fall.n);
@@ -144,7 +147,8 @@ TEST_F(BilderFenster, SphericalWindowWithoutAngularFunction)
     QApplication::processEvents();
     EXPECT_EQ(f->Form6->Caption(), "Y(l,m): Kugelflächenfunktion");
     QDir().mkpath(GALLERY_DIR);
-    EXPECT_TRUE(f->Form6->Rahmen()->grab().save(QString(GALLERY_DIR) + "/orbitview-window-spherical-invalid.png"));
+    EXPECT_TRUE(
+        f->Form6->Rahmen()->grab().save(QString(GALLERY_DIR) + "/orbitview-window-spherical-invalid.png"));
 }
 
 } // namespace

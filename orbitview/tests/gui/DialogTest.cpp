@@ -38,10 +38,7 @@ void Feld(QWidget* dlg, const char* name, const QString& text)
     QApplication::sendEvent(e, &ev);
 }
 
-void Knopf(QWidget* dlg, const char* name)
-{
-    Find<QPushButton>(dlg, name)->click();
-}
+void Knopf(QWidget* dlg, const char* name) { Find<QPushButton>(dlg, name)->click(); }
 
 TEST_F(Dialoge, OrbitTeilchenMasseUndEinheit)
 {
@@ -93,10 +90,11 @@ TEST_F(Dialoge, MasseneingabenUndLadungsgrenzen)
         const char* text;
         const char* bleibt;
     };
-    for (const Fall f : {Fall{"Benutzerdefiniert2", "0.001", "1.00"}, Fall{"Benutzerdefiniert1", "0.001", "0.00"},
-                         Fall{"Benutzerdefiniert1", "1e999", "1.00"}, Fall{"Benutzerdefiniert2", "nan", "1.00"},
-                         Fall{"Benutzerdefiniert1", "-5", "1.00"}, Fall{"Benutzerdefiniert2", "", "1.00"},
-                         Fall{"Benutzerdefiniert1", "1e-320", "1.00"}}) {
+    for (const Fall f :
+         {Fall{"Benutzerdefiniert2", "0.001", "1.00"}, Fall{"Benutzerdefiniert1", "0.001", "0.00"},
+          Fall{"Benutzerdefiniert1", "1e999", "1.00"}, Fall{"Benutzerdefiniert2", "nan", "1.00"},
+          Fall{"Benutzerdefiniert1", "-5", "1.00"}, Fall{"Benutzerdefiniert2", "", "1.00"},
+          Fall{"Benutzerdefiniert1", "1e-320", "1.00"}}) {
         QString ist;
         auto a = testhilfe::AnswerModal([&](QWidget* dlg) {
             Feld(dlg, "Edit1", f.text);
@@ -111,7 +109,7 @@ TEST_F(Dialoge, MasseneingabenUndLadungsgrenzen)
     QString orbit, kern;
     auto a = testhilfe::AnswerModal([&](QWidget* dlg) {
         auto* spin = Find<plat::SpinButton>(dlg, "SpinButton1");
-        spin->UpButton()->click();  // −1 stays −1
+        spin->UpButton()->click(); // −1 stays −1
         orbit = Find<QLineEdit>(dlg, "Edit2")->text();
         spin->DownButton()->click();
         spin->DownButton()->click();
@@ -124,7 +122,7 @@ TEST_F(Dialoge, MasseneingabenUndLadungsgrenzen)
     EXPECT_EQ(z->TeilchenLadung, -3);
     auto b = testhilfe::AnswerModal([&](QWidget* dlg) {
         auto* spin = Find<plat::SpinButton>(dlg, "SpinButton1");
-        spin->DownButton()->click();  // 1 stays 1
+        spin->DownButton()->click(); // 1 stays 1
         kern = Find<QLineEdit>(dlg, "Edit2")->text();
         spin->UpButton()->click();
         kern += " " + Find<QLineEdit>(dlg, "Edit2")->text();
@@ -154,7 +152,8 @@ TEST_F(Dialoge, InfoFensterFarbenUndAdressen)
             QColor l1, l2, l4;
         };
         const QColor b = TAboutBox::Blau(), m = TAboutBox::Marine();
-        for (const Fall& f : {Fall{box->Label1, b, m, m}, Fall{box->Label2, m, b, m}, Fall{box->Label4, m, m, b}}) {
+        for (const Fall& f :
+             {Fall{box->Label1, b, m, m}, Fall{box->Label2, m, b, m}, Fall{box->Label4, m, m, b}}) {
             emit f.ueber->MouseMove(Qt::NoButton, Qt::NoModifier, 1, 1);
             EXPECT_EQ(box->Label1->FontColor(), f.l1);
             EXPECT_EQ(box->Label2->FontColor(), f.l2);

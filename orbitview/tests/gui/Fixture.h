@@ -29,16 +29,11 @@ protected:
         h->Timer1->stop();
         h.reset();
     }
-    template <class T>
-    T* P(const char* name)
+    template <class T> T* P(const char* name)
     {
         return testhilfe::Find<T>(testhilfe::Find<QWidget>(h.get(), "Panel1"), name);
     }
-    template <class T>
-    T* F(const char* name)
-    {
-        return testhilfe::Find<T>(h.get(), name);
-    }
+    template <class T> T* F(const char* name) { return testhilfe::Find<T>(h.get(), name); }
     QString Text(const char* name) { return P<QLineEdit>(name)->text(); }
     QString Beschriftung(const char* name) { return testhilfe::Find<QLabel>(h.get(), name)->text(); }
     /// Types into a field of the top bar (every character fires its change event).

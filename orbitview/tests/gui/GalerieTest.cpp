@@ -87,8 +87,8 @@ TEST_F(Galerie, Formelfenster)
         int n, l, m;
         const char* name;
     };
-    for (const Fall f : {Fall{1, 0, 0, "100"}, Fall{2, 1, -1, "21M1"}, Fall{3, 2, -2, "32M2"}, Fall{4, 3, -3, "43M3"},
-                         Fall{5, 0, 0, "n5"}}) {
+    for (const Fall f : {Fall{1, 0, 0, "100"}, Fall{2, 1, -1, "21M1"}, Fall{3, 2, -2, "32M2"},
+                         Fall{4, 3, -3, "43M3"}, Fall{5, 0, 0, "n5"}}) {
         z->N = f.n;
         z->L = f.l;
         z->M = f.m;

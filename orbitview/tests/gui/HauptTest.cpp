@@ -14,11 +14,11 @@
 #include <QCheckBox>
 #include <QLocale>
 #include <QMdiArea>
-#include <QTextEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusTipEvent>
-#include <QMenuBar>
+#include <QTextEdit>
 
 using namespace orbitview;
 
@@ -95,12 +95,12 @@ TEST_F(Haupt, NHochMitDemSpinknopf)
 
 TEST_F(Haupt, SpinknoepfeAnDenGrenzenPiepen)
 {
-    Spin("SpinButton1", false);  // n = 1 down
+    Spin("SpinButton1", false); // n = 1 down
     EXPECT_EQ(z->N, 1);
     EXPECT_EQ(h->Pieptoene(), 1);
-    Spin("SpinButton2", true);   // l = 0 up with n = 1
+    Spin("SpinButton2", true); // l = 0 up with n = 1
     EXPECT_EQ(z->L, 0);
-    Spin("SpinButton3", false);  // m = 0 down with l = 0
+    Spin("SpinButton3", false); // m = 0 down with l = 0
     EXPECT_EQ(z->M, 0);
     EXPECT_EQ(h->Pieptoene(), 3);
     for (int i = 0; i < 25; ++i)
@@ -154,10 +154,11 @@ TEST_F(Haupt, GetippteQuantenzahlenOhneGrenzen)
         const char* soll;
     };
     // n typed 0: the energy label is not touched; letters for any typed l.
-    for (const Fall f : {Fall{"Edit1", "0", "Label9", "Energie: -13.6eV"}, Fall{"Edit1", "-7", "Label14", "-7"},
-                         Fall{"Edit1", "99999999999", "Label14", "2147483647"}, Fall{"Edit2", "-1", "Label13", "B"},
-                         Fall{"Edit2", "100000", "Label13", "\u00e5"}, Fall{"Edit2", "13", "Label13", "Q"},
-                         Fall{"Edit2", "15", "Label13", "T"}}) {
+    for (const Fall f :
+         {Fall{"Edit1", "0", "Label9", "Energie: -13.6eV"}, Fall{"Edit1", "-7", "Label14", "-7"},
+          Fall{"Edit1", "99999999999", "Label14", "2147483647"}, Fall{"Edit2", "-1", "Label13", "B"},
+          Fall{"Edit2", "100000", "Label13", "\u00e5"}, Fall{"Edit2", "13", "Label13", "Q"},
+          Fall{"Edit2", "15", "Label13", "T"}}) {
         Tippen(f.feld, f.text);
         EXPECT_EQ(Beschriftung(f.label), f.soll) << f.feld << " " << f.text;
         EXPECT_FALSE(z->Zeichenbar() && (z->N > 20 || z->L > 19));
@@ -205,8 +206,8 @@ TEST_F(Haupt, Groessenfeld)
         const char* bleibt;
         int groesse;
     };
-    for (const Fall f : {Fall{"abc", "1", 1}, Fall{"2.5", "2", 2}, Fall{"999", "400", 400}, Fall{"17", "17", 17},
-                         Fall{"1e999", "400", 400}, Fall{"", "1", 1}}) {
+    for (const Fall f : {Fall{"abc", "1", 1}, Fall{"2.5", "2", 2}, Fall{"999", "400", 400},
+                         Fall{"17", "17", 17}, Fall{"1e999", "400", 400}, Fall{"", "1", 1}}) {
         Tippen("Edit4", f.text);
         Verlassen("Edit4");
         EXPECT_EQ(Text("Edit4"), f.bleibt) << f.text;
@@ -220,17 +221,17 @@ TEST_F(Haupt, Groessenfeld)
 TEST_F(Haupt, SchieberUndAutomatisch)
 {
     Spin("SpinButton1", true);
-    Spin("SpinButton1", true);  // n = 3: size 27
+    Spin("SpinButton1", true); // n = 3: size 27
     auto* bar = P<plat::ScrollBar>("ScrollBar1");
     ASSERT_EQ(bar->Position(), 27);
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(z->Groesse, 28);
     EXPECT_EQ(Text("Edit4"), "28");
     EXPECT_FALSE(P<QCheckBox>("CheckBox1")->isChecked());
-    Spin("SpinButton2", true);  // l = 1: the size stays 28
+    Spin("SpinButton2", true); // l = 1: the size stays 28
     EXPECT_EQ(z->Groesse, 28);
     P<QCheckBox>("CheckBox1")->click();
-    EXPECT_EQ(z->Groesse, 25);  // 3·9 − 1·2
+    EXPECT_EQ(z->Groesse, 25); // 3·9 − 1·2
     EXPECT_TRUE(z->AutoGroesse);
 }
 
@@ -250,7 +251,7 @@ TEST_F(Haupt, MyonUndBenutzerdefinierteLadung)
     // A choice draws at once, the colour map included.
     EXPECT_EQ(Beschriftung("Label1"), "Status: bereit");
 
-    z->TeilchenLadung = -3;  // as after a user-defined particle of charge −3
+    z->TeilchenLadung = -3; // as after a user-defined particle of charge −3
     Aktion("Myon1");
     EXPECT_EQ(Text("Edit6"), "r0 = 2.8483E-13 m");
     Aktion("Elektron1");
@@ -288,7 +289,8 @@ TEST_F(Haupt, ZeichneFensterMitStatustextenInDerReihenfolge)
     for (const QColor& c : farben)
         EXPECT_EQ(c, QColor(255, 0, 0));
     EXPECT_EQ(Beschriftung("Label1"), "Status: bereit");
-    EXPECT_EQ(static_cast<plat::Label*>(testhilfe::Find<QLabel>(h.get(), "Label1"))->FontColor(), QColor(Qt::black));
+    EXPECT_EQ(static_cast<plat::Label*>(testhilfe::Find<QLabel>(h.get(), "Label1"))->FontColor(),
+              QColor(Qt::black));
 
     // The other radial modes show the 51-character text first, then the 40-character one.
     folge.clear();
@@ -395,7 +397,7 @@ TEST_F(Haupt, RadialmarkeUndKugelhinweis)
 TEST_F(Haupt, KeineInterpretationBeiZuGrossemM)
 {
     Spin("SpinButton1", true);
-    Spin("SpinButton2", true);  // n = 2, l = 1
+    Spin("SpinButton2", true); // n = 2, l = 1
     Tippen("Edit3", "5");
     QTest::keyClick(P<QLineEdit>("Edit3"), Qt::Key_Return);
     EXPECT_EQ(h->Form6->Caption(), "Y(l,m): Kugelflächenfunktion");
@@ -455,7 +457,8 @@ TEST_F(Haupt, HinweiseAlsTooltipUndStatus)
     QStatusTipEvent tip("Anwendung beenden");
     QApplication::sendEvent(P<QWidget>("Edit1"), &tip);
     EXPECT_EQ(Beschriftung("Label7"), "Anwendung beenden");
-    EXPECT_EQ(testhilfe::Find<QAction>(h.get(), "WindowCascadeItem")->statusTip(), "Fenster überlappend anordnen");
+    EXPECT_EQ(testhilfe::Find<QAction>(h.get(), "WindowCascadeItem")->statusTip(),
+              "Fenster überlappend anordnen");
     EXPECT_EQ(testhilfe::Find<QAction>(h.get(), "Programmbedienung1")->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(testhilfe::Find<QAction>(h.get(), "Quantenmechanik1")->shortcut(),
               QKeySequence(Qt::CTRL | Qt::Key_F1));
