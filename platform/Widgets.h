@@ -513,8 +513,14 @@ public:
     /// size on first access, like the legacy image's canvas.
     Bitmap& Picture();
     const Bitmap& Picture() const { return picture_; }
-    /// Replaces the picture by a copy of `image`.
+    /// Replaces the picture by a copy of `image` (its device pixel ratio becomes the
+    /// picture's device scale).
     void SetPicture(const QImage& image);
+    /// Keeps the picture at the window's device resolution (Bitmap::SetDeviceScale with
+    /// the control's device pixel ratio), so text and shapes drawn into it stay sharp in
+    /// a scaled window. For pictures drawn through the canvas only, not through
+    /// ScanLine. Clears the picture.
+    void SetDeviceResolution(bool on);
 
     /// Auto size: the control takes the size of its picture.
     void SetAutoSize(bool on);
