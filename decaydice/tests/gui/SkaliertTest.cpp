@@ -52,6 +52,9 @@ TEST_F(Skaliert, HauptfensterMitRotenTreffern)
     const QRect bereich = plat::test::DeviceRect(QRect(QPoint(8, 300), feld.size()), f).adjusted(1, 1, -1, -1);
     EXPECT_EQ(plat::test::ForeignColours(img, bereich, feld), 0);
     EXPECT_GE(plat::test::ColourCount(img, bereich), 4);
+    // The small diagram is kept at device resolution.
+    EXPECT_EQ(Find<plat::Image>(h, "Image1")->Picture().DeviceScale(), f);
+    EXPECT_EQ(h->Ablauf().Diagramm().DeviceScale(), f);
     // The cloth just inside the field's corner, in device pixels.
     EXPECT_EQ(img.pixelColor(bereich.topLeft() + QPoint(2, 2)), QColor(0, 153, 17));
 }
