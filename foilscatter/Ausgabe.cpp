@@ -31,6 +31,22 @@ int I(long long v)
     return static_cast<int>(v);
 }
 
+// plat::Round's value (half to even, saturated, NaN as 0) without the library call that
+// keeps the floating-point flags: rint inlines to one instruction, and this runs for
+// nearly every point of a path.
+long long Runde(Extended v)
+{
+    constexpr Extended ZweiHoch63 = 9223372036854775808.0L;
+    const Extended r = __builtin_rintl(v);
+    if (r != r)
+        return 0;
+    if (r >= ZweiHoch63)
+        return std::numeric_limits<long long>::max();
+    if (r < -ZweiHoch63)
+        return std::numeric_limits<long long>::min();
+    return static_cast<long long>(r);
+}
+
 plat::Pen Stift(plat::Color c, int Breite = 1, plat::PenStyle Art = plat::PenStyle::Solid)
 {
     return plat::Pen{c, Breite, Art, plat::PenMode::Copy};
@@ -94,7 +110,7 @@ Extended TAusgabe::SichtHoehe() const { return bild_.Height() * massstab_; }
 
 TPixel TAusgabe::PunktZuPixel(TPunkt P) const
 {
-    return TPixel{plat::Round((P.x - ursprung_.x) / massstab_), plat::Round((P.y - ursprung_.y) / massstab_)};
+    return TPixel{Runde((P.x - ursprung_.x) / massstab_), Runde((P.y - ursprung_.y) / massstab_)};
 }
 
 TPunkt TAusgabe::PixelZuPunkt(long long px, long long py) const
@@ -573,8 +589,26 @@ template <class Zelle>
 void Linienpixel(TPixel a, TPixel b, long long W, long long H, Zelle* feld, std::ptrdiff_t stride, Zelle wert)
 {
     Linienstueck st;
-    if (!Schneide(a, b, W, H, st))
+    if (a.x >= 0 && a.y >= 0 && a.x < W && a.y < H && b.x >= 0 && b.y >= 0 && b.x < W && b.y < H) {
+        // Both ends in the bitmap, so the whole line is: no clipping, no wide numbers.
+        const long long dx = b.x >= a.x ? b.x - a.x : a.x - b.x;
+        const long long dy = b.y >= a.y ? b.y - a.y : a.y - b.y;
+        st.xLang = dx >= dy;
+        const long long L = st.xLang ? dx : dy, l = st.xLang ? dy : dx;
+        if (L == 0)
+            return;
+        const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
+        st.x = a.x;
+        st.y = a.y;
+        st.Anzahl = L;
+        st.sLang = st.xLang ? sx : sy;
+        st.sKurz = st.xLang ? sy : sx;
+        st.rest = L; // the error term at n = 0: (2 l 0 + L) mod 2 L
+        st.zweiL = 2 * L;
+        st.zweil = 2 * l;
+    } else if (!Schneide(a, b, W, H, st)) {
         return;
+    }
     Zelle* p = feld + st.y * stride + st.x;
     const std::ptrdiff_t dLang = st.xLang ? st.sLang : st.sLang * stride;
     const std::ptrdiff_t dKurz = st.xLang ? st.sKurz * stride : st.sKurz;
@@ -654,6 +688,15 @@ void Nimm(Kasten& k, const Kasten& b)
     k.y0 = std::min(k.y0, b.y0);
     k.x1 = std::max(k.x1, b.x1);
     k.y1 = std::max(k.y1, b.y1);
+}
+
+// The whole number nearest to v, a tie to the even one, for |v| < 2^51 (used only
+// where that holds; elsewhere its value is never used): adding and taking away 2^52 +
+// 2^51 leaves no fraction, in the default rounding mode.
+inline double Naechste(double v)
+{
+    constexpr double K = 6755399441055744.0; // without -ffast-math the sum is not folded away
+    return (v + K) - K;
 }
 
 // A pixel estimated in double precision (see ZeichneBahnen).
@@ -1064,9 +1107,6 @@ void TAusgabe::ZeichneBahnen()
     auto imFenster = [&](const Kasten& k) {
         return k.x1 >= Vk.x0 && k.x0 <= Vk.x1 && k.y1 >= Vk.y0 && k.y0 <= Vk.y1;
     };
-    auto einPixel = [&](const Kasten& k) {
-        return PunktZuPixel(Punkt(k.x0, k.y0)) == PunktZuPixel(Punkt(k.x1, k.y1));
-    };
     auto nahe = [&](TPunkt A, TPunkt B) {
         return std::max(A.x, B.x) >= V.P1.x - m && std::min(A.x, B.x) <= V.P2.x + m &&
                std::max(A.y, B.y) >= V.P1.y - m && std::min(A.y, B.y) <= V.P2.y + m;
@@ -1086,7 +1126,7 @@ void TAusgabe::ZeichneBahnen()
         Schaetzung s;
         s.vx = static_cast<double>(P.x - ux) * kehrwert;
         s.vy = static_cast<double>(P.y - uy) * kehrwert;
-        const double gx = std::nearbyint(s.vx), gy = std::nearbyint(s.vy);
+        const double gx = Naechste(s.vx), gy = Naechste(s.vy);
         const double tx = 1e-15 * std::fabs(s.vx) + 1e-300, ty = 1e-15 * std::fabs(s.vy) + 1e-300;
         s.Sicher = std::fabs(std::fabs(s.vx - gx) - 0.5) > tx && std::fabs(std::fabs(s.vy - gy) - 0.5) > ty &&
                    std::fabs(s.vx) < 1e15 && std::fabs(s.vy) < 1e15;
@@ -1098,6 +1138,15 @@ void TAusgabe::ZeichneBahnen()
     };
     auto Pixel = [&](const Schaetzung& s, TPunkt P) {
         return s.Sicher ? TPixel{static_cast<long long>(s.x), static_cast<long long>(s.y)} : PunktZuPixel(P);
+    };
+    // A box whose corners fall on one pixel holds only points of that pixel (rounding
+    // is monotonic).
+    auto einPixel = [&](const Kasten& k) {
+        const TPunkt A = Punkt(k.x0, k.y0), B = Punkt(k.x1, k.y1);
+        const Schaetzung a = schaetze(A), b = schaetze(B);
+        if (a.Sicher && b.Sicher)
+            return a.x == b.x && a.y == b.y;
+        return PunktZuPixel(A) == PunktZuPixel(B);
     };
     // The shortened exit ends 2 W from L towards E; that point, L + 2 W (E - L) / |E - L|,
     // lies (2 x bitmap width) pixels from L's pixel. The intersection routine that
@@ -1113,7 +1162,7 @@ void TAusgabe::ZeichneBahnen()
         const double LL = static_cast<double>(L.x * L.x + L.y * L.y);
         const double tol = 1e-6 + 1e-16 * LL / static_cast<double>(Sichtbreite * massstab_) +
                            1e-13 * (std::fabs(vx) + std::fabs(vy));
-        const double gx = std::nearbyint(vx), gy = std::nearbyint(vy);
+        const double gx = Naechste(vx), gy = Naechste(vy);
         if (std::fabs(std::fabs(vx - gx) - 0.5) > tol && std::fabs(std::fabs(vy - gy) - 0.5) > tol &&
             std::fabs(vx) < 1e12 && std::fabs(vy) < 1e12)
             return TPixel{static_cast<long long>(gx), static_cast<long long>(gy)};
@@ -1134,13 +1183,39 @@ void TAusgabe::ZeichneBahnen()
     aus.resize(static_cast<std::size_t>(T));
     for (auto& m : aus)
         m.Leere();
-    auto melde = [&](Segmentmenge& a, const std::optional<std::pair<TPixel, TPixel>>& p) {
-        if (p && p->first != p->second)
-            a.Nimm(Segment{p->first, p->second});
+    // Each worker draws into a mask of its own; the masks then colour the bitmap. Short
+    // segments inside the bitmap are drawn at once (cheaper than finding out whether
+    // they came before); the others are collected once each and drawn afterwards.
+    const int W = bild_.Width(), H = bild_.Height();
+    auto& masken = puffer_->Masken;
+    masken.resize(static_cast<std::size_t>(T));
+    for (auto& maske : masken)
+        maske.assign(static_cast<std::size_t>(W) * static_cast<std::size_t>(H), 0);
+    struct Ziel {
+        Segmentmenge& Menge;
+        std::uint8_t* Maske;
+    };
+    auto strich = [W, H](Ziel& z, TPixel a, TPixel b) {
+        if (a == b)
+            return;
+        const long long dx = a.x - b.x, dy = a.y - b.y;
+        if (a.x >= 0 && a.y >= 0 && a.x < W && a.y < H && dx <= 64 && dx >= -64 && dy <= 64 && dy >= -64 &&
+            b.x >= 0 && b.y >= 0 && b.x < W && b.y < H) {
+            if (dx <= 1 && dx >= -1 && dy <= 1 && dy >= -1)
+                z.Maske[a.y * W + a.x] = 1; // a neighbour: the line is its first pixel
+            else
+                Linienpixel(a, b, W, H, z.Maske, W, std::uint8_t{1});
+            return;
+        }
+        z.Menge.Nimm(Segment{a, b});
+    };
+    auto melde = [&](Ziel& z, const std::optional<std::pair<TPixel, TPixel>>& p) {
+        if (p)
+            strich(z, p->first, p->second);
     };
 
     Parallel(schar_->Anzahl(), T, [&](int t, int k) {
-        Segmentmenge& a = aus[static_cast<std::size_t>(t)];
+        Ziel a{aus[static_cast<std::size_t>(t)], masken[static_cast<std::size_t>(t)].data()};
         // An inner segment from A to E with the estimates of its ends.
         auto innen = [&](const Schaetzung& anfang, const Schaetzung& ende, TPunkt A, TPunkt E) {
             if (anfang.Sicher && ende.Sicher) {
@@ -1148,8 +1223,8 @@ void TAusgabe::ZeichneBahnen()
                     return; // no pixel
                 if (anfang.Innen && ende.Innen) {
                     // both ends surely in the window, so the segment is visible
-                    a.Nimm(Segment{TPixel{static_cast<long long>(anfang.x), static_cast<long long>(anfang.y)},
-                                   TPixel{static_cast<long long>(ende.x), static_cast<long long>(ende.y)}});
+                    strich(a, TPixel{static_cast<long long>(anfang.x), static_cast<long long>(anfang.y)},
+                           TPixel{static_cast<long long>(ende.x), static_cast<long long>(ende.y)});
                     return;
                 }
             }
@@ -1163,7 +1238,7 @@ void TAusgabe::ZeichneBahnen()
         const Schaetzung s0 = schaetze(P.Start);
         if (s0.Innen) {
             const TPixel b = Pixel(s0, P.Start);
-            a.Nimm(Segment{kurz ? TPixel{-1, b.y} : PunktZuPixel(Q), b});
+            strich(a, kurz ? TPixel{-1, b.y} : PunktZuPixel(Q), b);
         } else if (nahe(Q, P.Start)) {
             melde(a, SegmentpixelIn(V, kurz, TSegmentart::Eintritt, Q, P.Start));
         }
@@ -1192,27 +1267,16 @@ void TAusgabe::ZeichneBahnen()
         }
         const Schaetzung e0 = schaetze(P.Ende);
         if (e0.Innen)
-            a.Nimm(
-                Segment{Pixel(e0, P.Ende), kurz ? Kurzende(e0, P.Ende, P.Schirm) : PunktZuPixel(P.Schirm)});
+            strich(a, Pixel(e0, P.Ende), kurz ? Kurzende(e0, P.Ende, P.Schirm) : PunktZuPixel(P.Schirm));
         else if (nahe(P.Ende, P.Schirm))
             melde(a, SegmentpixelIn(V, kurz, TSegmentart::Austritt, P.Ende, P.Schirm));
     });
 
-    // Each worker draws its own segments into a mask of its own; the masks then
-    // colour the bitmap.
-    const int W = bild_.Width(), H = bild_.Height();
-    auto& masken = puffer_->Masken;
-    masken.resize(static_cast<std::size_t>(T));
     Parallel(
         T, T,
         [&](int, int t) {
             auto& maske = masken[static_cast<std::size_t>(t)];
             const Segmentmenge& m = aus[static_cast<std::size_t>(t)];
-            if (m.Anzahl() == 0) {
-                maske.clear();
-                return;
-            }
-            maske.assign(static_cast<std::size_t>(W) * static_cast<std::size_t>(H), 0);
             m.FuerJedes(
                 [&](const Segment& s) { Linienpixel(s.a, s.b, W, H, maske.data(), W, std::uint8_t{1}); });
         },
