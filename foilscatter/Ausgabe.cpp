@@ -753,7 +753,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t Groesse = 4096;
+    static constexpr std::size_t Groesse = 1024;
     std::vector<Segment> plaetze_ = std::vector<Segment>(Groesse);
 };
 
@@ -1033,12 +1033,31 @@ void TAusgabe::ZeichneBahnen()
     };
     // A box whose corners fall on one pixel holds only points of that pixel (rounding
     // is monotonic).
+    // The corners are floats, so double arithmetic estimates their pixels: the
+    // origin's rounding to double and the subtraction err by at most
+    // (|origin| + |corner|) 2^-52 m, the product by a few units of its last place.
+    const double uxd = static_cast<double>(ux), uyd = static_cast<double>(uy);
+    auto eineSpalte = [&](double v0, double v1, double u) {
+        const double a = (v0 - u) * kehrwert, b = (v1 - u) * kehrwert;
+        const double ga = Naechste(a), gb = Naechste(b);
+        const double tol = (std::fabs(u) + std::fabs(v0) + std::fabs(v1)) * 4.5e-16 * kehrwert +
+                           1e-15 * (std::fabs(a) + std::fabs(b)) + 1e-300;
+        if (!(std::fabs(a) < 1e15 && std::fabs(b) < 1e15))
+            return -1;
+        if (std::fabs(std::fabs(a - ga) - 0.5) <= tol || std::fabs(std::fabs(b - gb) - 0.5) <= tol)
+            return -1; // undecided
+        return ga == gb ? 1 : 0;
+    };
     auto einPixel = [&](const Kasten& k) {
-        const TPunkt A = Punkt(k.x0, k.y0), B = Punkt(k.x1, k.y1);
-        const Schaetzung a = schaetze(A), b = schaetze(B);
-        if (a.Sicher && b.Sicher)
-            return a.x == b.x && a.y == b.y;
-        return PunktZuPixel(A) == PunktZuPixel(B);
+        const int sx = eineSpalte(k.x0, k.x1, uxd);
+        if (sx == 0)
+            return false;
+        const int sy = eineSpalte(k.y0, k.y1, uyd);
+        if (sy == 0)
+            return false;
+        if (sx == 1 && sy == 1)
+            return true;
+        return PunktZuPixel(Punkt(k.x0, k.y0)) == PunktZuPixel(Punkt(k.x1, k.y1));
     };
     // The shortened exit ends 2 W from L towards E; that point, L + 2 W (E - L) / |E - L|,
     // lies (2 x bitmap width) pixels from L's pixel. The intersection routine that
@@ -1087,7 +1106,7 @@ void TAusgabe::ZeichneBahnen()
         Zuletzt& Menge;
         std::uint8_t* Maske;
     };
-    auto strich = [W, H](Ziel& z, TPixel a, TPixel b) {
+    auto strich = [W, H](Ziel& z, TPixel a, TPixel b, bool geteilt = false) {
         if (a == b)
             return;
         const long long dx = a.x - b.x, dy = a.y - b.y;
@@ -1095,15 +1114,14 @@ void TAusgabe::ZeichneBahnen()
             z.Maske[a.y * W + a.x] = 1; // a neighbour: the line is its first pixel
             return;
         }
-        if (dx > 16 || dx < -16 || dy > 16 || dy < -16) {
-            if (!z.Menge.Neu(Segment{a, b}))
-                return;
-        }
+        // Entry and exit lines are often shared; steps between nuclei hardly ever.
+        if (geteilt && (dx > 16 || dx < -16 || dy > 16 || dy < -16) && !z.Menge.Neu(Segment{a, b}))
+            return;
         Linienpixel(a, b, W, H, z.Maske, W, std::uint8_t{1});
     };
-    auto melde = [&](Ziel& z, const std::optional<std::pair<TPixel, TPixel>>& p) {
+    auto melde = [&](Ziel& z, const std::optional<std::pair<TPixel, TPixel>>& p, bool geteilt = false) {
         if (p)
-            strich(z, p->first, p->second);
+            strich(z, p->first, p->second, geteilt);
     };
 
     Parallel(schar_->Anzahl(), T, [&](int t, int k) {
@@ -1130,9 +1148,9 @@ void TAusgabe::ZeichneBahnen()
         const Schaetzung s0 = schaetze(P.Start);
         if (s0.Innen) {
             const TPixel b = Pixel(s0, P.Start);
-            strich(a, kurz ? TPixel{-1, b.y} : PunktZuPixel(Q), b);
+            strich(a, kurz ? TPixel{-1, b.y} : PunktZuPixel(Q), b, true);
         } else if (nahe(Q, P.Start)) {
-            melde(a, SegmentpixelIn(V, kurz, TSegmentart::Eintritt, Q, P.Start));
+            melde(a, SegmentpixelIn(V, kurz, TSegmentart::Eintritt, Q, P.Start), true);
         }
         if (imFenster(P.Box) && !einPixel(P.Box)) {
             const TBahn& bahn = schar_->Teilchen(k).Bahn();
@@ -1174,9 +1192,9 @@ void TAusgabe::ZeichneBahnen()
         }
         const Schaetzung e0 = schaetze(P.Ende);
         if (e0.Innen)
-            strich(a, Pixel(e0, P.Ende), kurz ? Kurzende(e0, P.Ende, P.Schirm) : PunktZuPixel(P.Schirm));
+            strich(a, Pixel(e0, P.Ende), kurz ? Kurzende(e0, P.Ende, P.Schirm) : PunktZuPixel(P.Schirm), true);
         else if (nahe(P.Ende, P.Schirm))
-            melde(a, SegmentpixelIn(V, kurz, TSegmentart::Austritt, P.Ende, P.Schirm));
+            melde(a, SegmentpixelIn(V, kurz, TSegmentart::Austritt, P.Ende, P.Schirm), true);
     });
 
     const std::uint32_t rgb = e_.FarbeBahn.Rgb32();
