@@ -53,10 +53,7 @@ void Messe(benchmark::State& state, Bild bild, bool schnell, TBildParameter p)
     plat::Bitmap b(1920, 1080);
     TZufall zufall;
     TRechenpuffer puffer;
-    // CPU of the whole process (all threads), beside the wall time: the machine may be
-    // shared, and the fast pictures spread their work over every core.
-    const std::clock_t anfang = std::clock();
-    for (auto _ : state) {
+    auto zeichne = [&] {
         switch (bild) {
         case Bild::Punkte:
             schnell ? ZeichnePunktdichte(b, p, zufall, puffer) : ZeichnePunktdichteEinfach(b, p, zufall);
@@ -64,6 +61,15 @@ void Messe(benchmark::State& state, Bild bild, bool schnell, TBildParameter p)
         case Bild::Farben: schnell ? ZeichneFarben(b, p, puffer) : ZeichneFarbenEinfach(b, p); break;
         case Bild::Flaeche: schnell ? Zeichne3D(b, p, puffer) : Zeichne3DEinfach(b, p); break;
         }
+    };
+    // A window keeps its scratch memory from picture to picture: the first picture,
+    // which also brings the memory in from the system, is not measured.
+    zeichne();
+    // CPU of the whole process (all threads), beside the wall time: the machine may be
+    // shared, and the fast pictures spread their work over every core.
+    const std::clock_t anfang = std::clock();
+    for (auto _ : state) {
+        zeichne();
         benchmark::DoNotOptimize(b.ScanLine(540)[960]);
     }
     state.counters["process_cpu_ms"] =
@@ -119,6 +125,35 @@ int Registriere()
     return 0;
 }
 const int registriert = Registriere();
+void Phase(benchmark::State& state, int art)
+{
+    GuiAnwendungSicherstellen();
+    plat::Bitmap b(1920, 1080);
+    TBildParameter p{20, 10, 5, 400, "a0"};
+    TBildParameter p1{1, 0, 0, 3, "a0"};
+    for (auto _ : state) {
+        switch (art) {
+        case 0: PunktdichteLeer(b); break;
+        case 1: Lineale(b, p1, 1080); break;
+        case 2: benchmark::DoNotOptimize(PunktNormierung(p)); break;
+        case 3: benchmark::DoNotOptimize(FarbNormierung(p).D); break;
+        case 4: benchmark::DoNotOptimize(D3Normierung(p)); break;
+        case 5: D3Achsen(b); break;
+        case 6: Parallel(2, [](int) {}); break;
+        case 7: benchmark::DoNotOptimize(PunktNormierung(p1)); break;
+        }
+        benchmark::DoNotOptimize(b.ScanLine(540)[960]);
+    }
+}
+int RegPhase()
+{
+    const char* n[] = {"fill", "lineale", "pnorm20", "fnorm20", "d3norm20", "achsen", "spawn", "pnorm1s"};
+    for (int i = 0; i < 8; ++i)
+        benchmark::RegisterBenchmark((std::string("Phase/") + n[i]).c_str(), Phase, i)->Unit(benchmark::kMicrosecond);
+    return 0;
+}
+const int regphase = RegPhase();
+
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <thread>
 #include <vector>
@@ -138,6 +139,73 @@ void RadialQuadrateLinie(int dx0, int ddx, int dy0, int ddy, int anzahl, double 
     }
 }
 
+void WinkelQuadrate(const double* dx, const double* dy, int anzahl, int L, int M, double* ergebnis)
+{
+    if (L == 0) {
+        for (int k = 0; k < anzahl; ++k)
+            ergebnis[k] = M == 0 ? 1.0 : 0.0;
+        return;
+    }
+    for (int k = 0; k < anzahl; ++k) {
+        const double theta = dy[k] != 0.0 ? std::atan(dx[k] / dy[k]) : std::numbers::pi / 2;
+        ergebnis[k] = std::cos(theta);
+    }
+    Winkelfaktoren(L, M, ergebnis, ergebnis, anzahl);
+    for (int k = 0; k < anzahl; ++k)
+        ergebnis[k] = ergebnis[k] * ergebnis[k];
+}
+
+void TZufall::Springe(std::uint64_t n)
+{
+    // (a, c) is the step x ← a·x + c taken 2^k times; composing two steps multiplies
+    // their factors, and the later factor scales the earlier summand.
+    std::uint32_t a = 134775813u, c = 1u;
+    for (; n > 0; n >>= 1) {
+        if (n & 1u)
+            x = a * x + c;
+        c = a * c + c;
+        a = a * a;
+    }
+}
+
+void TRadialTabelle::Beginne(std::int64_t d2max)
+{
+    marken_.assign(std::size_t(d2max + 1), 0);
+    if (werte_.size() < marken_.size())
+        werte_.resize(marken_.size());
+}
+
+void TRadialTabelle::Rechne(double s, int N, int L)
+{
+    liste_.clear();
+    // Eight marks at a time: most of the range is unmarked.
+    const std::size_t n = marken_.size();
+    std::size_t d2 = 0;
+    for (; d2 + 8 <= n; d2 += 8) {
+        std::uint64_t acht;
+        std::memcpy(&acht, marken_.data() + d2, 8);
+        if (acht == 0)
+            continue;
+        for (std::size_t k = 0; k < 8; ++k)
+            if (marken_[d2 + k])
+                liste_.push_back(std::int32_t(d2 + k));
+    }
+    for (; d2 < n; ++d2)
+        if (marken_[d2])
+            liste_.push_back(std::int32_t(d2));
+    constexpr int Stueck = 512;
+    const int anzahl = int(liste_.size());
+    Parallel((anzahl + Stueck - 1) / Stueck, [&](int teil) {
+        const int anfang = teil * Stueck, n = std::min(Stueck, anzahl - anfang);
+        double r[Stueck] = {}, R[Stueck];
+        for (int k = 0; k < n; ++k)
+            r[k] = std::sqrt(double(liste_[std::size_t(anfang + k)])) / s;
+        Radialfaktoren(N, L, r, R, n);
+        for (int k = 0; k < n; ++k)
+            werte_[std::size_t(liste_[std::size_t(anfang + k)])] = R[k] * R[k];
+    });
+}
+
 double WinkelQuadratSchnell(double dx, double dy, int L, int M)
 {
     if (L == 0)
@@ -153,12 +221,31 @@ int SicherInt(double v)
     return static_cast<int>(std::clamp(v, -grenze, grenze));
 }
 
+bool RadialRechteck(TRechenpuffer& puffer, int amax, int bmax, double s, int N, int L)
+{
+    const std::int64_t d2max = std::int64_t(amax) * amax + std::int64_t(bmax) * bmax;
+    if (amax < 0 || bmax < 0 || d2max > TRadialTabelle::Grenze)
+        return false;
+    // A short recurrence costs less than marking and looking up.
+    if (N - L - 1 < TRadialTabelle::KurzeRekursion)
+        return false;
+    TRadialTabelle& tabelle = puffer.Radial;
+    tabelle.Beginne(d2max);
+    Parallel(amax + 1, [&](int a) {
+        for (std::int64_t b = 0; b <= bmax; ++b)
+            tabelle.Markiere(std::int64_t(a) * a + b * b);
+    });
+    tabelle.Rechne(s, N, L);
+    return true;
+}
+
+int Kerne() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+
 void Parallel(int anzahl, const std::function<void(int)>& body)
 {
     if (anzahl <= 0)
         return;
-    const int kerne = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int threads = std::min(kerne, anzahl);
+    const int threads = std::min(Kerne(), anzahl);
     std::atomic<int> naechster{0};
     auto arbeit = [&] {
         for (int i = naechster++; i < anzahl; i = naechster++)
