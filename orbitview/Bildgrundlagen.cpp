@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <numbers>
 #include <thread>
@@ -221,22 +222,38 @@ int SicherInt(double v)
     return static_cast<int>(std::clamp(v, -grenze, grenze));
 }
 
-bool RadialRechteck(TRechenpuffer& puffer, int amax, int bmax, double s, int N, int L)
+bool RadialZeilen(TRechenpuffer& puffer, int dxmin, int dxmax, const std::vector<int>& dys, double s, int N,
+                  int L)
 {
-    const std::int64_t d2max = std::int64_t(amax) * amax + std::int64_t(bmax) * bmax;
-    if (amax < 0 || bmax < 0 || d2max > TRadialTabelle::Grenze)
-        return false;
     // A short recurrence costs less than marking and looking up.
-    if (N - L - 1 < TRadialTabelle::KurzeRekursion)
+    if (N - L - 1 < TRadialTabelle::KurzeRekursion || dxmin > dxmax || dys.empty())
+        return false;
+    const std::int64_t amax = std::max(std::abs(std::int64_t(dxmin)), std::abs(std::int64_t(dxmax)));
+    std::int64_t bmax = 0;
+    for (int dy : dys)
+        bmax = std::max(bmax, std::abs(std::int64_t(dy)));
+    const std::int64_t d2max = amax * amax + bmax * bmax;
+    if (d2max > TRadialTabelle::Grenze)
         return false;
     TRadialTabelle& tabelle = puffer.Radial;
     tabelle.Beginne(d2max);
-    Parallel(amax + 1, [&](int a) {
-        for (std::int64_t b = 0; b <= bmax; ++b)
-            tabelle.Markiere(std::int64_t(a) * a + b * b);
+    Parallel(int(dys.size()), [&](int k) {
+        const std::int64_t dy = dys[std::size_t(k)];
+        for (std::int64_t dx = dxmin; dx <= dxmax; ++dx)
+            tabelle.Markiere(dx * dx + dy * dy);
     });
     tabelle.Rechne(s, N, L);
     return true;
+}
+
+bool RadialRechteck(TRechenpuffer& puffer, int amax, int bmax, double s, int N, int L)
+{
+    if (amax < 0 || bmax < 0)
+        return false;
+    std::vector<int> dys(std::size_t(bmax) + 1);
+    for (int b = 0; b <= bmax; ++b)
+        dys[std::size_t(b)] = b;
+    return RadialZeilen(puffer, 0, amax, dys, s, N, L);
 }
 
 int Kerne() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }

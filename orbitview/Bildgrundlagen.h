@@ -127,6 +127,9 @@ double WinkelQuadratSchnell(double dx, double dy, int L, int M);
 /// is too large for the table or the radial factor is cheap enough to evaluate per
 /// pixel; the caller then evaluates its pixels itself.
 bool RadialRechteck(TRechenpuffer& puffer, int amax, int bmax, double s, int N, int L);
+/// The same for the pixels (dx, dy) with dxmin ≤ dx ≤ dxmax and dy one of `dys`.
+bool RadialZeilen(TRechenpuffer& puffer, int dxmin, int dxmax, const std::vector<int>& dys, double s, int N,
+                  int L);
 
 /// Number of threads Parallel uses (at least 1).
 int Kerne();
