@@ -125,34 +125,6 @@ int Registriere()
     return 0;
 }
 const int registriert = Registriere();
-void Phase(benchmark::State& state, int art)
-{
-    GuiAnwendungSicherstellen();
-    plat::Bitmap b(1920, 1080);
-    TBildParameter p{20, 10, 5, 400, "a0"};
-    TBildParameter p1{1, 0, 0, 3, "a0"};
-    for (auto _ : state) {
-        switch (art) {
-        case 0: PunktdichteLeer(b); break;
-        case 1: Lineale(b, p1, 1080); break;
-        case 2: benchmark::DoNotOptimize(PunktNormierung(p)); break;
-        case 3: benchmark::DoNotOptimize(FarbNormierung(p).D); break;
-        case 4: benchmark::DoNotOptimize(D3Normierung(p)); break;
-        case 5: D3Achsen(b); break;
-        case 6: Parallel(2, [](int) {}); break;
-        case 7: benchmark::DoNotOptimize(PunktNormierung(p1)); break;
-        }
-        benchmark::DoNotOptimize(b.ScanLine(540)[960]);
-    }
-}
-int RegPhase()
-{
-    const char* n[] = {"fill", "lineale", "pnorm20", "fnorm20", "d3norm20", "achsen", "spawn", "pnorm1s"};
-    for (int i = 0; i < 8; ++i)
-        benchmark::RegisterBenchmark((std::string("Phase/") + n[i]).c_str(), Phase, i)->Unit(benchmark::kMicrosecond);
-    return 0;
-}
-const int regphase = RegPhase();
 
 
 } // namespace

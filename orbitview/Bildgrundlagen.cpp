@@ -3,6 +3,8 @@
 #include "orbitview/Formeln.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -20,6 +22,17 @@ TBildParameter Gesichert(const TBildParameter& p)
     return q;
 }
 
+TBildMasse BildMasse(const plat::Bitmap& bild, const TBildParameter& p)
+{
+    TBildMasse g;
+    g.W = bild.Width();
+    g.H = bild.Height();
+    g.cx = g.W / 2;
+    g.cy = g.H / 2;
+    g.s = double(std::min(g.cx, g.cy)) / std::max(1, p.Groesse);
+    return g;
+}
+
 bool Berechenbar(int N, int L) { return N >= 1 && N <= 20 && L >= 0 && L <= 19; }
 
 namespace {
@@ -28,52 +41,47 @@ int Abgeschnitten(double v) { return static_cast<int>(std::trunc(v)); }
 
 } // namespace
 
-TTeilung RadialTeilung(int Groesse)
+namespace {
+
+// One row of a tick table: sizes G = Groesse − 1 up to `bis` take spacing d.
+struct TTeilungsStufe {
+    int bis, d;
+};
+
+// The spacing of the first row whose bound G does not exceed (the last row takes the
+// rest), with k_max = trunc(G/d + 1) and, for ticks on both sides of the centre,
+// k_min = −(G div d + 1), else 0. G ≤ 5 counts in ones.
+TTeilung Teilung(int Groesse, const std::array<TTeilungsStufe, 8>& stufen, bool beideSeiten)
 {
     const int G = Groesse - 1;
-    auto fall = [&](int d) { return TTeilung{d, 0, Abgeschnitten(double(G) / d + 1)}; };
-    if (G <= 5)
-        return TTeilung{1, 0, std::max(G, -1) + 1};
-    if (G <= 10)
-        return fall(2);
-    if (G <= 20)
-        return fall(4);
-    if (G <= 40)
-        return fall(8);
-    if (G <= 60)
-        return fall(10);
-    if (G <= 90)
-        return fall(20);
-    if (G <= 150)
-        return fall(40);
-    if (G <= 249)
-        return fall(50);
-    return fall(100);
+    if (G <= 5) {
+        const int k = std::max(G, -1) + 1;
+        return TTeilung{1, beideSeiten ? -k : 0, k};
+    }
+    TTeilungsStufe stufe = stufen.back();
+    for (const TTeilungsStufe& st : stufen)
+        if (G <= st.bis) {
+            stufe = st;
+            break;
+        }
+    const int d = stufe.d;
+    return TTeilung{d, beideSeiten ? -(G / d + 1) : 0, Abgeschnitten(double(G) / d + 1)};
+}
+
+} // namespace
+
+TTeilung RadialTeilung(int Groesse)
+{
+    static constexpr std::array<TTeilungsStufe, 8> stufen{
+        {{10, 2}, {20, 4}, {40, 8}, {60, 10}, {90, 20}, {150, 40}, {249, 50}, {INT_MAX, 100}}};
+    return Teilung(Groesse, stufen, false);
 }
 
 TTeilung LinealTeilung(int Groesse)
 {
-    const int G = Groesse - 1;
-    auto fall = [&](int d) { return TTeilung{d, -(G / d + 1), Abgeschnitten(double(G) / d + 1)}; };
-    if (G <= 5) {
-        const int k = std::max(G, -1) + 1;
-        return TTeilung{1, -k, k};
-    }
-    if (G <= 10)
-        return fall(2);
-    if (G <= 20)
-        return fall(4);
-    if (G <= 30)
-        return fall(8);
-    if (G <= 50)
-        return fall(10);
-    if (G <= 70)
-        return fall(20);
-    if (G <= 150)
-        return fall(40);
-    if (G <= 249)
-        return fall(50);
-    return fall(100);
+    static constexpr std::array<TTeilungsStufe, 8> stufen{
+        {{10, 2}, {20, 4}, {30, 8}, {50, 10}, {70, 20}, {150, 40}, {249, 50}, {INT_MAX, 100}}};
+    return Teilung(Groesse, stufen, true);
 }
 
 double RadialMaximum(int N, int L, double start, double ende)

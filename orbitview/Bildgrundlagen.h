@@ -84,6 +84,14 @@ struct TRechenpuffer {
     TRadialTabelle Radial;
 };
 
+/// The plane of a density picture on its bitmap: W × H pixels, the centre (W div 2,
+/// H div 2) and s pixels per length unit, so the shorter half-extent spans `Groesse`.
+struct TBildMasse {
+    int W = 0, H = 0, cx = 0, cy = 0;
+    double s = 0;
+};
+TBildMasse BildMasse(const plat::Bitmap& bild, const TBildParameter& p);
+
 /// Tick spacing d and tick indices kmin..kmax of an axis.
 struct TTeilung {
     int d = 1;

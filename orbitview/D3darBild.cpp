@@ -18,20 +18,16 @@ constexpr plat::Color Blau{0, 0, 255};
 constexpr plat::Color Silber{192, 192, 192};
 constexpr int MaxBreite = 1400;
 
-struct Geometrie {
-    int W, H, cx, cy, Wp;
-    double s;
+// The plane and W′, the plotted width.
+struct Geometrie : TBildMasse {
+    int Wp = 0;
 };
 
 Geometrie Masse(const plat::Bitmap& bild, const TBildParameter& p)
 {
     Geometrie g;
-    g.W = bild.Width();
-    g.H = bild.Height();
-    g.cx = g.W / 2;
-    g.cy = g.H / 2;
+    static_cast<TBildMasse&>(g) = BildMasse(bild, p);
     g.Wp = std::min(g.W, MaxBreite);
-    g.s = double(std::min(g.cx, g.cy)) / std::max(1, p.Groesse);
     return g;
 }
 

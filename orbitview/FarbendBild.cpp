@@ -16,22 +16,6 @@ constexpr plat::Color Schwarz{0, 0, 0}, Navy{0, 0, 128}, Blau{0, 0, 255}, Teal{0
     Oliv{128, 128, 0}, Limone{0, 255, 0}, Gelb{255, 255, 0}, Rot{255, 0, 0}, Kastanie{128, 0, 0},
     Weiss{255, 255, 255};
 
-struct Geometrie {
-    int W, H, cx, cy;
-    double s;
-};
-
-Geometrie Masse(const plat::Bitmap& bild, const TBildParameter& p)
-{
-    Geometrie g;
-    g.W = bild.Width();
-    g.H = bild.Height();
-    g.cx = g.W / 2;
-    g.cy = g.H / 2;
-    g.s = double(std::min(g.cx, g.cy)) / std::max(1, p.Groesse);
-    return g;
-}
-
 // Band index of a pixel at offset (dx, dy) from the centre whose R² is R2: 0 black
 // (no colour), 1..13.
 template <double (*Winkel)(double, double, int, int)>
@@ -131,7 +115,7 @@ void ZeichneFarbenEinfach(plat::Bitmap& bild, const TBildParameter& eingabe)
 {
     const TBildParameter p = Gesichert(eingabe);
     FarbenLeer(bild);
-    const Geometrie g = Masse(bild, p);
+    const TBildMasse g = BildMasse(bild, p);
     const TFarbNormierung n = FarbNormierung(p);
     if (n.D > 0.0 && g.s > 0.0) {
         auto& c = bild.Canvas();
@@ -162,7 +146,7 @@ void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuf
 {
     const TBildParameter p = Gesichert(eingabe);
     FarbenLeer(bild);
-    const Geometrie g = Masse(bild, p);
+    const TBildMasse g = BildMasse(bild, p);
     const TFarbNormierung n = FarbNormierung(p);
     if (n.D > 0.0 && g.s > 0.0) {
         // Bands of the quarter, column x at index cx + 1 − x; one writer afterwards,

@@ -14,11 +14,6 @@ namespace {
 constexpr plat::Color Gelb{255, 255, 0};
 constexpr plat::Color Rot{255, 0, 0};
 
-struct Geometrie {
-    int W, H, cx, cy;
-    double s;
-};
-
 // P² of the quarter's pixels (dx, dy) = (−a, −b), column a at winkel + a·zeilen.
 // The angle depends on the quotient dx/dy alone, and (−ka)/(−kb) is the same double
 // as (−a)/(−b), both being the correctly rounded a/b. So each value is computed once,
@@ -92,16 +87,6 @@ std::uint64_t Schwelle(double q)
     return t >= 4294967296.0 ? 4294967296ull : std::uint64_t(t);
 }
 
-Geometrie Masse(const plat::Bitmap& bild, const TBildParameter& p)
-{
-    Geometrie g;
-    g.W = bild.Width();
-    g.H = bild.Height();
-    g.cx = g.W / 2;
-    g.cy = g.H / 2;
-    g.s = double(std::min(g.cx, g.cy)) / std::max(1, p.Groesse);
-    return g;
-}
 } // namespace
 
 void Lineale(plat::Bitmap& bild, const TBildParameter& eingabe, int H)
@@ -169,7 +154,7 @@ void ZeichnePunktdichteEinfach(plat::Bitmap& bild, const TBildParameter& eingabe
 {
     const TBildParameter p = Gesichert(eingabe);
     PunktdichteLeer(bild);
-    const Geometrie g = Masse(bild, p);
+    const TBildMasse g = BildMasse(bild, p);
     const double D = PunktNormierung(p);
     // No density, or a plane without extent: no dot and no random number.
     if (D > 0.0 && g.s > 0.0) {
@@ -204,7 +189,7 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
 {
     const TBildParameter p = Gesichert(eingabe);
     PunktdichteLeer(bild);
-    const Geometrie g = Masse(bild, p);
+    const TBildMasse g = BildMasse(bild, p);
     const double D = PunktNormierung(p);
     if (D > 0.0 && g.s > 0.0) {
         // The upper-left quarter, column x at index a = cx − x, row y at index b = cy − y.
