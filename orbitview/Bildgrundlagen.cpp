@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -266,27 +268,109 @@ bool RadialRechteck(TRechenpuffer& puffer, int amax, int bmax, double s, int N, 
 
 int Kerne() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
+namespace {
+
+// Helper threads started once and kept for every later picture: starting threads
+// anew for each loop costs more than a small loop's work. One loop runs at a time;
+// a loop started while another runs (from inside it, or from a second thread) is
+// done by its caller alone.
+class THelfer {
+public:
+    static THelfer& Alle()
+    {
+        static THelfer helfer;
+        return helfer;
+    }
+
+    bool Fuehre(int anzahl, const std::function<void(int)>& body)
+    {
+        std::unique_lock<std::mutex> belegt(lauf_, std::try_to_lock);
+        if (!belegt.owns_lock())
+            return false;
+        {
+            std::lock_guard<std::mutex> g(m_);
+            body_ = &body;
+            anzahl_ = anzahl;
+            naechster_ = 0;
+            offen_ = int(threads_.size());
+            ++runde_;
+        }
+        start_.notify_all();
+        Arbeite();
+        std::unique_lock<std::mutex> g(m_);
+        ende_.wait(g, [&] { return offen_ == 0; });
+        body_ = nullptr;
+        return true;
+    }
+
+    ~THelfer()
+    {
+        {
+            std::lock_guard<std::mutex> g(m_);
+            halt_ = true;
+        }
+        start_.notify_all();
+        for (auto& t : threads_)
+            t.join();
+    }
+
+private:
+    THelfer()
+    {
+        for (int t = 1; t < Kerne(); ++t) {
+            try {
+                threads_.emplace_back([this] { Schleife(); });
+            } catch (...) {
+                break; // a thread that cannot start leaves its share to the others
+            }
+        }
+    }
+
+    void Arbeite()
+    {
+        for (int i = naechster_++; i < anzahl_; i = naechster_++)
+            (*body_)(i);
+    }
+
+    void Schleife()
+    {
+        std::uint64_t gesehen = 0;
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> g(m_);
+                start_.wait(g, [&] { return halt_ || runde_ != gesehen; });
+                if (halt_)
+                    return;
+                gesehen = runde_;
+            }
+            Arbeite();
+            std::lock_guard<std::mutex> g(m_);
+            if (--offen_ == 0)
+                ende_.notify_one();
+        }
+    }
+
+    std::mutex lauf_, m_;
+    std::condition_variable start_, ende_;
+    std::vector<std::thread> threads_;
+    const std::function<void(int)>* body_ = nullptr;
+    int anzahl_ = 0;
+    std::atomic<int> naechster_{0};
+    int offen_ = 0;
+    std::uint64_t runde_ = 0;
+    bool halt_ = false;
+};
+
+} // namespace
+
 void Parallel(int anzahl, const std::function<void(int)>& body)
 {
     if (anzahl <= 0)
         return;
-    const int threads = std::min(Kerne(), anzahl);
-    std::atomic<int> naechster{0};
-    auto arbeit = [&] {
-        for (int i = naechster++; i < anzahl; i = naechster++)
-            body(i);
-    };
-    std::vector<std::thread> helfer;
-    for (int t = 1; t < threads; ++t) {
-        try {
-            helfer.emplace_back(arbeit);
-        } catch (...) {
-            break; // a thread that cannot start leaves its share to the others
-        }
-    }
-    arbeit();
-    for (auto& h : helfer)
-        h.join();
+    if (anzahl > 1 && THelfer::Alle().Fuehre(anzahl, body))
+        return;
+    for (int i = 0; i < anzahl; ++i)
+        body(i);
 }
 
 std::string SymbolText(const std::string& text)
