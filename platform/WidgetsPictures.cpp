@@ -26,7 +26,17 @@ using namespace detail;
 
 // --- MouseArea --------------------------------------------------------------------
 
-MouseArea::MouseArea(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+MouseArea::MouseArea(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    SetUpPicture(this);
+}
+
+void MouseArea::keyPressEvent(QKeyEvent* e)
+{
+    if (!CopyImageOnKey(e, CopyPicture()))
+        QWidget::keyPressEvent(e);
+}
 
 void MouseArea::mousePressEvent(QMouseEvent* e)
 {
@@ -184,7 +194,16 @@ void Image::paintEvent(QPaintEvent*)
         p.drawImage(QPoint(0, 0), img);
 }
 
+QImage Image::CopyPicture() const
+{
+    if (picture_.Width() == 0 || picture_.Height() == 0)
+        return {};
+    return QtImage(picture_);
+}
+
 PaintBox::PaintBox(QWidget* parent) : MouseArea(parent) { }
+
+QImage PaintBox::CopyPicture() const { return copySource_ ? copySource_() : QImage(); }
 
 void PaintBox::paintEvent(QPaintEvent*)
 {
