@@ -501,9 +501,9 @@ void TAusgabe::ZeichneMassstab(int rechts, int unten, int L)
 
 namespace {
 
-__extension__ typedef __int128 Gross;
+__extension__ typedef __int128 Breit;
 
-Gross AbgerundetGeteilt(Gross z, Gross n) // n > 0
+template <class Gross> Gross AbgerundetGeteilt(Gross z, Gross n) // n > 0
 {
     Gross q = z / n;
     if (z % n != 0 && z < 0)
@@ -511,7 +511,7 @@ Gross AbgerundetGeteilt(Gross z, Gross n) // n > 0
     return q;
 }
 
-Gross AufgerundetGeteilt(Gross z, Gross n) // n > 0
+template <class Gross> Gross AufgerundetGeteilt(Gross z, Gross n) // n > 0
 {
     return -AbgerundetGeteilt(-z, n);
 }
@@ -526,7 +526,9 @@ struct Linienstueck {
     long long rest = 0, zweiL = 1, zweil = 0;
 };
 
-bool Schneide(TPixel a, TPixel b, long long W, long long H, Linienstueck& st)
+// Gross is wide enough for 2 L times a coordinate: __int128 always, long long while
+// every coordinate stays within 2^29.
+template <class Gross> bool Schneide(TPixel a, TPixel b, long long W, long long H, Linienstueck& st)
 {
     if (W <= 0 || H <= 0)
         return false;
@@ -606,8 +608,12 @@ void Linienpixel(TPixel a, TPixel b, long long W, long long H, Zelle* feld, std:
         st.rest = L; // the error term at n = 0: (2 l 0 + L) mod 2 L
         st.zweiL = 2 * L;
         st.zweil = 2 * l;
-    } else if (!Schneide(a, b, W, H, st)) {
-        return;
+    } else {
+        constexpr long long Klein = 1LL << 29;
+        auto klein = [](long long v) { return v > -Klein && v < Klein; };
+        const bool schmal = klein(a.x) && klein(a.y) && klein(b.x) && klein(b.y) && W < Klein && H < Klein;
+        if (!(schmal ? Schneide<long long>(a, b, W, H, st) : Schneide<Breit>(a, b, W, H, st)))
+            return;
     }
     Zelle* p = feld + st.y * stride + st.x;
     const std::ptrdiff_t dLang = st.xLang ? st.sLang : st.sLang * stride;
@@ -616,8 +622,24 @@ void Linienpixel(TPixel a, TPixel b, long long W, long long H, Zelle* feld, std:
     if (st.xLang && st.zweil * 4 < st.zweiL) {
         // A flat line: a whole run of a row at a time. After k more pixels the error
         // term is rest + k 2l; the row changes once it reaches 2L.
+        // After the first row the error term starts below 2l, so a row holds about
+        // 2L / 2l pixels: that guess, corrected by a step or two, saves a division.
+        const long long schnitt = st.zweil > 0 ? st.zweiL / st.zweil : 0;
+        bool erste = true;
         for (long long n = st.Anzahl; n > 0;) {
-            long long m = st.zweil > 0 ? (st.zweiL - rest + st.zweil - 1) / st.zweil : n;
+            long long m = n;
+            if (st.zweil > 0) {
+                if (erste) {
+                    m = (st.zweiL - rest + st.zweil - 1) / st.zweil;
+                    erste = false;
+                } else {
+                    m = schnitt;
+                    while (rest + m * st.zweil < st.zweiL)
+                        ++m;
+                    while (m > 1 && rest + (m - 1) * st.zweil >= st.zweiL)
+                        --m;
+                }
+            }
             if (m > n)
                 m = n;
             if (st.sLang > 0)
