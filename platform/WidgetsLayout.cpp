@@ -143,7 +143,7 @@ void FitTextWidth(QWidget* w, const QString& text, int maxWidth)
     QFont f = w->font();
     for (int percent = 100; percent >= 80; --percent) {
         f.setLetterSpacing(QFont::PercentageSpacing, percent);
-        if (QFontMetrics(f).horizontalAdvance(text) <= maxWidth)
+        if (detail::DrawnAdvance(w, f, text) <= maxWidth)
             break;
     }
     w->setFont(f);
