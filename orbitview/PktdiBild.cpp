@@ -220,6 +220,8 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
             for (int t = 0; t < teile; ++t) {
                 std::int64_t versuche = 0;
                 for (int b = blockAnfang(t); b < blockAnfang(t + 1); ++b) {
+                    if (tabelle) // the value 16 rows ahead
+                        puffer.Radial.Vorab(std::int64_t(a) * a + std::int64_t(b + 16) * (b + 16));
                     const double R2 = tabelle ? puffer.Radial.Wert(std::int64_t(a) * a + std::int64_t(b) * b)
                                               : linie[std::size_t(b)];
                     double v = R2 * (p.L != 0 ? winkel[spalte + std::size_t(b)] : einWinkel);
