@@ -82,6 +82,7 @@ private:
 /// large buffers are not requested from the system (and faulted in) every time.
 struct TRechenpuffer {
     std::vector<double> Zahlen;
+    std::vector<double> Abstaende;
     std::vector<std::uint8_t> Baender;
     std::vector<std::uint64_t> Schwellen;
     std::vector<std::int64_t> Zaehler;
