@@ -1,7 +1,5 @@
 #include "foilscatter/Bausteine.h"
 
-#include <QApplication>
-#include <QEventLoop>
 
 QPushButton* Knopf(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h)
 {
@@ -19,18 +17,4 @@ plat::Label* Beschriftung(QWidget* parent, const char* name, const QString& text
         l->setObjectName(name);
     plat::Place(l, x, y);
     return l;
-}
-
-void SofortZeigen(plat::Form& form)
-{
-    form.Show();
-    form.raise();
-    SofortZeichnen(form);
-}
-
-void SofortZeichnen(plat::Form& form)
-{
-    if (form.isVisible())
-        form.repaint();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

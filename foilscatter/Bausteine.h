@@ -11,10 +11,3 @@ QPushButton* Knopf(QWidget* parent, const char* name, const QString& text, int x
 
 /// An auto-sized label at (x, y); `name` may be null for plain captions.
 plat::Label* Beschriftung(QWidget* parent, const char* name, const QString& text, int x, int y);
-
-/// Shows `form` without waiting and paints it at once. Only non-input events are
-/// handled meanwhile, so no click or key reaches any window while the caller works.
-void SofortZeigen(plat::Form& form);
-
-/// Lets `form` paint what changed, again without handling user input.
-void SofortZeichnen(plat::Form& form);

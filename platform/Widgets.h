@@ -23,9 +23,11 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QPainter;
+class QPushButton;
 class QRadioButton;
 class QTabBar;
 
@@ -74,6 +76,10 @@ public:
     Qt::CursorShape DragCursor() const { return dragCursor_; }
     bool Dragging() const { return dragging_; }
 
+    /// The picture Ctrl+C puts on the clipboard while the control has the focus (a
+    /// null image: nothing is copied and the key goes on to the parent).
+    virtual QImage CopyPicture() const { return {}; }
+
 signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     /// `buttons` are the buttons held during the move.
@@ -96,6 +102,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void EndDrag(int x, int y);
@@ -155,6 +162,13 @@ private:
     bool autoSize_ = true;
     bool pressed_ = false;
 };
+
+/// An auto-sized label at (x, y); `name` may be null for plain captions.
+Label* NewLabel(QWidget* parent, const char* name, const QString& text, int x, int y);
+
+/// A push button at a fixed place; Enter never presses it on its own.
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& text, int x, int y, int width,
+                       int height);
 
 // ---------------------------------------------------------------------------------
 /// Single-line edit with the legacy events: Change on every text change (also when
@@ -328,6 +342,7 @@ signals:
 /// in from the cell's top-left corner) in the grid's font, so callers centre it
 /// with leading blanks. The grid scrolls vertically by whole rows; columns do not
 /// scroll. The current cell (Col, Row) is highlighted while the grid has no focus.
+/// Ctrl+C copies the whole grid as GridText (see below).
 class StringGrid : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -504,6 +519,8 @@ private:
 /// Holds a bitmap and shows it at 1:1 from the top-left corner (or centred, or
 /// stretched to the control). Draw into Picture().Canvas() or into
 /// QtImage(Picture()), then call Refresh() (or Repaint() to paint at once).
+/// Like every picture control it takes the focus by click and Tab without drawing a
+/// focus frame, and Ctrl+C copies the bitmap as it was last drawn.
 class Image : public MouseArea {
     Q_OBJECT
 public:
@@ -526,6 +543,8 @@ public:
     /// Paints at once (when visible).
     void Repaint();
 
+    QImage CopyPicture() const override;
+
 protected:
     void paintEvent(QPaintEvent* e) override;
 
@@ -538,18 +557,79 @@ private:
 };
 
 /// A drawing area: Paint is emitted with a painter on the control whenever it needs
-/// painting; the area itself draws nothing.
+/// painting; the area itself draws nothing. Ctrl+C copies what SetCopySource gives
+/// (the bitmap the Paint handler copies to the screen), nothing without a source.
 class PaintBox : public MouseArea {
     Q_OBJECT
 public:
     explicit PaintBox(QWidget* parent = nullptr);
+
+    void SetCopySource(std::function<QImage()> source) { copySource_ = std::move(source); }
+    QImage CopyPicture() const override;
 
 signals:
     void Paint(QPainter& painter);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    std::function<QImage()> copySource_;
 };
+
+// ---------------------------------------------------------------------------------
+/// Clipboard and screen readers (WidgetsAccess.cpp).
+///
+/// Picture controls (Image, PaintBox, PictureRegion) are "graphics" for screen
+/// readers with the name and description SetPictureDescription gives them; they take
+/// the focus by click and Tab (after the window's other controls) and show nothing of
+/// it. A Panel is named by its caption, a StringGrid is a table whose description
+/// gives its size and column heads.
+
+/// A see-through stand-in for a picture that a window paints on its own surface
+/// (in FormPaint): placed over it, it takes the focus like a picture control, copies
+/// what `source` gives with Ctrl+C and carries the picture's name and description.
+/// It paints nothing and leaves every mouse event to the window below.
+class PictureRegion : public QWidget {
+    Q_OBJECT
+public:
+    PictureRegion(QWidget* parent, std::function<QImage()> source);
+    QImage CopyPicture() const { return source_ ? source_() : QImage(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    std::function<QImage()> source_;
+};
+
+/// The whole grid as text for the clipboard, so that it pastes into a spreadsheet
+/// cell by cell: one line per row (header row first, lines separated by "\n"), cells
+/// separated by tabs, each cell's text as shown without the blanks that place it in
+/// the cell; a tab or line break inside a cell becomes a blank.
+QString GridText(const StringGrid& grid);
+
+/// Sets the accessible name and description of a picture control (or any control);
+/// windows call it whenever they redraw the picture. Unchanged texts are not set
+/// again, so screen readers hear only real changes.
+void SetPictureDescription(QWidget* picture, const QString& name, const QString& description);
+
+/// Names a control for screen readers, usually after the caption beside it: the
+/// name is `caption` without surrounding blanks and a trailing colon. The arrows of a
+/// SpinButton are named "<name> erhöhen" and "<name> verringern".
+void NameControl(QWidget* control, const QString& caption);
+
+namespace detail {
+/// Sets up a picture control: focus by click and Tab, moved behind the window's
+/// other controls in the tab order when first shown (so that it never takes the
+/// focus a window gives its first control).
+void SetUpPicture(QWidget* picture);
+/// Puts `image` on the clipboard when `e` is the copy key and `image` is not null;
+/// true when it did (the event is then accepted).
+bool CopyImageOnKey(QKeyEvent* e, const QImage& image);
+/// Puts `text` on the clipboard.
+void CopyText(const QString& text);
+} // namespace detail
 
 // ---------------------------------------------------------------------------------
 /// Speed button: a tool button that can stay down. Buttons with the same parent and

@@ -32,6 +32,8 @@ StringGrid::StringGrid(QWidget* parent) : QAbstractScrollArea(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setBackgroundRole(QPalette::Base);
+    verticalScrollBar()->setAccessibleName(QStringLiteral("Bildlauf"));
+    horizontalScrollBar()->setAccessibleName(QStringLiteral("Bildlauf waagerecht"));
     colWidths_.assign(5, 64);
     cells_.assign(rowCount_, std::vector<QString>(colWidths_.size()));
     UpdateScrollBar();
@@ -277,6 +279,11 @@ void StringGrid::mousePressEvent(QMouseEvent* e)
 
 void StringGrid::keyPressEvent(QKeyEvent* e)
 {
+    if (e->matches(QKeySequence::Copy)) {
+        CopyText(GridText(*this));
+        e->accept();
+        return;
+    }
     const int page = std::max(1, VisibleRowCount());
     switch (e->key()) {
     case Qt::Key_Up: SetCell(col_, row_ - 1); break;

@@ -26,7 +26,17 @@ using namespace detail;
 
 // --- MouseArea --------------------------------------------------------------------
 
-MouseArea::MouseArea(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+MouseArea::MouseArea(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    SetUpPicture(this);
+}
+
+void MouseArea::keyPressEvent(QKeyEvent* e)
+{
+    if (!CopyImageOnKey(e, CopyPicture()))
+        QWidget::keyPressEvent(e);
+}
 
 void MouseArea::mousePressEvent(QMouseEvent* e)
 {
@@ -164,6 +174,9 @@ void Image::paintEvent(QPaintEvent*)
         return;
     const QImage& img = QtImage(static_cast<const Bitmap&>(picture_));
     QPainter p(this);
+    // Scaled windows show each picture pixel as a block of device pixels: sharp, never
+    // blurred by smoothing.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (stretch_)
         p.drawImage(rect(), img);
     else if (center_)
@@ -172,7 +185,16 @@ void Image::paintEvent(QPaintEvent*)
         p.drawImage(QPoint(0, 0), img);
 }
 
+QImage Image::CopyPicture() const
+{
+    if (picture_.Width() == 0 || picture_.Height() == 0)
+        return {};
+    return QtImage(picture_);
+}
+
 PaintBox::PaintBox(QWidget* parent) : MouseArea(parent) { }
+
+QImage PaintBox::CopyPicture() const { return copySource_ ? copySource_() : QImage(); }
 
 void PaintBox::paintEvent(QPaintEvent*)
 {

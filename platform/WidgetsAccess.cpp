@@ -1,0 +1,190 @@
+// Clipboard and screen readers: copying tables and pictures with Ctrl+C, naming
+// pictures, panels and grids for assistive technology.
+#include "platform/Widgets.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QToolButton>
+
+namespace plat {
+
+namespace {
+
+/// A picture: a graphic whose name and description the window sets.
+class PictureAccessible : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) { }
+};
+
+/// A panel: its caption is painted, not a label, so it is its name.
+class PanelAccessible : public QAccessibleWidget {
+public:
+    explicit PanelAccessible(Panel* w) : QAccessibleWidget(w, QAccessible::Pane) { }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const Panel*>(widget())->Caption();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+/// A grid: a table whose name the window sets; the description tells its size and
+/// column heads.
+class GridAccessible : public QAccessibleWidget {
+public:
+    explicit GridAccessible(StringGrid* w) : QAccessibleWidget(w, QAccessible::Table) { }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Description || !widget()->accessibleDescription().isEmpty())
+            return QAccessibleWidget::text(t);
+        const auto* g = static_cast<const StringGrid*>(widget());
+        const int rows = g->RowCount() - g->FixedRows();
+        QString d = QString::number(rows) + (rows == 1 ? " Zeile" : " Zeilen");
+        QStringList heads;
+        for (int c = 0; g->FixedRows() > 0 && c < g->ColCount(); ++c)
+            heads << g->Cells(c, 0).simplified();
+        if (!heads.isEmpty())
+            d += ", Spalten: " + heads.join(" | ");
+        return d;
+    }
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object)
+{
+    auto* w = qobject_cast<QWidget*>(object);
+    if (!w)
+        return nullptr;
+    if (className == QLatin1String("plat::Image") || className == QLatin1String("plat::PaintBox") ||
+        className == QLatin1String("plat::PictureRegion"))
+        return new PictureAccessible(w);
+    if (className == QLatin1String("plat::Panel"))
+        return new PanelAccessible(static_cast<Panel*>(w));
+    if (className == QLatin1String("plat::StringGrid"))
+        return new GridAccessible(static_cast<StringGrid*>(w));
+    return nullptr;
+}
+
+void InstallFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&Factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+/// Moves a picture behind the other controls of its window in the tab order the
+/// first time it is shown, when all controls of the window exist.
+class TabOrderOnShow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show)
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        QWidget* win = w->window();
+        QWidget* first = nullptr;
+        QWidget* last = nullptr;
+        for (QWidget* n = win->nextInFocusChain(); n && n != win; n = n->nextInFocusChain()) {
+            if (n == w || w->isAncestorOf(n) || n->focusPolicy() == Qt::NoFocus)
+                continue;
+            if (!first)
+                first = n;
+            last = n;
+        }
+        // The chain is a ring: a picture right at its start already counts as
+        // following the last control, so it is first moved behind the first one.
+        if (first)
+            QWidget::setTabOrder(first, w);
+        if (last && last != first)
+            QWidget::setTabOrder(last, w);
+        w->removeEventFilter(this);
+        deleteLater();
+        return false;
+    }
+};
+
+} // namespace
+
+// Panels and grids are named from the start, also where no picture exists.
+Q_COREAPP_STARTUP_FUNCTION(InstallFactory)
+
+namespace detail {
+
+void SetUpPicture(QWidget* picture)
+{
+    InstallFactory();
+    picture->setFocusPolicy(Qt::StrongFocus);
+    picture->installEventFilter(new TabOrderOnShow(picture));
+}
+
+bool CopyImageOnKey(QKeyEvent* e, const QImage& image)
+{
+    if (!e->matches(QKeySequence::Copy) || image.isNull())
+        return false;
+    QGuiApplication::clipboard()->setImage(image);
+    e->accept();
+    return true;
+}
+
+void CopyText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+} // namespace detail
+
+PictureRegion::PictureRegion(QWidget* parent, std::function<QImage()> source)
+    : QWidget(parent), source_(std::move(source))
+{
+    detail::SetUpPicture(this);
+}
+
+void PictureRegion::keyPressEvent(QKeyEvent* e)
+{
+    if (!detail::CopyImageOnKey(e, CopyPicture()))
+        QWidget::keyPressEvent(e);
+}
+
+QString GridText(const StringGrid& grid)
+{
+    QStringList lines;
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid.ColCount(); ++c) {
+            QString cell = grid.Cells(c, r);
+            cell.replace('\t', ' ').replace('\r', ' ').replace('\n', ' ');
+            cells << cell.trimmed();
+        }
+        lines << cells.join('\t');
+    }
+    return lines.join('\n');
+}
+
+void SetPictureDescription(QWidget* picture, const QString& name, const QString& description)
+{
+    InstallFactory();
+    if (picture->accessibleName() != name)
+        picture->setAccessibleName(name);
+    if (picture->accessibleDescription() != description)
+        picture->setAccessibleDescription(description);
+}
+
+void NameControl(QWidget* control, const QString& caption)
+{
+    QString name = caption.trimmed();
+    if (name.endsWith(':'))
+        name = name.chopped(1).trimmed();
+    control->setAccessibleName(name);
+    if (auto* spin = qobject_cast<SpinButton*>(control)) {
+        spin->UpButton()->setAccessibleName(name + " erhöhen");
+        spin->DownButton()->setAccessibleName(name + " verringern");
+    }
+}
+
+} // namespace plat
