@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -99,6 +100,19 @@ TEST(BilderGleich, WiderThan1400AndTallerThan1300)
         Vergleiche(z, {1601, 260}, 3, false);
         Vergleiche(z, {240, 1351}, 30, false);
     }
+}
+
+// Every state up to n = 8 at its automatic size 3n² − l(l + 1): the colour map's
+// black blocks rest on a bound of the radial factor, which must hold for every
+// Laguerre polynomial, and long recurrences take the radial table.
+TEST(BilderGleich, EveryStateUpToN8AtItsAutomaticSize)
+{
+    for (int n = 1; n <= 8; ++n)
+        for (int l = 0; l < n; ++l) {
+            const std::string name = std::to_string(n) + "," + std::to_string(l);
+            const Zustand z{name.c_str(), n, l, l / 2};
+            Vergleiche(z, {161, 120}, std::min(400, 3 * n * n - l * (l + 1)), false);
+        }
 }
 
 // A plane so wide that its squared distances outgrow the table of radial values:
