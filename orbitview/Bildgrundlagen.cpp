@@ -266,6 +266,10 @@ namespace {
 // anew for each loop costs more than a small loop's work. One loop runs at a time;
 // a loop started while another runs (from inside it, or from a second thread) is
 // done by its caller alone.
+// True on a thread while it works on a loop: a loop started from inside one runs
+// on its caller alone (the helpers are busy, and the caller holds the loop's lock).
+thread_local bool imLauf = false;
+
 class THelfer {
 public:
     static THelfer& Alle()
@@ -288,7 +292,9 @@ public:
             ++runde_;
         }
         start_.notify_all();
+        imLauf = true;
         Arbeite();
+        imLauf = false;
         std::unique_lock<std::mutex> g(m_);
         ende_.wait(g, [&] { return offen_ == 0; });
         body_ = nullptr;
@@ -326,6 +332,7 @@ private:
 
     void Schleife()
     {
+        imLauf = true;
         std::uint64_t gesehen = 0;
         for (;;) {
             {
@@ -359,7 +366,7 @@ void Parallel(int anzahl, const std::function<void(int)>& body)
 {
     if (anzahl <= 0)
         return;
-    if (anzahl > 1 && THelfer::Alle().Fuehre(anzahl, body))
+    if (anzahl > 1 && !imLauf && THelfer::Alle().Fuehre(anzahl, body))
         return;
     for (int i = 0; i < anzahl; ++i)
         body(i);
