@@ -1,7 +1,7 @@
 // The three density pictures of orbitview on a 1920 × 1080 bitmap: the
-// straightforward pixel-by-pixel version beside the fast one that computes the
-// densities on all cores and draws in one serial pass (identical bitmaps, see the
-// comparison test).
+// straightforward pixel-by-pixel version beside the fast one that shares every value
+// among the pixels with the same inputs and spreads the work over all cores
+// (identical bitmaps, see the comparison test), and the whole redraw of all windows.
 #include "orbitview/D3darBild.h"
 #include "orbitview/FarbendBild.h"
 #include "orbitview/PktdiBild.h"

@@ -188,32 +188,24 @@ void TRadialTabelle::Beginne(std::int64_t d2max)
 
 void TRadialTabelle::Rechne(double s, int N, int L)
 {
-    liste_.clear();
-    // Eight marks at a time: most of the range is unmarked.
-    const std::size_t n = marken_.size();
-    std::size_t d2 = 0;
-    for (; d2 + 8 <= n; d2 += 8) {
-        std::uint64_t acht;
-        std::memcpy(&acht, marken_.data() + d2, 8);
-        if (acht == 0)
-            continue;
-        for (std::size_t k = 0; k < 8; ++k)
-            if (marken_[d2 + k])
-                liste_.push_back(std::int32_t(d2 + k));
-    }
-    for (; d2 < n; ++d2)
-        if (marken_[d2])
-            liste_.push_back(std::int32_t(d2));
-    constexpr int Stueck = 512;
-    const int anzahl = int(liste_.size());
-    Parallel((anzahl + Stueck - 1) / Stueck, [&](int teil) {
-        const int anfang = teil * Stueck, n = std::min(Stueck, anzahl - anfang);
+    // The range of d2 in pieces, each on some core: its marked d2 collected, their
+    // recurrences four at a time.
+    constexpr int Stueck = 2048;
+    const std::int64_t n = std::int64_t(marken_.size());
+    Parallel(int((n + Stueck - 1) / Stueck), [&](int teil) {
+        const std::int64_t anfang = std::int64_t(teil) * Stueck, ende = std::min(n, anfang + Stueck);
+        std::int64_t d2[Stueck];
         double r[Stueck] = {}, R[Stueck];
-        for (int k = 0; k < n; ++k)
-            r[k] = std::sqrt(double(liste_[std::size_t(anfang + k)])) / s;
-        Radialfaktoren(N, L, r, R, n);
-        for (int k = 0; k < n; ++k)
-            werte_[std::size_t(liste_[std::size_t(anfang + k)])] = R[k] * R[k];
+        int anzahl = 0;
+        for (std::int64_t k = anfang; k < ende; ++k)
+            if (marken_[std::size_t(k)]) {
+                d2[anzahl] = k;
+                r[anzahl] = std::sqrt(double(k)) / s;
+                ++anzahl;
+            }
+        Radialfaktoren(N, L, r, R, anzahl);
+        for (int k = 0; k < anzahl; ++k)
+            werte_[std::size_t(d2[k])] = R[k] * R[k];
     });
 }
 
@@ -274,6 +266,10 @@ namespace {
 // anew for each loop costs more than a small loop's work. One loop runs at a time;
 // a loop started while another runs (from inside it, or from a second thread) is
 // done by its caller alone.
+// True on a thread while it works on a loop: a loop started from inside one runs
+// on its caller alone (the helpers are busy, and the caller holds the loop's lock).
+thread_local bool imLauf = false;
+
 class THelfer {
 public:
     static THelfer& Alle()
@@ -296,7 +292,9 @@ public:
             ++runde_;
         }
         start_.notify_all();
+        imLauf = true;
         Arbeite();
+        imLauf = false;
         std::unique_lock<std::mutex> g(m_);
         ende_.wait(g, [&] { return offen_ == 0; });
         body_ = nullptr;
@@ -334,6 +332,7 @@ private:
 
     void Schleife()
     {
+        imLauf = true;
         std::uint64_t gesehen = 0;
         for (;;) {
             {
@@ -367,7 +366,7 @@ void Parallel(int anzahl, const std::function<void(int)>& body)
 {
     if (anzahl <= 0)
         return;
-    if (anzahl > 1 && THelfer::Alle().Fuehre(anzahl, body))
+    if (anzahl > 1 && !imLauf && THelfer::Alle().Fuehre(anzahl, body))
         return;
     for (int i = 0; i < anzahl; ++i)
         body(i);

@@ -66,10 +66,15 @@ public:
     /// R² for every marked d2, bit for bit RadialQuadrat(d2, s, N, L).
     void Rechne(double s, int N, int L);
     double Wert(std::int64_t d2) const { return werte_[std::size_t(d2)]; }
+    /// Asks the memory for the value of d2 ahead of its use (a hint only).
+    void Vorab(std::int64_t d2) const
+    {
+        if (d2 >= 0 && std::size_t(d2) < werte_.size())
+            __builtin_prefetch(werte_.data() + d2);
+    }
 
 private:
     std::vector<std::uint8_t> marken_;
-    std::vector<std::int32_t> liste_;
     std::vector<double> werte_;
 };
 
@@ -77,6 +82,7 @@ private:
 /// large buffers are not requested from the system (and faulted in) every time.
 struct TRechenpuffer {
     std::vector<double> Zahlen;
+    std::vector<double> Abstaende;
     std::vector<std::uint8_t> Baender;
     std::vector<std::uint64_t> Schwellen;
     std::vector<std::int64_t> Zaehler;

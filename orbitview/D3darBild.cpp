@@ -207,6 +207,24 @@ void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuffer&
     for (std::size_t z = 0; z < zeilen.size(); ++z)
         dys[z] = zeilen[z].j - g.cy;
     const bool tabelle = RadialZeilen(puffer, 5 - g.cx, 4 + punkte - g.cx, dys, g.s, p.N, p.L);
+    // Row z computes its mirror row −dy too, when that is drawn: both have the same
+    // squared distances point for point, and the point (dx, −dy) has the quotient of
+    // (−dx, dy) (negating both operands of a division gives the same double). The
+    // column dx = 0 is left out of that sharing, as 0/dy and 0/(−dy) differ in sign.
+    std::vector<int> spiegel(zeilen.size(), -1);
+    {
+        std::vector<int> zeileVon(std::size_t(2 * std::max(g.cy, g.H - g.cy) + 1), -1);
+        const int versatz = std::max(g.cy, g.H - g.cy);
+        for (std::size_t z = 0; z < zeilen.size(); ++z)
+            zeileVon[std::size_t(dys[z] + versatz)] = int(z);
+        for (std::size_t z = 0; z < zeilen.size(); ++z)
+            if (dys[z] > 0 && dys[z] <= versatz)
+                spiegel[z] = zeileVon[std::size_t(versatz - dys[z])];
+    }
+    std::vector<char> vomSpiegel(zeilen.size(), 0);
+    for (int m : spiegel)
+        if (m >= 0)
+            vomSpiegel[std::size_t(m)] = 1;
     auto rechne = [&](int z) {
         double* ziel = dichte.data() + std::size_t(z) * punkte;
         const int dy = dys[std::size_t(z)];
@@ -220,7 +238,33 @@ void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuffer&
             }
         else
             RadialQuadrateLinie(5 - g.cx, 1, dy, 0, punkte, g.s, p.N, p.L, ziel);
+        const int m = spiegel[std::size_t(z)];
+        double* zielM = m >= 0 ? dichte.data() + std::size_t(m) * punkte : nullptr;
+        if (zielM)
+            std::copy(ziel, ziel + punkte, zielM);
         WinkelQuadrate(dx.data(), dyd.data(), punkte, p.L, p.M, dx.data());
+        if (zielM) {
+            // The mirror row's angles: from this row where −dx is plotted, else their own.
+            std::vector<double> offenDx, offenDy;
+            std::vector<int> offen;
+            for (int k = 0; k < punkte; ++k) {
+                const int dxM = 5 + k - g.cx;
+                const int kHier = -dxM - 5 + g.cx;
+                if (dxM != 0 && kHier >= 0 && kHier < punkte) {
+                    zielM[k] = zielM[k] * dx[std::size_t(kHier)];
+                } else {
+                    offen.push_back(k);
+                    offenDx.push_back(dxM);
+                    offenDy.push_back(-dy);
+                }
+            }
+            WinkelQuadrate(offenDx.data(), offenDy.data(), int(offen.size()), p.L, p.M, offenDx.data());
+            for (std::size_t i = 0; i < offen.size(); ++i)
+                zielM[offen[i]] = zielM[offen[i]] * offenDx[i];
+            for (int k = 0; k < punkte; ++k)
+                if (!std::isfinite(zielM[k]))
+                    zielM[k] = 0.0;
+        }
         for (int k = 0; k < punkte; ++k) {
             const double v = ziel[k] * dx[std::size_t(k)];
             ziel[k] = std::isfinite(v) ? v : 0.0;
@@ -258,8 +302,12 @@ void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuffer&
         const int z = naechste++;
         if (z >= anzahl)
             return false;
+        if (vomSpiegel[std::size_t(z)])
+            return true; // computed with its mirror row, which comes first
         rechne(z);
         fertig[std::size_t(z)].store(true, std::memory_order_release);
+        if (spiegel[std::size_t(z)] >= 0)
+            fertig[std::size_t(spiegel[std::size_t(z)])].store(true, std::memory_order_release);
         return true;
     };
     Parallel(Kerne(), [&](int rolle) {

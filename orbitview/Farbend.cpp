@@ -89,7 +89,6 @@ void TForm3::FormResize()
     Image1->setGeometry(0, 0, width(), std::max(0, Bildhoehe()));
     TKindFenster::FormResize();
     FormLeer();
-    Image1->Repaint();
 }
 
 void TForm3::FormLeer() { LeerZeigen(plat::clBlack); }

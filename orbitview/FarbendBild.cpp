@@ -47,6 +47,9 @@ double RadialSchranke(int N, int L, double r0, double r1)
     return Potenz(r1, L) * std::exp(-r0 / N) * summe;
 }
 
+// How many rows ahead a column asks for its radial values.
+constexpr int Voraus = 16;
+
 // Squared distances d2 are taken in blocks of 512.
 constexpr int BlockBits = 9;
 
@@ -167,6 +170,8 @@ void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuf
             for (int j = 0; j < zeilen; ++j) {
                 const int dy = 1 - j;
                 const std::int64_t d2 = std::int64_t(dx) * dx + std::int64_t(dy) * dy;
+                if (tabelle)
+                    puffer.Radial.Vorab(d2 + std::int64_t(Voraus) * (Voraus - 2 * dy));
                 ziel[j] = schwarz[std::size_t(d2 >> BlockBits)]
                               ? 0
                               : std::uint8_t(Band<WinkelQuadratSchnell>(R2(d2), dx, dy, p, n));

@@ -2,8 +2,10 @@
 /// The colour-map picture: every pixel of the plane through the z axis coloured by
 /// the tenth of the density maximum it falls into, and the colours of the legend.
 /// Two versions with the same bitmap bit for bit: the straightforward one pixel by
-/// pixel, the fast one computing the bands on all cores and writing them in the
-/// same order in one pass. No Qt type here.
+/// pixel; the fast one leaves the pixels black whose squared distance lies where a
+/// bound of the radial factor already fails the radial test, computes the bands of
+/// the others on all cores and writes them in the same order in one pass.
+/// No Qt type here.
 
 #include "orbitview/Bildgrundlagen.h"
 

@@ -24,7 +24,6 @@ void TForm1::FormResize()
 {
     TKindFenster::FormResize();
     FormLeer();
-    Image1->Repaint();
 }
 
 void TForm1::FormLeer() { LeerZeigen(plat::clBlack); }

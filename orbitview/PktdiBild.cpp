@@ -33,8 +33,15 @@ void WinkelViertel(double* winkel, int spalten, int zeilen, int L, int M)
                 setze(0, 1, WinkelQuadratSchnell(0, -1, L, M));
             return;
         }
-        // Rows sharing a prime factor with a are multiples of a smaller pair.
-        std::vector<char> geteilt(std::size_t(zeilen), 0);
+        // Rows sharing a prime factor with a are multiples of a smaller pair. Each
+        // thread keeps its lists from column to column.
+        thread_local std::vector<char> geteilt;
+        thread_local std::vector<double> dx, dy;
+        thread_local std::vector<int> zeile;
+        geteilt.assign(std::size_t(zeilen), 0);
+        dx.clear();
+        dy.clear();
+        zeile.clear();
         int rest = a;
         auto streiche = [&](int prim) {
             for (int b = 0; b < zeilen; b += prim)
@@ -48,8 +55,6 @@ void WinkelViertel(double* winkel, int spalten, int zeilen, int L, int M)
             }
         if (rest > 1)
             streiche(rest);
-        std::vector<double> dx, dy;
-        std::vector<int> zeile;
         for (int b = 0; b < zeilen; ++b)
             if (!geteilt[std::size_t(b)] && (b > 0 || a == 1)) {
                 dx.push_back(-a);
@@ -209,20 +214,34 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
         schwelle.resize(pixel);
         std::vector<std::int64_t>& zaehler = puffer.Zaehler;
         zaehler.assign(std::size_t(spalten) * teile + 1, 0);
+        // Without the table, R² of the pixel (a, b) is that of (b, a), the same squared
+        // distance: each column computes its rows b ≤ a (and those beyond the last
+        // column), the others are read from the column b.
+        std::vector<double>& abstand = puffer.Abstaende;
+        if (!tabelle) {
+            abstand.resize(pixel);
+            Parallel(spalten, [&](int a) {
+                double* ziel = abstand.data() + std::size_t(a) * zeilen;
+                RadialQuadrateLinie(-a, 0, 0, -1, std::min(a + 1, zeilen), g.s, p.N, p.L, ziel);
+                if (zeilen > spalten)
+                    RadialQuadrateLinie(-a, 0, -spalten, -1, zeilen - spalten, g.s, p.N, p.L, ziel + spalten);
+            });
+        }
+        auto R2von = [&](int a, int b) {
+            if (tabelle)
+                return puffer.Radial.Wert(std::int64_t(a) * a + std::int64_t(b) * b);
+            return b <= a || b >= spalten ? abstand[std::size_t(a) * zeilen + std::size_t(b)]
+                                          : abstand[std::size_t(b) * zeilen + std::size_t(a)];
+        };
         Parallel(spalten, [&](int a) {
-            std::vector<double> linie;
-            if (!tabelle) {
-                linie.resize(std::size_t(zeilen));
-                RadialQuadrateLinie(-a, 0, 0, -1, zeilen, g.s, p.N, p.L, linie.data());
-            }
             const double einWinkel = p.M == 0 ? 1.0 : 0.0; // degree 0: P = sin⁰θ or nothing
             const std::size_t spalte = std::size_t(a) * zeilen;
             for (int t = 0; t < teile; ++t) {
                 std::int64_t versuche = 0;
                 for (int b = blockAnfang(t); b < blockAnfang(t + 1); ++b) {
-                    const double R2 = tabelle ? puffer.Radial.Wert(std::int64_t(a) * a + std::int64_t(b) * b)
-                                              : linie[std::size_t(b)];
-                    double v = R2 * (p.L != 0 ? winkel[spalte + std::size_t(b)] : einWinkel);
+                    if (tabelle) // the value 16 rows ahead
+                        puffer.Radial.Vorab(std::int64_t(a) * a + std::int64_t(b + 16) * (b + 16));
+                    double v = R2von(a, b) * (p.L != 0 ? winkel[spalte + std::size_t(b)] : einWinkel);
                     if (!std::isfinite(v))
                         v = 0.0;
                     schwelle[spalte + std::size_t(b)] = v == 0.0 ? KeinVersuch : Schwelle(v / D);

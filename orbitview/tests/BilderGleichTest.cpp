@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <thread>
+#include <vector>
 #include <string>
 
 using namespace orbitview;
@@ -101,6 +105,19 @@ TEST(BilderGleich, WiderThan1400AndTallerThan1300)
     }
 }
 
+// Every state up to n = 8 at its automatic size 3n² − l(l + 1): the colour map's
+// black blocks rest on a bound of the radial factor, which must hold for every
+// Laguerre polynomial, and long recurrences take the radial table.
+TEST(BilderGleich, EveryStateUpToN8AtItsAutomaticSize)
+{
+    for (int n = 1; n <= 8; ++n)
+        for (int l = 0; l < n; ++l) {
+            const std::string name = std::to_string(n) + "," + std::to_string(l);
+            const Zustand z{name.c_str(), n, l, l / 2};
+            Vergleiche(z, {161, 120}, std::min(400, 3 * n * n - l * (l + 1)), false);
+        }
+}
+
 // A plane so wide that its squared distances outgrow the table of radial values:
 // the pixels are then evaluated one by one, with the same result.
 TEST(BilderGleich, PlaneBeyondTheRadialTable)
@@ -123,6 +140,34 @@ TEST(BilderGleich, GeneratorIsTheSpecifiedCongruence)
     z.Naechste();
     // 134775813 · 134775814 + 1 mod 2³², worked out in 64 bits.
     EXPECT_EQ(z.x, std::uint32_t((134775813ull * 134775814ull + 1ull) & 0xFFFFFFFFull));
+}
+
+// Every index runs exactly once: for loops of every length, for a loop started from
+// inside another (it runs on its caller) and for loops started from two threads at
+// once (the second runs on its caller).
+TEST(BilderGleich, ParallelRunsEveryIndexOnce)
+{
+    for (int anzahl : {0, 1, 2, 3, 17, 1000}) {
+        std::vector<std::atomic<int>> mal(static_cast<std::size_t>(anzahl));
+        Parallel(anzahl, [&](int i) { mal[std::size_t(i)]++; });
+        for (int i = 0; i < anzahl; ++i)
+            EXPECT_EQ(mal[std::size_t(i)].load(), 1) << anzahl << " " << i;
+    }
+    std::vector<std::atomic<int>> innen(12 * 7);
+    Parallel(12, [&](int a) { Parallel(7, [&](int b) { innen[std::size_t(a * 7 + b)]++; }); });
+    for (std::size_t k = 0; k < innen.size(); ++k)
+        EXPECT_EQ(innen[k].load(), 1) << "nested " << k;
+    std::vector<std::atomic<int>> beide(2 * 10);
+    auto schleifen = [&](int wer) {
+        for (int runde = 0; runde < 50; ++runde)
+            Parallel(10, [&](int i) { beide[std::size_t(wer * 10 + i)]++; });
+    };
+    std::thread zweiter(schleifen, 1);
+    schleifen(0);
+    zweiter.join();
+    for (int wer = 0; wer < 2; ++wer)
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(beide[std::size_t(wer * 10 + i)].load(), 50) << "thread " << wer << " " << i;
 }
 
 // Jumping ahead gives the state of as many single steps: the dot picture's cores
