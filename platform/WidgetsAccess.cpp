@@ -2,6 +2,7 @@
 // pictures, panels and grids for assistive technology.
 #include "platform/Widgets.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QClipboard>
@@ -9,6 +10,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace plat {
@@ -181,6 +183,10 @@ void NameControl(QWidget* control, const QString& caption)
     if (name.endsWith(':'))
         name = name.chopped(1).trimmed();
     control->setAccessibleName(name);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) {
+        area->verticalScrollBar()->setAccessibleName(name + ": Bildlauf senkrecht");
+        area->horizontalScrollBar()->setAccessibleName(name + ": Bildlauf waagerecht");
+    }
     if (auto* spin = qobject_cast<SpinButton*>(control)) {
         spin->UpButton()->setAccessibleName(name + " erhöhen");
         spin->DownButton()->setAccessibleName(name + " verringern");

@@ -25,7 +25,10 @@ void ClipboardHolds(const QString& marker) { QGuiApplication::clipboard()->setTe
 
 QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
 
-QImage ClipboardImage() { return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32); }
+QImage ClipboardImage()
+{
+    return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+}
 
 /// A window shown and active, so that key presses reach its focused control.
 std::unique_ptr<QWidget> ShownWindow(int w = 300, int h = 200)
@@ -57,9 +60,7 @@ TEST(Copy, FocusedGridPutsEveryRowAsTabSeparatedText)
         {"centring blanks go, inner blanks and decimal commas stay",
          {{" Schritt Nr.:", " Anteil Treffer:"}, {"    1", "  0,1667"}, {"   12", "  0,25 %"}},
          "Schritt Nr.:\tAnteil Treffer:\n1\t0,1667\n12\t0,25 %"},
-        {"empty cells keep their column",
-         {{"a", "", "c"}, {"", "x", ""}},
-         "a\t\tc\n\tx\t"},
+        {"empty cells keep their column", {{"a", "", "c"}, {"", "x", ""}}, "a\t\tc\n\tx\t"},
         {"tabs and line breaks inside a cell cannot split it",
          {{"Kopf"}, {"a\tb"}, {"c\nd"}},
          "Kopf\na b\nc d"},
@@ -254,8 +255,11 @@ TEST(Names, CheckerListsExactlyTheNamelessControls)
         QWidget* w;
         QString name;
     };
-    const Case cases[] = {{image, "Verlaufsdiagramm"}, {grid, "Verlauf"},       {edit, "Masse in MeV"},
-                          {spin->UpButton(), "n erhöhen"}, {spin->DownButton(), "n verringern"},
+    const Case cases[] = {{image, "Verlaufsdiagramm"},
+                          {grid, "Verlauf"},
+                          {edit, "Masse in MeV"},
+                          {spin->UpButton(), "n erhöhen"},
+                          {spin->DownButton(), "n verringern"},
                           {panel, "2p  E = -3.4 eV"}};
     for (const Case& c : cases) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.w);
@@ -264,7 +268,8 @@ TEST(Names, CheckerListsExactlyTheNamelessControls)
     }
     QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(image);
     EXPECT_EQ(picture->role(), QAccessible::Graphic);
-    EXPECT_EQ(picture->text(QAccessible::Description), QString("Diagramm: Anzahl der Würfel, 0 bis 40 Würfe"));
+    EXPECT_EQ(picture->text(QAccessible::Description),
+              QString("Diagramm: Anzahl der Würfel, 0 bis 40 Würfe"));
 }
 
 TEST(Names, GridDescriptionFollowsRowsAndHeads)
