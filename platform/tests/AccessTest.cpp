@@ -212,30 +212,26 @@ TEST(Focus, PicturesComeAfterTheOtherControlsAndShowNoFocus)
 
 // --- names ------------------------------------------------------------------------
 
+template <class T> T* Add(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* w = new T(parent);
+    w->setObjectName(name);
+    w->setGeometry(geometry);
+    return w;
+}
+
 TEST(Names, CheckerListsExactlyTheNamelessControls)
 {
     QWidget win;
     win.resize(400, 300);
-    auto* image = new plat::Image(&win);
-    image->setObjectName("Bild");
-    image->setGeometry(0, 0, 50, 50);
-    auto* grid = new plat::StringGrid(&win);
-    grid->setObjectName("Tabelle1");
-    grid->setGeometry(60, 0, 200, 100);
-    auto* edit = new plat::Edit(&win);
-    edit->setObjectName("Eingabe");
-    edit->setGeometry(0, 120, 80, 20);
-    auto* spin = new plat::SpinButton(&win);
-    spin->setObjectName("Pfeile");
-    spin->setGeometry(90, 120, 16, 20);
-    auto* hidden = new plat::Image(&win);
-    hidden->setObjectName("Versteckt");
-    hidden->hide();
-    auto* ok = new QPushButton("OK", &win);
-    ok->setGeometry(0, 150, 60, 24);
-    auto* panel = new plat::Panel(&win);
+    auto* image = Add<plat::Image>(&win, "Bild", {0, 0, 50, 50});
+    auto* grid = Add<plat::StringGrid>(&win, "Tabelle1", {60, 0, 200, 100});
+    auto* edit = Add<plat::Edit>(&win, "Eingabe", {0, 120, 80, 20});
+    auto* spin = Add<plat::SpinButton>(&win, "Pfeile", {90, 120, 16, 20});
+    Add<plat::Image>(&win, "Versteckt", {0, 0, 10, 10})->hide();
+    Add<QPushButton>(&win, "OK", {0, 150, 60, 24})->setText("OK");
+    auto* panel = Add<plat::Panel>(&win, "Tafel", {0, 180, 200, 30});
     panel->SetCaption("2p  E = -3.4 eV");
-    panel->setGeometry(0, 180, 200, 30);
     win.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
 
