@@ -53,10 +53,7 @@ void Messe(benchmark::State& state, Bild bild, bool schnell, TBildParameter p)
     plat::Bitmap b(1920, 1080);
     TZufall zufall;
     TRechenpuffer puffer;
-    // CPU of the whole process (all threads), beside the wall time: the machine may be
-    // shared, and the fast pictures spread their work over every core.
-    const std::clock_t anfang = std::clock();
-    for (auto _ : state) {
+    auto zeichne = [&] {
         switch (bild) {
         case Bild::Punkte:
             schnell ? ZeichnePunktdichte(b, p, zufall, puffer) : ZeichnePunktdichteEinfach(b, p, zufall);
@@ -64,6 +61,15 @@ void Messe(benchmark::State& state, Bild bild, bool schnell, TBildParameter p)
         case Bild::Farben: schnell ? ZeichneFarben(b, p, puffer) : ZeichneFarbenEinfach(b, p); break;
         case Bild::Flaeche: schnell ? Zeichne3D(b, p, puffer) : Zeichne3DEinfach(b, p); break;
         }
+    };
+    // A window keeps its scratch memory from picture to picture: the first picture,
+    // which also brings the memory in from the system, is not measured.
+    zeichne();
+    // CPU of the whole process (all threads), beside the wall time: the machine may be
+    // shared, and the fast pictures spread their work over every core.
+    const std::clock_t anfang = std::clock();
+    for (auto _ : state) {
+        zeichne();
         benchmark::DoNotOptimize(b.ScanLine(540)[960]);
     }
     state.counters["process_cpu_ms"] =
@@ -119,6 +125,7 @@ int Registriere()
     return 0;
 }
 const int registriert = Registriere();
+
 
 } // namespace
 

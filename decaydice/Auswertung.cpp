@@ -79,11 +79,11 @@ TAuswertung_Formular::TAuswertung_Formular(const TLaufzustand& lauf, TAusgabe au
     RadioGroup1_->SetItemIndex(1);
     plat::Place(RadioGroup1_, 16, 220, 169, 49);
 
-    Button2_ = NeuerKnopf(this, "Button2", "Drucken", 649, 294, 161, 33);
+    Button2_ = plat::NewButton(this, "Button2", "Drucken", 649, 294, 161, 33);
     // A click leaves the focus where it is: otherwise the table would lose it just
     // before the picture is taken and print its current cell highlighted.
     Button2_->setFocusPolicy(Qt::TabFocus);
-    Button1_ = NeuerKnopf(this, "Button1", "OK", 649, 336, 161, 33);
+    Button1_ = plat::NewButton(this, "Button1", "OK", 649, 336, 161, 33);
 
     OptionenZuruecksetzen();
 

@@ -28,12 +28,6 @@ private:
     bool okGedrueckt_ = false;
 };
 
-/// A push button at a fixed place; Enter never presses it on its own.
-QPushButton* NeuerKnopf(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h);
-
-/// An auto-sized label at (x, y); `name` may be null for plain captions.
-plat::Label* NeuesLabel(QWidget* parent, const char* name, const QString& text, int x, int y);
-
 /// A hit probability as "%8.6f" with the decimal separator of the user's locale.
 QString WahrscheinlichkeitText(double p);
 

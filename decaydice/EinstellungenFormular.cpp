@@ -53,7 +53,7 @@ TEinstellungen_Formular::TEinstellungen_Formular(TLaufzustand& lauf, QWidget* pa
     SpinEdit1_->SetValue(500);
     plat::Place(SpinEdit1_, 32, 24, 105, 22);
     plat::NameControl(SpinEdit1_, GroupBox1->title());
-    NeuesLabel(GroupBox1, "Label3", "( Obergrenze: 1000000 )", 15, 56);
+    plat::NewLabel(GroupBox1, "Label3", "( Obergrenze: 1000000 )", 15, 56);
 
     auto* GroupBox2 = new plat::GroupBox(this, "\"Zerfalls\"-Wahrscheinlichkeit pro Schritt:");
     GroupBox2->setObjectName("GroupBox2");
@@ -63,18 +63,18 @@ TEinstellungen_Formular::TEinstellungen_Formular(TLaufzustand& lauf, QWidget* pa
     Edit1_->setReadOnly(true);
     plat::Place(Edit1_, 86, 24, 85, 21);
     plat::NameControl(Edit1_, GroupBox2->title());
-    NeuesLabel(GroupBox2, "Label1", "( Wert muss echt zwischen 0 und 1 liegen,", 16, 56);
-    NeuesLabel(GroupBox2, "Label2", "z.B. 0,0123  oder  1,23E-02 )", 24, 75);
+    plat::NewLabel(GroupBox2, "Label1", "( Wert muss echt zwischen 0 und 1 liegen,", 16, 56);
+    plat::NewLabel(GroupBox2, "Label2", "z.B. 0,0123  oder  1,23E-02 )", 24, 75);
 
     auto* GroupBox3 = new plat::GroupBox(this, "Zeitdauer, die einem Schritt entsprechen soll:");
     GroupBox3->setObjectName("GroupBox3");
     plat::Place(GroupBox3, 16, 198, 489, 65);
-    NeuesLabel(GroupBox3, "Label5", "Maßzahl:", 24, 32);
+    plat::NewLabel(GroupBox3, "Label5", "Maßzahl:", 24, 32);
     Edit2_ = new plat::Edit(GroupBox3);
     Edit2_->setObjectName("Edit2");
     plat::Place(Edit2_, 80, 26, 85, 21);
     plat::NameControl(Edit2_, "Zeitdauer pro Schritt, Maßzahl");
-    NeuesLabel(GroupBox3, "Label6", "Einheit:", 200, 32);
+    plat::NewLabel(GroupBox3, "Label6", "Einheit:", 200, 32);
     ComboBox1_ = new QComboBox(GroupBox3);
     ComboBox1_->setObjectName("ComboBox1");
     ComboBox1_->addItems({"µs (Mikrosekunden)", "ms (Millisekunden)", "s (Sekunden)", "min (Minuten)",

@@ -59,30 +59,30 @@ THaupt_Formular::THaupt_Formular(plat::SeedSource seeds, QWidget* parent)
     auto* GroupBox2 = Gruppe(this, "GroupBox2", "Grundeinstellungen:", gruppenFont, 8, 8, 513, 97);
     auto* Panel2 = Tafel(GroupBox2, "Panel2", font(), 8, 20, 442, 69);
     Beschriftung(Panel2, "Würfel-Typ:", 8, 9, 100);
-    Label6_ = NeuesLabel(Panel2, "Label6", "", 100, 9);
+    Label6_ = plat::NewLabel(Panel2, "Label6", "", 100, 9);
     Beschriftung(Panel2, "\"Zerfalls\"-Wahrscheinlichkeit pro Schritt:", 8, 28, 264);
-    Label7_ = NeuesLabel(Panel2, "Label7", "", 264, 28);
+    Label7_ = plat::NewLabel(Panel2, "Label7", "", 264, 28);
     Beschriftung(Panel2, "Anfängliche Anzahl \"unzerfallener\" Würfel:", 8, 47, 264);
-    Label8_ = NeuesLabel(Panel2, "Label8", "", 264, 47);
-    NeuesLabel(Panel2, nullptr, "Zeit pro Schritt:", 336, 9);
-    Label18_ = NeuesLabel(Panel2, "Label18", "", 360, 28);
-    Button1_ = NeuerKnopf(GroupBox2, "Button1", "Neu", 456, 29, 49, 44);
+    Label8_ = plat::NewLabel(Panel2, "Label8", "", 264, 47);
+    plat::NewLabel(Panel2, nullptr, "Zeit pro Schritt:", 336, 9);
+    Label18_ = plat::NewLabel(Panel2, "Label18", "", 360, 28);
+    Button1_ = plat::NewButton(GroupBox2, "Button1", "Neu", 456, 29, 49, 44);
     Button1_->setFont(font());
 
-    Button4_ = NeuerKnopf(this, "Button4", "Info", 529, 22, 62, 33);
+    Button4_ = plat::NewButton(this, "Button4", "Info", 529, 22, 62, 33);
     Button4_->setFont(gruppenFont);
-    Button6_ = NeuerKnopf(this, "Button6", "ENDE", 529, 63, 62, 33);
+    Button6_ = plat::NewButton(this, "Button6", "ENDE", 529, 63, 62, 33);
     Button6_->setFont(gruppenFont);
 
     // --- run ---
     auto* GroupBox3 = Gruppe(this, "GroupBox3", "Ablauf:", gruppenFont, 8, 111, 585, 185);
     auto* Panel1 = Tafel(GroupBox3, "Panel1", font(), 8, 20, 361, 65);
     Beschriftung(Panel1, "Anzahl schon durchgeführter Schritte:", 8, 9, 259);
-    Label9_ = NeuesLabel(Panel1, "Label9", "", 259, 9);
+    Label9_ = plat::NewLabel(Panel1, "Label9", "", 259, 9);
     Beschriftung(Panel1, "Verstrichene Zeit:", 8, 25, 259);
-    Label16_ = NeuesLabel(Panel1, "Label16", "", 259, 25);
+    Label16_ = plat::NewLabel(Panel1, "Label16", "", 259, 25);
     Beschriftung(Panel1, "Anzahl noch nicht \"zerfallener\" Würfel:", 8, 42, 259);
-    Label10_ = NeuesLabel(Panel1, "Label10", "", 259, 42);
+    Label10_ = plat::NewLabel(Panel1, "Label10", "", 259, 42);
 
     auto* Label13 = new plat::Label(GroupBox3, "Ablaufgeschwindigkeit:  langsam");
     Label13->setObjectName("Label13");
@@ -96,7 +96,7 @@ THaupt_Formular::THaupt_Formular(plat::SeedSource seeds, QWidget* parent)
     ScrollBar1_->SetLargeChange(10);
     plat::Place(ScrollBar1_, 205, 94, 116, 17);
     plat::NameControl(ScrollBar1_, "Ablaufgeschwindigkeit");
-    auto* Label14 = NeuesLabel(GroupBox3, "Label14", "schnell", 328, 96);
+    auto* Label14 = plat::NewLabel(GroupBox3, "Label14", "schnell", 328, 96);
     Label14->setFont(font());
 
     RadioGroup1_ = new plat::RadioGroup(GroupBox3, "Haltepunkte:");
@@ -107,13 +107,13 @@ THaupt_Formular::THaupt_Formular(plat::SeedSource seeds, QWidget* parent)
     plat::Place(RadioGroup1_, 383, 15, 193, 101);
 
     auto* Panel3 = Tafel(GroupBox3, "Panel3", font(), 8, 122, 568, 55);
-    Label11_ = NeuesLabel(Panel3, "Label11", "", 16, 8);
+    Label11_ = plat::NewLabel(Panel3, "Label11", "", 16, 8);
     Label12_ = new plat::Label(Panel3);
     Label12_->setObjectName("Label12");
     Label12_->setFont(plat::LegacyFont("Arial", 19, true, true));
     Label12_->SetFontColor(QColor(128, 0, 128));
     Label12_->SetBounds(16, 27, 441, 23);
-    Button2_ = NeuerKnopf(Panel3, "Button2", "Start", 485, 10, 73, 35);
+    Button2_ = plat::NewButton(Panel3, "Button2", "Start", 485, 10, 73, 35);
 
     // --- history ---
     auto* GroupBox1 = Gruppe(this, "GroupBox1", "Verlauf:", gruppenFont, 598, 8, 411, 288);
@@ -134,7 +134,7 @@ THaupt_Formular::THaupt_Formular(plat::SeedSource seeds, QWidget* parent)
     StringGrid1_->SetFixedRows(1);
     StringGrid1_->SetRowCount(2);
     plat::NameControl(StringGrid1_, "Verlaufstabelle");
-    Button3_ = NeuerKnopf(TabControl1_, "Button3", "Auswertung", 240, 60, 99, 27);
+    Button3_ = plat::NewButton(TabControl1_, "Button3", "Auswertung", 240, 60, 99, 27);
 
     // The dice field is painted on the window itself; this carries its name and copy.
     Feld_ = new plat::PictureRegion(this, [this] { return plat::QtImage(ablauf_.Feld()); });

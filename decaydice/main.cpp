@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 
 #include <QApplication>
+#include <QSize>
 
 namespace {
 
@@ -22,11 +23,12 @@ constexpr const char* kProgramm = "decaydice";
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // The main window was laid out to fill a maximised 1024 × 768 screen.
+    const auto app = plat::CreateScaledApplication(argc, argv, QSize(1024, 768));
     plat::ApplyApplicationDefaults();
     QApplication::setApplicationName("Kubiko");
     SetzeProgrammsymbol(kProgramm);
     TFenster fenster(kAusgabe);
     fenster.Haupt->show();
-    return app.exec();
+    return app->exec();
 }

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include <new>
 
@@ -445,6 +446,27 @@ TAlphateilchenSchar::TAlphateilchenSchar(const TStrahlangaben& Strahl, const TRe
         IFortschritt* anzeige = Optionen.Anzeige;
         if (anzeige)
             anzeige->Beginne(Fortschrittstitel, Anzahl);
+        // The window closes however the computation ends: normally, by a worker's
+        // failure or by an exception out of the display itself (its last update too).
+        struct Abschluss {
+            IFortschritt* anzeige;
+            ~Abschluss()
+            {
+                if (!anzeige)
+                    return;
+                try {
+                    anzeige->Beende();
+                } catch (...) {
+                    // Already leaving with an exception: the first one is the one to report.
+                }
+            }
+            void Jetzt()
+            {
+                IFortschritt* a = std::exchange(anzeige, nullptr);
+                if (a)
+                    a->Beende();
+            }
+        } abschluss{anzeige};
 
         // Workers take blocks of particles in turn; each particle lands in its own
         // slot, so the result does not depend on the number of threads.
@@ -560,15 +582,11 @@ TAlphateilchenSchar::TAlphateilchenSchar(const TStrahlangaben& Strahl, const TRe
                 melde(std::current_exception());
             }
         }
-        if (fehler) {
-            if (anzeige)
-                anzeige->Beende();
+        if (fehler)
             std::rethrow_exception(fehler);
-        }
-        if (anzeige) {
+        if (anzeige)
             anzeige->Fortschritt(Anzahl, Anzahl);
-            anzeige->Beende();
-        }
+        abschluss.Jetzt();
     }
     haeufigkeit_ = ZaehleAlleAblenkwinkel();
 }

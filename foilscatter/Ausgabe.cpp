@@ -31,6 +31,22 @@ int I(long long v)
     return static_cast<int>(v);
 }
 
+// plat::Round's value (half to even, saturated, NaN as 0) without the library call that
+// keeps the floating-point flags: rint inlines to one instruction, and this runs for
+// nearly every point of a path.
+long long Runde(Extended v)
+{
+    constexpr Extended ZweiHoch63 = 9223372036854775808.0L;
+    const Extended r = __builtin_rintl(v);
+    if (r != r)
+        return 0;
+    if (r >= ZweiHoch63)
+        return std::numeric_limits<long long>::max();
+    if (r < -ZweiHoch63)
+        return std::numeric_limits<long long>::min();
+    return static_cast<long long>(r);
+}
+
 plat::Pen Stift(plat::Color c, int Breite = 1, plat::PenStyle Art = plat::PenStyle::Solid)
 {
     return plat::Pen{c, Breite, Art, plat::PenMode::Copy};
@@ -94,7 +110,7 @@ Extended TAusgabe::SichtHoehe() const { return bild_.Height() * massstab_; }
 
 TPixel TAusgabe::PunktZuPixel(TPunkt P) const
 {
-    return TPixel{plat::Round((P.x - ursprung_.x) / massstab_), plat::Round((P.y - ursprung_.y) / massstab_)};
+    return TPixel{Runde((P.x - ursprung_.x) / massstab_), Runde((P.y - ursprung_.y) / massstab_)};
 }
 
 TPunkt TAusgabe::PixelZuPunkt(long long px, long long py) const
@@ -573,12 +589,49 @@ template <class Zelle>
 void Linienpixel(TPixel a, TPixel b, long long W, long long H, Zelle* feld, std::ptrdiff_t stride, Zelle wert)
 {
     Linienstueck st;
-    if (!Schneide(a, b, W, H, st))
+    if (a.x >= 0 && a.y >= 0 && a.x < W && a.y < H && b.x >= 0 && b.y >= 0 && b.x < W && b.y < H) {
+        // Both ends in the bitmap, so the whole line is: no clipping, no wide numbers.
+        const long long dx = b.x >= a.x ? b.x - a.x : a.x - b.x;
+        const long long dy = b.y >= a.y ? b.y - a.y : a.y - b.y;
+        st.xLang = dx >= dy;
+        const long long L = st.xLang ? dx : dy, l = st.xLang ? dy : dx;
+        if (L == 0)
+            return;
+        const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
+        st.x = a.x;
+        st.y = a.y;
+        st.Anzahl = L;
+        st.sLang = st.xLang ? sx : sy;
+        st.sKurz = st.xLang ? sy : sx;
+        st.rest = L; // the error term at n = 0: (2 l 0 + L) mod 2 L
+        st.zweiL = 2 * L;
+        st.zweil = 2 * l;
+    } else if (!Schneide(a, b, W, H, st)) {
         return;
+    }
     Zelle* p = feld + st.y * stride + st.x;
     const std::ptrdiff_t dLang = st.xLang ? st.sLang : st.sLang * stride;
     const std::ptrdiff_t dKurz = st.xLang ? st.sKurz * stride : st.sKurz;
     long long rest = st.rest;
+    if (st.xLang && st.zweil * 4 < st.zweiL) {
+        // A flat line: a whole run of a row at a time. After k more pixels the error
+        // term is rest + k 2l; the row changes once it reaches 2L.
+        for (long long n = st.Anzahl; n > 0;) {
+            long long m = st.zweil > 0 ? (st.zweiL - rest + st.zweil - 1) / st.zweil : n;
+            if (m > n)
+                m = n;
+            if (st.sLang > 0)
+                std::fill(p, p + m, wert);
+            else
+                std::fill(p - (m - 1), p + 1, wert);
+            n -= m;
+            if (n == 0)
+                break;
+            p += m * dLang + dKurz;
+            rest += m * st.zweil - st.zweiL;
+        }
+        return;
+    }
     for (long long n = 0; n < st.Anzahl; ++n) {
         *p = wert;
         p += dLang;
@@ -656,6 +709,15 @@ void Nimm(Kasten& k, const Kasten& b)
     k.y1 = std::max(k.y1, b.y1);
 }
 
+// The whole number nearest to v, a tie to the even one, for |v| < 2^51 (used only
+// where that holds; elsewhere its value is never used): adding and taking away 2^52 +
+// 2^51 leaves no fraction, in the default rounding mode.
+inline double Naechste(double v)
+{
+    constexpr double K = 6755399441055744.0; // without -ffast-math the sum is not folded away
+    return (v + K) - K;
+}
+
 // A pixel estimated in double precision (see ZeichneBahnen).
 struct Schaetzung {
     double vx = 0, vy = 0; // the quotients
@@ -669,190 +731,30 @@ struct Segment {
     bool operator==(const Segment&) const = default;
 };
 
-// The segments one worker found, each once. Segments whose pixels fit in 32 bits (all
-// but a few at the deepest zoom) go through a small cache of recent ones and a hash
-// set (open addressing, kept with its capacity from one drawing to the next and
-// emptied by a new generation number); the others are kept as they come.
-class Segmentmenge {
+// The segments one worker drew lately, in a small table indexed by a hash: a segment
+// found there was drawn already and is skipped. Many paths share their entry or exit
+// line; a segment that slips through is only drawn twice, with the same pixels.
+class Zuletzt {
 public:
-    void Leere()
+    void Leere() { std::fill(plaetze_.begin(), plaetze_.end(), Segment{TPixel{0, 0}, TPixel{0, 0}}); }
+    // Whether s is new (and now noted).
+    bool Neu(const Segment& s)
     {
-        ++generation_;
-        if (generation_ == 0) { // wrapped round: really empty the table
-            std::fill(gen_.begin(), gen_.end(), 0u);
-            generation_ = 1;
-        }
-        liste_.clear();
-        weite_.clear();
-        std::fill(klein_.begin(), klein_.end(), 0ull);
-        kleinListe_.clear();
-        for (auto& c : kleinCache_)
-            c = 0;
-        zeilen_.clear();
-        zeilenIndex_.clear();
-        letzteZeile_ = -1;
-        for (auto& c : cache_)
-            c = Schluessel{0, 0, 0, 0};
-    }
-    void Nimm(const Segment& s)
-    {
-        if (!Passt(s.a.x) || !Passt(s.a.y) || !Passt(s.b.x) || !Passt(s.b.y)) {
-            weite_.push_back(s);
-            return;
-        }
-        const Schluessel k{static_cast<std::int32_t>(s.a.x), static_cast<std::int32_t>(s.a.y),
-                           static_cast<std::int32_t>(s.b.x), static_cast<std::int32_t>(s.b.y)};
-        if (k.ay == k.by) {
-            // Horizontal lines from the same pixel in the same direction lie one inside
-            // the other: only the longest counts. Many paths start so.
-            Waagrecht(k);
-            return;
-        }
-        if (Klein(k.ax) && Klein(k.ay) && Klein(k.bx) && Klein(k.by)) {
-            NimmKlein(k);
-            return;
-        }
-        const std::uint64_t h = Streuwert(k);
-        Schluessel& c = cache_[h & (Cachegroesse - 1)];
-        if (c == k)
-            return;
-        c = k;
-        if (2 * (liste_.size() + 1) > plaetze_.size())
-            Wachse();
-        const std::size_t maske = plaetze_.size() - 1;
-        for (std::size_t i = (h >> 20) & maske;; i = (i + 1) & maske) {
-            if (gen_[i] != generation_) {
-                gen_[i] = generation_;
-                plaetze_[i] = k;
-                liste_.push_back(k);
-                return;
-            }
-            if (plaetze_[i] == k)
-                return;
-        }
-    }
-    std::size_t Anzahl() const { return liste_.size() + weite_.size() + zeilen_.size() + kleinListe_.size(); }
-    template <class F> void FuerJedes(F&& f) const
-    {
-        for (const Schluessel& k : liste_)
-            f(Segment{TPixel{k.ax, k.ay}, TPixel{k.bx, k.by}});
-        for (const Segment& s : weite_)
-            f(s);
-        for (const Schluessel& k : zeilen_)
-            f(Segment{TPixel{k.ax, k.ay}, TPixel{k.bx, k.by}});
-        for (const std::uint64_t z : kleinListe_) {
-            auto teil = [&](int n) { return static_cast<long long>((z >> (16 * n)) & 0xFFFF) - 32768; };
-            f(Segment{TPixel{teil(3), teil(2)}, TPixel{teil(1), teil(0)}});
-        }
+        std::uint64_t h = static_cast<std::uint64_t>(s.a.x) * 0x9E3779B97F4A7C15ull ^
+                          static_cast<std::uint64_t>(s.a.y) * 0xC2B2AE3D27D4EB4Full ^
+                          static_cast<std::uint64_t>(s.b.x) * 0x165667B19E3779F9ull ^
+                          static_cast<std::uint64_t>(s.b.y) * 0xD6E8FEB86659FD93ull;
+        h ^= h >> 29;
+        Segment& platz = plaetze_[h & (Groesse - 1)];
+        if (platz == s)
+            return false;
+        platz = s;
+        return true;
     }
 
 private:
-    struct Schluessel {
-        std::int32_t ax, ay, bx, by;
-        bool operator==(const Schluessel&) const = default;
-    };
-    static constexpr std::size_t Cachegroesse = 256;
-    // Segments whose pixels lie within +-32767 (nearly all) are kept as one 64-bit
-    // number of four 16-bit fields, never 0: a smaller table, fewer cache misses.
-    static bool Klein(std::int32_t v) { return v > -32768 && v < 32768; }
-    void NimmKlein(const Schluessel& k)
-    {
-        const std::uint64_t z = (static_cast<std::uint64_t>(k.ax + 32768) << 48) |
-                                (static_cast<std::uint64_t>(k.ay + 32768) << 32) |
-                                (static_cast<std::uint64_t>(k.bx + 32768) << 16) |
-                                static_cast<std::uint64_t>(k.by + 32768);
-        std::uint64_t h = z * 0x9E3779B97F4A7C15ull;
-        h ^= h >> 29;
-        std::uint64_t& c = kleinCache_[h & (Cachegroesse - 1)];
-        if (c == z)
-            return;
-        c = z;
-        if (2 * (kleinListe_.size() + 1) > klein_.size()) {
-            std::vector<std::uint64_t> neu(std::max<std::size_t>(4096, klein_.size() * 2), 0ull);
-            klein_.swap(neu);
-            for (const std::uint64_t w : kleinListe_)
-                Setze(w);
-        }
-        if (Setze(z))
-            kleinListe_.push_back(z);
-    }
-    bool Setze(std::uint64_t z)
-    {
-        std::uint64_t h = z * 0x9E3779B97F4A7C15ull;
-        h ^= h >> 29;
-        const std::size_t maske = klein_.size() - 1;
-        for (std::size_t i = (h >> 16) & maske;; i = (i + 1) & maske) {
-            if (klein_[i] == z)
-                return false;
-            if (klein_[i] == 0) {
-                klein_[i] = z;
-                return true;
-            }
-        }
-    }
-    std::vector<std::uint64_t> klein_;
-    std::vector<std::uint64_t> kleinListe_;
-    std::array<std::uint64_t, Cachegroesse> kleinCache_{};
-    static bool Passt(long long v)
-    {
-        return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
-    }
-    static std::uint64_t Streuwert(const Schluessel& k)
-    {
-        std::uint64_t a = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.ax)) << 32) |
-                          static_cast<std::uint32_t>(k.ay);
-        std::uint64_t b = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.bx)) << 32) |
-                          static_cast<std::uint32_t>(k.by);
-        std::uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
-        return h ^ (h >> 31);
-    }
-    void Wachse()
-    {
-        const std::size_t n = std::max<std::size_t>(4096, plaetze_.size() * 2);
-        plaetze_.assign(n, Schluessel{0, 0, 0, 0});
-        gen_.assign(n, 0u);
-        generation_ = 1;
-        const std::size_t maske = n - 1;
-        for (const Schluessel& k : liste_)
-            for (std::size_t i = (Streuwert(k) >> 20) & maske;; i = (i + 1) & maske)
-                if (gen_[i] != generation_) {
-                    gen_[i] = generation_;
-                    plaetze_[i] = k;
-                    break;
-                }
-    }
-    void Waagrecht(const Schluessel& k)
-    {
-        const bool rechts = k.bx > k.ax;
-        const std::uint64_t z = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.ax)) << 33) ^
-                                (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.ay)) << 1) ^
-                                (rechts ? 1u : 0u);
-        std::size_t i;
-        if (letzteZeile_ >= 0 && z == letzterZeilenschluessel_) {
-            i = static_cast<std::size_t>(letzteZeile_);
-        } else {
-            const auto [it, neu] = zeilenIndex_.try_emplace(z, zeilen_.size());
-            if (neu)
-                zeilen_.push_back(k);
-            i = it->second;
-            letzteZeile_ = static_cast<long long>(i);
-            letzterZeilenschluessel_ = z;
-        }
-        Schluessel& l = zeilen_[i];
-        if (rechts ? k.bx > l.bx : k.bx < l.bx)
-            l.bx = k.bx;
-    }
-
-    std::vector<Schluessel> zeilen_; // the longest horizontal line from each pixel and direction
-    std::unordered_map<std::uint64_t, std::size_t> zeilenIndex_;
-    long long letzteZeile_ = -1;
-    std::uint64_t letzterZeilenschluessel_ = 0;
-    std::vector<Schluessel> plaetze_;
-    std::vector<std::uint32_t> gen_;
-    std::uint32_t generation_ = 1;
-    std::vector<Schluessel> liste_;
-    std::vector<Segment> weite_;
-    std::array<Schluessel, Cachegroesse> cache_{};
+    static constexpr std::size_t Groesse = 1024;
+    std::vector<Segment> plaetze_ = std::vector<Segment>(Groesse);
 };
 
 int Arbeiter(int gewuenscht)
@@ -908,7 +810,10 @@ template <class F> void Parallel(int n, int Threads, F&& f, int Portion = 256)
 
 // A path as the drawing sees it: long steps (straight flights between nuclei) one by
 // one, and each run of short steps (the passage through the field of one nucleus, a
-// few 1e-12 m across) as one piece, each with its bounding box.
+// few 1e-12 m across) as one piece, each with its bounding box. A run that reaches
+// over more than one block of 16 steps (the blocks the path storage decodes from) also
+// keeps the box of each of its blocks, so that a run lying across a pixel border
+// decodes only the blocks that do.
 struct TAusgabe::Bahnindex {
     static constexpr Extended Lang = 1e-11L; // m; a step at least this long is a piece of its own
     static constexpr std::uint32_t Kein = 0xFFFFFFFFu;
@@ -917,7 +822,9 @@ struct TAusgabe::Bahnindex {
         std::uint32_t Von = 0; // first step
         std::uint32_t Anzahl = 0; // steps
         std::uint32_t Lang = Kein; // a long step: its ends in Lange
+        std::uint32_t Teil = Kein; // a run over several blocks: the first block's box in Teile
     };
+    static constexpr std::uint32_t Block = static_cast<std::uint32_t>(TBahn::Stuetzabstand);
     // The ends of a long step, kept so that drawing it needs no path storage.
     struct Langschritt {
         TPunkt Start, Ende;
@@ -933,9 +840,11 @@ struct TAusgabe::Bahnindex {
     std::vector<Pfad> Pfade;
     std::vector<Stueck> Stuecke;
     std::vector<Langschritt> Lange;
+    std::vector<Kasten> Teile;
 
-    // Calls f(Stueck, const Langschritt*) for the pieces of a path in order; the second
-    // argument is null for a run of short steps.
+    // Calls f(Stueck, const Langschritt*, const std::vector<Kasten>&) for the pieces of a
+    // path in order; the second argument is null for a run of short steps, the third
+    // holds the boxes of a run's blocks if it reaches over several (else it is empty).
     template <class F> static void Zerlege(const TBahn& bahn, F&& f)
     {
         struct Offen {
@@ -948,43 +857,55 @@ struct TAusgabe::Bahnindex {
                 x1 = std::max(x1, P.x);
                 y1 = std::max(y1, P.y);
             }
-            Stueck Fertig() const
-            {
-                return Stueck{Kasten{Abwaerts(x0), Abwaerts(y0), Aufwaerts(x1), Aufwaerts(y1)}, Von, Anzahl,
-                              Kein};
-            }
+            Kasten Box() const { return Kasten{Abwaerts(x0), Abwaerts(y0), Aufwaerts(x1), Aufwaerts(y1)}; }
+            Stueck Fertig() const { return Stueck{Box(), Von, Anzahl, Kein, Kein}; }
         };
         auto Neu = [](TPunkt P, std::uint32_t i) { return Offen{P.x, P.y, P.x, P.y, i, 0}; };
-        Offen kurz = Neu(TPunkt{}, 0);
+        Offen kurz = Neu(TPunkt{}, 0), block = kurz;
+        std::vector<Kasten> teile;
+        const std::vector<Kasten> keine;
+        auto schliesse = [&] {
+            if (kurz.Anzahl == 0)
+                return;
+            if (block.Anzahl > 0 && !teile.empty())
+                teile.push_back(block.Box());
+            f(kurz.Fertig(), nullptr, teile);
+            kurz.Anzahl = 0;
+            teile.clear();
+        };
         std::uint32_t i = 0;
         bahn.FuerJedenSchritt([&](const TBahnschritt& s) {
             const TPunkt E = Endpunkt(s);
             const Extended dx = E.x - s.Start.x, dy = E.y - s.Start.y;
             if (dx * dx + dy * dy >= Lang * Lang) {
-                if (kurz.Anzahl > 0)
-                    f(kurz.Fertig(), nullptr);
-                kurz.Anzahl = 0;
+                schliesse();
                 Offen lang = Neu(s.Start, i);
                 lang.Nimm(E);
                 lang.Anzahl = 1;
                 const Langschritt ls{s.Start, E};
-                f(lang.Fertig(), &ls);
+                f(lang.Fertig(), &ls, keine);
             } else {
-                if (kurz.Anzahl == 0)
+                if (kurz.Anzahl == 0) {
                     kurz = Neu(s.Start, i);
+                    block = kurz;
+                } else if (i % Block == 0) {
+                    teile.push_back(block.Box()); // the run goes on into the next block
+                    block = Neu(s.Start, i);
+                }
                 kurz.Nimm(E);
                 ++kurz.Anzahl;
+                block.Nimm(E);
+                ++block.Anzahl;
             }
             ++i;
         });
-        if (kurz.Anzahl > 0)
-            f(kurz.Fertig(), nullptr);
+        schliesse();
     }
 };
 
 // What the path drawing keeps from one drawing to the next to save allocations.
 struct TAusgabe::Puffer {
-    std::vector<Segmentmenge> Mengen;
+    std::vector<Zuletzt> Mengen;
     std::vector<std::vector<std::uint8_t>> Masken;
 };
 
@@ -1005,6 +926,7 @@ void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
     // Each worker collects the pieces of its paths; they are joined afterwards.
     std::vector<std::vector<Bahnindex::Stueck>> teile(static_cast<std::size_t>(T));
     std::vector<std::vector<Bahnindex::Langschritt>> lange(static_cast<std::size_t>(T));
+    std::vector<std::vector<Kasten>> bloecke(static_cast<std::size_t>(T));
     std::vector<std::uint8_t> arbeiterVon(static_cast<std::size_t>(n));
     Parallel(n, T, [&](int t, int k) {
         Bahnindex::Pfad& P = index->Pfade[static_cast<std::size_t>(k)];
@@ -1013,10 +935,16 @@ void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
         P.Stueck = static_cast<std::uint32_t>(meine.size());
         const TBahn& bahn = Schar->Teilchen(k).Bahn();
         auto& meineLangen = lange[static_cast<std::size_t>(t)];
-        Bahnindex::Zerlege(bahn, [&](Bahnindex::Stueck s, const Bahnindex::Langschritt* l) {
+        auto& meineBloecke = bloecke[static_cast<std::size_t>(t)];
+        Bahnindex::Zerlege(bahn, [&](Bahnindex::Stueck s, const Bahnindex::Langschritt* l,
+                                     const std::vector<Kasten>& b) {
             if (l) {
                 s.Lang = static_cast<std::uint32_t>(meineLangen.size());
                 meineLangen.push_back(*l);
+            }
+            if (!b.empty()) {
+                s.Teil = static_cast<std::uint32_t>(meineBloecke.size());
+                meineBloecke.insert(meineBloecke.end(), b.begin(), b.end());
             }
             meine.push_back(s);
             Nimm(P.Box, s.Box);
@@ -1035,14 +963,21 @@ void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
     for (int t = 0; t < T; ++t) {
         auto& v = teile[static_cast<std::size_t>(t)];
         const auto langBasis = static_cast<std::uint32_t>(index->Lange.size());
-        for (Bahnindex::Stueck& st : v)
+        const auto teilBasis = static_cast<std::uint32_t>(index->Teile.size());
+        for (Bahnindex::Stueck& st : v) {
             if (st.Lang != Bahnindex::Kein)
                 st.Lang += langBasis;
+            if (st.Teil != Bahnindex::Kein)
+                st.Teil += teilBasis;
+        }
         index->Stuecke.insert(index->Stuecke.end(), v.begin(), v.end());
         std::vector<Bahnindex::Stueck>().swap(v);
         auto& l = lange[static_cast<std::size_t>(t)];
         index->Lange.insert(index->Lange.end(), l.begin(), l.end());
         std::vector<Bahnindex::Langschritt>().swap(l);
+        auto& b = bloecke[static_cast<std::size_t>(t)];
+        index->Teile.insert(index->Teile.end(), b.begin(), b.end());
+        std::vector<Kasten>().swap(b);
     }
     for (int k = 0; k < n; ++k)
         index->Pfade[static_cast<std::size_t>(k)].Stueck +=
@@ -1064,9 +999,6 @@ void TAusgabe::ZeichneBahnen()
     auto imFenster = [&](const Kasten& k) {
         return k.x1 >= Vk.x0 && k.x0 <= Vk.x1 && k.y1 >= Vk.y0 && k.y0 <= Vk.y1;
     };
-    auto einPixel = [&](const Kasten& k) {
-        return PunktZuPixel(Punkt(k.x0, k.y0)) == PunktZuPixel(Punkt(k.x1, k.y1));
-    };
     auto nahe = [&](TPunkt A, TPunkt B) {
         return std::max(A.x, B.x) >= V.P1.x - m && std::min(A.x, B.x) <= V.P2.x + m &&
                std::max(A.y, B.y) >= V.P1.y - m && std::min(A.y, B.y) <= V.P2.y + m;
@@ -1086,7 +1018,7 @@ void TAusgabe::ZeichneBahnen()
         Schaetzung s;
         s.vx = static_cast<double>(P.x - ux) * kehrwert;
         s.vy = static_cast<double>(P.y - uy) * kehrwert;
-        const double gx = std::nearbyint(s.vx), gy = std::nearbyint(s.vy);
+        const double gx = Naechste(s.vx), gy = Naechste(s.vy);
         const double tx = 1e-15 * std::fabs(s.vx) + 1e-300, ty = 1e-15 * std::fabs(s.vy) + 1e-300;
         s.Sicher = std::fabs(std::fabs(s.vx - gx) - 0.5) > tx && std::fabs(std::fabs(s.vy - gy) - 0.5) > ty &&
                    std::fabs(s.vx) < 1e15 && std::fabs(s.vy) < 1e15;
@@ -1098,6 +1030,34 @@ void TAusgabe::ZeichneBahnen()
     };
     auto Pixel = [&](const Schaetzung& s, TPunkt P) {
         return s.Sicher ? TPixel{static_cast<long long>(s.x), static_cast<long long>(s.y)} : PunktZuPixel(P);
+    };
+    // A box whose corners fall on one pixel holds only points of that pixel (rounding
+    // is monotonic).
+    // The corners are floats, so double arithmetic estimates their pixels: the
+    // origin's rounding to double and the subtraction err by at most
+    // (|origin| + |corner|) 2^-52 m, the product by a few units of its last place.
+    const double uxd = static_cast<double>(ux), uyd = static_cast<double>(uy);
+    auto eineSpalte = [&](double v0, double v1, double u) {
+        const double a = (v0 - u) * kehrwert, b = (v1 - u) * kehrwert;
+        const double ga = Naechste(a), gb = Naechste(b);
+        const double tol = (std::fabs(u) + std::fabs(v0) + std::fabs(v1)) * 4.5e-16 * kehrwert +
+                           1e-15 * (std::fabs(a) + std::fabs(b)) + 1e-300;
+        if (!(std::fabs(a) < 1e15 && std::fabs(b) < 1e15))
+            return -1;
+        if (std::fabs(std::fabs(a - ga) - 0.5) <= tol || std::fabs(std::fabs(b - gb) - 0.5) <= tol)
+            return -1; // undecided
+        return ga == gb ? 1 : 0;
+    };
+    auto einPixel = [&](const Kasten& k) {
+        const int sx = eineSpalte(k.x0, k.x1, uxd);
+        if (sx == 0)
+            return false;
+        const int sy = eineSpalte(k.y0, k.y1, uyd);
+        if (sy == 0)
+            return false;
+        if (sx == 1 && sy == 1)
+            return true;
+        return PunktZuPixel(Punkt(k.x0, k.y0)) == PunktZuPixel(Punkt(k.x1, k.y1));
     };
     // The shortened exit ends 2 W from L towards E; that point, L + 2 W (E - L) / |E - L|,
     // lies (2 x bitmap width) pixels from L's pixel. The intersection routine that
@@ -1113,7 +1073,7 @@ void TAusgabe::ZeichneBahnen()
         const double LL = static_cast<double>(L.x * L.x + L.y * L.y);
         const double tol = 1e-6 + 1e-16 * LL / static_cast<double>(Sichtbreite * massstab_) +
                            1e-13 * (std::fabs(vx) + std::fabs(vy));
-        const double gx = std::nearbyint(vx), gy = std::nearbyint(vy);
+        const double gx = Naechste(vx), gy = Naechste(vy);
         if (std::fabs(std::fabs(vx - gx) - 0.5) > tol && std::fabs(std::fabs(vy - gy) - 0.5) > tol &&
             std::fabs(vx) < 1e12 && std::fabs(vy) < 1e12)
             return TPixel{static_cast<long long>(gx), static_cast<long long>(gy)};
@@ -1134,13 +1094,38 @@ void TAusgabe::ZeichneBahnen()
     aus.resize(static_cast<std::size_t>(T));
     for (auto& m : aus)
         m.Leere();
-    auto melde = [&](Segmentmenge& a, const std::optional<std::pair<TPixel, TPixel>>& p) {
-        if (p && p->first != p->second)
-            a.Nimm(Segment{p->first, p->second});
+    // Each worker draws into a mask of its own; the masks then colour the bitmap. Short
+    // segments inside the bitmap are drawn at once (cheaper than finding out whether
+    // they came before); longer ones unless the worker drew them lately.
+    const int W = bild_.Width(), H = bild_.Height();
+    auto& masken = puffer_->Masken;
+    masken.resize(static_cast<std::size_t>(T));
+    for (auto& maske : masken)
+        maske.assign(static_cast<std::size_t>(W) * static_cast<std::size_t>(H), 0);
+    struct Ziel {
+        Zuletzt& Menge;
+        std::uint8_t* Maske;
+    };
+    auto strich = [W, H](Ziel& z, TPixel a, TPixel b, bool geteilt = false) {
+        if (a == b)
+            return;
+        const long long dx = a.x - b.x, dy = a.y - b.y;
+        if (dx <= 1 && dx >= -1 && dy <= 1 && dy >= -1 && a.x >= 0 && a.y >= 0 && a.x < W && a.y < H) {
+            z.Maske[a.y * W + a.x] = 1; // a neighbour: the line is its first pixel
+            return;
+        }
+        // Entry and exit lines are often shared; steps between nuclei hardly ever.
+        if (geteilt && (dx > 16 || dx < -16 || dy > 16 || dy < -16) && !z.Menge.Neu(Segment{a, b}))
+            return;
+        Linienpixel(a, b, W, H, z.Maske, W, std::uint8_t{1});
+    };
+    auto melde = [&](Ziel& z, const std::optional<std::pair<TPixel, TPixel>>& p, bool geteilt = false) {
+        if (p)
+            strich(z, p->first, p->second, geteilt);
     };
 
     Parallel(schar_->Anzahl(), T, [&](int t, int k) {
-        Segmentmenge& a = aus[static_cast<std::size_t>(t)];
+        Ziel a{aus[static_cast<std::size_t>(t)], masken[static_cast<std::size_t>(t)].data()};
         // An inner segment from A to E with the estimates of its ends.
         auto innen = [&](const Schaetzung& anfang, const Schaetzung& ende, TPunkt A, TPunkt E) {
             if (anfang.Sicher && ende.Sicher) {
@@ -1148,8 +1133,8 @@ void TAusgabe::ZeichneBahnen()
                     return; // no pixel
                 if (anfang.Innen && ende.Innen) {
                     // both ends surely in the window, so the segment is visible
-                    a.Nimm(Segment{TPixel{static_cast<long long>(anfang.x), static_cast<long long>(anfang.y)},
-                                   TPixel{static_cast<long long>(ende.x), static_cast<long long>(ende.y)}});
+                    strich(a, TPixel{static_cast<long long>(anfang.x), static_cast<long long>(anfang.y)},
+                           TPixel{static_cast<long long>(ende.x), static_cast<long long>(ende.y)});
                     return;
                 }
             }
@@ -1163,9 +1148,9 @@ void TAusgabe::ZeichneBahnen()
         const Schaetzung s0 = schaetze(P.Start);
         if (s0.Innen) {
             const TPixel b = Pixel(s0, P.Start);
-            a.Nimm(Segment{kurz ? TPixel{-1, b.y} : PunktZuPixel(Q), b});
+            strich(a, kurz ? TPixel{-1, b.y} : PunktZuPixel(Q), b, true);
         } else if (nahe(Q, P.Start)) {
-            melde(a, SegmentpixelIn(V, kurz, TSegmentart::Eintritt, Q, P.Start));
+            melde(a, SegmentpixelIn(V, kurz, TSegmentart::Eintritt, Q, P.Start), true);
         }
         if (imFenster(P.Box) && !einPixel(P.Box)) {
             const TBahn& bahn = schar_->Teilchen(k).Bahn();
@@ -1178,45 +1163,40 @@ void TAusgabe::ZeichneBahnen()
                     innen(schaetze(l.Start), schaetze(l.Ende), l.Start, l.Ende);
                     continue;
                 }
-                bool ersterSchritt = true;
-                Schaetzung vorige;
-                bahn.FuerSchritte(st.Von, st.Von + st.Anzahl, [&](const TBahnschritt& s, TPunkt E) {
-                    if (ersterSchritt)
-                        vorige = schaetze(s.Start);
-                    ersterSchritt = false;
-                    const Schaetzung ende = schaetze(E);
-                    innen(vorige, ende, s.Start, E);
-                    vorige = ende;
-                });
+                auto decodiere = [&](std::uint32_t von, std::uint32_t bis) {
+                    bool ersterSchritt = true;
+                    Schaetzung vorige;
+                    bahn.FuerSchritte(von, bis, [&](const TBahnschritt& s, TPunkt E) {
+                        if (ersterSchritt)
+                            vorige = schaetze(s.Start);
+                        ersterSchritt = false;
+                        const Schaetzung ende = schaetze(E);
+                        innen(vorige, ende, s.Start, E);
+                        vorige = ende;
+                    });
+                };
+                const std::uint32_t ende = st.Von + st.Anzahl;
+                if (st.Teil == Bahnindex::Kein) {
+                    decodiere(st.Von, ende);
+                    continue;
+                }
+                // Only the blocks that do not lie on one pixel.
+                const std::uint32_t B = Bahnindex::Block;
+                std::uint32_t teil = st.Teil;
+                for (std::uint32_t b0 = st.Von - st.Von % B; b0 < ende; b0 += B, ++teil) {
+                    const Kasten& k = index_->Teile[teil];
+                    if (imFenster(k) && !einPixel(k))
+                        decodiere(std::max(b0, st.Von), std::min(b0 + B, ende));
+                }
             }
         }
         const Schaetzung e0 = schaetze(P.Ende);
         if (e0.Innen)
-            a.Nimm(
-                Segment{Pixel(e0, P.Ende), kurz ? Kurzende(e0, P.Ende, P.Schirm) : PunktZuPixel(P.Schirm)});
+            strich(a, Pixel(e0, P.Ende), kurz ? Kurzende(e0, P.Ende, P.Schirm) : PunktZuPixel(P.Schirm), true);
         else if (nahe(P.Ende, P.Schirm))
-            melde(a, SegmentpixelIn(V, kurz, TSegmentart::Austritt, P.Ende, P.Schirm));
+            melde(a, SegmentpixelIn(V, kurz, TSegmentart::Austritt, P.Ende, P.Schirm), true);
     });
 
-    // Each worker draws its own segments into a mask of its own; the masks then
-    // colour the bitmap.
-    const int W = bild_.Width(), H = bild_.Height();
-    auto& masken = puffer_->Masken;
-    masken.resize(static_cast<std::size_t>(T));
-    Parallel(
-        T, T,
-        [&](int, int t) {
-            auto& maske = masken[static_cast<std::size_t>(t)];
-            const Segmentmenge& m = aus[static_cast<std::size_t>(t)];
-            if (m.Anzahl() == 0) {
-                maske.clear();
-                return;
-            }
-            maske.assign(static_cast<std::size_t>(W) * static_cast<std::size_t>(H), 0);
-            m.FuerJedes(
-                [&](const Segment& s) { Linienpixel(s.a, s.b, W, H, maske.data(), W, std::uint8_t{1}); });
-        },
-        1);
     const std::uint32_t rgb = e_.FarbeBahn.Rgb32();
     for (int y = 0; y < H; ++y) {
         std::uint32_t* zeile = bild_.ScanLine(y);

@@ -3,10 +3,8 @@
 #include "foilscatter/Alphateilchen.h"
 #include "foilscatter/Ausgabe.h"
 
-#include <QApplication>
 #include <QString>
 
-#include <QEventLoop>
 #include <cmath>
 
 QPushButton* Knopf(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h)
@@ -25,20 +23,6 @@ plat::Label* Beschriftung(QWidget* parent, const char* name, const QString& text
         l->setObjectName(name);
     plat::Place(l, x, y);
     return l;
-}
-
-void SofortZeigen(plat::Form& form)
-{
-    form.Show();
-    form.raise();
-    SofortZeichnen(form);
-}
-
-void SofortZeichnen(plat::Form& form)
-{
-    if (form.isVisible())
-        form.repaint();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 QString SzenenBeschreibung(const TAusgabe& szene, bool mitBahnen)

@@ -17,10 +17,3 @@ class TAusgabe;
 /// What the scene shows, for screen readers: the zoom level (zoom-in steps from
 /// the whole apparatus), the scale bar's length and whether paths are drawn.
 QString SzenenBeschreibung(const TAusgabe& szene, bool mitBahnen);
-
-/// Shows `form` without waiting and paints it at once. Only non-input events are
-/// handled meanwhile, so no click or key reaches any window while the caller works.
-void SofortZeigen(plat::Form& form);
-
-/// Lets `form` paint what changed, again without handling user input.
-void SofortZeichnen(plat::Form& form);

@@ -33,7 +33,7 @@ void TForm8::Beginne(const std::string& Titel, int Gesamt)
     ProgressBar1_->setValue(0);
     if (!sanduhr_)
         sanduhr_ = std::make_unique<plat::HourglassCursor>();
-    SofortZeigen(*this);
+    ShowNonModal();
 }
 
 void TForm8::Fortschritt(int Fertig, int Gesamt)
@@ -41,7 +41,7 @@ void TForm8::Fortschritt(int Fertig, int Gesamt)
     if (ProgressBar1_->maximum() != std::max(Gesamt, 1))
         ProgressBar1_->setRange(0, std::max(Gesamt, 1));
     ProgressBar1_->setValue(Fertig);
-    SofortZeichnen(*this);
+    RepaintNow();
 }
 
 void TForm8::Beende()

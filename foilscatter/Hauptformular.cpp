@@ -17,8 +17,6 @@
 
 #include <QCheckBox>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 
 #include <cstdlib>
@@ -29,8 +27,6 @@ namespace {
 
 /// Height and width of the picture.
 constexpr int kBildgroesse = 672;
-/// The mouse must move this far with the button held before a drag begins.
-constexpr int kZiehschwelle = 5;
 
 plat::SpeedButton* Navigationsknopf(QWidget* parent, const char* name, const QString& hinweis, TGlyphe glyphe,
                                     int x, int y, int w, int h)
@@ -81,13 +77,6 @@ std::unique_ptr<TAtomgitter> NeuesGitter(const TGittereinstellungen& g)
 
 } // namespace
 
-QRect Druckziel(int PW, QSize bild)
-{
-    const int breite = PW - 200;
-    const int hoehe = bild.width() > 0 ? breite * bild.height() / bild.width() : 0;
-    return QRect(100, 100, breite, hoehe);
-}
-
 TForm3::TForm3(QWidget* parent) : plat::Form(parent)
 {
     setObjectName("TForm3");
@@ -106,6 +95,10 @@ TForm3::TForm3(QWidget* parent) : plat::Form(parent)
     PaintBox1_ = new plat::PaintBox(Panel1_);
     PaintBox1_->setObjectName("PaintBox1");
     plat::Place(PaintBox1_, 10, 10, kBildgroesse, kBildgroesse);
+    // A press begins a drag that starts once the mouse has moved 5 pixels.
+    PaintBox1_->SetDragEnabled(true);
+    PaintBox1_->SetDragThreshold(5);
+    PaintBox1_->SetDragCursor(Qt::PointingHandCursor);
     PaintBox1_->SetCopySource([this] { return Bild_ ? plat::QtImage(*Bild_) : QImage(); });
     plat::SetPictureDescription(PaintBox1_, "Versuchsaufbau", "noch kein Bild");
 
@@ -163,8 +156,7 @@ TForm3::TForm3(QWidget* parent) : plat::Form(parent)
     connect(zeichenTimer_, &QTimer::timeout, this, &TForm3::SzeneAktualisieren);
     connect(PaintBox1_, &plat::PaintBox::Paint, this, &TForm3::BildZeigen);
     connect(PaintBox1_, &plat::MouseArea::MouseDown, this, &TForm3::PaintBox1MouseDown);
-    connect(PaintBox1_, &plat::MouseArea::MouseMove, this, &TForm3::PaintBox1MouseMove);
-    connect(PaintBox1_, &plat::MouseArea::MouseUp, this, &TForm3::PaintBox1MouseUp);
+    connect(PaintBox1_, &plat::MouseArea::DragOver, this, &TForm3::PaintBox1DragOver);
     connect(this, &plat::Form::MouseWheelDown, this, &TForm3::FormMouseWheelDown);
     connect(this, &plat::Form::MouseWheelUp, this, &TForm3::FormMouseWheelUp);
     connect(CheckBox4_, &QCheckBox::clicked, this, &TForm3::CheckBox4Click);
@@ -324,9 +316,7 @@ void TForm3::AktualisiereNavigation()
 
 void TForm3::ZeigerSetzen()
 {
-    if (ziehen_)
-        PaintBox1_->setCursor(Qt::PointingHandCursor);
-    else if (SpeedButton1_->Down() || SpeedButton2_->Down())
+    if (SpeedButton1_->Down() || SpeedButton2_->Down())
         PaintBox1_->setCursor(Qt::CrossCursor);
     else
         PaintBox1_->setCursor(Qt::ArrowCursor);
@@ -342,7 +332,7 @@ void TForm3::Button1Click()
     // is drawn meanwhile still finds them.
     std::unique_ptr<TAtomgitter> neu;
     if (warten_)
-        SofortZeigen(*warten_);
+        warten_->ShowNonModal();
     try {
         neu = NeuesGitter(einstellungen_.Gitter);
     } catch (const std::bad_alloc&) {
@@ -440,19 +430,11 @@ void TForm3::CheckBox4Click() { Neuzeichnen(); }
 
 void TForm3::Button9Click()
 {
-    QPrinter& drucker = plat::SharedPrinter();
-    drucker.setPageOrientation(QPageLayout::Portrait);
-    QPrintDialog dialog(&drucker, this);
-    dialog.setObjectName("Druckdialog");
-    if (dialog.exec() == QDialog::Accepted && Bild_) {
+    if (plat::ChoosePrinter(this, QPageLayout::Portrait) && Bild_) {
         plat::HourglassCursor sanduhr;
         SzeneAktualisieren();
-        QPainter p;
-        if (p.begin(&drucker)) {
-            const QImage& bild = plat::QtImage(*Bild_);
-            p.drawImage(Druckziel(p.viewport().width(), bild.size()), bild);
-            p.end();
-        }
+        // Between margins of 100 printer pixels, proportions kept.
+        plat::PrintImageAt(plat::QtImage(*Bild_), QPoint(100, 100), plat::PrinterPageWidth() - 200);
     }
     Neuzeichnen();
 }
@@ -525,18 +507,12 @@ void TForm3::SpeedButton6Click()
     Neuzeichnen();
 }
 
-void TForm3::PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int X, int Y)
+void TForm3::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
 {
     if (!Szene_)
         return;
     LetztesX = X;
     LetztesY = Y;
-    if (button == Qt::LeftButton) {
-        gedrueckt_ = true;
-        ziehen_ = false;
-        druckX_ = X;
-        druckY_ = Y;
-    }
     if (SpeedButton1_->Down()) {
         Szene_->HineinzoomenAn(X, Y);
         Neuzeichnen();
@@ -546,30 +522,6 @@ void TForm3::PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, i
         Neuzeichnen();
     }
     AktualisiereNavigation();
-}
-
-void TForm3::PaintBox1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, int X, int Y)
-{
-    if (!gedrueckt_ || !(buttons & Qt::LeftButton))
-        return;
-    if (!ziehen_) {
-        if (std::abs(X - druckX_) < kZiehschwelle && std::abs(Y - druckY_) < kZiehschwelle)
-            return;
-        ziehen_ = true;
-        ZeigerSetzen();
-    }
-    PaintBox1DragOver(X, Y);
-}
-
-void TForm3::PaintBox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, int, int)
-{
-    if (button != Qt::LeftButton)
-        return;
-    gedrueckt_ = false;
-    if (ziehen_) {
-        ziehen_ = false;
-        ZeigerSetzen();
-    }
 }
 
 void TForm3::PaintBox1DragOver(int X, int Y)

@@ -34,10 +34,6 @@ class TForm9;
 class TForm11;
 class TWartenFormular;
 
-/// Where the printed picture goes on a page whose printable width is `PW` device
-/// pixels: at (100, 100), PW - 200 wide, the height in proportion (integer division).
-QRect Druckziel(int PW, QSize bild);
-
 class TForm3 : public plat::Form {
     Q_OBJECT
 public:
@@ -96,8 +92,6 @@ private:
     void FormMouseWheelDown();
     void FormMouseWheelUp();
     void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int X, int Y);
-    void PaintBox1MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int X, int Y);
-    void PaintBox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int X, int Y);
     void PaintBox1DragOver(int X, int Y);
     void SpeedButton1Click();
     void SpeedButton3Click();
@@ -118,12 +112,6 @@ private:
     bool szeneVeraltet_ = true;
     int szenenzahl_ = 0;
     QTimer* zeichenTimer_;
-
-    // Dragging: pressed at (druckX_, druckY_); the drag starts after 5 pixels.
-    bool gedrueckt_ = false;
-    bool ziehen_ = false;
-    int druckX_ = 0;
-    int druckY_ = 0;
 
     TWartenFormular* warten_ = nullptr;
     TForm7* winkel_ = nullptr;

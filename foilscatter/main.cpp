@@ -5,14 +5,16 @@
 #include "platform/Application.h"
 
 #include <QApplication>
+#include <QSize>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // The main window was laid out to fill a maximised 1024 × 768 screen.
+    const auto app = plat::CreateScaledApplication(argc, argv, QSize(1024, 768));
     plat::ApplyApplicationDefaults();
     QApplication::setApplicationName("Folimar-Zoom");
     SetzeProgrammsymbol("foilscatter");
     TFenster fenster;
     fenster.Haupt->show();
-    return app.exec();
+    return app->exec();
 }

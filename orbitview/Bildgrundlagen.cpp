@@ -3,9 +3,15 @@
 #include "orbitview/Formeln.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <numbers>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -18,6 +24,17 @@ TBildParameter Gesichert(const TBildParameter& p)
     return q;
 }
 
+TBildMasse BildMasse(const plat::Bitmap& bild, const TBildParameter& p)
+{
+    TBildMasse g;
+    g.W = bild.Width();
+    g.H = bild.Height();
+    g.cx = g.W / 2;
+    g.cy = g.H / 2;
+    g.s = double(std::min(g.cx, g.cy)) / std::max(1, p.Groesse);
+    return g;
+}
+
 bool Berechenbar(int N, int L) { return N >= 1 && N <= 20 && L >= 0 && L <= 19; }
 
 namespace {
@@ -26,52 +43,47 @@ int Abgeschnitten(double v) { return static_cast<int>(std::trunc(v)); }
 
 } // namespace
 
-TTeilung RadialTeilung(int Groesse)
+namespace {
+
+// One row of a tick table: sizes G = Groesse − 1 up to `bis` take spacing d.
+struct TTeilungsStufe {
+    int bis, d;
+};
+
+// The spacing of the first row whose bound G does not exceed (the last row takes the
+// rest), with k_max = trunc(G/d + 1) and, for ticks on both sides of the centre,
+// k_min = −(G div d + 1), else 0. G ≤ 5 counts in ones.
+TTeilung Teilung(int Groesse, const std::array<TTeilungsStufe, 8>& stufen, bool beideSeiten)
 {
     const int G = Groesse - 1;
-    auto fall = [&](int d) { return TTeilung{d, 0, Abgeschnitten(double(G) / d + 1)}; };
-    if (G <= 5)
-        return TTeilung{1, 0, std::max(G, -1) + 1};
-    if (G <= 10)
-        return fall(2);
-    if (G <= 20)
-        return fall(4);
-    if (G <= 40)
-        return fall(8);
-    if (G <= 60)
-        return fall(10);
-    if (G <= 90)
-        return fall(20);
-    if (G <= 150)
-        return fall(40);
-    if (G <= 249)
-        return fall(50);
-    return fall(100);
+    if (G <= 5) {
+        const int k = std::max(G, -1) + 1;
+        return TTeilung{1, beideSeiten ? -k : 0, k};
+    }
+    TTeilungsStufe stufe = stufen.back();
+    for (const TTeilungsStufe& st : stufen)
+        if (G <= st.bis) {
+            stufe = st;
+            break;
+        }
+    const int d = stufe.d;
+    return TTeilung{d, beideSeiten ? -(G / d + 1) : 0, Abgeschnitten(double(G) / d + 1)};
+}
+
+} // namespace
+
+TTeilung RadialTeilung(int Groesse)
+{
+    static constexpr std::array<TTeilungsStufe, 8> stufen{
+        {{10, 2}, {20, 4}, {40, 8}, {60, 10}, {90, 20}, {150, 40}, {249, 50}, {INT_MAX, 100}}};
+    return Teilung(Groesse, stufen, false);
 }
 
 TTeilung LinealTeilung(int Groesse)
 {
-    const int G = Groesse - 1;
-    auto fall = [&](int d) { return TTeilung{d, -(G / d + 1), Abgeschnitten(double(G) / d + 1)}; };
-    if (G <= 5) {
-        const int k = std::max(G, -1) + 1;
-        return TTeilung{1, -k, k};
-    }
-    if (G <= 10)
-        return fall(2);
-    if (G <= 20)
-        return fall(4);
-    if (G <= 30)
-        return fall(8);
-    if (G <= 50)
-        return fall(10);
-    if (G <= 70)
-        return fall(20);
-    if (G <= 150)
-        return fall(40);
-    if (G <= 249)
-        return fall(50);
-    return fall(100);
+    static constexpr std::array<TTeilungsStufe, 8> stufen{
+        {{10, 2}, {20, 4}, {30, 8}, {50, 10}, {70, 20}, {150, 40}, {249, 50}, {INT_MAX, 100}}};
+    return Teilung(Groesse, stufen, true);
 }
 
 double RadialMaximum(int N, int L, double start, double ende)
@@ -138,6 +150,73 @@ void RadialQuadrateLinie(int dx0, int ddx, int dy0, int ddy, int anzahl, double 
     }
 }
 
+void WinkelQuadrate(const double* dx, const double* dy, int anzahl, int L, int M, double* ergebnis)
+{
+    if (L == 0) {
+        for (int k = 0; k < anzahl; ++k)
+            ergebnis[k] = M == 0 ? 1.0 : 0.0;
+        return;
+    }
+    for (int k = 0; k < anzahl; ++k) {
+        const double theta = dy[k] != 0.0 ? std::atan(dx[k] / dy[k]) : std::numbers::pi / 2;
+        ergebnis[k] = std::cos(theta);
+    }
+    Winkelfaktoren(L, M, ergebnis, ergebnis, anzahl);
+    for (int k = 0; k < anzahl; ++k)
+        ergebnis[k] = ergebnis[k] * ergebnis[k];
+}
+
+void TZufall::Springe(std::uint64_t n)
+{
+    // (a, c) is the step x ← a·x + c taken 2^k times; composing two steps multiplies
+    // their factors, and the later factor scales the earlier summand.
+    std::uint32_t a = 134775813u, c = 1u;
+    for (; n > 0; n >>= 1) {
+        if (n & 1u)
+            x = a * x + c;
+        c = a * c + c;
+        a = a * a;
+    }
+}
+
+void TRadialTabelle::Beginne(std::int64_t d2max)
+{
+    marken_.assign(std::size_t(d2max + 1), 0);
+    if (werte_.size() < marken_.size())
+        werte_.resize(marken_.size());
+}
+
+void TRadialTabelle::Rechne(double s, int N, int L)
+{
+    liste_.clear();
+    // Eight marks at a time: most of the range is unmarked.
+    const std::size_t n = marken_.size();
+    std::size_t d2 = 0;
+    for (; d2 + 8 <= n; d2 += 8) {
+        std::uint64_t acht;
+        std::memcpy(&acht, marken_.data() + d2, 8);
+        if (acht == 0)
+            continue;
+        for (std::size_t k = 0; k < 8; ++k)
+            if (marken_[d2 + k])
+                liste_.push_back(std::int32_t(d2 + k));
+    }
+    for (; d2 < n; ++d2)
+        if (marken_[d2])
+            liste_.push_back(std::int32_t(d2));
+    constexpr int Stueck = 512;
+    const int anzahl = int(liste_.size());
+    Parallel((anzahl + Stueck - 1) / Stueck, [&](int teil) {
+        const int anfang = teil * Stueck, n = std::min(Stueck, anzahl - anfang);
+        double r[Stueck] = {}, R[Stueck];
+        for (int k = 0; k < n; ++k)
+            r[k] = std::sqrt(double(liste_[std::size_t(anfang + k)])) / s;
+        Radialfaktoren(N, L, r, R, n);
+        for (int k = 0; k < n; ++k)
+            werte_[std::size_t(liste_[std::size_t(anfang + k)])] = R[k] * R[k];
+    });
+}
+
 double WinkelQuadratSchnell(double dx, double dy, int L, int M)
 {
     if (L == 0)
@@ -153,28 +232,145 @@ int SicherInt(double v)
     return static_cast<int>(std::clamp(v, -grenze, grenze));
 }
 
+bool RadialZeilen(TRechenpuffer& puffer, int dxmin, int dxmax, const std::vector<int>& dys, double s, int N,
+                  int L)
+{
+    // A short recurrence costs less than marking and looking up.
+    if (N - L - 1 < TRadialTabelle::KurzeRekursion || dxmin > dxmax || dys.empty())
+        return false;
+    const std::int64_t amax = std::max(std::abs(std::int64_t(dxmin)), std::abs(std::int64_t(dxmax)));
+    std::int64_t bmax = 0;
+    for (int dy : dys)
+        bmax = std::max(bmax, std::abs(std::int64_t(dy)));
+    const std::int64_t d2max = amax * amax + bmax * bmax;
+    if (d2max > TRadialTabelle::Grenze)
+        return false;
+    TRadialTabelle& tabelle = puffer.Radial;
+    tabelle.Beginne(d2max);
+    Parallel(int(dys.size()), [&](int k) {
+        const std::int64_t dy = dys[std::size_t(k)];
+        for (std::int64_t dx = dxmin; dx <= dxmax; ++dx)
+            tabelle.Markiere(dx * dx + dy * dy);
+    });
+    tabelle.Rechne(s, N, L);
+    return true;
+}
+
+bool RadialRechteck(TRechenpuffer& puffer, int amax, int bmax, double s, int N, int L)
+{
+    if (amax < 0 || bmax < 0)
+        return false;
+    std::vector<int> dys(std::size_t(bmax) + 1);
+    for (int b = 0; b <= bmax; ++b)
+        dys[std::size_t(b)] = b;
+    return RadialZeilen(puffer, 0, amax, dys, s, N, L);
+}
+
+int Kerne() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+
+namespace {
+
+// Helper threads started once and kept for every later picture: starting threads
+// anew for each loop costs more than a small loop's work. One loop runs at a time;
+// a loop started while another runs (from inside it, or from a second thread) is
+// done by its caller alone.
+class THelfer {
+public:
+    static THelfer& Alle()
+    {
+        static THelfer helfer;
+        return helfer;
+    }
+
+    bool Fuehre(int anzahl, const std::function<void(int)>& body)
+    {
+        std::unique_lock<std::mutex> belegt(lauf_, std::try_to_lock);
+        if (!belegt.owns_lock())
+            return false;
+        {
+            std::lock_guard<std::mutex> g(m_);
+            body_ = &body;
+            anzahl_ = anzahl;
+            naechster_ = 0;
+            offen_ = int(threads_.size());
+            ++runde_;
+        }
+        start_.notify_all();
+        Arbeite();
+        std::unique_lock<std::mutex> g(m_);
+        ende_.wait(g, [&] { return offen_ == 0; });
+        body_ = nullptr;
+        return true;
+    }
+
+    ~THelfer()
+    {
+        {
+            std::lock_guard<std::mutex> g(m_);
+            halt_ = true;
+        }
+        start_.notify_all();
+        for (auto& t : threads_)
+            t.join();
+    }
+
+private:
+    THelfer()
+    {
+        for (int t = 1; t < Kerne(); ++t) {
+            try {
+                threads_.emplace_back([this] { Schleife(); });
+            } catch (...) {
+                break; // a thread that cannot start leaves its share to the others
+            }
+        }
+    }
+
+    void Arbeite()
+    {
+        for (int i = naechster_++; i < anzahl_; i = naechster_++)
+            (*body_)(i);
+    }
+
+    void Schleife()
+    {
+        std::uint64_t gesehen = 0;
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> g(m_);
+                start_.wait(g, [&] { return halt_ || runde_ != gesehen; });
+                if (halt_)
+                    return;
+                gesehen = runde_;
+            }
+            Arbeite();
+            std::lock_guard<std::mutex> g(m_);
+            if (--offen_ == 0)
+                ende_.notify_one();
+        }
+    }
+
+    std::mutex lauf_, m_;
+    std::condition_variable start_, ende_;
+    std::vector<std::thread> threads_;
+    const std::function<void(int)>* body_ = nullptr;
+    int anzahl_ = 0;
+    std::atomic<int> naechster_{0};
+    int offen_ = 0;
+    std::uint64_t runde_ = 0;
+    bool halt_ = false;
+};
+
+} // namespace
+
 void Parallel(int anzahl, const std::function<void(int)>& body)
 {
     if (anzahl <= 0)
         return;
-    const int kerne = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int threads = std::min(kerne, anzahl);
-    std::atomic<int> naechster{0};
-    auto arbeit = [&] {
-        for (int i = naechster++; i < anzahl; i = naechster++)
-            body(i);
-    };
-    std::vector<std::thread> helfer;
-    for (int t = 1; t < threads; ++t) {
-        try {
-            helfer.emplace_back(arbeit);
-        } catch (...) {
-            break; // a thread that cannot start leaves its share to the others
-        }
-    }
-    arbeit();
-    for (auto& h : helfer)
-        h.join();
+    if (anzahl > 1 && THelfer::Alle().Fuehre(anzahl, body))
+        return;
+    for (int i = 0; i < anzahl; ++i)
+        body(i);
 }
 
 std::string SymbolText(const std::string& text)

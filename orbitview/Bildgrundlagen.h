@@ -6,6 +6,7 @@
 
 #include "platform/Canvas.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -41,7 +42,35 @@ struct TZufall {
         x = x * 134775813u + 1u;
         return x / 4294967296.0;
     }
+    /// The state that n calls of Naechste reach, in O(log n) steps.
+    void Springe(std::uint64_t n);
     bool operator==(const TZufall&) const = default;
+};
+
+/// R(r)² by the integer squared distance d2 of a pixel from the centre (r =
+/// sqrt(d2) / s), each value computed once however many pixels share its d2: the
+/// picture marks the d2 it will ask for, `Rechne` evaluates them on all cores, and
+/// `Wert` reads them. Marking is safe from several threads at once.
+class TRadialTabelle {
+public:
+    /// Largest d2 the table takes; a picture with farther pixels evaluates them itself.
+    static constexpr std::int64_t Grenze = 1 << 23;
+    /// Recurrences shorter than this (N − L − 1 steps) are evaluated per pixel.
+    static constexpr int KurzeRekursion = 3;
+    /// Clears the marks for d2 = 0..d2max (d2max ≤ Grenze).
+    void Beginne(std::int64_t d2max);
+    void Markiere(std::int64_t d2)
+    {
+        std::atomic_ref<std::uint8_t>(marken_[std::size_t(d2)]).store(1, std::memory_order_relaxed);
+    }
+    /// R² for every marked d2, bit for bit RadialQuadrat(d2, s, N, L).
+    void Rechne(double s, int N, int L);
+    double Wert(std::int64_t d2) const { return werte_[std::size_t(d2)]; }
+
+private:
+    std::vector<std::uint8_t> marken_;
+    std::vector<std::int32_t> liste_;
+    std::vector<double> werte_;
 };
 
 /// Scratch memory of the fast pictures. A window keeps one between pictures, so the
@@ -49,7 +78,19 @@ struct TZufall {
 struct TRechenpuffer {
     std::vector<double> Zahlen;
     std::vector<std::uint8_t> Baender;
+    std::vector<std::uint64_t> Schwellen;
+    std::vector<std::int64_t> Zaehler;
+    std::vector<std::uint8_t> Marken;
+    TRadialTabelle Radial;
 };
+
+/// The plane of a density picture on its bitmap: W × H pixels, the centre (W div 2,
+/// H div 2) and s pixels per length unit, so the shorter half-extent spans `Groesse`.
+struct TBildMasse {
+    int W = 0, H = 0, cx = 0, cy = 0;
+    double s = 0;
+};
+TBildMasse BildMasse(const plat::Bitmap& bild, const TBildParameter& p);
 
 /// Tick spacing d and tick indices kmin..kmax of an axis.
 struct TTeilung {
@@ -82,10 +123,24 @@ double WinkelQuadrat(double dx, double dy, int L, int M);
 /// ergebnis[k]: the same values, the recurrences of neighbouring pixels side by side.
 void RadialQuadrateLinie(int dx0, int ddx, int dy0, int ddy, int anzahl, double s, int N, int L,
                          double* ergebnis);
+/// WinkelQuadratSchnell(dx[k], dy[k], L, M) for k < anzahl into ergebnis[k], the
+/// recurrences four at a time. `ergebnis` may be `dx` or `dy`.
+void WinkelQuadrate(const double* dx, const double* dy, int anzahl, int L, int M, double* ergebnis);
 /// WinkelQuadrat with the degree 0 answered at once: P = sin⁰θ = 1 for M = 0 and 0
 /// otherwise, whatever the angle, so no angle is computed.
 double WinkelQuadratSchnell(double dx, double dy, int L, int M);
 
+/// Prepares puffer.Radial for every pixel (dx, dy) with |dx| ≤ amax and |dy| ≤ bmax,
+/// so that R² of such a pixel is puffer.Radial.Wert(dx² + dy²). False when the plane
+/// is too large for the table or the radial factor is cheap enough to evaluate per
+/// pixel; the caller then evaluates its pixels itself.
+bool RadialRechteck(TRechenpuffer& puffer, int amax, int bmax, double s, int N, int L);
+/// The same for the pixels (dx, dy) with dxmin ≤ dx ≤ dxmax and dy one of `dys`.
+bool RadialZeilen(TRechenpuffer& puffer, int dxmin, int dxmax, const std::vector<int>& dys, double s, int N,
+                  int L);
+
+/// Number of threads Parallel uses (at least 1).
+int Kerne();
 /// Runs body(i) for i in [0, anzahl) on all cores; each index exactly once.
 void Parallel(int anzahl, const std::function<void(int)>& body);
 

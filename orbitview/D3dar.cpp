@@ -16,20 +16,8 @@ void TForm2::FormCreate(int bildschirmBreite, int mdiHoehe)
     SetBounds((2 * bildschirmBreite) / 3, 0, bildschirmBreite / 3 - 5, (mdiHoehe / 3) * 2 - 5);
 }
 
-void TForm2::FormLeer()
-{
-    Fuellen(plat::clWhite);
-    Image1->update();
-}
+void TForm2::FormLeer() { LeerZeigen(plat::clWhite); }
 
-void TForm2::FormPaint()
-{
-    if (!DarfZeichnen())
-        return;
-    FormLeer();
-    if (Bild && z.Zeichenbar())
-        Bild(Image1->Picture(), z);
-    Image1->Repaint();
-}
+void TForm2::FormPaint() { BildZeichnen(plat::clWhite, Bild); }
 
 } // namespace orbitview

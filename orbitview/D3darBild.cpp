@@ -4,9 +4,11 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <thread>
 #include <vector>
 
 namespace orbitview {
@@ -16,20 +18,16 @@ constexpr plat::Color Blau{0, 0, 255};
 constexpr plat::Color Silber{192, 192, 192};
 constexpr int MaxBreite = 1400;
 
-struct Geometrie {
-    int W, H, cx, cy, Wp;
-    double s;
+// The plane and W′, the plotted width.
+struct Geometrie : TBildMasse {
+    int Wp = 0;
 };
 
 Geometrie Masse(const plat::Bitmap& bild, const TBildParameter& p)
 {
     Geometrie g;
-    g.W = bild.Width();
-    g.H = bild.Height();
-    g.cx = g.W / 2;
-    g.cy = g.H / 2;
+    static_cast<TBildMasse&>(g) = BildMasse(bild, p);
     g.Wp = std::min(g.W, MaxBreite);
-    g.s = double(std::min(g.cx, g.cy)) / std::max(1, p.Groesse);
     return g;
 }
 
@@ -201,45 +199,45 @@ void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuffer&
     const double h = g.H / D / 3;
     const std::vector<Zeile> zeilen = Zeilen(g);
     const int punkte = std::max(0, g.Wp - 9);
-    // Densities of every drawn row on all cores, then the horizon pass in order.
+    // Densities of the drawn rows on all cores while one core runs the horizon pass
+    // row after row, as soon as each row is ready.
     std::vector<double>& dichte = puffer.Zahlen;
     dichte.resize(zeilen.size() * std::size_t(punkte));
-    Parallel(int(zeilen.size()), [&](int z) {
+    std::vector<int> dys(zeilen.size());
+    for (std::size_t z = 0; z < zeilen.size(); ++z)
+        dys[z] = zeilen[z].j - g.cy;
+    const bool tabelle = RadialZeilen(puffer, 5 - g.cx, 4 + punkte - g.cx, dys, g.s, p.N, p.L);
+    auto rechne = [&](int z) {
         double* ziel = dichte.data() + std::size_t(z) * punkte;
-        const int dy = zeilen[z].j - g.cy;
-        RadialQuadrateLinie(5 - g.cx, 1, dy, 0, punkte, g.s, p.N, p.L, ziel);
-        if (p.L == 0) {
+        const int dy = dys[std::size_t(z)];
+        std::vector<double> dx(static_cast<std::size_t>(punkte)), dyd(static_cast<std::size_t>(punkte), double(dy));
+        for (int k = 0; k < punkte; ++k)
+            dx[std::size_t(k)] = 5 + k - g.cx;
+        if (tabelle)
             for (int k = 0; k < punkte; ++k) {
-                const double v = ziel[k] * WinkelQuadratSchnell(5 + k - g.cx, dy, p.L, p.M);
-                ziel[k] = std::isfinite(v) ? v : 0.0;
+                const std::int64_t a = 5 + k - g.cx;
+                ziel[k] = puffer.Radial.Wert(a * a + std::int64_t(dy) * dy);
             }
-            return;
-        }
-        // The angles of the row, then their recurrences four at a time.
-        std::vector<double> P(static_cast<std::size_t>(punkte));
+        else
+            RadialQuadrateLinie(5 - g.cx, 1, dy, 0, punkte, g.s, p.N, p.L, ziel);
+        WinkelQuadrate(dx.data(), dyd.data(), punkte, p.L, p.M, dx.data());
         for (int k = 0; k < punkte; ++k) {
-            const double dx = 5 + k - g.cx, dyd = dy;
-            const double theta = dyd != 0.0 ? std::atan(dx / dyd) : std::numbers::pi / 2;
-            P[std::size_t(k)] = std::cos(theta);
-        }
-        Winkelfaktoren(p.L, p.M, P.data(), P.data(), punkte);
-        for (int k = 0; k < punkte; ++k) {
-            const double Pk = P[std::size_t(k)];
-            const double v = ziel[k] * (Pk * Pk);
+            const double v = ziel[k] * dx[std::size_t(k)];
             ziel[k] = std::isfinite(v) ? v : 0.0;
         }
-    });
+    };
     const std::uint32_t schwarz = plat::clBlack.Rgb32();
     std::vector<std::uint32_t*> zeile(std::size_t(g.H));
     for (int y = 0; y < g.H; ++y)
         zeile[std::size_t(y)] = bild.ScanLine(y);
-    const double* quelle = dichte.data();
     int penX = 0, penY = 0;
-    for (const Zeile& z : zeilen) {
+    auto horizontGang = [&](int zi) {
+        const Zeile& z = zeilen[std::size_t(zi)];
+        const double* quelle = dichte.data() + std::size_t(zi) * punkte;
         penX = g.cy - (z.j / 2) - (g.cy / 2);
         penY = z.basis - 1;
         for (int k = 0; k < punkte; ++k) {
-            const double v = *quelle++;
+            const double v = quelle[k];
             if (v == 0.0)
                 continue;
             const int y = SicherInt(std::trunc(z.basis - v * h));
@@ -252,7 +250,31 @@ void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuffer&
             penX = x;
             penY = y;
         }
-    }
+    };
+    const int anzahl = int(zeilen.size());
+    std::atomic<int> naechste{0};
+    std::vector<std::atomic<bool>> fertig(zeilen.size());
+    auto rechneNaechste = [&] {
+        const int z = naechste++;
+        if (z >= anzahl)
+            return false;
+        rechne(z);
+        fertig[std::size_t(z)].store(true, std::memory_order_release);
+        return true;
+    };
+    Parallel(Kerne(), [&](int rolle) {
+        if (rolle != 0) {
+            while (rechneNaechste()) { }
+            return;
+        }
+        // The horizon pass: it computes rows itself while the next one is not ready.
+        for (int z = 0; z < anzahl; ++z) {
+            while (!fertig[std::size_t(z)].load(std::memory_order_acquire))
+                if (!rechneNaechste())
+                    std::this_thread::yield();
+            horizontGang(z);
+        }
+    });
     bild.Canvas().MoveTo(penX, penY);
 }
 

@@ -92,20 +92,8 @@ void TForm3::FormResize()
     Image1->Repaint();
 }
 
-void TForm3::FormLeer()
-{
-    Fuellen(plat::clBlack);
-    Image1->update();
-}
+void TForm3::FormLeer() { LeerZeigen(plat::clBlack); }
 
-void TForm3::FormPaint()
-{
-    if (!DarfZeichnen())
-        return;
-    FormLeer();
-    if (Bild && z.Zeichenbar())
-        Bild(Image1->Picture(), z);
-    Image1->Repaint();
-}
+void TForm3::FormPaint() { BildZeichnen(plat::clBlack, Bild); }
 
 } // namespace orbitview

@@ -16,22 +16,6 @@ constexpr plat::Color Schwarz{0, 0, 0}, Navy{0, 0, 128}, Blau{0, 0, 255}, Teal{0
     Oliv{128, 128, 0}, Limone{0, 255, 0}, Gelb{255, 255, 0}, Rot{255, 0, 0}, Kastanie{128, 0, 0},
     Weiss{255, 255, 255};
 
-struct Geometrie {
-    int W, H, cx, cy;
-    double s;
-};
-
-Geometrie Masse(const plat::Bitmap& bild, const TBildParameter& p)
-{
-    Geometrie g;
-    g.W = bild.Width();
-    g.H = bild.Height();
-    g.cx = g.W / 2;
-    g.cy = g.H / 2;
-    g.s = double(std::min(g.cx, g.cy)) / std::max(1, p.Groesse);
-    return g;
-}
-
 // Band index of a pixel at offset (dx, dy) from the centre whose R² is R2: 0 black
 // (no colour), 1..13.
 template <double (*Winkel)(double, double, int, int)>
@@ -44,6 +28,42 @@ int Band(double R2, int dx, int dy, const TBildParameter& p, const TFarbNormieru
     if (!(k > 0))
         return 0;
     return k >= 13 ? 13 : int(k);
+}
+
+// An upper bound of |R(r)| for r0 ≤ r ≤ r1: r1^L · e^(−r0/N) · Σ C(k+α, k−i)·ρ1^i/i!
+// with ρ1 = 2·r1/N, the Laguerre polynomial with every term taken by its magnitude.
+double RadialSchranke(int N, int L, double r0, double r1)
+{
+    const int k = N - L - 1, alpha = 2 * L + 1;
+    const double rho = 2.0 * r1 / N;
+    double term = 1.0; // C(k + α, k)
+    for (int j = 1; j <= k; ++j)
+        term = term * (alpha + j) / j;
+    double summe = 0.0;
+    for (int i = 0; i <= k; ++i) {
+        summe += term;
+        term = term * rho * (k - i) / ((i + 1.0) * (alpha + i + 1.0));
+    }
+    return Potenz(r1, L) * std::exp(-r0 / N) * summe;
+}
+
+// Squared distances d2 are taken in blocks of 512.
+constexpr int BlockBits = 9;
+
+// Per block of d2: true when no pixel of it can pass the radial test 10·R² >
+// radial maximum, so the block stays black without evaluating a formula. The bound
+// is doubled, which covers the rounding of bound and value many times over.
+void SchwarzeBloecke(std::vector<std::uint8_t>& schwarz, std::int64_t d2max, double s, const TBildParameter& p,
+                     double radialMax)
+{
+    const std::int64_t bloecke = (d2max >> BlockBits) + 1;
+    schwarz.resize(std::size_t(bloecke));
+    for (std::int64_t q = 0; q < bloecke; ++q) {
+        const double r0 = std::sqrt(double(q << BlockBits)) / s;
+        const double r1 = std::sqrt(double(((q + 1) << BlockBits) - 1)) / s;
+        const double grenze = 2 * RadialSchranke(p.N, p.L, r0, r1);
+        schwarz[std::size_t(q)] = 10 * grenze * grenze <= radialMax;
+    }
 }
 
 } // namespace
@@ -95,7 +115,7 @@ void ZeichneFarbenEinfach(plat::Bitmap& bild, const TBildParameter& eingabe)
 {
     const TBildParameter p = Gesichert(eingabe);
     FarbenLeer(bild);
-    const Geometrie g = Masse(bild, p);
+    const TBildMasse g = BildMasse(bild, p);
     const TFarbNormierung n = FarbNormierung(p);
     if (n.D > 0.0 && g.s > 0.0) {
         auto& c = bild.Canvas();
@@ -126,7 +146,7 @@ void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuf
 {
     const TBildParameter p = Gesichert(eingabe);
     FarbenLeer(bild);
-    const Geometrie g = Masse(bild, p);
+    const TBildMasse g = BildMasse(bild, p);
     const TFarbNormierung n = FarbNormierung(p);
     if (n.D > 0.0 && g.s > 0.0) {
         // Bands of the quarter, column x at index cx + 1 − x; one writer afterwards,
@@ -134,13 +154,23 @@ void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuf
         const int spalten = g.cx + 2, zeilen = g.cy + 2;
         std::vector<std::uint8_t>& band = puffer.Baender;
         band.resize(std::size_t(spalten) * zeilen);
+        const int amax = std::max(g.cx, 1), bmax = std::max(g.cy, 1);
+        std::vector<std::uint8_t>& schwarz = puffer.Marken;
+        SchwarzeBloecke(schwarz, std::int64_t(amax) * amax + std::int64_t(bmax) * bmax, g.s, p, n.RadialMax);
+        const bool tabelle = RadialRechteck(puffer, amax, bmax, g.s, p.N, p.L);
+        auto R2 = [&](std::int64_t d2) {
+            return tabelle ? puffer.Radial.Wert(d2) : RadialQuadrat(double(d2), g.s, p.N, p.L);
+        };
         Parallel(spalten, [&](int i) {
             const int dx = 1 - i;
             std::uint8_t* ziel = band.data() + std::size_t(i) * zeilen;
-            auto R2 = std::vector<double>(std::size_t(zeilen));
-            RadialQuadrateLinie(dx, 0, 1, -1, zeilen, g.s, p.N, p.L, R2.data());
-            for (int j = 0; j < zeilen; ++j)
-                ziel[j] = std::uint8_t(Band<WinkelQuadratSchnell>(R2[std::size_t(j)], dx, 1 - j, p, n));
+            for (int j = 0; j < zeilen; ++j) {
+                const int dy = 1 - j;
+                const std::int64_t d2 = std::int64_t(dx) * dx + std::int64_t(dy) * dy;
+                ziel[j] = schwarz[std::size_t(d2 >> BlockBits)]
+                              ? 0
+                              : std::uint8_t(Band<WinkelQuadratSchnell>(R2(d2), dx, dy, p, n));
+            }
         });
         std::vector<std::uint32_t*> zeile(std::size_t(g.H));
         for (int y = 0; y < g.H; ++y)

@@ -674,58 +674,63 @@ void TMainForm::SetzeText(plat::Edit* e, const QString& text)
         e->setText(text);
 }
 
+int TMainForm::Geklemmt(plat::Edit* feld, const TGeklemmt& k)
+{
+    if (k.Beep) {
+        SetzeText(feld, QString::number(k.Wert));
+        Piepen();
+    }
+    return k.Wert;
+}
+
 void TMainForm::Edit1Change2()
 {
     z.N = GanzzahlAusText(Edit1->text().toStdString());
-    if (z.N != 0) {
-        Label14->SetCaption(QString::number(z.N));
-        Label9->SetCaption("Energie: " + Q(EnergieText(z, z.N)) + "eV");
-    }
-    Leer();
-    Form5->FormLeer2();
-    AutoGroesseSetzen();
+    if (z.N != 0)
+        NZeigen();
+    NGeaendert();
 }
 
 void TMainForm::Edit1Change()
 {
-    const TGeklemmt k = KlemmeN(GanzzahlAusText(Edit1->text().toStdString()));
-    if (k.Beep) {
-        SetzeText(Edit1, QString::number(k.Wert));
-        Piepen();
-    }
-    z.N = k.Wert;
+    z.N = Geklemmt(Edit1, KlemmeN(GanzzahlAusText(Edit1->text().toStdString())));
     if (z.N - 1 < z.L) {
         z.L = z.N - 1;
         SetzeText(Edit2, QString::number(z.L));
     }
+    NZeigen();
+    NGeaendert();
+    z.NeuFormel = z.NeuRadial = z.NeuKugel = true;
+}
+
+void TMainForm::NZeigen()
+{
     Label14->SetCaption(QString::number(z.N));
     Label9->SetCaption("Energie: " + Q(EnergieText(z, z.N)) + "eV");
+}
+
+void TMainForm::NGeaendert()
+{
     Leer();
     Form5->FormLeer2();
     AutoGroesseSetzen();
-    z.NeuFormel = z.NeuRadial = z.NeuKugel = true;
 }
 
 void TMainForm::Edit2Change2()
 {
     z.L = GanzzahlAusText(Edit2->text().toStdString());
-    Label13->SetCaption(Q(Spektralbuchstabe(z.L)));
-    z.M = MNachTypedL(z.M, z.L);
-    SetzeText(Edit3, QString::number(z.M));
-    Leer();
-    Form5->FormLeer2();
-    Form6->FormLeer2();
-    AutoGroesseSetzen();
+    LGeaendert();
 }
 
 void TMainForm::Edit2Change()
 {
-    const TGeklemmt k = KlemmeL(GanzzahlAusText(Edit2->text().toStdString()), z.N);
-    if (k.Beep) {
-        SetzeText(Edit2, QString::number(k.Wert));
-        Piepen();
-    }
-    z.L = k.Wert;
+    z.L = Geklemmt(Edit2, KlemmeL(GanzzahlAusText(Edit2->text().toStdString()), z.N));
+    LGeaendert();
+    z.NeuFormel = z.NeuRadial = z.NeuKugel = true;
+}
+
+void TMainForm::LGeaendert()
+{
     Label13->SetCaption(Q(Spektralbuchstabe(z.L)));
     z.M = MNachTypedL(z.M, z.L);
     SetzeText(Edit3, QString::number(z.M));
@@ -733,26 +738,22 @@ void TMainForm::Edit2Change()
     Form5->FormLeer2();
     Form6->FormLeer2();
     AutoGroesseSetzen();
-    z.NeuFormel = z.NeuRadial = z.NeuKugel = true;
 }
 
 void TMainForm::Edit3Change2()
 {
     z.M = GanzzahlAusText(Edit3->text().toStdString());
-    Form6->CaptionSetzen();
-    Leer();
-    z.NeuFormel = z.NeuRadial = z.NeuKugel = true;
-    Form6->FormLeer();
+    MGeaendert();
 }
 
 void TMainForm::Edit3Change()
 {
-    const TGeklemmt k = KlemmeM(GanzzahlAusText(Edit3->text().toStdString()), z.L);
-    if (k.Beep) {
-        SetzeText(Edit3, QString::number(k.Wert));
-        Piepen();
-    }
-    z.M = k.Wert;
+    z.M = Geklemmt(Edit3, KlemmeM(GanzzahlAusText(Edit3->text().toStdString()), z.L));
+    MGeaendert();
+}
+
+void TMainForm::MGeaendert()
+{
     Form6->CaptionSetzen();
     Leer();
     z.NeuFormel = z.NeuRadial = z.NeuKugel = true;
@@ -868,24 +869,14 @@ void TMainForm::Elektron1Click()
 {
     z.TeilchenLadung = -1;
     z.TeilchenMasse = Elektronenmasse;
-    Elektron1->setChecked(true);
-    Myon1->setChecked(false);
-    Benutzerdefiniert1->setChecked(false);
-    z.EinheitName = z.KernName == "Proton" ? "a0" : "r0";
-    z.TeilchenName = "Elektron";
-    TeilchenGewaehlt(false);
+    TeilchenSetzen(Elektron1, "Elektron", z.KernName == "Proton" ? "a0" : "r0", false);
 }
 
 void TMainForm::Myon1Click()
 {
     z.TeilchenLadung = -1;
     z.TeilchenMasse = Myonenmasse;
-    Myon1->setChecked(true);
-    Elektron1->setChecked(false);
-    Benutzerdefiniert1->setChecked(false);
-    z.EinheitName = "r0";
-    z.TeilchenName = "Myon";
-    TeilchenGewaehlt(false);
+    TeilchenSetzen(Myon1, "Myon", "r0", false);
 }
 
 void TMainForm::Benutzerdefiniert1Click()
@@ -894,23 +885,14 @@ void TMainForm::Benutzerdefiniert1Click()
     Benutzerdefiniert1->setChecked(z.TeilchenName == "Benutzerdef.");
     if (BtnBottomDlg->ShowModal() != plat::mrOk)
         return;
-    Benutzerdefiniert1->setChecked(true);
-    Elektron1->setChecked(false);
-    Myon1->setChecked(false);
-    z.EinheitName = "r0";
-    z.TeilchenName = "Benutzerdef.";
-    TeilchenGewaehlt(true);
+    TeilchenSetzen(Benutzerdefiniert1, "Benutzerdef.", "r0", true);
 }
 
 void TMainForm::Proton1Click()
 {
     z.KernMasse = Protonenmasse;
     z.KernLadung = 1;
-    Proton1->setChecked(true);
-    Benutzerdefiniert2->setChecked(false);
-    z.EinheitName = z.TeilchenName == "Elektron" ? "a0" : "r0";
-    z.KernName = "Proton";
-    TeilchenGewaehlt(false);
+    KernSetzen(Proton1, "Proton", z.TeilchenName == "Elektron" ? "a0" : "r0", false);
 }
 
 void TMainForm::Benutzerdefiniert2Click()
@@ -918,11 +900,25 @@ void TMainForm::Benutzerdefiniert2Click()
     Benutzerdefiniert2->setChecked(z.KernName == "Benutzerdef.");
     if (KernteilchenDlg->ShowModal() != plat::mrOk)
         return;
-    Benutzerdefiniert2->setChecked(true);
-    Proton1->setChecked(false);
-    z.EinheitName = "r0";
-    z.KernName = "Benutzerdef.";
-    TeilchenGewaehlt(true);
+    KernSetzen(Benutzerdefiniert2, "Benutzerdef.", "r0", true);
+}
+
+void TMainForm::TeilchenSetzen(QAction* eintrag, const std::string& name, const std::string& einheit, bool benutzer)
+{
+    for (QAction* a : {Elektron1, Myon1, Benutzerdefiniert1})
+        a->setChecked(a == eintrag);
+    z.EinheitName = einheit;
+    z.TeilchenName = name;
+    TeilchenGewaehlt(benutzer);
+}
+
+void TMainForm::KernSetzen(QAction* eintrag, const std::string& name, const std::string& einheit, bool benutzer)
+{
+    for (QAction* a : {Proton1, Benutzerdefiniert2})
+        a->setChecked(a == eintrag);
+    z.EinheitName = einheit;
+    z.KernName = name;
+    TeilchenGewaehlt(benutzer);
 }
 
 void TMainForm::TeilchenGewaehlt(bool benutzer)

@@ -92,6 +92,13 @@ private:
     void Edit2Change();
     void Edit3Change2();
     void Edit3Change();
+    /// The clamped value; when clamping changed it, written back with a beep.
+    int Geklemmt(plat::Edit* feld, const TGeklemmt& k);
+    /// What typing and leaving a quantum-number field have in common.
+    void NZeigen();
+    void NGeaendert();
+    void LGeaendert();
+    void MGeaendert();
     void SpinButton1UpClick();
     void SpinButton1DownClick();
     void SpinButton2UpClick();
@@ -112,6 +119,10 @@ private:
     void Benutzerdefiniert2Click();
     /// The common end of every particle choice; `benutzer`: user-defined particle.
     void TeilchenGewaehlt(bool benutzer);
+    /// Ticks `eintrag` alone among the orbiting particles (nuclei), takes name and
+    /// length-unit name, then TeilchenGewaehlt.
+    void TeilchenSetzen(QAction* eintrag, const std::string& name, const std::string& einheit, bool benutzer);
+    void KernSetzen(QAction* eintrag, const std::string& name, const std::string& einheit, bool benutzer);
     void WindowCascadeItemClick();
     void WindowTileItemClick();
     void WindowArrangeItemClick();

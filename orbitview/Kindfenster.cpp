@@ -131,4 +131,20 @@ void TKindFenster::Fuellen(plat::Color farbe)
     c.Rectangle(0, 0, std::max(b.Width(), width()), std::max(b.Height(), height()));
 }
 
+void TKindFenster::LeerZeigen(plat::Color farbe)
+{
+    Fuellen(farbe);
+    Image1->update();
+}
+
+void TKindFenster::BildZeichnen(plat::Color farbe, const TBildRoutine& bild)
+{
+    if (!DarfZeichnen())
+        return;
+    LeerZeigen(farbe);
+    if (bild && z.Zeichenbar())
+        bild(Image1->Picture(), z);
+    Image1->Repaint();
+}
+
 } // namespace orbitview

@@ -58,6 +58,11 @@ protected:
     virtual QSize Bildgroesse() const { return size(); }
     /// Fills the picture with `farbe` (pen and brush that colour).
     void Fuellen(plat::Color farbe);
+    /// FormLeer of a picture window: the picture filled with `farbe`, shown.
+    void LeerZeigen(plat::Color farbe);
+    /// FormPaint of a density window: nothing while it may not draw; otherwise the
+    /// picture cleared with `farbe`, then drawn by `bild` when the state is drawable.
+    void BildZeichnen(plat::Color farbe, const TBildRoutine& bild);
     void MaximiertMerken();
 
     TOrbitalZustand& z;

@@ -27,20 +27,8 @@ void TForm1::FormResize()
     Image1->Repaint();
 }
 
-void TForm1::FormLeer()
-{
-    Fuellen(plat::clBlack);
-    Image1->update();
-}
+void TForm1::FormLeer() { LeerZeigen(plat::clBlack); }
 
-void TForm1::FormPaint()
-{
-    if (!DarfZeichnen())
-        return;
-    FormLeer();
-    if (Bild && z.Zeichenbar())
-        Bild(Image1->Picture(), z);
-    Image1->Repaint();
-}
+void TForm1::FormPaint() { BildZeichnen(plat::clBlack, Bild); }
 
 } // namespace orbitview

@@ -14,76 +14,79 @@ namespace {
 constexpr plat::Color Gelb{255, 255, 0};
 constexpr plat::Color Rot{255, 0, 0};
 
-struct Geometrie {
-    int W, H, cx, cy;
-    double s;
-};
-
 // P² of the quarter's pixels (dx, dy) = (−a, −b), column a at winkel + a·zeilen.
-// The angle depends on the quotient dx/dy alone, and (−a)/(−b) is the same double as
-// (−a/p)/(−b/p) for every common factor p. So with the columns done in order of a
-// (in doubling batches, each batch on all cores), every pixel whose a and b share a
-// prime p takes the value of (a/p, b/p), already computed, and only pixels with
-// coprime a and b evaluate the angle.
+// The angle depends on the quotient dx/dy alone, and (−ka)/(−kb) is the same double
+// as (−a)/(−b), both being the correctly rounded a/b. So each value is computed once,
+// at the pair (a, b) without common factor, and written to all its multiples; every
+// pixel belongs to exactly one such pair, so the columns run on all cores without
+// two threads ever writing the same place.
 void WinkelViertel(double* winkel, int spalten, int zeilen, int L, int M)
 {
-    auto spalte = [&](int a) {
-        double* w = winkel + std::size_t(a) * zeilen;
-        std::vector<char> fertig(static_cast<std::size_t>(zeilen), 0);
-        auto uebernimm = [&](int prim) {
-            const double* quelle = winkel + std::size_t(a / prim) * zeilen;
-            for (int b = 0; b < zeilen; b += prim) {
-                w[b] = quelle[b / prim];
-                fertig[std::size_t(b)] = 1;
-            }
-        };
+    auto setze = [&](int a, int b, double w) {
+        for (int k = 1; std::int64_t(k) * a < spalten && std::int64_t(k) * b < zeilen; ++k)
+            winkel[std::size_t(k) * a * zeilen + std::size_t(k) * b] = w;
+    };
+    Parallel(spalten, [&](int a) {
+        if (a == 0) {
+            winkel[0] = WinkelQuadratSchnell(0, 0, L, M);
+            if (zeilen > 1)
+                setze(0, 1, WinkelQuadratSchnell(0, -1, L, M));
+            return;
+        }
+        // Rows sharing a prime factor with a are multiples of a smaller pair.
+        std::vector<char> geteilt(std::size_t(zeilen), 0);
         int rest = a;
+        auto streiche = [&](int prim) {
+            for (int b = 0; b < zeilen; b += prim)
+                geteilt[std::size_t(b)] = 1;
+        };
         for (int prim = 2; prim * prim <= rest; ++prim)
             if (rest % prim == 0) {
                 while (rest % prim == 0)
                     rest /= prim;
-                uebernimm(prim);
+                streiche(prim);
             }
         if (rest > 1)
-            uebernimm(rest); // the last prime factor (a itself when a is prime)
-        if (L == 0) {
-            for (int b = 0; b < zeilen; ++b)
-                if (!fertig[std::size_t(b)])
-                    w[b] = WinkelQuadratSchnell(-a, -b, L, M);
-            return;
-        }
-        // The remaining angles, their recurrences four at a time.
-        std::vector<int> offen;
-        std::vector<double> cosinus;
+            streiche(rest);
+        std::vector<double> dx, dy;
+        std::vector<int> zeile;
         for (int b = 0; b < zeilen; ++b)
-            if (!fertig[std::size_t(b)]) {
-                const double dx = -a, dy = -b;
-                const double theta = dy != 0.0 ? std::atan(dx / dy) : std::numbers::pi / 2;
-                offen.push_back(b);
-                cosinus.push_back(std::cos(theta));
+            if (!geteilt[std::size_t(b)] && (b > 0 || a == 1)) {
+                dx.push_back(-a);
+                dy.push_back(-b);
+                zeile.push_back(b);
             }
-        std::vector<double> P(cosinus.size());
-        Winkelfaktoren(L, M, cosinus.data(), P.data(), int(cosinus.size()));
-        for (std::size_t k = 0; k < offen.size(); ++k)
-            w[offen[k]] = P[k] * P[k];
-    };
-    for (int start = 0; start < spalten;) {
-        const int ende = std::min(spalten, start < 2 ? 2 : 2 * start);
-        Parallel(ende - start, [&](int k) { spalte(start + k); });
-        start = ende;
-    }
+        WinkelQuadrate(dx.data(), dy.data(), int(dx.size()), L, M, dx.data());
+        for (std::size_t k = 0; k < zeile.size(); ++k)
+            setze(a, zeile[k], dx[k]);
+    });
 }
 
-Geometrie Masse(const plat::Bitmap& bild, const TBildParameter& p)
+// The generator's step taken k = 1..4 times: x ← Faktor[k]·x + Summand[k].
+struct Schritte {
+    std::uint32_t Faktor[5], Summand[5];
+    Schritte()
+    {
+        Faktor[0] = 1;
+        Summand[0] = 0;
+        for (int k = 1; k <= 4; ++k) {
+            Faktor[k] = Faktor[k - 1] * 134775813u;
+            Summand[k] = Summand[k - 1] * 134775813u + 1u;
+        }
+    }
+};
+
+// A pixel without trial (density 0).
+constexpr std::uint64_t KeinVersuch = ~std::uint64_t(0);
+
+// The trial "2u < q" for u = x / 2³² is "x < q·2³¹" (a scaling by a power of two,
+// exact), and for a whole number x that is "x < ceil(q·2³¹)".
+std::uint64_t Schwelle(double q)
 {
-    Geometrie g;
-    g.W = bild.Width();
-    g.H = bild.Height();
-    g.cx = g.W / 2;
-    g.cy = g.H / 2;
-    g.s = double(std::min(g.cx, g.cy)) / std::max(1, p.Groesse);
-    return g;
+    const double t = std::ceil(q * 2147483648.0);
+    return t >= 4294967296.0 ? 4294967296ull : std::uint64_t(t);
 }
+
 } // namespace
 
 void Lineale(plat::Bitmap& bild, const TBildParameter& eingabe, int H)
@@ -151,7 +154,7 @@ void ZeichnePunktdichteEinfach(plat::Bitmap& bild, const TBildParameter& eingabe
 {
     const TBildParameter p = Gesichert(eingabe);
     PunktdichteLeer(bild);
-    const Geometrie g = Masse(bild, p);
+    const TBildMasse g = BildMasse(bild, p);
     const double D = PunktNormierung(p);
     // No density, or a plane without extent: no dot and no random number.
     if (D > 0.0 && g.s > 0.0) {
@@ -186,55 +189,93 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
 {
     const TBildParameter p = Gesichert(eingabe);
     PunktdichteLeer(bild);
-    const Geometrie g = Masse(bild, p);
+    const TBildMasse g = BildMasse(bild, p);
     const double D = PunktNormierung(p);
     if (D > 0.0 && g.s > 0.0) {
-        // Densities of the upper-left quarter on all cores, column x at index a = cx − x,
-        // row y at index b = cy − y: the angular part first, then the radial part.
+        // The upper-left quarter, column x at index a = cx − x, row y at index b = cy − y.
         const int spalten = g.cx + 1, zeilen = g.cy + 1;
-        std::vector<double>& dichte = puffer.Zahlen;
-        dichte.resize(std::size_t(spalten) * zeilen);
-        WinkelViertel(dichte.data(), spalten, zeilen, p.L, p.M);
+        const std::size_t pixel = std::size_t(spalten) * zeilen;
+        std::vector<double>& winkel = puffer.Zahlen;
+        if (p.L != 0) {
+            winkel.resize(pixel);
+            WinkelViertel(winkel.data(), spalten, zeilen, p.L, p.M);
+        }
+        const bool tabelle = RadialRechteck(puffer, g.cx, g.cy, g.s, p.N, p.L);
+        // The rows fall into one block per core; the random numbers of a block can be
+        // drawn on its own core, as the trials before each of its pixels are counted.
+        const int teile = std::min(Kerne(), zeilen);
+        auto blockAnfang = [&](int t) { return int(std::int64_t(zeilen) * t / teile); };
+        std::vector<std::uint64_t>& schwelle = puffer.Schwellen;
+        schwelle.resize(pixel);
+        std::vector<std::int64_t>& zaehler = puffer.Zaehler;
+        zaehler.assign(std::size_t(spalten) * teile + 1, 0);
         Parallel(spalten, [&](int a) {
-            double* ziel = dichte.data() + std::size_t(a) * zeilen;
-            std::vector<double> R2(static_cast<std::size_t>(zeilen));
-            RadialQuadrateLinie(-a, 0, 0, -1, zeilen, g.s, p.N, p.L, R2.data());
-            for (int b = 0; b < zeilen; ++b) {
-                const double v = R2[std::size_t(b)] * ziel[b];
-                ziel[b] = std::isfinite(v) ? v : 0.0;
+            std::vector<double> linie;
+            if (!tabelle) {
+                linie.resize(std::size_t(zeilen));
+                RadialQuadrateLinie(-a, 0, 0, -1, zeilen, g.s, p.N, p.L, linie.data());
+            }
+            const double einWinkel = p.M == 0 ? 1.0 : 0.0; // degree 0: P = sin⁰θ or nothing
+            const std::size_t spalte = std::size_t(a) * zeilen;
+            for (int t = 0; t < teile; ++t) {
+                std::int64_t versuche = 0;
+                for (int b = blockAnfang(t); b < blockAnfang(t + 1); ++b) {
+                    const double R2 = tabelle ? puffer.Radial.Wert(std::int64_t(a) * a + std::int64_t(b) * b)
+                                              : linie[std::size_t(b)];
+                    double v = R2 * (p.L != 0 ? winkel[spalte + std::size_t(b)] : einWinkel);
+                    if (!std::isfinite(v))
+                        v = 0.0;
+                    schwelle[spalte + std::size_t(b)] = v == 0.0 ? KeinVersuch : Schwelle(v / D);
+                    versuche += v != 0.0;
+                }
+                zaehler[std::size_t(a) * teile + std::size_t(t) + 1] = versuche;
             }
         });
-        // Random numbers in the same order, one pass, straight into the rows. A trial
-        // that fails or lands outside the bitmap writes into a sink instead of
-        // branching, as the outcomes are random.
+        // Pixels with trials before each block of each column, in the drawing order.
+        for (std::size_t k = 1; k < zaehler.size(); ++k)
+            zaehler[k] += zaehler[k - 1];
         std::vector<std::uint32_t*> zeile(std::size_t(g.H));
         for (int y = 0; y < g.H; ++y)
             zeile[std::size_t(y)] = bild.ScanLine(y);
         const std::uint32_t weiss = plat::clWhite.Rgb32();
-        std::uint32_t senke = 0;
-        const double* quelle = dichte.data();
-        for (int i = 0; i < spalten; ++i) {
-            const int x = g.cx - i;
-            const bool rechtsDrin = g.W - x < g.W;
-            for (int j = 0; j < zeilen; ++j) {
-                const double v = *quelle++;
-                if (v == 0.0)
-                    continue;
-                const int y = g.cy - j;
-                const bool untenDrin = g.H - y < g.H;
-                std::uint32_t* oben = zeile[std::size_t(y)];
-                std::uint32_t* unten = untenDrin ? zeile[std::size_t(g.H - y)] : oben;
-                const double q = v / D;
-                std::uint32_t* ziel = 2 * zufall.Naechste() < q ? &oben[x] : &senke;
-                *ziel = weiss;
-                ziel = (2 * zufall.Naechste() < q) & rechtsDrin ? &oben[g.W - x] : &senke;
-                *ziel = weiss;
-                ziel = (2 * zufall.Naechste() < q) & rechtsDrin & untenDrin ? &unten[g.W - x] : &senke;
-                *ziel = weiss;
-                ziel = (2 * zufall.Naechste() < q) & untenDrin ? &unten[x] : &senke;
-                *ziel = weiss;
+        const Schritte schritt;
+        // Block t writes the rows cy − b and H − cy + b of its own b only, so no two
+        // cores ever write the same row. A trial that fails or lands outside the
+        // bitmap writes into a sink instead of branching, as the outcomes are random.
+        Parallel(teile, [&](int t) {
+            TZufall z = zufall;
+            std::uint64_t gezogen = 0;
+            std::uint32_t senke = 0;
+            for (int a = 0; a < spalten; ++a) {
+                const std::uint64_t anfang = 4 * std::uint64_t(zaehler[std::size_t(a) * teile + std::size_t(t)]);
+                z.Springe(anfang - gezogen);
+                gezogen = anfang;
+                const int x = g.cx - a;
+                const bool rechtsDrin = x > 0;
+                const std::uint64_t* s = schwelle.data() + std::size_t(a) * zeilen;
+                for (int b = blockAnfang(t); b < blockAnfang(t + 1); ++b) {
+                    const std::uint64_t T = s[b];
+                    if (T == KeinVersuch)
+                        continue;
+                    const int y = g.cy - b;
+                    const bool untenDrin = y > 0;
+                    std::uint32_t* oben = zeile[std::size_t(y)];
+                    std::uint32_t* unten = untenDrin ? zeile[std::size_t(g.H - y)] : oben;
+                    const std::uint32_t x0 = z.x;
+                    const std::uint32_t u1 = schritt.Faktor[1] * x0 + schritt.Summand[1];
+                    const std::uint32_t u2 = schritt.Faktor[2] * x0 + schritt.Summand[2];
+                    const std::uint32_t u3 = schritt.Faktor[3] * x0 + schritt.Summand[3];
+                    const std::uint32_t u4 = schritt.Faktor[4] * x0 + schritt.Summand[4];
+                    z.x = u4;
+                    gezogen += 4;
+                    *(u1 < T ? &oben[x] : &senke) = weiss;
+                    *((u2 < T) & rechtsDrin ? &oben[g.W - x] : &senke) = weiss;
+                    *((u3 < T) & rechtsDrin & untenDrin ? &unten[g.W - x] : &senke) = weiss;
+                    *((u4 < T) & untenDrin ? &unten[x] : &senke) = weiss;
+                }
             }
-        }
+        });
+        zufall.Springe(4 * std::uint64_t(zaehler.back()));
     }
     Lineale(bild, p, g.H);
 }

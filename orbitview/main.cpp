@@ -4,11 +4,13 @@
 #include "platform/Application.h"
 
 #include <QApplication>
+#include <QSize>
 #include <QScreen>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // The frame and its child windows were laid out for a 1024 × 768 screen.
+    const auto app = plat::CreateScaledApplication(argc, argv, QSize(1024, 768));
     plat::ApplyApplicationDefaults();
     QApplication::setApplicationName("Orbitview");
     SetzeProgrammsymbol("orbitview");
@@ -17,5 +19,5 @@ int main(int argc, char** argv)
     if (const QScreen* s = QGuiApplication::primaryScreen())
         haupt.setGeometry(s->availableGeometry());
     haupt.showMaximized();
-    return app.exec();
+    return app->exec();
 }

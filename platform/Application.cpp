@@ -12,13 +12,102 @@
 #include <QPalette>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QTranslator>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <vector>
 
 namespace plat {
+
+// --- scaling to the screen ----------------------------------------------------------
+
+double FitFactor(QSize screen, QSize design)
+{
+    if (screen.isEmpty() || design.isEmpty())
+        return 1.0;
+    const double ratio = std::min(double(screen.width()) / design.width(), double(screen.height()) / design.height());
+    // Multiples of 1/64 are exact in binary, so design * factor never rounds past the screen.
+    return std::max(0.5, std::floor(ratio * 64.0) / 64.0);
+}
+
+bool TakeKeepDesignSize(int& argc, char** argv, const char* variable)
+{
+    bool keep = variable && *variable && std::strcmp(variable, "0") != 0;
+    int kept = argc > 0 ? 1 : 0;
+    for (int i = kept; i < argc; ++i) {
+        if (std::strcmp(argv[i], kKeepDesignSizeOption) == 0)
+            keep = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    if (kept < argc)
+        argv[kept] = nullptr;
+    argc = kept;
+    return keep;
+}
+
+QByteArray CombinedScaleFactor(const char* existing, double fit)
+{
+    double base = 1.0;
+    if (existing) {
+        bool ok = false;
+        const double v = QByteArray(existing).trimmed().toDouble(&ok); // C locale, not the desktop's
+        if (ok && v > 0 && std::isfinite(v))
+            base = v;
+    }
+    return QByteArray::number(base * fit, 'g', 12);
+}
+
+namespace {
+
+// The logical size of the primary screen as the real application will see it before
+// our factor, or nothing when the platform has no real screen. Measured by a probe
+// application that is gone again when this returns.
+std::optional<QSize> ProbeScreen(int argc, char** argv)
+{
+    // The probe gets its own copy: Qt removes the options it understands.
+    std::vector<char*> args(argv, argv + argc);
+    args.push_back(nullptr);
+    int probeArgc = argc;
+    QGuiApplication probe(probeArgc, args.data());
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return std::nullopt;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return std::nullopt;
+    return screen->geometry().size();
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> CreateScaledApplication(int& argc, char** argv, QSize design)
+{
+    if (TakeKeepDesignSize(argc, argv, std::getenv(kKeepDesignSizeVariable)))
+        return std::make_unique<QApplication>(argc, argv);
+    const std::optional<QSize> screen = ProbeScreen(argc, argv);
+    const double fit = screen ? FitFactor(*screen, design) : 1.0;
+    if (fit == 1.0)
+        return std::make_unique<QApplication>(argc, argv);
+
+    const char* before = std::getenv("QT_SCALE_FACTOR");
+    const std::optional<QByteArray> saved = before ? std::optional<QByteArray>(QByteArray(before)) : std::nullopt;
+    qputenv("QT_SCALE_FACTOR", CombinedScaleFactor(before, fit));
+    auto app = std::make_unique<QApplication>(argc, argv);
+    // Qt has read the factor; help viewers and browsers started later get the old one.
+    if (saved)
+        qputenv("QT_SCALE_FACTOR", *saved);
+    else
+        qunsetenv("QT_SCALE_FACTOR");
+    return app;
+}
 
 void InstallFontSubstitutions()
 {

@@ -4,16 +4,51 @@
 
 #include "platform/Canvas.h" // PointsToPixels(double) lives there, shared with the canvas
 
+#include <QByteArray>
 #include <QFont>
 #include <QImage>
 #include <QPageLayout>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
+#include <memory>
+
+class QApplication;
 class QPrinter;
 class QWidget;
 
 namespace plat {
+
+/// Command-line option that keeps the windows at their design size (scale factor 1).
+inline constexpr const char* kKeepDesignSizeOption = "--originalgroesse";
+/// Environment variable with the same effect: any value but empty or "0".
+inline constexpr const char* kKeepDesignSizeVariable = "PHYSIK_ORIGINALGROESSE";
+
+/// The factor by which a program whose main window was laid out for a `design` screen
+/// is scaled so that its maximised main window fills `screen` (both in logical
+/// pixels, i.e. after any scale already in force): min(width ratio, height ratio),
+/// rounded down to a multiple of 1/64 so that the scaled design never exceeds the
+/// screen, and at least 1/2. Empty sizes give 1.
+double FitFactor(QSize screen, QSize design);
+
+/// True when the windows keep their design size: `argv` holds kKeepDesignSizeOption
+/// or `variable` (the environment's kKeepDesignSizeVariable; null when unset) is
+/// neither empty nor "0". The option is removed from argc/argv.
+bool TakeKeepDesignSize(int& argc, char** argv, const char* variable);
+
+/// Qt's global scale factor when `fit` multiplies the factor already in force, given as
+/// the text of QT_SCALE_FACTOR (null or not a positive number: 1). Returned as text
+/// for QT_SCALE_FACTOR, independent of the C library's locale.
+QByteArray CombinedScaleFactor(const char* existing, double fit);
+
+/// Creates the program's QApplication so that every one of its windows is scaled
+/// uniformly by FitFactor(primary screen, design): a short-lived probe application
+/// measures the screen, then QT_SCALE_FACTOR is set for the real one and restored
+/// afterwards (programs started later do not inherit it). Factor 1 with the option or
+/// variable above, and on platforms without a real screen (offscreen, minimal).
+/// `argc` must outlive the application (pass main's own).
+std::unique_ptr<QApplication> CreateScaledApplication(int& argc, char** argv, QSize design);
 
 /// Maps the legacy face names to fonts Debian ships (QFont::insertSubstitution):
 /// Tahoma and MS Sans Serif -> "DejaVu Sans Condensed", Verdana and System ->

@@ -27,6 +27,7 @@
 #include <vector>
 
 class QPainter;
+class QPushButton;
 class QRadioButton;
 class QTabBar;
 
@@ -161,6 +162,13 @@ private:
     bool autoSize_ = true;
     bool pressed_ = false;
 };
+
+/// An auto-sized label at (x, y); `name` may be null for plain captions.
+Label* NewLabel(QWidget* parent, const char* name, const QString& text, int x, int y);
+
+/// A push button at a fixed place; Enter never presses it on its own.
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& text, int x, int y, int width,
+                       int height);
 
 // ---------------------------------------------------------------------------------
 /// Single-line edit with the legacy events: Change on every text change (also when

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
@@ -106,12 +107,31 @@ void Place(QWidget* w, int x, int y, int width, int height)
     w->setGeometry(x, y, width < 0 ? w->width() : width, height < 0 ? w->height() : height);
 }
 
+Label* NewLabel(QWidget* parent, const char* name, const QString& text, int x, int y)
+{
+    auto* l = new Label(parent, text);
+    if (name)
+        l->setObjectName(name);
+    Place(l, x, y);
+    return l;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& text, int x, int y, int width,
+                       int height)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    Place(b, x, y, width, height);
+    return b;
+}
+
 void FitTextWidth(QWidget* w, const QString& text, int maxWidth)
 {
     QFont f = w->font();
     for (int percent = 100; percent >= 80; --percent) {
         f.setLetterSpacing(QFont::PercentageSpacing, percent);
-        if (QFontMetrics(f).horizontalAdvance(text) <= maxWidth)
+        if (detail::DrawnAdvance(w, f, text) <= maxWidth)
             break;
     }
     w->setFont(f);

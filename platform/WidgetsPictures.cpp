@@ -174,6 +174,9 @@ void Image::paintEvent(QPaintEvent*)
         return;
     const QImage& img = QtImage(static_cast<const Bitmap&>(picture_));
     QPainter p(this);
+    // Scaled windows show each picture pixel as a block of device pixels: sharp, never
+    // blurred by smoothing.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (stretch_)
         p.drawImage(rect(), img);
     else if (center_)

@@ -2,12 +2,30 @@
 // Drawing and key helpers shared by the control families (Widgets*.cpp); not for
 // programs.
 
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace plat::detail {
+
+/// The width `text` in font `f` takes where `w` draws it. Unscaled, glyphs are hinted
+/// to whole pixels and the integer advance is what shows; scaled (device pixel ratio
+/// not 1) they sit at fractional places, so the fractional extent counts, rounded up:
+/// the advance, or the last glyph's ink where it reaches further (narrowed letter
+/// spacing), or the last letter would be cut.
+inline int DrawnAdvance(const QWidget* w, const QFont& f, const QString& text)
+{
+    if (w->devicePixelRatioF() == 1.0)
+        return QFontMetrics(f).horizontalAdvance(text);
+    const QFontMetricsF fm(f);
+    return static_cast<int>(std::ceil(std::max(fm.horizontalAdvance(text), fm.boundingRect(text).right())));
+}
 
 // Legacy 3-D colours: button highlight and button shadow.
 inline QColor BtnHighlight(const QWidget* w) { return w->palette().color(QPalette::Light); }

@@ -102,7 +102,7 @@ void Label::AdjustBounds()
     const QStringList lines = t.split(QLatin1Char('\n'));
     int textWidth = 0;
     for (const QString& line : lines)
-        textWidth = std::max(textWidth, fm.horizontalAdvance(line));
+        textWidth = std::max(textWidth, DrawnAdvance(this, font(), line));
     const QSize s(textWidth, fm.height() * static_cast<int>(lines.size()));
     if (alignment() & Qt::AlignRight) {
         const int right = x() + width();

@@ -292,4 +292,36 @@ TEST(AlphateilchenSchar, StandardscharUndFortschritt)
     EXPECT_EQ(protokoll.stand.back(), 3000);
 }
 
+TEST(AlphateilchenSchar, FortschrittsfensterSchliesstAuchWennEsWirft)
+{
+    // A display that fails on an update: the computation stops, the exception comes
+    // out of the constructor, and the window is closed exactly once, also when only
+    // the very last update (Fertig = Gesamt) fails.
+    struct Wirft : testhilfen::Fortschrittsprotokoll {
+        bool nurAmEnde = false;
+        void Fortschritt(int Fertig, int Gesamt) override
+        {
+            testhilfen::Fortschrittsprotokoll::Fortschritt(Fertig, Gesamt);
+            if (!nurAmEnde || Fertig == Gesamt)
+                throw std::runtime_error("Anzeige defekt");
+        }
+    };
+    const auto G = ErzeugeGitter(Elementtabelle[0], 20, 40, 11);
+    for (const bool nurAmEnde : {false, true}) {
+        SCOPED_TRACE(nurAmEnde ? "last update" : "every update");
+        for (const int anzahl : {1, 5000}) {
+            SCOPED_TRACE(anzahl);
+            Wirft anzeige;
+            anzeige.nurAmEnde = nurAmEnde;
+            TScharOptionen o;
+            o.Anzeige = &anzeige;
+            o.Saat = 3;
+            EXPECT_THROW(ErzeugeStandardschar(*G, anzahl, 4, false, o), std::runtime_error);
+            EXPECT_EQ(anzeige.begonnen, 1);
+            EXPECT_EQ(anzeige.beendet, 1);
+            ASSERT_GE(anzeige.stand.size(), 2u);
+        }
+    }
+}
+
 } // namespace

@@ -94,11 +94,20 @@ TEST(BilderGleich, FullScreenAndSecondDotPicture)
 
 TEST(BilderGleich, WiderThan1400AndTallerThan1300)
 {
-    const Zustand faelle[] = {{"2p1", 2, 1, 1}, {"4f-3", 4, 3, -3}};
+    const Zustand faelle[] = {{"2p1", 2, 1, 1}, {"4f-3", 4, 3, -3}, {"n20l0", 20, 0, 0}};
     for (const auto& z : faelle) {
         Vergleiche(z, {1601, 260}, 3, false);
         Vergleiche(z, {240, 1351}, 30, false);
     }
+}
+
+// A plane so wide that its squared distances outgrow the table of radial values:
+// the pixels are then evaluated one by one, with the same result.
+TEST(BilderGleich, PlaneBeyondTheRadialTable)
+{
+    const Zustand faelle[] = {{"n20l0", 20, 0, 0}, {"5s", 5, 0, 0}, {"3d2", 3, 2, 2}};
+    for (const auto& z : faelle)
+        Vergleiche(z, {5802, 5}, 60, true);
 }
 
 // A dot picture that counts on the generator: its state after one picture is the
@@ -114,6 +123,21 @@ TEST(BilderGleich, GeneratorIsTheSpecifiedCongruence)
     z.Naechste();
     // 134775813 · 134775814 + 1 mod 2³², worked out in 64 bits.
     EXPECT_EQ(z.x, std::uint32_t((134775813ull * 134775814ull + 1ull) & 0xFFFFFFFFull));
+}
+
+// Jumping ahead gives the state of as many single steps: the dot picture's cores
+// start their rows from such jumps.
+TEST(BilderGleich, JumpEqualsSingleSteps)
+{
+    for (std::uint64_t n : {0ull, 1ull, 2ull, 3ull, 4ull, 1000ull, 1048579ull}) {
+        for (std::uint32_t start : {0u, 1u, 0x9E3779B9u}) {
+            TZufall einzeln{start}, sprung{start};
+            for (std::uint64_t k = 0; k < n; ++k)
+                einzeln.Naechste();
+            sprung.Springe(n);
+            EXPECT_EQ(sprung.x, einzeln.x) << "n=" << n << " start=" << start;
+        }
+    }
 }
 
 } // namespace

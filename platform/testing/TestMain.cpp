@@ -7,6 +7,9 @@
 
 int main(int argc, char** argv)
 {
+    // Pixel tests run at factor 1 whatever the caller's desktop sets.
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
     QApplication app(argc, argv);
     plat::InstallFontSubstitutions();
     plat::ApplyApplicationDefaults();

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest-spi.h>
@@ -189,6 +191,19 @@ void ModalAnswer::CloseFromTopDownToOurs()
             top = modal_;
         top->hide();
     }
+}
+
+void ExpectOnePortraitImagePage(const QString& path, const char* file, int line)
+{
+    const ::testing::ScopedTrace trace(file, line, "ExpectOnePortraitImagePage");
+    QFile datei(path);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QString inhalt = QString::fromLatin1(datei.readAll());
+    EXPECT_EQ(inhalt.count(QRegularExpression("/Type\\s*/Page\\b")), 1);
+    EXPECT_TRUE(inhalt.contains("/Subtype /Image"));
+    const auto box = QRegularExpression("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)").match(inhalt);
+    ASSERT_TRUE(box.hasMatch());
+    EXPECT_LT(box.captured(1).toDouble(), box.captured(2).toDouble()) << "portrait";
 }
 
 } // namespace plat::test

@@ -9,6 +9,8 @@
 ///   form) with `answer`, under a watchdog. When the answer does not close the window
 ///   in time, fails an assertion or throws, the helper fails the test and closes the
 ///   window itself, so a broken test never leaves a modal loop waiting for ever.
+/// - ExpectOnePortraitImagePage(pdf): the PDF file a print test wrote holds exactly one
+///   portrait page with an image on it.
 
 #include <QObject>
 #include <QPointer>
@@ -119,5 +121,10 @@ inline ModalAnswer AnswerModal(std::function<void()> answer,
 {
     return ModalAnswer([a = std::move(answer)](QWidget*) { a(); }, timeout, file, line);
 }
+
+/// Checks that the PDF file at `path` (written by Qt's PDF printer) has exactly one page,
+/// that the page carries an image, and that it is portrait (MediaBox higher than wide).
+void ExpectOnePortraitImagePage(const QString& path, const char* file = __builtin_FILE(),
+                                int line = __builtin_LINE());
 
 } // namespace plat::test

@@ -12,7 +12,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -479,15 +478,7 @@ TEST_F(Auswertung, DruckenAufEineHochformatseite)
     EXPECT_EQ(seite, fenster->grab().toImage());
 
     EXPECT_TRUE(DruckdialogBeantworten(true, [&] { knopf->click(); }));
-    QFile datei(pdf);
-    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    const QString inhalt = QString::fromLatin1(datei.readAll());
-    EXPECT_EQ(inhalt.count(QRegularExpression("/Type\\s*/Page\\b")), 1);
-    EXPECT_TRUE(inhalt.contains("/Subtype /Image"));
-    const auto box = QRegularExpression("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)").match(inhalt);
-    ASSERT_TRUE(box.hasMatch());
-    EXPECT_LT(box.captured(1).toDouble(), box.captured(2).toDouble()) << "portrait";
-
+    plat::test::ExpectOnePortraitImagePage(pdf);
     drucker.setOutputFileName(QString());
 }
 

@@ -1,6 +1,7 @@
 // The main window: start state, zoom and navigation, dragging, redraw, lattice and
 // beam, printing.
 #include "Hauptfenster.h"
+#include "platform/Application.h"
 #include "platform/CanvasQt.h"
 
 #include <QFile>
@@ -355,9 +356,10 @@ TEST_F(Hauptfenster, WinkelverteilungNurMitSchar)
 
 TEST(Druckziel, SeitenbreiteMinusRaender)
 {
-    EXPECT_EQ(Druckziel(4800, QSize(672, 672)), QRect(100, 100, 4600, 4600));
-    EXPECT_EQ(Druckziel(1000, QSize(400, 300)), QRect(100, 100, 800, 600));
-    EXPECT_EQ(Druckziel(1000, QSize(300, 100)), QRect(100, 100, 800, 266));
+    // The scene goes to (100, 100), page width - 200 wide, height in proportion.
+    EXPECT_EQ(plat::PrintTargetAt(QSize(672, 672), QPoint(100, 100), 4800 - 200), QRect(100, 100, 4600, 4600));
+    EXPECT_EQ(plat::PrintTargetAt(QSize(400, 300), QPoint(100, 100), 1000 - 200), QRect(100, 100, 800, 600));
+    EXPECT_EQ(plat::PrintTargetAt(QSize(300, 100), QPoint(100, 100), 1000 - 200), QRect(100, 100, 800, 266));
 }
 
 TEST_F(Hauptfenster, DruckenHochformat)

@@ -1,0 +1,79 @@
+// The windows scaled by one factor (run once at factor 2 and once at the factor that
+// fits a 1920 x 1080 screen): pictures for the gallery, every text still fits its
+// control, and the dice field is shown in whole pixel blocks, never smoothed.
+#include "Hilfen.h"
+#include "platform/CanvasQt.h"
+#include "platform/testing/Scaled.h"
+
+#include <QDir>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace {
+
+using plat::test::CurrentGalleryScale;
+using plat::test::Find;
+
+QImage Bild(QWidget* w, const std::string& name)
+{
+    QApplication::processEvents();
+    const QImage img = w->grab().toImage();
+    QDir().mkpath(GALLERY_DIR);
+    EXPECT_TRUE(img.save(QString(GALLERY_DIR) + "/" + QString::fromStdString(name) + ".png")) << name;
+    return img;
+}
+
+QSize Geraetegroesse(QSize logisch)
+{
+    const double f = CurrentGalleryScale().factor;
+    return QSize(int(std::lround(logisch.width() * f)), int(std::lround(logisch.height() * f)));
+}
+
+using Skaliert = FensterTest<>;
+
+TEST_F(Skaliert, HauptfensterMitRotenTreffern)
+{
+    const double f = CurrentGalleryScale().factor;
+    ASSERT_DOUBLE_EQ(h->devicePixelRatioF(), f);
+    Entwurfsgroesse();
+    // Stopped where the new hits show in red: green cloth, dice, pips and red dice.
+    Find<plat::RadioGroup>(h, "RadioGroup1")->Button(1)->click();
+    Find<plat::ScrollBar>(h, "ScrollBar1")->SetPosition(100);
+    Find<QPushButton>(h, "Button2")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!h->Timer1()->isActive(), 5000);
+    ASSERT_EQ(h->Lauf().Teilschritt, 4);
+
+    const QImage img = Bild(h, "decaydice-main-" + CurrentGalleryScale().suffix);
+    EXPECT_EQ(img.size(), Geraetegroesse(QSize(1016, 708)));
+    EXPECT_EQ(plat::test::ClippedTexts(h), std::vector<std::string>{});
+
+    const QImage& feld = plat::QtImage(h->Ablauf().Feld());
+    const QRect bereich = plat::test::DeviceRect(QRect(QPoint(8, 300), feld.size()), f).adjusted(1, 1, -1, -1);
+    EXPECT_EQ(plat::test::ForeignColours(img, bereich, feld), 0);
+    EXPECT_GE(plat::test::ColourCount(img, bereich), 4);
+    // The cloth just inside the field's corner, in device pixels.
+    EXPECT_EQ(img.pixelColor(bereich.topLeft() + QPoint(2, 2)), QColor(0, 153, 17));
+}
+
+TEST_F(Skaliert, StartInfoUndEinstellungenOhneAbgeschnitteneTexte)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{fenster->Start, fenster->Info})
+        EXPECT_EQ(plat::test::ClippedTexts(w), std::vector<std::string>{}) << w->objectName().toStdString();
+
+    auto* d = fenster->Einstellungen;
+    auto antwort = plat::test::AnswerModal([&] {
+        for (int typ : {0, 1}) {
+            Find<plat::RadioGroup>(d, "RadioGroup1")->Button(typ)->click();
+            QApplication::processEvents();
+            EXPECT_EQ(plat::test::ClippedTexts(d), std::vector<std::string>{}) << typ;
+            EXPECT_EQ(d->grab().size(), Geraetegroesse(QSize(522, 423)));
+        }
+        Find<plat::RadioGroup>(d, "RadioGroup1")->Button(0)->click();
+        Find<QPushButton>(d, "Button1")->click();
+    });
+    Find<QPushButton>(h, "Button1")->click();
+    EXPECT_FALSE(d->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+#pragma once
+/// Support for the window tests that run at a scale factor other than 1 (the scaled
+/// gallery): the factor of the run, and checks that a scaled window neither clips a
+/// text nor blurs a canvas picture.
+///
+/// A scaled test program links platform_scaled_testing instead of platform_testing's
+/// main; its main() takes `--skalierung=x2` (factor 2, a high-DPI laptop) or
+/// `--skalierung=fit1920` (the factor that fits a 1024 x 768 design to a 1920 x 1080
+/// screen) and sets QT_SCALE_FACTOR before the QApplication exists.
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace plat::test {
+
+struct GalleryScale {
+    double factor = 1.0;
+    std::string suffix; ///< "x2" or "fit1920", the end of the gallery picture's name
+};
+
+/// The scale this test program runs at (set by its main()).
+const GalleryScale& CurrentGalleryScale();
+
+/// Every visible label, button, check box, radio button and group-box title of
+/// `window` whose text is wider than its control leaves room for, measured with the
+/// control's font as it is drawn at the current scale: "objectName: text".
+std::vector<std::string> ClippedTexts(const QWidget* window);
+
+/// How many pixels of `region` in `shown` (device pixels) have a colour that `source`
+/// does not contain anywhere: a picture scaled by repeating pixels has none, a smoothly
+/// scaled one mixes new colours at every edge.
+int ForeignColours(const QImage& shown, QRect region, const QImage& source);
+
+/// How many different colours `region` of `image` has.
+int ColourCount(const QImage& image, QRect region);
+
+/// `rect` in logical pixels as device pixels at `factor` (edges rounded).
+QRect DeviceRect(QRect rect, double factor);
+
+} // namespace plat::test
