@@ -285,9 +285,10 @@ void THaupt_Formular::AnzeigeAktualisieren()
     Button2_->setText(QString::fromStdString(a.Knopf2));
     Button2_->setEnabled(a.Knopf2Aktiv);
     plat::Place(Feld_, 8, 300, ablauf_.Feld().Width(), ablauf_.Feld().Height());
+    const QString status = QString::fromStdString(a.Status1 + " " + a.Status2).simplified();
     plat::SetPictureDescription(Feld_, "Würfelfeld",
-                                QString::fromStdString(a.Status1 + " " + a.Status2 +
-                                                       "; noch nicht zerfallen: " + a.Uebrig + " Würfel"));
+                                (status.isEmpty() ? QString() : status + "; ") + "noch nicht zerfallen: " +
+                                    QString::fromStdString(a.Uebrig) + " Würfel");
 
     // The field must match the status lines at once, not at the next idle paint.
     if (isVisible())
