@@ -2,10 +2,12 @@
 // pictures, panels and grids for assistive technology.
 #include "platform/Widgets.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -187,6 +189,8 @@ void NameControl(QWidget* control, const QString& caption)
         area->verticalScrollBar()->setAccessibleName(name + ": Bildlauf senkrecht");
         area->horizontalScrollBar()->setAccessibleName(name + ": Bildlauf waagerecht");
     }
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        combo->view()->setAccessibleName(name + ": Auswahlliste");
     if (auto* spin = qobject_cast<SpinButton*>(control)) {
         spin->UpButton()->setAccessibleName(name + " erhöhen");
         spin->DownButton()->setAccessibleName(name + " verringern");

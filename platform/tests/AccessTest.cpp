@@ -4,9 +4,11 @@
 #include "platform/testing/AccessTesting.h"
 #include "platform/testing/Testing.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -230,6 +232,9 @@ TEST(Names, CheckerListsExactlyTheNamelessControls)
     auto* spin = Add<plat::SpinButton>(&win, "Pfeile", {90, 120, 16, 20});
     Add<plat::Image>(&win, "Versteckt", {0, 0, 10, 10})->hide();
     Add<QPushButton>(&win, "OK", {0, 150, 60, 24})->setText("OK");
+    // A drop-down box is named by its current item; its list, a popup, needs a name.
+    auto* combo = Add<QComboBox>(&win, "Auswahl", {100, 150, 80, 24});
+    combo->addItems({"Gold", "Silber"});
     auto* panel = Add<plat::Panel>(&win, "Tafel", {0, 180, 200, 30});
     panel->SetCaption("2p  E = -3.4 eV");
     win.show();
@@ -239,13 +244,20 @@ TEST(Names, CheckerListsExactlyTheNamelessControls)
     for (const char* name : {"'Bild'", "'Tabelle1'", "'Eingabe'", "'up'", "'down'"})
         EXPECT_TRUE(found.contains(name)) << name << " missing in\n" << found.toStdString();
     EXPECT_FALSE(found.contains("Versteckt")) << found.toStdString();
-    EXPECT_TRUE(plat::test::NamelessControls(&win, true).join('\n').contains("Versteckt"));
+    const QString withHidden = plat::test::NamelessControls(&win, true).join('\n');
+    EXPECT_TRUE(withHidden.contains("Versteckt"));
+    EXPECT_TRUE(withHidden.contains("QComboBoxListView"))
+        << withHidden.toStdString(); // the closed drop-down list
 
     plat::SetPictureDescription(image, "Verlaufsdiagramm", "Diagramm: Anzahl der Würfel, 0 bis 40 Würfe");
     plat::NameControl(grid, "Verlauf:");
     plat::NameControl(edit, " Masse in MeV: ");
     plat::NameControl(spin, "n");
+    plat::NameControl(combo, "Element");
     EXPECT_EQ(plat::test::NamelessControls(&win).join('\n').toStdString(), "");
+    const QStringList left = plat::test::NamelessControls(&win, true);
+    ASSERT_EQ(left.size(), 1) << left.join('\n').toStdString();
+    EXPECT_TRUE(left[0].contains("Versteckt"));
 
     struct Case {
         QWidget* w;
@@ -256,7 +268,9 @@ TEST(Names, CheckerListsExactlyTheNamelessControls)
                           {edit, "Masse in MeV"},
                           {spin->UpButton(), "n erhöhen"},
                           {spin->DownButton(), "n verringern"},
-                          {panel, "2p  E = -3.4 eV"}};
+                          {panel, "2p  E = -3.4 eV"},
+
+                          {combo->view(), "Element: Auswahlliste"}};
     for (const Case& c : cases) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.w);
         ASSERT_NE(a, nullptr);
