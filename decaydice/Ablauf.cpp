@@ -115,6 +115,12 @@ void TAblauf::Wuerfeln()
         z.Wuerfler->NeuWuerfelnAbstrakt(z.Verlauf.back(), z.Wahrscheinlichkeit);
 }
 
+void TAblauf::SetzeDiagrammskala(double Skala)
+{
+    diagramm_.SetzeGeraeteskala(Skala);
+    DiagrammZeichnen();
+}
+
 void TAblauf::DiagrammZeichnen()
 {
     diagramm_.Zeichne(lauf_.Verlauf);

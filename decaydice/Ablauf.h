@@ -100,6 +100,9 @@ public:
 
     const TWuerfelErgebnisZeichner& Zeichner() const { return zeichner_; }
     const TDiagrammZeichner& VerlaufsDiagramm() const { return diagramm_; }
+    /// Keeps the small diagram at `Skala` device pixels per picture pixel (a scaled
+    /// window's device pixel ratio, see plat::Bitmap::SetDeviceScale) and draws it anew.
+    void SetzeDiagrammskala(double Skala);
 
     /// Interval of the timer for the factor k at speed bar position P: 30 + k (100 - P) ms.
     static int Intervall(int k, int geschwindigkeit);

@@ -38,6 +38,8 @@ TAuswertung_Formular::TAuswertung_Formular(const TLaufzustand& lauf, TAusgabe au
     Image1_->setObjectName("Image1");
     Image1_->setCursor(Qt::CrossCursor);
     plat::Place(Image1_, 17, 8, 600, 361);
+    // Diagram and segments are drawn through the canvas: sharp in a scaled window.
+    Image1_->SetDeviceResolution(true);
 
     Label1_ = new plat::Label(this);
     Label1_->setObjectName("Label1");
@@ -182,6 +184,7 @@ void TAuswertung_Formular::DiagrammEinrichten()
 {
     auto& d = diagramm_;
     d.SetzeFarben(AuswertungsFarben());
+    d.SetzeGeraeteskala(Image1_->devicePixelRatioF());
     d.SetzeGroesse(Image1_->width(), Image1_->height(), 12, 10);
     TDiagrammOptionen optionen;
     optionen.Zeitachse = true;

@@ -109,6 +109,10 @@ public:
     void Ausgeben(plat::Canvas& ziel, int x, int y) const;
 
     const plat::Bitmap& Bild() const { return bild_; }
+    /// Device pixels per picture pixel (plat::Bitmap::SetDeviceScale): a window passes
+    /// its device pixel ratio so that the diagram stays sharp when scaled. Clears the
+    /// picture; sizes and coordinates stay in picture pixels.
+    void SetzeGeraeteskala(double Skala) { bild_.SetDeviceScale(Skala); }
 
     /// Text of tick label j >= 1 of the x axis of the last drawing: j × XTeilung on the
     /// throw axis, the value text of j × ZeitTeilung (without unit) on the time axis.

@@ -126,6 +126,11 @@ THaupt_Formular::THaupt_Formular(plat::SeedSource seeds, QWidget* parent)
     Image1_ = new plat::Image(TabControl1_);
     Image1_->setObjectName("Image1");
     plat::Place(Image1_, 16, 31, 353, 218);
+    if (Image1_->devicePixelRatioF() != 1.0) {
+        // Scaled: the diagram is drawn at the window's device resolution, sharp.
+        Image1_->SetDeviceResolution(true);
+        ablauf_.SetzeDiagrammskala(Image1_->devicePixelRatioF());
+    }
     StringGrid1_ = new plat::StringGrid(TabControl1_);
     StringGrid1_->setObjectName("StringGrid1");
     plat::Place(StringGrid1_, 16, 32, 353, 217);

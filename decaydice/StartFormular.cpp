@@ -7,17 +7,11 @@
 
 namespace {
 
-/// A fixed-size label with a transparent background, so the picture shows through.
+/// Lettering in bold italic Tahoma over the picture.
 plat::Label* Schriftzug(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h,
                         int pixel, const QColor& farbe)
 {
-    auto* l = new plat::Label(parent, text);
-    l->setObjectName(name);
-    l->setFont(plat::LegacyFont("Tahoma", pixel, true, true));
-    l->SetFontColor(farbe);
-    l->SetTransparent();
-    l->SetBounds(x, y, w, h);
-    return l;
+    return plat::NewFixedLabel(parent, name, text, x, y, w, h, plat::LegacyFont("Tahoma", pixel, true, true), farbe);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <mutex>
@@ -501,9 +502,9 @@ void TAusgabe::ZeichneMassstab(int rechts, int unten, int L)
 
 namespace {
 
-__extension__ typedef __int128 Gross;
+__extension__ typedef __int128 Breit;
 
-Gross AbgerundetGeteilt(Gross z, Gross n) // n > 0
+template <class Gross> Gross AbgerundetGeteilt(Gross z, Gross n) // n > 0
 {
     Gross q = z / n;
     if (z % n != 0 && z < 0)
@@ -511,7 +512,7 @@ Gross AbgerundetGeteilt(Gross z, Gross n) // n > 0
     return q;
 }
 
-Gross AufgerundetGeteilt(Gross z, Gross n) // n > 0
+template <class Gross> Gross AufgerundetGeteilt(Gross z, Gross n) // n > 0
 {
     return -AbgerundetGeteilt(-z, n);
 }
@@ -526,7 +527,9 @@ struct Linienstueck {
     long long rest = 0, zweiL = 1, zweil = 0;
 };
 
-bool Schneide(TPixel a, TPixel b, long long W, long long H, Linienstueck& st)
+// Gross is wide enough for 2 L times a coordinate: __int128 always, long long while
+// every coordinate stays within 2^29.
+template <class Gross> bool Schneide(TPixel a, TPixel b, long long W, long long H, Linienstueck& st)
 {
     if (W <= 0 || H <= 0)
         return false;
@@ -606,8 +609,12 @@ void Linienpixel(TPixel a, TPixel b, long long W, long long H, Zelle* feld, std:
         st.rest = L; // the error term at n = 0: (2 l 0 + L) mod 2 L
         st.zweiL = 2 * L;
         st.zweil = 2 * l;
-    } else if (!Schneide(a, b, W, H, st)) {
-        return;
+    } else {
+        constexpr long long Klein = 1LL << 29;
+        auto klein = [](long long v) { return v > -Klein && v < Klein; };
+        const bool schmal = klein(a.x) && klein(a.y) && klein(b.x) && klein(b.y) && W < Klein && H < Klein;
+        if (!(schmal ? Schneide<long long>(a, b, W, H, st) : Schneide<Breit>(a, b, W, H, st)))
+            return;
     }
     Zelle* p = feld + st.y * stride + st.x;
     const std::ptrdiff_t dLang = st.xLang ? st.sLang : st.sLang * stride;
@@ -616,8 +623,24 @@ void Linienpixel(TPixel a, TPixel b, long long W, long long H, Zelle* feld, std:
     if (st.xLang && st.zweil * 4 < st.zweiL) {
         // A flat line: a whole run of a row at a time. After k more pixels the error
         // term is rest + k 2l; the row changes once it reaches 2L.
+        // After the first row the error term starts below 2l, so a row holds about
+        // 2L / 2l pixels: that guess, corrected by a step or two, saves a division.
+        const long long schnitt = st.zweil > 0 ? st.zweiL / st.zweil : 0;
+        bool erste = true;
         for (long long n = st.Anzahl; n > 0;) {
-            long long m = st.zweil > 0 ? (st.zweiL - rest + st.zweil - 1) / st.zweil : n;
+            long long m = n;
+            if (st.zweil > 0) {
+                if (erste) {
+                    m = (st.zweiL - rest + st.zweil - 1) / st.zweil;
+                    erste = false;
+                } else {
+                    m = schnitt;
+                    while (rest + m * st.zweil < st.zweiL)
+                        ++m;
+                    while (m > 1 && rest + (m - 1) * st.zweil >= st.zweiL)
+                        --m;
+                }
+            }
             if (m > n)
                 m = n;
             if (st.sLang > 0)
@@ -825,22 +848,46 @@ struct TAusgabe::Bahnindex {
         std::uint32_t Teil = Kein; // a run over several blocks: the first block's box in Teile
     };
     static constexpr std::uint32_t Block = static_cast<std::uint32_t>(TBahn::Stuetzabstand);
+    // A point with the ten significant bytes of each coordinate, exactly.
+    struct Gepackt {
+        unsigned char b[2 * TBahn::Wertbytes];
+        static Gepackt Aus(TPunkt P)
+        {
+            Gepackt g;
+            std::memcpy(g.b, &P.x, TBahn::Wertbytes);
+            std::memcpy(g.b + TBahn::Wertbytes, &P.y, TBahn::Wertbytes);
+            return g;
+        }
+        TPunkt Punkt() const
+        {
+            TPunkt P;
+            std::memcpy(&P.x, b, TBahn::Wertbytes);
+            std::memcpy(&P.y, b + TBahn::Wertbytes, TBahn::Wertbytes);
+            return P;
+        }
+    };
     // The ends of a long step, kept so that drawing it needs no path storage.
     struct Langschritt {
-        TPunkt Start, Ende;
+        Gepackt Start, Ende;
     };
     struct Pfad {
-        TPunkt Start; // of the first step
-        TPunkt Ende; // of the last step
-        TPunkt Schirm; // where the exit segment meets the screen
+        Gepackt Start; // of the first step
+        Gepackt Ende; // of the last step
+        Gepackt Schirm; // where the exit segment meets the screen
         Kasten Box; // of every step
-        std::uint32_t Stueck = 0; // first piece in Stuecke
+        std::uint32_t Stueck = 0; // first piece in its worker's Stuecke
         std::uint32_t Stuecke = 0;
+        std::uint8_t Arbeiter = 0; // whose part holds the pieces
+    };
+    // What one worker of the preparation found, kept where it was written (joining the
+    // parts would need their room twice). Indices in Stueck refer to the same part.
+    struct Teil {
+        std::vector<Stueck> Stuecke;
+        std::vector<Langschritt> Lange;
+        std::vector<Kasten> Bloecke;
     };
     std::vector<Pfad> Pfade;
-    std::vector<Stueck> Stuecke;
-    std::vector<Langschritt> Lange;
-    std::vector<Kasten> Teile;
+    std::vector<Teil> Teile;
 
     // Calls f(Stueck, const Langschritt*, const std::vector<Kasten>&) for the pieces of a
     // path in order; the second argument is null for a run of short steps, the third
@@ -882,7 +929,7 @@ struct TAusgabe::Bahnindex {
                 Offen lang = Neu(s.Start, i);
                 lang.Nimm(E);
                 lang.Anzahl = 1;
-                const Langschritt ls{s.Start, E};
+                const Langschritt ls{Gepackt::Aus(s.Start), Gepackt::Aus(E)};
                 f(lang.Fertig(), &ls, keine);
             } else {
                 if (kurz.Anzahl == 0) {
@@ -923,65 +970,39 @@ void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
     const int n = Schar->Anzahl();
     const int T = Arbeiter(threads_);
     index->Pfade.resize(static_cast<std::size_t>(n));
-    // Each worker collects the pieces of its paths; they are joined afterwards.
-    std::vector<std::vector<Bahnindex::Stueck>> teile(static_cast<std::size_t>(T));
-    std::vector<std::vector<Bahnindex::Langschritt>> lange(static_cast<std::size_t>(T));
-    std::vector<std::vector<Kasten>> bloecke(static_cast<std::size_t>(T));
-    std::vector<std::uint8_t> arbeiterVon(static_cast<std::size_t>(n));
+    // Each worker keeps the pieces of its paths in a part of its own.
+    index->Teile.resize(static_cast<std::size_t>(T));
     Parallel(n, T, [&](int t, int k) {
         Bahnindex::Pfad& P = index->Pfade[static_cast<std::size_t>(k)];
-        auto& meine = teile[static_cast<std::size_t>(t)];
-        arbeiterVon[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(t);
-        P.Stueck = static_cast<std::uint32_t>(meine.size());
+        Bahnindex::Teil& teil = index->Teile[static_cast<std::size_t>(t)];
+        P.Arbeiter = static_cast<std::uint8_t>(t);
+        P.Stueck = static_cast<std::uint32_t>(teil.Stuecke.size());
         const TBahn& bahn = Schar->Teilchen(k).Bahn();
-        auto& meineLangen = lange[static_cast<std::size_t>(t)];
-        auto& meineBloecke = bloecke[static_cast<std::size_t>(t)];
         Bahnindex::Zerlege(bahn, [&](Bahnindex::Stueck s, const Bahnindex::Langschritt* l,
                                      const std::vector<Kasten>& b) {
             if (l) {
-                s.Lang = static_cast<std::uint32_t>(meineLangen.size());
-                meineLangen.push_back(*l);
+                s.Lang = static_cast<std::uint32_t>(teil.Lange.size());
+                teil.Lange.push_back(*l);
             }
             if (!b.empty()) {
-                s.Teil = static_cast<std::uint32_t>(meineBloecke.size());
-                meineBloecke.insert(meineBloecke.end(), b.begin(), b.end());
+                s.Teil = static_cast<std::uint32_t>(teil.Bloecke.size());
+                teil.Bloecke.insert(teil.Bloecke.end(), b.begin(), b.end());
             }
-            meine.push_back(s);
+            teil.Stuecke.push_back(s);
             Nimm(P.Box, s.Box);
         });
-        P.Stuecke = static_cast<std::uint32_t>(meine.size()) - P.Stueck;
-        P.Start = bahn[0].Start;
+        P.Stuecke = static_cast<std::uint32_t>(teil.Stuecke.size()) - P.Stueck;
+        P.Start = Bahnindex::Gepackt::Aus(bahn[0].Start);
         const TBahnschritt letzter = bahn.back();
-        P.Ende = Endpunkt(letzter);
-        P.Schirm = Schirmpunkt(letzter);
+        P.Ende = Bahnindex::Gepackt::Aus(Endpunkt(letzter));
+        P.Schirm = Bahnindex::Gepackt::Aus(Schirmpunkt(letzter));
     });
-    std::vector<std::size_t> basis(static_cast<std::size_t>(T) + 1, 0);
-    for (int t = 0; t < T; ++t)
-        basis[static_cast<std::size_t>(t) + 1] =
-            basis[static_cast<std::size_t>(t)] + teile[static_cast<std::size_t>(t)].size();
-    index->Stuecke.reserve(basis.back());
-    for (int t = 0; t < T; ++t) {
-        auto& v = teile[static_cast<std::size_t>(t)];
-        const auto langBasis = static_cast<std::uint32_t>(index->Lange.size());
-        const auto teilBasis = static_cast<std::uint32_t>(index->Teile.size());
-        for (Bahnindex::Stueck& st : v) {
-            if (st.Lang != Bahnindex::Kein)
-                st.Lang += langBasis;
-            if (st.Teil != Bahnindex::Kein)
-                st.Teil += teilBasis;
-        }
-        index->Stuecke.insert(index->Stuecke.end(), v.begin(), v.end());
-        std::vector<Bahnindex::Stueck>().swap(v);
-        auto& l = lange[static_cast<std::size_t>(t)];
-        index->Lange.insert(index->Lange.end(), l.begin(), l.end());
-        std::vector<Bahnindex::Langschritt>().swap(l);
-        auto& b = bloecke[static_cast<std::size_t>(t)];
-        index->Teile.insert(index->Teile.end(), b.begin(), b.end());
-        std::vector<Kasten>().swap(b);
+    // Growing by doubling left up to half of each part unused.
+    for (Bahnindex::Teil& teil : index->Teile) {
+        teil.Stuecke.shrink_to_fit();
+        teil.Lange.shrink_to_fit();
+        teil.Bloecke.shrink_to_fit();
     }
-    for (int k = 0; k < n; ++k)
-        index->Pfade[static_cast<std::size_t>(k)].Stueck +=
-            static_cast<std::uint32_t>(basis[arbeiterVon[static_cast<std::size_t>(k)]]);
     index_ = std::move(index);
     schar_ = Schar;
 }
@@ -1143,24 +1164,27 @@ void TAusgabe::ZeichneBahnen()
             melde(a, SegmentpixelIn(V, kurz, TSegmentart::Innen, A, E));
         };
         const Bahnindex::Pfad& P = index_->Pfade[static_cast<std::size_t>(k)];
+        const Bahnindex::Teil& teil = index_->Teile[P.Arbeiter];
         // Entry and exit: an end surely inside the window makes the segment visible.
-        const TPunkt Q = Eintrittspunkt(P.Start);
-        const Schaetzung s0 = schaetze(P.Start);
+        const TPunkt Start = P.Start.Punkt();
+        const TPunkt Q = Eintrittspunkt(Start);
+        const Schaetzung s0 = schaetze(Start);
         if (s0.Innen) {
-            const TPixel b = Pixel(s0, P.Start);
+            const TPixel b = Pixel(s0, Start);
             strich(a, kurz ? TPixel{-1, b.y} : PunktZuPixel(Q), b, true);
-        } else if (nahe(Q, P.Start)) {
-            melde(a, SegmentpixelIn(V, kurz, TSegmentart::Eintritt, Q, P.Start), true);
+        } else if (nahe(Q, Start)) {
+            melde(a, SegmentpixelIn(V, kurz, TSegmentart::Eintritt, Q, Start), true);
         }
         if (imFenster(P.Box) && !einPixel(P.Box)) {
             const TBahn& bahn = schar_->Teilchen(k).Bahn();
             for (std::uint32_t j = P.Stueck; j < P.Stueck + P.Stuecke; ++j) {
-                const Bahnindex::Stueck& st = index_->Stuecke[j];
+                const Bahnindex::Stueck& st = teil.Stuecke[j];
                 if (!imFenster(st.Box) || einPixel(st.Box))
                     continue;
                 if (st.Lang != Bahnindex::Kein) {
-                    const Bahnindex::Langschritt& l = index_->Lange[st.Lang];
-                    innen(schaetze(l.Start), schaetze(l.Ende), l.Start, l.Ende);
+                    const Bahnindex::Langschritt& l = teil.Lange[st.Lang];
+                    const TPunkt A = l.Start.Punkt(), E = l.Ende.Punkt();
+                    innen(schaetze(A), schaetze(E), A, E);
                     continue;
                 }
                 auto decodiere = [&](std::uint32_t von, std::uint32_t bis) {
@@ -1182,19 +1206,20 @@ void TAusgabe::ZeichneBahnen()
                 }
                 // Only the blocks that do not lie on one pixel.
                 const std::uint32_t B = Bahnindex::Block;
-                std::uint32_t teil = st.Teil;
-                for (std::uint32_t b0 = st.Von - st.Von % B; b0 < ende; b0 += B, ++teil) {
-                    const Kasten& k = index_->Teile[teil];
+                std::uint32_t block = st.Teil;
+                for (std::uint32_t b0 = st.Von - st.Von % B; b0 < ende; b0 += B, ++block) {
+                    const Kasten& k = teil.Bloecke[block];
                     if (imFenster(k) && !einPixel(k))
                         decodiere(std::max(b0, st.Von), std::min(b0 + B, ende));
                 }
             }
         }
-        const Schaetzung e0 = schaetze(P.Ende);
+        const TPunkt Ende = P.Ende.Punkt(), Schirm = P.Schirm.Punkt();
+        const Schaetzung e0 = schaetze(Ende);
         if (e0.Innen)
-            strich(a, Pixel(e0, P.Ende), kurz ? Kurzende(e0, P.Ende, P.Schirm) : PunktZuPixel(P.Schirm), true);
-        else if (nahe(P.Ende, P.Schirm))
-            melde(a, SegmentpixelIn(V, kurz, TSegmentart::Austritt, P.Ende, P.Schirm), true);
+            strich(a, Pixel(e0, Ende), kurz ? Kurzende(e0, Ende, Schirm) : PunktZuPixel(Schirm), true);
+        else if (nahe(Ende, Schirm))
+            melde(a, SegmentpixelIn(V, kurz, TSegmentart::Austritt, Ende, Schirm), true);
     });
 
     const std::uint32_t rgb = e_.FarbeBahn.Rgb32();

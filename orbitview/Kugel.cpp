@@ -12,6 +12,8 @@ TForm6::TForm6(TOrbitalZustand& zustand) : TKindFenster(zustand, kFensterKugel, 
     SetCaption("Kugelflächenfunktion");
     SetHinweis("Kugelfunktion");
     resize(201, 161);
+    // Drawn through the canvas only: in a scaled window its text and lines stay sharp.
+    Image1->SetDeviceResolution(true);
     Image1->Picture().Canvas().font = plat::Font{"Arial", 10, true, false, plat::clBlack};
 }
 

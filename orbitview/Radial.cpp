@@ -18,6 +18,8 @@ TForm5::TForm5(TOrbitalZustand& zustand)
     Shape1->SetPen(QColor(0, 0, 255));
     Shape1->SetBrush(QColor(0, 0, 255));
     Shape1->hide();
+    // Drawn through the canvas only: in a scaled window its text and lines stay sharp.
+    Image1->SetDeviceResolution(true);
     Image1->Picture().Canvas().font =
         plat::Font{"Arial", plat::PointsToPixels(8), true, false, plat::clBlack};
 }

@@ -7,6 +7,7 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -73,8 +74,13 @@ std::string SubstituteFace(const std::string& legacyFace)
 }
 
 struct Bitmap::Impl {
-    QImage image;
+    QImage image; ///< device pixels; devicePixelRatio() == scale
     std::unique_ptr<QPainter> painter;
+    int width = 0, height = 0; ///< picture pixels
+    double scale = 1.0;
+
+    /// The device pixels [first, last) of picture column or row i.
+    int Device(int i) const { return scale == 1.0 ? i : static_cast<int>(std::lround(i * scale)); }
 
     QPainter& Painter()
     {
@@ -192,14 +198,16 @@ void Prepare(QPainter& p, const Canvas& c, bool withBrush)
 
 void Canvas::Plot(int x, int y, std::uint32_t rgb, bool notXor)
 {
-    auto& img = owner_.impl().image;
-    if (x < 0 || y < 0 || x >= img.width() || y >= img.height())
+    Bitmap::Impl& b = owner_.impl();
+    if (x < 0 || y < 0 || x >= b.width || y >= b.height)
         return;
-    auto* line = reinterpret_cast<std::uint32_t*>(img.scanLine(y));
-    if (notXor)
-        line[x] = 0xFF000000u | (~(rgb ^ line[x]) & 0x00FFFFFFu);
-    else
-        line[x] = rgb;
+    // One picture pixel is a block of device pixels (one pixel at scale 1).
+    const int right = b.Device(x + 1), bottom = b.Device(y + 1);
+    for (int dy = b.Device(y); dy < bottom; ++dy) {
+        auto* line = reinterpret_cast<std::uint32_t*>(b.image.scanLine(dy));
+        for (int dx = b.Device(x); dx < right; ++dx)
+            line[dx] = notXor ? 0xFF000000u | (~(rgb ^ line[dx]) & 0x00FFFFFFu) : rgb;
+    }
 }
 
 namespace {
@@ -248,7 +256,7 @@ void Canvas::BresenhamLine(Point a, Point b, long long& patternPos)
     const long long firstPos = patternPos;
     patternPos += steps; // the pattern runs on along the invisible part too
     QImage& img = owner_.impl().image;
-    const int width = img.width(), height = img.height();
+    const int width = owner_.impl().width, height = owner_.impl().height;
     if (steps == 0 || width <= 0 || height <= 0)
         return;
 
@@ -287,6 +295,23 @@ void Canvas::BresenhamLine(Point a, Point b, long long& patternPos)
     const std::uint32_t rgb = pen.color.Rgb32();
     auto* bits = reinterpret_cast<std::uint32_t*>(img.bits());
     const std::int64_t stride = img.bytesPerLine() / 4;
+    if (owner_.impl().scale != 1.0) {
+        // Scaled: the same pixels, each as its block of device pixels.
+        for (std::int64_t k = 0; k < count; ++k) {
+            if (solid || PatternOn(pen.style, firstPos + k0 + k))
+                Plot(static_cast<int>(x), static_cast<int>(y), rgb, notXor);
+            const std::int64_t e2 = 2 * err;
+            if (e2 >= -B) {
+                err -= B;
+                x += sx;
+            }
+            if (e2 <= A) {
+                err += A;
+                y += sy;
+            }
+        }
+        return;
+    }
     for (std::int64_t k = 0; k < count; ++k) {
         if ((solid || PatternOn(pen.style, firstPos + k0 + k)) && x >= 0 && y >= 0 && x < width &&
             y < height) {
@@ -454,9 +479,10 @@ void Canvas::SetPixel(int x, int y, Color c)
 Color Canvas::Pixel(int x, int y) const
 {
     const auto& img = QtImage(static_cast<const Bitmap&>(owner_));
-    if (x < 0 || y < 0 || x >= img.width() || y >= img.height())
+    const Bitmap::Impl& b = owner_.impl();
+    if (x < 0 || y < 0 || x >= b.width || y >= b.height)
         return {};
-    return Color::FromRgb32(img.pixel(x, y));
+    return Color::FromRgb32(img.pixel(b.Device(x), b.Device(y)));
 }
 
 namespace {
@@ -524,6 +550,10 @@ Bitmap::~Bitmap() = default;
 Bitmap::Bitmap(const Bitmap& other) : impl_(std::make_unique<Impl>()), canvas_(*this)
 {
     impl_->image = QtImage(other).copy();
+    impl_->image.setDevicePixelRatio(other.impl_->scale);
+    impl_->width = other.impl_->width;
+    impl_->height = other.impl_->height;
+    impl_->scale = other.impl_->scale;
     canvas_.pen = other.canvas_.pen;
     canvas_.brush = other.canvas_.brush;
     canvas_.font = other.canvas_.font;
@@ -534,6 +564,10 @@ Bitmap& Bitmap::operator=(const Bitmap& other)
     if (this != &other) {
         impl_->Flush();
         impl_->image = QtImage(other).copy();
+        impl_->image.setDevicePixelRatio(other.impl_->scale);
+        impl_->width = other.impl_->width;
+        impl_->height = other.impl_->height;
+        impl_->scale = other.impl_->scale;
         canvas_.pen = other.canvas_.pen;
         canvas_.brush = other.canvas_.brush;
         canvas_.font = other.canvas_.font;
@@ -541,24 +575,37 @@ Bitmap& Bitmap::operator=(const Bitmap& other)
     return *this;
 }
 
-int Bitmap::Width() const { return impl_->image.width(); }
-int Bitmap::Height() const { return impl_->image.height(); }
+int Bitmap::Width() const { return impl_->width; }
+int Bitmap::Height() const { return impl_->height; }
 
 void Bitmap::SetSize(int width, int height)
 {
     impl_->Flush();
-    impl_->image = QImage(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
+    impl_->width = std::max(0, width);
+    impl_->height = std::max(0, height);
+    impl_->image = QImage(impl_->Device(impl_->width), impl_->Device(impl_->height), QImage::Format_RGB32);
+    impl_->image.setDevicePixelRatio(impl_->scale);
     impl_->image.fill(Qt::white);
 }
 
+void Bitmap::SetDeviceScale(double scale)
+{
+    impl_->scale = scale > 0 && std::isfinite(scale) ? scale : 1.0;
+    SetSize(impl_->width, impl_->height);
+}
+
+double Bitmap::DeviceScale() const { return impl_->scale; }
+
 std::uint32_t* Bitmap::ScanLine(int y)
 {
+    assert(impl_->scale == 1.0);
     impl_->Flush();
     return reinterpret_cast<std::uint32_t*>(impl_->image.scanLine(y));
 }
 
 const std::uint32_t* Bitmap::ScanLine(int y) const
 {
+    assert(impl_->scale == 1.0);
     impl_->Flush();
     return reinterpret_cast<const std::uint32_t*>(impl_->image.constScanLine(y));
 }

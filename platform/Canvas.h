@@ -152,7 +152,17 @@ public:
     void SetSize(int width, int height);
     class Canvas& Canvas() { return canvas_; }
 
-    /// Direct access to one row of 0xFFRRGGBB pixels, for fast pixel pictures.
+    /// Device pixels per picture pixel, 1 by default. Above 1 the bitmap keeps its
+    /// picture at the resolution of a scaled window: text, shapes and thick lines are
+    /// drawn at device resolution, single pixels and one-pixel lines fill a block of
+    /// device pixels each. Width, Height and every coordinate stay in picture pixels;
+    /// Pixel reads a block's top-left device pixel. Pictures written through ScanLine
+    /// keep scale 1. Setting a new scale clears the bitmap to white.
+    void SetDeviceScale(double scale);
+    double DeviceScale() const;
+
+    /// Direct access to one row of 0xFFRRGGBB pixels, for fast pixel pictures
+    /// (bitmaps at device scale 1 only).
     std::uint32_t* ScanLine(int y);
     const std::uint32_t* ScanLine(int y) const;
 

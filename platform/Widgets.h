@@ -166,6 +166,11 @@ private:
 /// An auto-sized label at (x, y); `name` may be null for plain captions.
 Label* NewLabel(QWidget* parent, const char* name, const QString& text, int x, int y);
 
+/// A fixed-size label at (x, y, width, height) in `font` and `color` with a transparent
+/// background, for lettering over a picture.
+Label* NewFixedLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int width, int height,
+                     const QFont& font, const QColor& color);
+
 /// A push button at a fixed place; Enter never presses it on its own.
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& text, int x, int y, int width,
                        int height);
@@ -530,8 +535,14 @@ public:
     /// size on first access, like the legacy image's canvas.
     Bitmap& Picture();
     const Bitmap& Picture() const { return picture_; }
-    /// Replaces the picture by a copy of `image`.
+    /// Replaces the picture by a copy of `image` (its device pixel ratio becomes the
+    /// picture's device scale).
     void SetPicture(const QImage& image);
+    /// Keeps the picture at the window's device resolution (Bitmap::SetDeviceScale with
+    /// the control's device pixel ratio), so text and shapes drawn into it stay sharp in
+    /// a scaled window. For pictures drawn through the canvas only, not through
+    /// ScanLine. Clears the picture.
+    void SetDeviceResolution(bool on);
 
     /// Auto size: the control takes the size of its picture.
     void SetAutoSize(bool on);

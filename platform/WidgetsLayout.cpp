@@ -116,6 +116,18 @@ Label* NewLabel(QWidget* parent, const char* name, const QString& text, int x, i
     return l;
 }
 
+Label* NewFixedLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int width, int height,
+                     const QFont& font, const QColor& color)
+{
+    auto* l = new Label(parent, text);
+    l->setObjectName(name);
+    l->setFont(font);
+    l->SetFontColor(color);
+    l->SetTransparent();
+    l->SetBounds(x, y, width, height);
+    return l;
+}
+
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& text, int x, int y, int width,
                        int height)
 {

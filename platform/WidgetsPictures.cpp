@@ -125,10 +125,19 @@ Bitmap& Image::Picture()
 
 void Image::SetPicture(const QImage& image)
 {
-    picture_.SetSize(std::max(1, image.width()), std::max(1, image.height()));
+    const double scale = image.isNull() ? 1.0 : image.devicePixelRatio();
+    const QSize logical = image.isNull() ? QSize(1, 1) : image.deviceIndependentSize().toSize();
+    picture_.SetDeviceScale(scale);
+    picture_.SetSize(std::max(1, logical.width()), std::max(1, logical.height()));
     if (!image.isNull())
         QtImage(picture_) = image.convertToFormat(QImage::Format_RGB32);
     FitToPicture();
+    update();
+}
+
+void Image::SetDeviceResolution(bool on)
+{
+    picture_.SetDeviceScale(on ? devicePixelRatioF() : 1.0);
     update();
 }
 
@@ -180,7 +189,7 @@ void Image::paintEvent(QPaintEvent*)
     if (stretch_)
         p.drawImage(rect(), img);
     else if (center_)
-        p.drawImage(QPoint((width() - img.width()) / 2, (height() - img.height()) / 2), img);
+        p.drawImage(QPoint((width() - picture_.Width()) / 2, (height() - picture_.Height()) / 2), img);
     else
         p.drawImage(QPoint(0, 0), img);
 }

@@ -349,8 +349,14 @@ TEST(Ausgabe, ClippedLineEqualsTheWalkedLine)
                                                   {{-3000000, 7}, {5000000, 12}},
                                                   {{7, -4000000}, {20, 3000000}},
                                                   {{-1000, -1000}, {-10, -10}}};
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 4000; ++i) {
+        // Small lines inside and around the bitmap, longer ones, and flat ones that cross
+        // it in long runs per row.
         const long long g = i < 2000 ? 80 : 5000;
+        if (i >= 3000) {
+            faelle.push_back({{Zahl(-g, -g / 2), Zahl(-40, 70)}, {Zahl(g / 2, g), Zahl(-40, 70)}});
+            continue;
+        }
         faelle.push_back({{Zahl(-g, g), Zahl(-g, g)}, {Zahl(-g, g), Zahl(-g, g)}});
     }
     for (const auto& [a, b] : faelle) {
@@ -363,13 +369,23 @@ TEST(Ausgabe, ClippedLineEqualsTheWalkedLine)
 
 TEST(Ausgabe, ClippedLineAcrossTwoBillionPixels)
 {
-    // From (-2e9, 0) to (2e9, 1): the line steps down half way, at x = 0, so the whole
-    // bitmap row 1 is drawn and row 0 is not.
-    plat::Bitmap b(50, 4);
-    ZeichneLinie(b, {-2000000000LL, 0}, {2000000000LL, 1}, plat::clBlack);
-    EXPECT_EQ(Anzahl(b, plat::clBlack), 50);
-    for (int x = 0; x < 50; ++x)
-        EXPECT_EQ(Farbe(b, x, 1), plat::clBlack);
+    // From (-M, 0) to (M, 1): the line steps down half way, at x = 0, so the whole
+    // bitmap row 1 is drawn and row 0 is not; M on either side of 2^29, where the
+    // clipping changes to wider arithmetic, and 2e9.
+    for (const long long M : {(1LL << 29) - 1, 1LL << 29, (1LL << 29) + 1, 2000000000LL}) {
+        SCOPED_TRACE(M);
+        plat::Bitmap b(50, 4);
+        ZeichneLinie(b, {-M, 0}, {M, 1}, plat::clBlack);
+        EXPECT_EQ(Anzahl(b, plat::clBlack), 50);
+        for (int x = 0; x < 50; ++x)
+            EXPECT_EQ(Farbe(b, x, 1), plat::clBlack);
+        // The same line steep: column 1 drawn from y = 0 down.
+        plat::Bitmap s(4, 50);
+        ZeichneLinie(s, {0, -M}, {1, M}, plat::clBlack);
+        EXPECT_EQ(Anzahl(s, plat::clBlack), 50);
+        EXPECT_EQ(Farbe(s, 1, 0), plat::clBlack);
+        EXPECT_EQ(Farbe(s, 1, 49), plat::clBlack);
+    }
     // Backwards from (2e9 + 5, 3) to (-2e9 + 5, 2): the step comes at x = 5.
     plat::Bitmap c(50, 4);
     ZeichneLinie(c, {2000000005LL, 3}, {-1999999995LL, 2}, plat::clBlack);

@@ -1,4 +1,5 @@
 #include "platform/Canvas.h"
+#include "platform/CanvasQt.h"
 
 #include <gtest/gtest.h>
 
@@ -451,3 +452,114 @@ TEST(Canvas, SymbolSchriftZeigtGriechischeBuchstaben)
         EXPECT_EQ(differing, 0) << letter;
     }
 }
+
+// --- device scale: a picture kept at the resolution of a scaled window ---------------
+
+namespace geraet {
+
+QImage Geraetebild(Bitmap& b) { return plat::QtImage(b); }
+Color Geraetepunkt(Bitmap& b, int x, int y) { return Color::FromRgb32(plat::QtImage(b).pixel(x, y)); }
+
+TEST(CanvasGeraeteskala, PunkteUndDuenneLinienFuellenBloecke)
+{
+    Bitmap b(10, 8);
+    b.SetDeviceScale(2);
+    EXPECT_EQ(b.Width(), 10);
+    EXPECT_EQ(b.Height(), 8);
+    EXPECT_EQ(Geraetebild(b).size(), QSize(20, 16));
+    EXPECT_EQ(Geraetebild(b).devicePixelRatio(), 2.0);
+
+    auto& c = b.Canvas();
+    c.SetPixel(3, 4, kRot);
+    // The block of (3,4) is device columns 6..7, rows 8..9; nothing around it.
+    for (int y = 7; y <= 10; ++y)
+        for (int x = 5; x <= 8; ++x)
+            EXPECT_EQ(Geraetepunkt(b, x, y), (x >= 6 && x <= 7 && y >= 8 && y <= 9) ? kRot : plat::clWhite)
+                << x << "," << y;
+    EXPECT_EQ(c.Pixel(3, 4), kRot);
+    EXPECT_EQ(c.Pixel(4, 4), plat::clWhite);
+
+    // A one-pixel line from (0,0) to (5,0) leaves out its end: device columns 0..9.
+    c.pen.color = kBlau;
+    c.MoveTo(0, 0);
+    c.LineTo(5, 0);
+    for (int x = 0; x <= 11; ++x) {
+        const Color soll = x < 10 ? kBlau : plat::clWhite;
+        EXPECT_EQ(Geraetepunkt(b, x, 0), soll) << x;
+        EXPECT_EQ(Geraetepunkt(b, x, 1), soll) << x;
+        EXPECT_EQ(Geraetepunkt(b, x, 2), plat::clWhite) << x;
+    }
+}
+
+TEST(CanvasGeraeteskala, GebrocheneSkalaKachelnOhneLueckeUndUeberlappung)
+{
+    // Scale 1.5 on 4 columns: 6 device columns; edges at round(1.5 i) = 0, 2, 3, 5, 6.
+    Bitmap b(4, 1);
+    b.SetDeviceScale(1.5);
+    ASSERT_EQ(Geraetebild(b).size(), QSize(6, 2));
+    const Color farben[4] = {kRot, kBlau, Color{0, 128, 0}, Color{10, 20, 30}};
+    for (int x = 0; x < 4; ++x)
+        b.Canvas().SetPixel(x, 0, farben[x]);
+    const int spalte[6] = {0, 0, 1, 2, 2, 3};
+    for (int x = 0; x < 6; ++x)
+        EXPECT_EQ(Geraetepunkt(b, x, 0), farben[spalte[x]]) << x;
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(b.Canvas().Pixel(x, 0), farben[x]) << x;
+}
+
+TEST(CanvasGeraeteskala, NotXorZweimalStelltWiederHer)
+{
+    Bitmap b(40, 30);
+    b.SetDeviceScale(1.40625);
+    auto& c = b.Canvas();
+    c.brush.color = kBlau;
+    c.Rectangle(5, 5, 25, 20);
+    const QImage vorher = Geraetebild(b).copy();
+    c.pen.mode = plat::PenMode::NotXor;
+    for (int mal = 0; mal < 2; ++mal)
+        c.Polyline({{0, 0}, {39, 17}, {3, 29}, {20, 1}});
+    EXPECT_EQ(Geraetebild(b), vorher);
+}
+
+TEST(CanvasGeraeteskala, TextWirdInGeraeteaufloesungGezeichnet)
+{
+    // A picture drawn at scale 1 and enlarged would consist of uniform 2x2 blocks; text
+    // drawn at device resolution does not.
+    Bitmap b(60, 20);
+    b.SetDeviceScale(2);
+    b.Canvas().font = plat::Font{"Arial", 14, false, false, plat::clBlack};
+    b.Canvas().TextOut(2, 2, "Ag");
+    const QImage img = Geraetebild(b);
+    int ungleich = 0, tinte = 0;
+    for (int y = 0; y + 1 < img.height(); y += 2)
+        for (int x = 0; x + 1 < img.width(); x += 2) {
+            const QRgb p = img.pixel(x, y);
+            tinte += p != qRgb(255, 255, 255);
+            ungleich += img.pixel(x + 1, y) != p || img.pixel(x, y + 1) != p || img.pixel(x + 1, y + 1) != p;
+        }
+    EXPECT_GT(tinte, 10);
+    EXPECT_GT(ungleich, 10);
+    // Measured in picture pixels, as at scale 1.
+    Bitmap einfach(60, 20);
+    einfach.Canvas().font = b.Canvas().font;
+    EXPECT_EQ(b.Canvas().TextWidth("Ag"), einfach.Canvas().TextWidth("Ag"));
+    EXPECT_EQ(b.Canvas().PenPos(), (plat::Point{2 + einfach.Canvas().TextWidth("Ag"), 2}));
+}
+
+TEST(CanvasGeraeteskala, KopieBehaeltSkalaUndBild)
+{
+    Bitmap b(10, 10);
+    b.SetDeviceScale(2);
+    b.Canvas().SetPixel(7, 2, kRot);
+    const Bitmap kopie = b;
+    Bitmap zugewiesen;
+    zugewiesen = b;
+    for (const Bitmap* k : std::initializer_list<const Bitmap*>{&kopie, &zugewiesen}) {
+        EXPECT_EQ(k->DeviceScale(), 2.0);
+        EXPECT_EQ(k->Width(), 10);
+        EXPECT_EQ(const_cast<Bitmap*>(k)->Canvas().Pixel(7, 2), kRot);
+        EXPECT_EQ(plat::QtImage(*k).size(), QSize(20, 20));
+    }
+}
+
+} // namespace geraet

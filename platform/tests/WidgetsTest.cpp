@@ -439,6 +439,33 @@ TEST(Label, AutoSizeFollowsTheTextAndKeepsTheRightEdgeWhenRightAligned)
     EXPECT_EQ(left.geometry(), QRect(10, 10, 441, 23)) << "a fixed-size label keeps its bounds";
 }
 
+TEST(Label, FixedLetteringKeepsItsBoxAndLetsTheBackgroundShowThrough)
+{
+    QWidget parent;
+    parent.resize(200, 100);
+    QPalette pal = parent.palette();
+    pal.setColor(QPalette::Window, QColor(0, 200, 0));
+    parent.setPalette(pal);
+    parent.setAutoFillBackground(true);
+    const QFont font = plat::LegacyFont(QStringLiteral("Tahoma"), 24, true, true);
+    plat::Label* l = plat::NewFixedLabel(&parent, "Label3", QStringLiteral("Kubiko"), 10, 12, 150, 35, font,
+                                         QColor(255, 255, 0));
+    EXPECT_EQ(l->objectName(), "Label3");
+    EXPECT_EQ(l->geometry(), QRect(10, 12, 150, 35));
+    EXPECT_EQ(l->font().pixelSize(), 24);
+    EXPECT_TRUE(l->font().bold() && l->font().italic());
+    EXPECT_EQ(l->FontColor(), QColor(255, 255, 0));
+    l->SetCaption(QStringLiteral("K"));
+    EXPECT_EQ(l->geometry(), QRect(10, 12, 150, 35)) << "the box does not follow the text";
+    const QImage bild = parent.grab().toImage();
+    EXPECT_EQ(QColor(bild.pixel(155, 44)), QColor(0, 200, 0)) << "no background of its own";
+    int gelb = 0;
+    for (int y = 12; y < 47; ++y)
+        for (int x = 10; x < 60; ++x)
+            gelb += QColor(bild.pixel(x, y)).red() > 200 && QColor(bild.pixel(x, y)).green() > 200;
+    EXPECT_GT(gelb, 10) << "the letter in its colour";
+}
+
 TEST(Image, ForwardsMouseWithButtonsAndModifiersAndReportsLeavingDuringADrag)
 {
     plat::Image image;

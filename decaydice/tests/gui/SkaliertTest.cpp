@@ -52,6 +52,9 @@ TEST_F(Skaliert, HauptfensterMitRotenTreffern)
     const QRect bereich = plat::test::DeviceRect(QRect(QPoint(8, 300), feld.size()), f).adjusted(1, 1, -1, -1);
     EXPECT_EQ(plat::test::ForeignColours(img, bereich, feld), 0);
     EXPECT_GE(plat::test::ColourCount(img, bereich), 4);
+    // The small diagram is kept at device resolution.
+    EXPECT_EQ(Find<plat::Image>(h, "Image1")->Picture().DeviceScale(), f);
+    EXPECT_EQ(h->Ablauf().Diagramm().DeviceScale(), f);
     // The cloth just inside the field's corner, in device pixels.
     EXPECT_EQ(img.pixelColor(bereich.topLeft() + QPoint(2, 2)), QColor(0, 153, 17));
 }
@@ -74,6 +77,34 @@ TEST_F(Skaliert, StartInfoUndEinstellungenOhneAbgeschnitteneTexte)
     });
     Find<QPushButton>(h, "Button1")->click();
     EXPECT_FALSE(d->isVisible());
+}
+
+TEST(SkaliertAuswertung, DiagrammInGeraeteaufloesung)
+{
+    const double f = CurrentGalleryScale().factor;
+    TLaufzustand lauf;
+    lauf.Zustand = TZustand::Beendet;
+    lauf.Wuerfeltyp = TWuerfeltyp::Laplace;
+    lauf.ZeitProSchritt.Setze(2, 1.0);
+    // About 5/6 left after each throw.
+    lauf.Verlauf = {500, 417, 348, 290, 241, 201, 168, 140, 116, 97, 81, 67, 56, 47, 39, 32, 27, 22, 19, 16,
+                    13, 11, 9, 7, 6, 5, 4, 3, 3, 2, 2, 1, 1, 1, 0};
+    TAuswertung_Formular fenster(lauf, TAusgabe::Lehrer);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+
+    const QImage img = Bild(&fenster, "decaydice-evaluation-" + CurrentGalleryScale().suffix);
+    EXPECT_EQ(img.size(), Geraetegroesse(QSize(844, 686)));
+    EXPECT_EQ(plat::test::ClippedTexts(&fenster), std::vector<std::string>{});
+
+    // The diagram is kept at device resolution and shown one to one.
+    auto* image = Find<plat::Image>(&fenster, "Image1");
+    EXPECT_EQ(image->Picture().DeviceScale(), f);
+    const QImage& quelle = plat::QtImage(image->Picture());
+    EXPECT_EQ(quelle.size(), Geraetegroesse(QSize(600, 361)));
+    const QRect bereich =
+        plat::test::DeviceRect(QRect(image->mapTo(&fenster, QPoint(0, 0)), image->size()), f).adjusted(1, 1, -1, -1);
+    EXPECT_EQ(plat::test::ForeignColours(img, bereich, quelle), 0);
 }
 
 } // namespace

@@ -25,7 +25,6 @@ TEST_F(Skaliert, HauptfensterMitBahnen)
     ASSERT_DOUBLE_EQ(h->devicePixelRatioF(), f);
     Schar(300, 4, true);
     F<QCheckBox>("CheckBox4")->click();
-    Rad(-40); // into the foil, where paths and nuclei show
     QApplication::processEvents();
 
     const QImage bild = h->grab().toImage();

@@ -2,6 +2,9 @@
 // a 1920 x 1080 screen): pictures for the gallery, every text still fits its control,
 // and every child window's picture is shown in whole pixel blocks, never smoothed.
 #include "Fixture.h"
+#include "orbitview/D3dar.h"
+#include "orbitview/Kugel.h"
+#include "orbitview/Radial.h"
 #include "platform/CanvasQt.h"
 #include "platform/testing/Scaled.h"
 
@@ -57,6 +60,12 @@ TEST_F(Skaliert, HauptfensterMitAllenBildern)
         EXPECT_GE(plat::test::ColourCount(bild, bereich), 2) << name;
     }
     EXPECT_GE(bilder, 3);
+
+    // The radial and the spherical pictures are kept at device resolution, the others
+    // (written row by row) at picture resolution.
+    EXPECT_EQ(testhilfe::Find<plat::Image>(h->Form5, "Image1")->Picture().DeviceScale(), f);
+    EXPECT_EQ(testhilfe::Find<plat::Image>(h->Form6, "Image1")->Picture().DeviceScale(), f);
+    EXPECT_EQ(testhilfe::Find<plat::Image>(h->Form2, "Image1")->Picture().DeviceScale(), 1.0);
 }
 
 } // namespace
