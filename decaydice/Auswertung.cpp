@@ -52,6 +52,7 @@ TAuswertung_Formular::TAuswertung_Formular(const TLaufzustand& lauf, TAusgabe au
     StringGrid1_->SetDefaultRowHeight(22);
     StringGrid1_->SetFixedRows(1);
     StringGrid1_->SetRowCount(2);
+    plat::NameControl(StringGrid1_, "Auswertungstabelle");
 
     auto* GroupBox1 = new plat::GroupBox(this, "Diagramm-Optionen:");
     GroupBox1->setObjectName("GroupBox1");
@@ -205,6 +206,7 @@ void TAuswertung_Formular::DiagrammNeuZeichnen()
     else
         diagramm_.Zeichne(lauf_.Verlauf);
     diagramm_.Ausgeben(Image1_->Picture().Canvas(), 0, 0);
+    plat::SetPictureDescription(Image1_, "Auswertungsdiagramm", DiagrammBeschreibung(diagramm_));
     Image1_->Repaint();
 }
 

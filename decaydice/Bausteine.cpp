@@ -1,5 +1,6 @@
 #include "decaydice/Bausteine.h"
 
+#include "decaydice/Diagramm.h"
 #include "platform/Numbers.h"
 
 #include <QFontMetrics>
@@ -15,6 +16,24 @@ void TNurOkFormular::showEvent(QShowEvent* e)
 {
     okGedrueckt_ = false;
     plat::Form::showEvent(e);
+}
+
+QString DiagrammBeschreibung(const TDiagrammZeichner& d)
+{
+    if (d.N0() <= 0)
+        return "Diagramm: noch keine Würfe";
+    const bool zeit = d.XTitel().rfind("Zeit", 0) == 0;
+    QString s = "Diagramm: Anzahl der Würfel (0 bis " + QString::number(d.YMax()) + ") über ";
+    s += zeit ? "der Zeit, 0 bis " + QString::fromStdString(d.ZeitMax().ZeitText())
+              : "der Zahl der Würfe, 0 bis " + QString::number(d.XMax()) + " Würfe";
+    s += d.Flaechen() ? "; als Flächen" : "; als Kurve";
+    if (!d.OhneGitter())
+        s += ", mit Gitter";
+    if (d.Halbwertmodus() == THalbwertlinien::Halbwert)
+        s += ", mit Halbwertlinie";
+    else if (d.Halbwertmodus() == THalbwertlinien::MitHalbwertszeit)
+        s += ", mit Halbwertlinie und Halbwertszeiten";
+    return s;
 }
 
 QString WahrscheinlichkeitText(double p) { return QString::fromStdString(plat::FormatFixedLocale(p, 6, 8)); }

@@ -31,6 +31,12 @@ private:
 /// A hit probability as "%8.6f" with the decimal separator of the user's locale.
 QString WahrscheinlichkeitText(double p);
 
+class TDiagrammZeichner;
+
+/// What a history diagram shows, for screen readers: its kind, the ranges of its
+/// axes and the options it is drawn with.
+QString DiagrammBeschreibung(const TDiagrammZeichner& d);
+
 /// Centres a number in a grid cell: the text preceded by (column width - text width)
 /// div (2 x blank width) blanks, both measured in `font`; no blanks when that is <= 0.
 QString ZelleZentrieren(const QString& text, int spaltenbreite, const QFont& font);

@@ -52,6 +52,7 @@ TEinstellungen_Formular::TEinstellungen_Formular(TLaufzustand& lauf, QWidget* pa
     SpinEdit1_->SetRange(1, 1000000);
     SpinEdit1_->SetValue(500);
     plat::Place(SpinEdit1_, 32, 24, 105, 22);
+    plat::NameControl(SpinEdit1_, GroupBox1->title());
     plat::NewLabel(GroupBox1, "Label3", "( Obergrenze: 1000000 )", 15, 56);
 
     auto* GroupBox2 = new plat::GroupBox(this, "\"Zerfalls\"-Wahrscheinlichkeit pro Schritt:");
@@ -61,6 +62,7 @@ TEinstellungen_Formular::TEinstellungen_Formular(TLaufzustand& lauf, QWidget* pa
     Edit1_->setObjectName("Edit1");
     Edit1_->setReadOnly(true);
     plat::Place(Edit1_, 86, 24, 85, 21);
+    plat::NameControl(Edit1_, GroupBox2->title());
     plat::NewLabel(GroupBox2, "Label1", "( Wert muss echt zwischen 0 und 1 liegen,", 16, 56);
     plat::NewLabel(GroupBox2, "Label2", "z.B. 0,0123  oder  1,23E-02 )", 24, 75);
 
@@ -71,6 +73,7 @@ TEinstellungen_Formular::TEinstellungen_Formular(TLaufzustand& lauf, QWidget* pa
     Edit2_ = new plat::Edit(GroupBox3);
     Edit2_->setObjectName("Edit2");
     plat::Place(Edit2_, 80, 26, 85, 21);
+    plat::NameControl(Edit2_, "Zeitdauer pro Schritt, Maßzahl");
     plat::NewLabel(GroupBox3, "Label6", "Einheit:", 200, 32);
     ComboBox1_ = new QComboBox(GroupBox3);
     ComboBox1_->setObjectName("ComboBox1");
@@ -78,6 +81,7 @@ TEinstellungen_Formular::TEinstellungen_Formular(TLaufzustand& lauf, QWidget* pa
                           "h (Stunden)", "d (Tage)", "a (Jahre)"});
     ComboBox1_->setCurrentIndex(2);
     plat::Place(ComboBox1_, 254, 26, 145, 21);
+    plat::NameControl(ComboBox1_, "Zeitdauer pro Schritt, Einheit");
 
     RadioGroup2_ = new plat::RadioGroup(this, "Darstellung:");
     RadioGroup2_->setObjectName("RadioGroup2");

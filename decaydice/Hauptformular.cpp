@@ -95,6 +95,7 @@ THaupt_Formular::THaupt_Formular(plat::SeedSource seeds, QWidget* parent)
     ScrollBar1_->SetPosition(50);
     ScrollBar1_->SetLargeChange(10);
     plat::Place(ScrollBar1_, 205, 94, 116, 17);
+    plat::NameControl(ScrollBar1_, "Ablaufgeschwindigkeit");
     auto* Label14 = plat::NewLabel(GroupBox3, "Label14", "schnell", 328, 96);
     Label14->setFont(font());
 
@@ -137,7 +138,12 @@ THaupt_Formular::THaupt_Formular(plat::SeedSource seeds, QWidget* parent)
     StringGrid1_->SetDefaultRowHeight(18);
     StringGrid1_->SetFixedRows(1);
     StringGrid1_->SetRowCount(2);
+    plat::NameControl(StringGrid1_, "Verlaufstabelle");
     Button3_ = plat::NewButton(TabControl1_, "Button3", "Auswertung", 240, 60, 99, 27);
+
+    // The dice field is painted on the window itself; this carries its name and copy.
+    Feld_ = new plat::PictureRegion(this, [this] { return plat::QtImage(ablauf_.Feld()); });
+    Feld_->setObjectName("Feld");
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName("Timer1");
@@ -247,6 +253,8 @@ void THaupt_Formular::DiagrammAbgleichen()
         return;
     diagrammStand_ = ablauf_.DiagrammStand();
     ablauf_.VerlaufsDiagramm().Ausgeben(Image1_->Picture().Canvas(), 0, 0);
+    plat::SetPictureDescription(Image1_, "Verlaufsdiagramm",
+                                DiagrammBeschreibung(ablauf_.VerlaufsDiagramm()));
     Image1_->Repaint();
 }
 
@@ -281,6 +289,11 @@ void THaupt_Formular::AnzeigeAktualisieren()
     Label12_->SetCaption(QString::fromStdString(a.Status2));
     Button2_->setText(QString::fromStdString(a.Knopf2));
     Button2_->setEnabled(a.Knopf2Aktiv);
+    plat::Place(Feld_, 8, 300, ablauf_.Feld().Width(), ablauf_.Feld().Height());
+    const QString status = QString::fromStdString(a.Status1 + " " + a.Status2).simplified();
+    plat::SetPictureDescription(Feld_, "Würfelfeld",
+                                (status.isEmpty() ? QString() : status + "; ") + "noch nicht zerfallen: " +
+                                    QString::fromStdString(a.Uebrig) + " Würfel");
 
     // The field must match the status lines at once, not at the next idle paint.
     if (isVisible())

@@ -78,6 +78,7 @@ private:
     plat::Label* Label11_;
     plat::Label* Label12_;
     plat::ScrollBar* ScrollBar1_;
+    plat::PictureRegion* Feld_;
     plat::RadioGroup* RadioGroup1_;
     plat::TabControl* TabControl1_;
     plat::Image* Image1_;

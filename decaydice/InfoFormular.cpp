@@ -129,6 +129,7 @@ TForm5::TForm5(TAusgabe ausgabe, QWidget* parent) : TNurOkFormular(parent), Ausg
     Image1_->setObjectName("Image1");
     plat::Place(Image1_, 48, 232, 193, 169);
     Image1_->SetPicture(WuerfelfeldBild());
+    plat::SetPictureDescription(Image1_, "Würfelfeld", "Bild: weiße Würfel auf Grün, jede Sechs rot");
 
     Memo1_ = new QPlainTextEdit(this);
     Memo1_->setObjectName("Memo1");
@@ -139,6 +140,7 @@ TForm5::TForm5(TAusgabe ausgabe, QWidget* parent) : TNurOkFormular(parent), Ausg
     Memo1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1_->setPlainText(InfoText().join('\n'));
     plat::Place(Memo1_, 361, 16, 529, 409);
+    plat::NameControl(Memo1_, "Informationen zum Programm");
 
     NeuesLabel(this, "Label6", "Programmierung: Kubiko-Team, 2026", 264, 455, 16, QColor(128, 128, 0));
 

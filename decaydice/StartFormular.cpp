@@ -32,6 +32,8 @@ TStart_Formular::TStart_Formular(TAusgabe ausgabe, QWidget* parent) : TNurOkForm
     Image1_->setObjectName("Image1");
     plat::Place(Image1_, 0, 0, 601, 443);
     Image1_->SetPicture(WuerfelFoto());
+    plat::SetPictureDescription(Image1_, "Startbild",
+                                "Foto: weiße und rote Würfel und ein Würfelbecher auf grünem Filz");
 
     // Each text twice: the black copy first, so that the light one lies on top of it.
     const QColor schwarz(0, 0, 0), weiss(255, 255, 255), gelb(255, 255, 0);

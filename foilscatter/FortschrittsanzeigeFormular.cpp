@@ -21,6 +21,7 @@ TForm8::TForm8(QWidget* parent) : plat::Form(parent)
     ProgressBar1_->setObjectName("ProgressBar1");
     ProgressBar1_->setTextVisible(false);
     plat::Place(ProgressBar1_, 16, 16, 457, 33);
+    plat::NameControl(ProgressBar1_, "Fortschritt");
 }
 
 TForm8::~TForm8() = default;

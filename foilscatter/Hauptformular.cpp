@@ -34,6 +34,7 @@ plat::SpeedButton* Navigationsknopf(QWidget* parent, const char* name, const QSt
     auto* b = new plat::SpeedButton(parent);
     b->setObjectName(name);
     b->setToolTip(hinweis);
+    plat::NameControl(b, hinweis);
     b->SetGlyphs(Glyphe(glyphe, TGlyphenzustand::Normal), Glyphe(glyphe, TGlyphenzustand::Gesperrt),
                  Glyphe(glyphe, TGlyphenzustand::Gedrueckt));
     b->setIconSize(QSize(24, 24));
@@ -98,6 +99,8 @@ TForm3::TForm3(QWidget* parent) : plat::Form(parent)
     PaintBox1_->SetDragEnabled(true);
     PaintBox1_->SetDragThreshold(5);
     PaintBox1_->SetDragCursor(Qt::PointingHandCursor);
+    PaintBox1_->SetCopySource([this] { return Bild_ ? plat::QtImage(*Bild_) : QImage(); });
+    plat::SetPictureDescription(PaintBox1_, "Versuchsaufbau", "noch kein Bild");
 
     auto* GroupBox2 = new plat::GroupBox(this, "Alphateilchen:");
     GroupBox2->setObjectName("GroupBox2");
@@ -247,6 +250,8 @@ void TForm3::SzeneAktualisieren()
         return;
     szeneVeraltet_ = false;
     Szene_->Zeichne(CheckBox4_->isChecked(), true);
+    plat::SetPictureDescription(PaintBox1_, "Versuchsaufbau",
+                                SzenenBeschreibung(*Szene_, CheckBox4_->isChecked()));
     ++szenenzahl_;
     PaintBox1_->update();
 }

@@ -114,6 +114,10 @@ TForm11::TForm11(QWidget* parent) : plat::Form(parent)
     Image1_->setObjectName("Image1");
     plat::Place(Image1_, 42, 279, 175, 257);
     Image1_->SetPicture(AtomgitterBild());
+    plat::SetPictureDescription(
+        Image1_, "Atomgitter",
+        "Bild: Atome eines hexagonalen Gitters mit ihren Kernen und die von einem Kern "
+        "abgelenkte Bahn eines Alphateilchens");
 
     Memo1_ = new QPlainTextEdit(this);
     Memo1_->setObjectName("Memo1");
@@ -131,6 +135,7 @@ TForm11::TForm11(QWidget* parent) : plat::Form(parent)
     }
     Memo1_->setPlainText(zeilen.join('\n'));
     plat::Place(Memo1_, 256, 16, 521, 481);
+    plat::NameControl(Memo1_, "Informationen zum Programm");
     // The substitute font runs a little wider than the original: narrow it until the
     // hand-broken lines fit without wrapping.
     const int platz = 521 - 2 * Memo1_->frameWidth() - Memo1_->verticalScrollBar()->sizeHint().width() -

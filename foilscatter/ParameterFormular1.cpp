@@ -42,14 +42,19 @@ TForm5::TForm5(TGittereinstellungen& gittereinstellungen, QWidget* parent)
     ComboBox1_->setMaxVisibleItems(4);
     ComboBox1_->setCurrentIndex(0);
     plat::Place(ComboBox1_, 240, 20, 137, 24);
+    plat::NameControl(ComboBox1_, "chemisches Element der Folie");
 
     Beschriftung(this, "Label2", "Breite des Gitters in Atomdurchmessern:", 24, 72);
     SpinEdit1_ = Zahlfeld(this, "SpinEdit1", 328, 68, 49, 26, 10, 100, 20);
+    plat::NameControl(SpinEdit1_, "Breite des Gitters in Atomdurchmessern");
     Beschriftung(this, "Label3", "Höhe des Gitters in Atomdurchmessern:", 24, 120);
     SpinEdit2_ = Zahlfeld(this, "SpinEdit2", 328, 116, 49, 26, 10, 1000, 40);
+    plat::NameControl(SpinEdit2_, "Höhe des Gitters in Atomdurchmessern");
     Beschriftung(this, "Label4", "Winkel in Grad, um den die eine Gitterachse", 24, 176);
     Beschriftung(this, "Label5", "gegenüber der Vertikalen verdreht ist:", 24, 195);
     SpinEdit3_ = Zahlfeld(this, "SpinEdit3", 328, 185, 49, 26, 0, 29, 11);
+    plat::NameControl(SpinEdit3_,
+                      "Winkel in Grad, um den die eine Gitterachse gegenüber der Vertikalen verdreht ist");
     Beschriftung(this, "Label6", "Bedingungen:  Breite zwischen 10 und 100", 24, 248);
     Beschriftung(this, "Label7", "Höhe >= Breite", 120, 272);
     Beschriftung(this, "Label8", "Höhe mal Breite <= 10000", 120, 296);

@@ -21,6 +21,7 @@ TForm6::TForm6(TSchareinstellungen& schareinstellungen, QWidget* parent)
     SpinEdit1_->SetRange(1, 200000);
     SpinEdit1_->SetValue(10);
     plat::Place(SpinEdit1_, 105, 17, 89, 26);
+    plat::NameControl(SpinEdit1_, "Anzahl");
 
     Beschriftung(this, "Label5", "Kinetische Energie in MeV:", 24, 72);
     SpinEdit2_ = new plat::SpinEdit(this);
@@ -28,6 +29,7 @@ TForm6::TForm6(TSchareinstellungen& schareinstellungen, QWidget* parent)
     SpinEdit2_->SetRange(1, 6);
     SpinEdit2_->SetValue(4);
     plat::Place(SpinEdit2_, 224, 69, 41, 26);
+    plat::NameControl(SpinEdit2_, "Kinetische Energie in MeV");
 
     RadioGroup1_ = new plat::RadioGroup(this, "Vertikale Verteilung:");
     RadioGroup1_->setObjectName("RadioGroup1");

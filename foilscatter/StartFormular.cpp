@@ -30,6 +30,10 @@ TForm9::TForm9(QWidget* parent) : plat::Form(parent)
     Image1_->setObjectName("Image1");
     plat::Place(Image1_, 0, 0, 649, 410);
     Image1_->SetPicture(StreuversuchBild());
+    plat::SetPictureDescription(
+        Image1_, "Startbild",
+        "Bild: Alphateilchen aus einer Quelle durch eine Goldfolie, die meisten geradeaus, "
+        "einige abgelenkt, und der kreisförmige Schirm");
 
     // Each line twice: the white copy first, the dark one 2 pixels up and left on
     // top of it, so the white shows as a shadow to the lower right.

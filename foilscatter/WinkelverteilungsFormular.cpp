@@ -92,6 +92,7 @@ TForm7::TForm7(const TSchareinstellungen& schareinstellungen, QWidget* parent)
     StringGrid1_->SetFixedRows(1);
     StringGrid1_->SetRowCount(182);
     plat::Place(StringGrid1_, 8, 22, 406, 305);
+    plat::NameControl(StringGrid1_, "Tabelle der Ablenkwinkel");
 
     RadioGroup1_ = Auswahl(this, "RadioGroup1", "y-Achse:", {"linear", "logarithmisch"}, 8, 351, 241, 57);
     RadioGroup2_ =
@@ -154,6 +155,13 @@ void TForm7::ZeichneDiagramm()
     AktuelleVerteilung_->Zeichne(OptAbsolut, OptLogarithmisch, OptGitter, OptSaeulen, plat::Color{255, 0, 0});
     // The image shows a copy of the diagram; painting only copies it to the screen.
     Image1_->SetPicture(plat::QtImage(AktuelleVerteilung_->Bild()));
+    plat::SetPictureDescription(
+        Image1_, "Diagramm der Ablenkwinkel",
+        QString("Diagramm: ") + (OptAbsolut ? "absolute" : "relative") +
+            " Häufigkeit der Alphateilchen über dem Ablenkwinkel, 0° bis 180°; y-Achse " +
+            (OptLogarithmisch ? "logarithmisch" : "linear") + (OptSaeulen ? ", Säulen" : ", Punkte") +
+            (OptGitter ? ", mit Gitter" : "") +
+            "; höchste Anzahl in einem Grad: " + QString::number(Schar->MaxHaeufigkeit()));
     Image1_->Refresh();
 }
 

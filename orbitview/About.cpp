@@ -75,6 +75,8 @@ TAboutBox::TAboutBox(QWidget* parent) : plat::Form(parent)
     auto* image1 = new plat::Image(Panel1);
     image1->setObjectName("Image1");
     image1->SetPicture(Emblem());
+    plat::SetPictureDescription(image1, "Emblem",
+                                "Bild: ein Atommodell, drei Bahnellipsen um einen roten Kern");
     plat::Place(image1, 64, 8, 64, 64);
 
     auto label = [this](const char* name, const QString& text, int x, int y, int w, int h, int px,

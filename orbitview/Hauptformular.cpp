@@ -29,6 +29,8 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace orbitview {
 
 namespace {
@@ -38,6 +40,18 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 /// `text` padded with blanks to `laenge` characters: the blanks overwrite a longer
 /// status text shown before.
 QString Aufgefuellt(const QString& text, int laenge) { return text.leftJustified(laenge, ' '); }
+
+/// The state a picture shows, for screen readers: "n = 2, l = 1, m = 0 (2P)".
+QString ZustandText(const TOrbitalZustand& z)
+{
+    return QString("n = %1, l = %2, m = %3 (%1%4)").arg(z.N).arg(z.L).arg(z.M).arg(Q(Spektralbuchstabe(z.L)));
+}
+
+/// Names a child window's picture after the window and describes what it shows.
+void Beschreiben(TKindFenster* f, const QString& was)
+{
+    plat::SetPictureDescription(f->Image1, f->Caption(), was);
+}
 
 /// The glyph of "Alle Fenster neu zeichnen": three small pictures of an orbital.
 QPixmap NeuZeichnenBild()
@@ -192,6 +206,12 @@ void TMainForm::PanelsBauen()
     label("Label5", 126, 22, "m:", 13, "Magnetische Quantenzahl");
     Edit3 = edit("Edit3", 144, 20, 41, 25, "0");
     SpinButton3 = spin("SpinButton3", 172);
+    plat::NameControl(Edit1, "Hauptquantenzahl n");
+    plat::NameControl(SpinButton1, "Hauptquantenzahl n");
+    plat::NameControl(Edit2, "Drehimpulsquantenzahl l");
+    plat::NameControl(SpinButton2, "Drehimpulsquantenzahl l");
+    plat::NameControl(Edit3, "Magnetische Quantenzahl m");
+    plat::NameControl(SpinButton3, "Magnetische Quantenzahl m");
     // The spin buttons sit on the right part of their fields.
     for (QWidget* w : {static_cast<QWidget*>(SpinButton1), static_cast<QWidget*>(SpinButton2),
                        static_cast<QWidget*>(SpinButton3)})
@@ -210,6 +230,8 @@ void TMainForm::PanelsBauen()
     RadioGroup1->SetItems({"R", "R", "r  R"});
     RadioGroup1->SetItemIndex(1);
     SetzeHinweis(RadioGroup1, "Einstellung für Radialfunktion");
+    RadioGroup1->Button(1)->setAccessibleName("R²");
+    RadioGroup1->Button(2)->setAccessibleName("r²·R²");
     // The raised 2s that make the items read R, R² and r²·R².
     const struct {
         const char* name;
@@ -226,6 +248,7 @@ void TMainForm::PanelsBauen()
         e->setTextMargins(0, 0, 0, 0);
         e->setStyleSheet("QLineEdit { background: transparent; border: none; padding: 0px; }");
         plat::Place(e, zw.x, zw.y, 8, 12);
+        plat::NameControl(e, "hoch 2");
         e->raise();
     }
 
@@ -246,8 +269,10 @@ void TMainForm::PanelsBauen()
     Edit5->setFont(plat::LegacyFont("Arial", 12, true));
     randlos(Edit5);
     SetzeHinweis(Edit5, "Größe der Koordinatensysteme in [a0]");
+    plat::NameControl(Edit5, Edit5->text());
     Edit4 = edit("Edit4", 440, 15, 41, 22, "3");
     SetzeHinweis(Edit4, "Größe Koordinatensysteme in [a0]");
+    plat::NameControl(Edit4, "Größe der Koordinatensysteme in [a0]");
     ScrollBar1 = new plat::ScrollBar(Qt::Horizontal, Panel1);
     ScrollBar1->setObjectName("ScrollBar1");
     ScrollBar1->SetRange(kGroesseMin, kGroesseMax);
@@ -255,10 +280,12 @@ void TMainForm::PanelsBauen()
     ScrollBar1->SetLargeChange(10);
     plat::Place(ScrollBar1, 362, 38, 120, 16);
     SetzeHinweis(ScrollBar1, "nach links verkleinern, nach rechts vergrößern");
+    plat::NameControl(ScrollBar1, "Größe der Koordinatensysteme");
     Edit6 = edit("Edit6", 362, 54, 121, 17, "a0 = 5.2947E-11 m");
     Edit6->setFont(plat::LegacyFont("Arial", 11, true));
     randlos(Edit6);
     SetzeHinweis(Edit6, "Größe der Koordinatensysteme in [a0]");
+    plat::NameControl(Edit6, "Längeneinheit");
     CheckBox1 = new QCheckBox("automatisch", Panel1);
     CheckBox1->setObjectName("CheckBox1");
     CheckBox1->setLayoutDirection(Qt::RightToLeft);
@@ -275,6 +302,7 @@ void TMainForm::PanelsBauen()
     Button1->setIconSize(QSize(84, 58));
     plat::Place(Button1, 514, 10, 95, 69);
     SetzeHinweis(Button1, "Alle Fenster neu zeichnen");
+    plat::NameControl(Button1, "Alle Fenster neu zeichnen");
 
     for (const int x : {276, 192, 494, 352}) {
         auto* linie = new plat::Shape(Panel1);
@@ -535,19 +563,35 @@ void TMainForm::ZeichneFenster()
     StatusZeigen("Status: rechne ", true);
     try {
         Form4->Aktualisieren();
+        Beschreiben(Form4,
+                    z.N < 5 ? "Formel der Wellenfunktion für " + ZustandText(z)
+                            : "Die Wellenfunktion für " + ZustandText(z) + " ist nicht explizit gespeichert");
         plat::HourglassCursor sanduhr;
         StatusZeigen(Aufgefuellt("Status: Berechne Punktdichtedarstellung", 40), true);
-        if (z.NeuPunktdichte)
+        if (z.NeuPunktdichte) {
             Form1->FormPaint();
+            Beschreiben(Form1, "Punktwolke der Aufenthaltswahrscheinlichkeit |ψ|² für " + ZustandText(z) +
+                                   ", Mitte bis Rand " + QString::number(z.Groesse) + " " + Q(z.EinheitName));
+        }
         StatusZeigen(Aufgefuellt("Status: Berechne Farbdarstellung", 56), true);
-        if (z.NeuFarbe)
+        if (z.NeuFarbe) {
             Form3->FormPaint();
+            Beschreiben(Form3, "|ψ|² in zehn Farbstufen für " + ZustandText(z) + ", Mitte bis Rand " +
+                                   QString::number(z.Groesse) + " " + Q(z.EinheitName));
+        }
         StatusZeigen(Aufgefuellt("Status: Berechne 3-D Wellenfunktion", 56), true);
-        if (z.Neu3D)
+        if (z.Neu3D) {
             Form2->FormPaint();
+            Beschreiben(Form2, "|ψ|² als Fläche über der Ebene für " + ZustandText(z) + ", Mitte bis Rand " +
+                                   QString::number(z.Groesse) + " " + Q(z.EinheitName));
+        }
         StatusZeigen(Aufgefuellt("Status: Berechne Kugelfunktion", 37), true);
-        if (z.NeuKugel)
+        if (z.NeuKugel) {
             Form6->FormPaint();
+            Beschreiben(Form6, QString("Polardiagramm der Kugelflächenfunktion Y(l, m) für l = %1, m = %2")
+                                   .arg(z.L)
+                                   .arg(z.M));
+        }
         const QString radial = "Status: Berechne Radialfunktion";
         switch (RadioGroup1->ItemIndex()) {
         case 1:
@@ -567,6 +611,12 @@ void TMainForm::ZeichneFenster()
             if (z.NeuRadial)
                 Form5->FormPaint3();
             break;
+        }
+        if (z.NeuRadial) {
+            const QString art[] = {"R(r)", "R²(r)", "r²·R²(r)"};
+            Beschreiben(Form5, "Diagramm: " + art[std::clamp(RadioGroup1->ItemIndex(), 0, 2)] +
+                                   " über r für " + ZustandText(z) + ", r von 0 bis " +
+                                   QString::number(z.Groesse) + " " + Q(z.EinheitName));
         }
     } catch (const std::exception&) {
         // A picture that could not be computed (out of memory) stays as it is.

@@ -1,6 +1,7 @@
 #include "orbitview/Hilfe.h"
 
 #include "platform/Application.h"
+#include "platform/Widgets.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace orbitview {
@@ -62,17 +64,21 @@ THilfeFenster::THilfeFenster(const QString& titel, const QString& qch, const QSt
     auto* teiler = new QSplitter(this);
     reiter_ = new QTabWidget(teiler);
     reiter_->setObjectName("Reiter");
+    plat::NameControl(reiter_, "Inhalt, Index und Suche");
     QHelpContentWidget* inhalt = engine_->contentWidget();
     inhalt->setObjectName("Inhalt");
+    plat::NameControl(inhalt, "Inhaltsverzeichnis");
     reiter_->addTab(inhalt, "Inhalt");
 
     auto* indexSeite = new QWidget;
     auto* indexLayout = new QVBoxLayout(indexSeite);
     indexFilter_ = new QLineEdit(indexSeite);
     indexFilter_->setObjectName("IndexFilter");
+    plat::NameControl(indexFilter_, "Stichwort");
     indexFilter_->setPlaceholderText("Stichwort eingeben");
     QHelpIndexWidget* index = engine_->indexWidget();
     index->setObjectName("Index");
+    plat::NameControl(index, "Stichwortverzeichnis");
     indexLayout->addWidget(indexFilter_);
     indexLayout->addWidget(index);
     reiter_->addTab(indexSeite, "Index");
@@ -84,12 +90,26 @@ THilfeFenster::THilfeFenster(const QString& titel, const QString& qch, const QSt
     anfrage->setObjectName("Suchanfrage");
     QHelpSearchResultWidget* ergebnis = suche->resultWidget();
     ergebnis->setObjectName("Suchergebnis");
+    // The search widgets' own fields and buttons carry English tips or none.
+    if (auto* feld = anfrage->findChild<QLineEdit*>())
+        plat::NameControl(feld, "Suchbegriff");
+    for (QToolButton* knopf : ergebnis->findChildren<QToolButton*>()) {
+        const QString tipp = knopf->toolTip().toLower();
+        plat::NameControl(knopf, tipp.contains("first")      ? "Erste Treffer"
+                                 : tipp.contains("previous") ? "Vorige Treffer"
+                                 : tipp.contains("next")     ? "Nächste Treffer"
+                                 : tipp.contains("last")     ? "Letzte Treffer"
+                                                             : "Trefferseite");
+    }
+    for (QTextBrowser* liste : ergebnis->findChildren<QTextBrowser*>())
+        plat::NameControl(liste, "Suchergebnisse");
     suchLayout->addWidget(anfrage);
     suchLayout->addWidget(ergebnis);
     reiter_->addTab(suchSeite, "Suche");
 
     browser_ = new THilfeBrowser(engine_, teiler);
     browser_->setObjectName("Seite");
+    plat::NameControl(browser_, "Hilfeseite");
     browser_->setOpenLinks(true);
     teiler->addWidget(reiter_);
     teiler->addWidget(browser_);

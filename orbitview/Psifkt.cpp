@@ -35,6 +35,7 @@ TForm4::TForm4(TOrbitalZustand& zustand) : TKindFenster(zustand, kKeinFenster, n
     pal.setColor(QPalette::Text, Qt::black);
     Memo1->setPalette(pal);
     Memo1->setPlainText("Wellenfunktion \nnicht\nexplizit gespeichert");
+    plat::NameControl(Memo1, "Wellenfunktion");
     // Three lines in the 41 pixels of the memo: 13-pixel lines for the 13-pixel font.
     QTextCursor alles(Memo1->document());
     alles.select(QTextCursor::Document);

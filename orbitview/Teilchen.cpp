@@ -38,11 +38,13 @@ TTeilchenDialog::TTeilchenDialog(TOrbitalZustand& z, bool kern, QWidget* parent)
     ScrollBar1->SetLargeChange(50);
     ScrollBar1->SetPosition(kern ? 938 : 511);
     plat::Place(ScrollBar1, 16, 48, 73, 17);
+    plat::NameControl(ScrollBar1, "Masse");
 
     Edit1 = new plat::Edit(this, kern ? "938.28" : "511.00");
     Edit1->setObjectName("Edit1");
     Edit1->setFont(plat::LegacyFont("Arial", 13, true));
     plat::Place(Edit1, 40, 40, 73, 24);
+    plat::NameControl(Edit1, "Masse");
 
     RadioGroup1 = new plat::RadioGroup(this, "Einheit");
     RadioGroup1->setObjectName("RadioGroup1");
@@ -67,6 +69,8 @@ TTeilchenDialog::TTeilchenDialog(TOrbitalZustand& z, bool kern, QWidget* parent)
     SpinButton1 = new plat::SpinButton(this);
     SpinButton1->setObjectName("SpinButton1");
     plat::Place(SpinButton1, 88, 140, 20, 25);
+    plat::NameControl(Edit2, "Ladung in Elementarladungen");
+    plat::NameControl(SpinButton1, "Ladung");
     SpinButton1->raise();
 
     auto knopf = [this](const char* name, const QString& text, int x) {

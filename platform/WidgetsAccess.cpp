@@ -2,13 +2,17 @@
 // pictures, panels and grids for assistive technology.
 #include "platform/Widgets.h"
 
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace plat {
@@ -181,6 +185,12 @@ void NameControl(QWidget* control, const QString& caption)
     if (name.endsWith(':'))
         name = name.chopped(1).trimmed();
     control->setAccessibleName(name);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) {
+        area->verticalScrollBar()->setAccessibleName(name + ": Bildlauf senkrecht");
+        area->horizontalScrollBar()->setAccessibleName(name + ": Bildlauf waagerecht");
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        combo->view()->setAccessibleName(name + ": Auswahlliste");
     if (auto* spin = qobject_cast<SpinButton*>(control)) {
         spin->UpButton()->setAccessibleName(name + " erhöhen");
         spin->DownButton()->setAccessibleName(name + " verringern");

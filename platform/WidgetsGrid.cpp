@@ -32,7 +32,7 @@ StringGrid::StringGrid(QWidget* parent) : QAbstractScrollArea(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setBackgroundRole(QPalette::Base);
-    verticalScrollBar()->setAccessibleName(QStringLiteral("Bildlauf"));
+    verticalScrollBar()->setAccessibleName(QStringLiteral("Bildlauf senkrecht"));
     horizontalScrollBar()->setAccessibleName(QStringLiteral("Bildlauf waagerecht"));
     colWidths_.assign(5, 64);
     cells_.assign(rowCount_, std::vector<QString>(colWidths_.size()));

@@ -1,7 +1,12 @@
 #include "platform/testing/AccessTesting.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QSet>
+
+#include <gtest/gtest.h>
 
 namespace plat::test {
 
@@ -73,6 +78,43 @@ QStringList NamelessControls(QWidget* window, bool withHidden)
     for (int i = 0; i < root->childCount(); ++i)
         Walk(root->child(i), withHidden, seen, out);
     return out;
+}
+
+void CollectNameless(QStringList& list, QWidget* window, const QString& state)
+{
+    QApplication::processEvents();
+    for (const QString& line : NamelessControls(window))
+        list << state + ": " + line;
+}
+
+std::string AccessibleName(QWidget* w)
+{
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).toStdString();
+}
+
+std::string AccessibleDescription(QWidget* w)
+{
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description).toStdString();
+}
+
+void PressCopy(QWidget* control)
+{
+    QWidget* window = control->window();
+    window->activateWindow();
+    for (int i = 0; i < 100 && !window->isActiveWindow(); ++i)
+        QApplication::processEvents();
+    control->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(control->hasFocus()) << control->objectName().toStdString();
+    QGuiApplication::clipboard()->setText("vorher");
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, "c");
+    QApplication::sendEvent(control, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_C, Qt::ControlModifier, "c");
+    QApplication::sendEvent(control, &release);
+}
+
+QImage ClipboardImage()
+{
+    return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace plat::test

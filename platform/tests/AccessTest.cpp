@@ -4,9 +4,11 @@
 #include "platform/testing/AccessTesting.h"
 #include "platform/testing/Testing.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -25,7 +27,10 @@ void ClipboardHolds(const QString& marker) { QGuiApplication::clipboard()->setTe
 
 QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
 
-QImage ClipboardImage() { return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32); }
+QImage ClipboardImage()
+{
+    return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+}
 
 /// A window shown and active, so that key presses reach its focused control.
 std::unique_ptr<QWidget> ShownWindow(int w = 300, int h = 200)
@@ -57,9 +62,7 @@ TEST(Copy, FocusedGridPutsEveryRowAsTabSeparatedText)
         {"centring blanks go, inner blanks and decimal commas stay",
          {{" Schritt Nr.:", " Anteil Treffer:"}, {"    1", "  0,1667"}, {"   12", "  0,25 %"}},
          "Schritt Nr.:\tAnteil Treffer:\n1\t0,1667\n12\t0,25 %"},
-        {"empty cells keep their column",
-         {{"a", "", "c"}, {"", "x", ""}},
-         "a\t\tc\n\tx\t"},
+        {"empty cells keep their column", {{"a", "", "c"}, {"", "x", ""}}, "a\t\tc\n\tx\t"},
         {"tabs and line breaks inside a cell cannot split it",
          {{"Kopf"}, {"a\tb"}, {"c\nd"}},
          "Kopf\na b\nc d"},
@@ -211,30 +214,29 @@ TEST(Focus, PicturesComeAfterTheOtherControlsAndShowNoFocus)
 
 // --- names ------------------------------------------------------------------------
 
+template <class T> T* Add(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* w = new T(parent);
+    w->setObjectName(name);
+    w->setGeometry(geometry);
+    return w;
+}
+
 TEST(Names, CheckerListsExactlyTheNamelessControls)
 {
     QWidget win;
     win.resize(400, 300);
-    auto* image = new plat::Image(&win);
-    image->setObjectName("Bild");
-    image->setGeometry(0, 0, 50, 50);
-    auto* grid = new plat::StringGrid(&win);
-    grid->setObjectName("Tabelle1");
-    grid->setGeometry(60, 0, 200, 100);
-    auto* edit = new plat::Edit(&win);
-    edit->setObjectName("Eingabe");
-    edit->setGeometry(0, 120, 80, 20);
-    auto* spin = new plat::SpinButton(&win);
-    spin->setObjectName("Pfeile");
-    spin->setGeometry(90, 120, 16, 20);
-    auto* hidden = new plat::Image(&win);
-    hidden->setObjectName("Versteckt");
-    hidden->hide();
-    auto* ok = new QPushButton("OK", &win);
-    ok->setGeometry(0, 150, 60, 24);
-    auto* panel = new plat::Panel(&win);
+    auto* image = Add<plat::Image>(&win, "Bild", {0, 0, 50, 50});
+    auto* grid = Add<plat::StringGrid>(&win, "Tabelle1", {60, 0, 200, 100});
+    auto* edit = Add<plat::Edit>(&win, "Eingabe", {0, 120, 80, 20});
+    auto* spin = Add<plat::SpinButton>(&win, "Pfeile", {90, 120, 16, 20});
+    Add<plat::Image>(&win, "Versteckt", {0, 0, 10, 10})->hide();
+    Add<QPushButton>(&win, "OK", {0, 150, 60, 24})->setText("OK");
+    // A drop-down box is named by its current item; its list, a popup, needs a name.
+    auto* combo = Add<QComboBox>(&win, "Auswahl", {100, 150, 80, 24});
+    combo->addItems({"Gold", "Silber"});
+    auto* panel = Add<plat::Panel>(&win, "Tafel", {0, 180, 200, 30});
     panel->SetCaption("2p  E = -3.4 eV");
-    panel->setGeometry(0, 180, 200, 30);
     win.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
 
@@ -242,21 +244,33 @@ TEST(Names, CheckerListsExactlyTheNamelessControls)
     for (const char* name : {"'Bild'", "'Tabelle1'", "'Eingabe'", "'up'", "'down'"})
         EXPECT_TRUE(found.contains(name)) << name << " missing in\n" << found.toStdString();
     EXPECT_FALSE(found.contains("Versteckt")) << found.toStdString();
-    EXPECT_TRUE(plat::test::NamelessControls(&win, true).join('\n').contains("Versteckt"));
+    const QString withHidden = plat::test::NamelessControls(&win, true).join('\n');
+    EXPECT_TRUE(withHidden.contains("Versteckt"));
+    EXPECT_TRUE(withHidden.contains("QComboBoxListView"))
+        << withHidden.toStdString(); // the closed drop-down list
 
     plat::SetPictureDescription(image, "Verlaufsdiagramm", "Diagramm: Anzahl der Würfel, 0 bis 40 Würfe");
     plat::NameControl(grid, "Verlauf:");
     plat::NameControl(edit, " Masse in MeV: ");
     plat::NameControl(spin, "n");
+    plat::NameControl(combo, "Element");
     EXPECT_EQ(plat::test::NamelessControls(&win).join('\n').toStdString(), "");
+    const QStringList left = plat::test::NamelessControls(&win, true);
+    ASSERT_EQ(left.size(), 1) << left.join('\n').toStdString();
+    EXPECT_TRUE(left[0].contains("Versteckt"));
 
     struct Case {
         QWidget* w;
         QString name;
     };
-    const Case cases[] = {{image, "Verlaufsdiagramm"}, {grid, "Verlauf"},       {edit, "Masse in MeV"},
-                          {spin->UpButton(), "n erhöhen"}, {spin->DownButton(), "n verringern"},
-                          {panel, "2p  E = -3.4 eV"}};
+    const Case cases[] = {{image, "Verlaufsdiagramm"},
+                          {grid, "Verlauf"},
+                          {edit, "Masse in MeV"},
+                          {spin->UpButton(), "n erhöhen"},
+                          {spin->DownButton(), "n verringern"},
+                          {panel, "2p  E = -3.4 eV"},
+
+                          {combo->view(), "Element: Auswahlliste"}};
     for (const Case& c : cases) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.w);
         ASSERT_NE(a, nullptr);
@@ -264,7 +278,8 @@ TEST(Names, CheckerListsExactlyTheNamelessControls)
     }
     QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(image);
     EXPECT_EQ(picture->role(), QAccessible::Graphic);
-    EXPECT_EQ(picture->text(QAccessible::Description), QString("Diagramm: Anzahl der Würfel, 0 bis 40 Würfe"));
+    EXPECT_EQ(picture->text(QAccessible::Description),
+              QString("Diagramm: Anzahl der Würfel, 0 bis 40 Würfe"));
 }
 
 TEST(Names, GridDescriptionFollowsRowsAndHeads)
