@@ -126,7 +126,6 @@ int Registriere()
 }
 const int registriert = Registriere();
 
-
 } // namespace
 
 BENCHMARK_MAIN();

@@ -292,8 +292,8 @@ void THaupt_Formular::AnzeigeAktualisieren()
     plat::Place(Feld_, 8, 300, ablauf_.Feld().Width(), ablauf_.Feld().Height());
     const QString status = QString::fromStdString(a.Status1 + " " + a.Status2).simplified();
     plat::SetPictureDescription(Feld_, "Würfelfeld",
-                                (status.isEmpty() ? QString() : status + "; ") + "noch nicht zerfallen: " +
-                                    QString::fromStdString(a.Uebrig) + " Würfel");
+                                (status.isEmpty() ? QString() : status + "; ") +
+                                    "noch nicht zerfallen: " + QString::fromStdString(a.Uebrig) + " Würfel");
 
     // The field must match the status lines at once, not at the next idle paint.
     if (isVisible())

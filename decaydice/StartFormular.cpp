@@ -11,7 +11,8 @@ namespace {
 plat::Label* Schriftzug(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h,
                         int pixel, const QColor& farbe)
 {
-    return plat::NewFixedLabel(parent, name, text, x, y, w, h, plat::LegacyFont("Tahoma", pixel, true, true), farbe);
+    return plat::NewFixedLabel(parent, name, text, x, y, w, h, plat::LegacyFont("Tahoma", pixel, true, true),
+                               farbe);
 }
 
 } // namespace

@@ -978,19 +978,19 @@ void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
         P.Arbeiter = static_cast<std::uint8_t>(t);
         P.Stueck = static_cast<std::uint32_t>(teil.Stuecke.size());
         const TBahn& bahn = Schar->Teilchen(k).Bahn();
-        Bahnindex::Zerlege(bahn, [&](Bahnindex::Stueck s, const Bahnindex::Langschritt* l,
-                                     const std::vector<Kasten>& b) {
-            if (l) {
-                s.Lang = static_cast<std::uint32_t>(teil.Lange.size());
-                teil.Lange.push_back(*l);
-            }
-            if (!b.empty()) {
-                s.Teil = static_cast<std::uint32_t>(teil.Bloecke.size());
-                teil.Bloecke.insert(teil.Bloecke.end(), b.begin(), b.end());
-            }
-            teil.Stuecke.push_back(s);
-            Nimm(P.Box, s.Box);
-        });
+        Bahnindex::Zerlege(
+            bahn, [&](Bahnindex::Stueck s, const Bahnindex::Langschritt* l, const std::vector<Kasten>& b) {
+                if (l) {
+                    s.Lang = static_cast<std::uint32_t>(teil.Lange.size());
+                    teil.Lange.push_back(*l);
+                }
+                if (!b.empty()) {
+                    s.Teil = static_cast<std::uint32_t>(teil.Bloecke.size());
+                    teil.Bloecke.insert(teil.Bloecke.end(), b.begin(), b.end());
+                }
+                teil.Stuecke.push_back(s);
+                Nimm(P.Box, s.Box);
+            });
         P.Stuecke = static_cast<std::uint32_t>(teil.Stuecke.size()) - P.Stueck;
         P.Start = Bahnindex::Gepackt::Aus(bahn[0].Start);
         const TBahnschritt letzter = bahn.back();

@@ -6,12 +6,6 @@
 #include <QPushButton>
 #include <QString>
 
-/// A push button at a fixed place; Enter never presses it on its own.
-QPushButton* Knopf(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h);
-
-/// An auto-sized label at (x, y); `name` may be null for plain captions.
-plat::Label* Beschriftung(QWidget* parent, const char* name, const QString& text, int x, int y);
-
 class TAusgabe;
 
 /// What the scene shows, for screen readers: the zoom level (zoom-in steps from

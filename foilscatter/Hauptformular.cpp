@@ -105,15 +105,15 @@ TForm3::TForm3(QWidget* parent) : plat::Form(parent)
     auto* GroupBox2 = new plat::GroupBox(this, "Alphateilchen:");
     GroupBox2->setObjectName("GroupBox2");
     plat::Place(GroupBox2, 744, 16, 241, 158);
-    Beschriftung(GroupBox2, "Label5", "Anzahl:", 18, 26);
-    Beschriftung(GroupBox2, "Label7", "Kinet. Energie:", 18, 50);
-    Label6_ = Beschriftung(GroupBox2, "Label6", "0", 130, 26);
-    Label8_ = Beschriftung(GroupBox2, "Label8", "", 130, 50);
+    plat::NewLabel(GroupBox2, "Label5", "Anzahl:", 18, 26);
+    plat::NewLabel(GroupBox2, "Label7", "Kinet. Energie:", 18, 50);
+    Label6_ = plat::NewLabel(GroupBox2, "Label6", "0", 130, 26);
+    Label8_ = plat::NewLabel(GroupBox2, "Label8", "", 130, 50);
     CheckBox4_ = new QCheckBox("Bahnen darstellen", GroupBox2);
     CheckBox4_->setObjectName("CheckBox4");
     CheckBox4_->setEnabled(false);
     plat::Place(CheckBox4_, 16, 79, 153, 17);
-    Button12_ = Knopf(GroupBox2, "Button12", "Winkelverteilung", 42, 110, 156, 33);
+    Button12_ = plat::NewButton(GroupBox2, "Button12", "Winkelverteilung", 42, 110, 156, 33);
 
     auto* GroupBox3 = new plat::GroupBox(this, "Navigation:");
     GroupBox3->setObjectName("GroupBox3");
@@ -136,16 +136,16 @@ TForm3::TForm3(QWidget* parent) : plat::Form(parent)
     }
     for (auto* b : {SpeedButton3_, SpeedButton4_, SpeedButton5_, SpeedButton6_, SpeedButton2_})
         b->setEnabled(false);
-    Beschriftung(GroupBox3, "Label9", "Alternative Navigation", 46, 189);
-    Beschriftung(GroupBox3, "mit", "mit der Maus:", 75, 208);
-    Beschriftung(GroupBox3, "Label10", "Zoom mit dem Stellrad", 48, 232);
-    Beschriftung(GroupBox3, "Label11", "Verschieben durch Drag&Drop", 21, 253);
+    plat::NewLabel(GroupBox3, "Label9", "Alternative Navigation", 46, 189);
+    plat::NewLabel(GroupBox3, "mit", "mit der Maus:", 75, 208);
+    plat::NewLabel(GroupBox3, "Label10", "Zoom mit dem Stellrad", 48, 232);
+    plat::NewLabel(GroupBox3, "Label11", "Verschieben durch Drag&Drop", 21, 253);
 
-    Button1_ = Knopf(this, "Button1", "neues Atomgitter", 744, 497, 241, 33);
-    Button6_ = Knopf(this, "Button6", "Neue Alphateilchen-Schar", 744, 536, 241, 34);
-    Button2_ = Knopf(this, "Button2", "Info", 744, 576, 241, 34);
-    Button9_ = Knopf(this, "Button9", "Drucken", 744, 616, 241, 34);
-    Button10_ = Knopf(this, "Button10", "ENDE", 744, 656, 241, 34);
+    Button1_ = plat::NewButton(this, "Button1", "neues Atomgitter", 744, 497, 241, 33);
+    Button6_ = plat::NewButton(this, "Button6", "Neue Alphateilchen-Schar", 744, 536, 241, 34);
+    Button2_ = plat::NewButton(this, "Button2", "Info", 744, 576, 241, 34);
+    Button9_ = plat::NewButton(this, "Button9", "Drucken", 744, 616, 241, 34);
+    Button10_ = plat::NewButton(this, "Button10", "ENDE", 744, 656, 241, 34);
 
     // Every change of the scene asks for one drawing at the next turn of the event
     // loop, so a spin of the wheel or a drag draws once, not once per event.

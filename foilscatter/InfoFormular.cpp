@@ -143,7 +143,7 @@ TForm11::TForm11(QWidget* parent) : plat::Form(parent)
     plat::FitTextWidth(Memo1_, laengste, platz);
 
     Titel(this, "Label6", "(c) Folimar-Zoom-Team 2026", 282, 517, 228, 19, 16, QColor(128, 128, 0));
-    Button1_ = Knopf(this, "Button1", "OK", 568, 509, 177, 41);
+    Button1_ = plat::NewButton(this, "Button1", "OK", 568, 509, 177, 41);
     connect(Button1_, &QPushButton::clicked, this, &TForm11::Button1Click);
 }
 

@@ -34,7 +34,7 @@ TForm5::TForm5(TGittereinstellungen& gittereinstellungen, QWidget* parent)
     SetClientSize(414, 429);
     setFont(plat::LegacyFont("Tahoma", 13, true));
 
-    Beschriftung(this, "Label1", "chemisches Element der Folie:", 24, 23);
+    plat::NewLabel(this, "Label1", "chemisches Element der Folie:", 24, 23);
     ComboBox1_ = new QComboBox(this);
     ComboBox1_->setObjectName("ComboBox1");
     ComboBox1_->setEditable(false);
@@ -44,22 +44,22 @@ TForm5::TForm5(TGittereinstellungen& gittereinstellungen, QWidget* parent)
     plat::Place(ComboBox1_, 240, 20, 137, 24);
     plat::NameControl(ComboBox1_, "chemisches Element der Folie");
 
-    Beschriftung(this, "Label2", "Breite des Gitters in Atomdurchmessern:", 24, 72);
+    plat::NewLabel(this, "Label2", "Breite des Gitters in Atomdurchmessern:", 24, 72);
     SpinEdit1_ = Zahlfeld(this, "SpinEdit1", 328, 68, 49, 26, 10, 100, 20);
     plat::NameControl(SpinEdit1_, "Breite des Gitters in Atomdurchmessern");
-    Beschriftung(this, "Label3", "Höhe des Gitters in Atomdurchmessern:", 24, 120);
+    plat::NewLabel(this, "Label3", "Höhe des Gitters in Atomdurchmessern:", 24, 120);
     SpinEdit2_ = Zahlfeld(this, "SpinEdit2", 328, 116, 49, 26, 10, 1000, 40);
     plat::NameControl(SpinEdit2_, "Höhe des Gitters in Atomdurchmessern");
-    Beschriftung(this, "Label4", "Winkel in Grad, um den die eine Gitterachse", 24, 176);
-    Beschriftung(this, "Label5", "gegenüber der Vertikalen verdreht ist:", 24, 195);
+    plat::NewLabel(this, "Label4", "Winkel in Grad, um den die eine Gitterachse", 24, 176);
+    plat::NewLabel(this, "Label5", "gegenüber der Vertikalen verdreht ist:", 24, 195);
     SpinEdit3_ = Zahlfeld(this, "SpinEdit3", 328, 185, 49, 26, 0, 29, 11);
     plat::NameControl(SpinEdit3_,
                       "Winkel in Grad, um den die eine Gitterachse gegenüber der Vertikalen verdreht ist");
-    Beschriftung(this, "Label6", "Bedingungen:  Breite zwischen 10 und 100", 24, 248);
-    Beschriftung(this, "Label7", "Höhe >= Breite", 120, 272);
-    Beschriftung(this, "Label8", "Höhe mal Breite <= 10000", 120, 296);
-    Beschriftung(this, "Label9", "Winkel zwischen 0 und 29", 120, 320);
-    Button1_ = Knopf(this, "Button1", "OK", 136, 368, 153, 41);
+    plat::NewLabel(this, "Label6", "Bedingungen:  Breite zwischen 10 und 100", 24, 248);
+    plat::NewLabel(this, "Label7", "Höhe >= Breite", 120, 272);
+    plat::NewLabel(this, "Label8", "Höhe mal Breite <= 10000", 120, 296);
+    plat::NewLabel(this, "Label9", "Winkel zwischen 0 und 29", 120, 320);
+    Button1_ = plat::NewButton(this, "Button1", "OK", 136, 368, 153, 41);
 
     connect(Button1_, &QPushButton::clicked, this, &TForm5::Button1Click);
 }

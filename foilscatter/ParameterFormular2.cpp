@@ -15,7 +15,7 @@ TForm6::TForm6(TSchareinstellungen& schareinstellungen, QWidget* parent)
     SetClientSize(293, 251);
     setFont(plat::LegacyFont("Tahoma", 13, true));
 
-    Beschriftung(this, "Label4", "Anzahl:", 24, 20);
+    plat::NewLabel(this, "Label4", "Anzahl:", 24, 20);
     SpinEdit1_ = new plat::SpinEdit(this);
     SpinEdit1_->setObjectName("SpinEdit1");
     SpinEdit1_->SetRange(1, 200000);
@@ -23,7 +23,7 @@ TForm6::TForm6(TSchareinstellungen& schareinstellungen, QWidget* parent)
     plat::Place(SpinEdit1_, 105, 17, 89, 26);
     plat::NameControl(SpinEdit1_, "Anzahl");
 
-    Beschriftung(this, "Label5", "Kinetische Energie in MeV:", 24, 72);
+    plat::NewLabel(this, "Label5", "Kinetische Energie in MeV:", 24, 72);
     SpinEdit2_ = new plat::SpinEdit(this);
     SpinEdit2_->setObjectName("SpinEdit2");
     SpinEdit2_->SetRange(1, 6);
@@ -38,7 +38,7 @@ TForm6::TForm6(TSchareinstellungen& schareinstellungen, QWidget* parent)
     RadioGroup1_->SetItemIndex(1);
     plat::Place(RadioGroup1_, 24, 120, 241, 65);
 
-    Button1_ = Knopf(this, "Button1", "OK", 79, 200, 135, 33);
+    Button1_ = plat::NewButton(this, "Button1", "OK", 79, 200, 135, 33);
     connect(Button1_, &QPushButton::clicked, this, &TForm6::Button1Click);
 }
 

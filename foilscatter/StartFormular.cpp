@@ -10,7 +10,8 @@ namespace {
 plat::Label* Schriftzug(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h,
                         int pixel, const QColor& farbe)
 {
-    return plat::NewFixedLabel(parent, name, text, x, y, w, h, plat::LegacyFont("Tahoma", pixel, true, true), farbe);
+    return plat::NewFixedLabel(parent, name, text, x, y, w, h, plat::LegacyFont("Tahoma", pixel, true, true),
+                               farbe);
 }
 
 } // namespace
@@ -51,7 +52,7 @@ TForm9::TForm9(QWidget* parent) : plat::Form(parent)
     Label7_ = Schriftzug(this, "Label7", "Version", 23, 340, 246, 29, 21, weiss);
     Label8_ = Schriftzug(this, "Label8", "Version", 21, 338, 273, 33, 21, blaugruen);
 
-    Button1_ = Knopf(this, "Button1", "OK", 550, 362, 88, 40);
+    Button1_ = plat::NewButton(this, "Button1", "OK", 550, 362, 88, 40);
     Button1_->setFont(plat::LegacyFont("Tahoma", 16, true));
     connect(Button1_, &QPushButton::clicked, this, &TForm9::Button1Click);
 }

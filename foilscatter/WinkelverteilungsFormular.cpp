@@ -110,19 +110,19 @@ TForm7::TForm7(const TSchareinstellungen& schareinstellungen, QWidget* parent)
 
     const int wertX = 824;
     auto beschriftung = [&](const char* name, const QString& text, int y) {
-        auto* l = Beschriftung(this, name, text, 563, y);
+        auto* l = plat::NewLabel(this, name, text, 563, y);
         plat::FitTextWidth(l, text, wertX - 563 - 3);
         plat::Place(l, 563, y);
     };
     beschriftung("Label1", "Anzahl der Alphateilchen:", 360);
     beschriftung("Label2", "Kinetische Energie der Alphateilchen:", 379);
     beschriftung("Label5", "Chemisches Element der Folie:", 398);
-    Label3_ = Beschriftung(this, "Label3", "", wertX, 360);
-    Label4_ = Beschriftung(this, "Label4", "", wertX, 379);
-    Label6_ = Beschriftung(this, "Label6", "", wertX, 398);
+    Label3_ = plat::NewLabel(this, "Label3", "", wertX, 360);
+    Label4_ = plat::NewLabel(this, "Label4", "", wertX, 379);
+    Label6_ = plat::NewLabel(this, "Label6", "", wertX, 398);
 
-    Button2_ = Knopf(this, "Button2", "Drucken", 563, 432, 145, 40);
-    Button1_ = Knopf(this, "Button1", "OK", 736, 432, 145, 41);
+    Button2_ = plat::NewButton(this, "Button2", "Drucken", 563, 432, 145, 40);
+    Button1_ = plat::NewButton(this, "Button1", "OK", 736, 432, 145, 41);
 
     connect(RadioGroup1_, &plat::RadioGroup::Click, this, &TForm7::RadioGroup1Click);
     connect(RadioGroup2_, &plat::RadioGroup::Click, this, &TForm7::RadioGroup1Click);

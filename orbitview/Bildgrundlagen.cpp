@@ -4,14 +4,14 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <atomic>
+#include <climits>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
-#include <numbers>
-#include <condition_variable>
 #include <mutex>
+#include <numbers>
 #include <thread>
 #include <vector>
 

@@ -228,7 +228,8 @@ void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuffer&
     auto rechne = [&](int z) {
         double* ziel = dichte.data() + std::size_t(z) * punkte;
         const int dy = dys[std::size_t(z)];
-        std::vector<double> dx(static_cast<std::size_t>(punkte)), dyd(static_cast<std::size_t>(punkte), double(dy));
+        std::vector<double> dx(static_cast<std::size_t>(punkte)),
+            dyd(static_cast<std::size_t>(punkte), double(dy));
         for (int k = 0; k < punkte; ++k)
             dx[std::size_t(k)] = 5 + k - g.cx;
         if (tabelle)

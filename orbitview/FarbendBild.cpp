@@ -56,8 +56,8 @@ constexpr int BlockBits = 9;
 // Per block of d2: true when no pixel of it can pass the radial test 10·R² >
 // radial maximum, so the block stays black without evaluating a formula. The bound
 // is doubled, which covers the rounding of bound and value many times over.
-void SchwarzeBloecke(std::vector<std::uint8_t>& schwarz, std::int64_t d2max, double s, const TBildParameter& p,
-                     double radialMax)
+void SchwarzeBloecke(std::vector<std::uint8_t>& schwarz, std::int64_t d2max, double s,
+                     const TBildParameter& p, double radialMax)
 {
     const std::int64_t bloecke = (d2max >> BlockBits) + 1;
     schwarz.resize(std::size_t(bloecke));

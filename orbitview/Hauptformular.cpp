@@ -903,7 +903,8 @@ void TMainForm::Benutzerdefiniert2Click()
     KernSetzen(Benutzerdefiniert2, "Benutzerdef.", "r0", true);
 }
 
-void TMainForm::TeilchenSetzen(QAction* eintrag, const std::string& name, const std::string& einheit, bool benutzer)
+void TMainForm::TeilchenSetzen(QAction* eintrag, const std::string& name, const std::string& einheit,
+                               bool benutzer)
 {
     for (QAction* a : {Elektron1, Myon1, Benutzerdefiniert1})
         a->setChecked(a == eintrag);
@@ -912,7 +913,8 @@ void TMainForm::TeilchenSetzen(QAction* eintrag, const std::string& name, const 
     TeilchenGewaehlt(benutzer);
 }
 
-void TMainForm::KernSetzen(QAction* eintrag, const std::string& name, const std::string& einheit, bool benutzer)
+void TMainForm::KernSetzen(QAction* eintrag, const std::string& name, const std::string& einheit,
+                           bool benutzer)
 {
     for (QAction* a : {Proton1, Benutzerdefiniert2})
         a->setChecked(a == eintrag);

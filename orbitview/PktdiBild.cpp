@@ -266,7 +266,8 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
             std::uint64_t gezogen = 0;
             std::uint32_t senke = 0;
             for (int a = 0; a < spalten; ++a) {
-                const std::uint64_t anfang = 4 * std::uint64_t(zaehler[std::size_t(a) * teile + std::size_t(t)]);
+                const std::uint64_t anfang =
+                    4 * std::uint64_t(zaehler[std::size_t(a) * teile + std::size_t(t)]);
                 z.Springe(anfang - gezogen);
                 gezogen = anfang;
                 const int x = g.cx - a;
@@ -288,9 +289,9 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
                     z.x = u4;
                     gezogen += 4;
                     *(u1 < T ? &oben[x] : &senke) = weiss;
-                    *((u2 < T) & rechtsDrin ? &oben[g.W - x] : &senke) = weiss;
-                    *((u3 < T) & rechtsDrin & untenDrin ? &unten[g.W - x] : &senke) = weiss;
-                    *((u4 < T) & untenDrin ? &unten[x] : &senke) = weiss;
+                    *(((u2 < T) & rechtsDrin) ? &oben[g.W - x] : &senke) = weiss;
+                    *(((u3 < T) & rechtsDrin & untenDrin) ? &unten[g.W - x] : &senke) = weiss;
+                    *(((u4 < T) & untenDrin) ? &unten[x] : &senke) = weiss;
                 }
             }
         });

@@ -4,8 +4,8 @@
 #include "platform/Application.h"
 
 #include <QApplication>
-#include <QSize>
 #include <QScreen>
+#include <QSize>
 
 int main(int argc, char** argv)
 {

@@ -32,7 +32,8 @@ double FitFactor(QSize screen, QSize design)
 {
     if (screen.isEmpty() || design.isEmpty())
         return 1.0;
-    const double ratio = std::min(double(screen.width()) / design.width(), double(screen.height()) / design.height());
+    const double ratio =
+        std::min(double(screen.width()) / design.width(), double(screen.height()) / design.height());
     // Multiples of 1/64 are exact in binary, so design * factor never rounds past the screen.
     return std::max(0.5, std::floor(ratio * 64.0) / 64.0);
 }
@@ -98,7 +99,8 @@ std::unique_ptr<QApplication> CreateScaledApplication(int& argc, char** argv, QS
         return std::make_unique<QApplication>(argc, argv);
 
     const char* before = std::getenv("QT_SCALE_FACTOR");
-    const std::optional<QByteArray> saved = before ? std::optional<QByteArray>(QByteArray(before)) : std::nullopt;
+    const std::optional<QByteArray> saved =
+        before ? std::optional<QByteArray>(QByteArray(before)) : std::nullopt;
     qputenv("QT_SCALE_FACTOR", CombinedScaleFactor(before, fit));
     auto app = std::make_unique<QApplication>(argc, argv);
     // Qt has read the factor; help viewers and browsers started later get the old one.

@@ -168,8 +168,8 @@ Label* NewLabel(QWidget* parent, const char* name, const QString& text, int x, i
 
 /// A fixed-size label at (x, y, width, height) in `font` and `color` with a transparent
 /// background, for lettering over a picture.
-Label* NewFixedLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int width, int height,
-                     const QFont& font, const QColor& color);
+Label* NewFixedLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int width,
+                     int height, const QFont& font, const QColor& color);
 
 /// A push button at a fixed place; Enter never presses it on its own.
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& text, int x, int y, int width,

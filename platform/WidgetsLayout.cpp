@@ -116,8 +116,8 @@ Label* NewLabel(QWidget* parent, const char* name, const QString& text, int x, i
     return l;
 }
 
-Label* NewFixedLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int width, int height,
-                     const QFont& font, const QColor& color)
+Label* NewFixedLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int width,
+                     int height, const QFont& font, const QColor& color)
 {
     auto* l = new Label(parent, text);
     l->setObjectName(name);

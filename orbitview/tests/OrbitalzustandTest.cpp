@@ -65,17 +65,18 @@ TEST_P(EnergieTexte, ZweiDezimalenMitPunkt)
 }
 
 // 13.598 eV · (q_o·q_n / n)²; the muon value is the one the program shows.
-INSTANTIATE_TEST_SUITE_P(Faelle, EnergieTexte,
-                         ::testing::Values(EnergieFall{"elektron_n1", Elektronenmasse, -1, 1, 1, "-13.60"},
-                                           EnergieFall{"elektron_n2", Elektronenmasse, -1, 1, 2, "-3.40"},
-                                           EnergieFall{"elektron_n3", Elektronenmasse, -1, 1, 3, "-1.51"},
-                                           EnergieFall{"elektron_n20", Elektronenmasse, -1, 1, 20, "-0.03"},
-                                           EnergieFall{"elektron_n_minus2", Elektronenmasse, -1, 1, -2, "-3.40"},
-                                           EnergieFall{"elektron_n1000000", Elektronenmasse, -1, 1, 1000000, "-0.00"},
-                                           EnergieFall{"kernladung2_n2", Elektronenmasse, -1, 2, 2, "-13.60"},
-                                           EnergieFall{"teilchenladung2_n2", Elektronenmasse, -2, 1, 2, "-13.60"},
-                                           EnergieFall{"myon_n1", Myonenmasse, -1, 1, 1, "-2527.75"}),
-                         [](const ::testing::TestParamInfo<EnergieFall>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, EnergieTexte,
+    ::testing::Values(EnergieFall{"elektron_n1", Elektronenmasse, -1, 1, 1, "-13.60"},
+                      EnergieFall{"elektron_n2", Elektronenmasse, -1, 1, 2, "-3.40"},
+                      EnergieFall{"elektron_n3", Elektronenmasse, -1, 1, 3, "-1.51"},
+                      EnergieFall{"elektron_n20", Elektronenmasse, -1, 1, 20, "-0.03"},
+                      EnergieFall{"elektron_n_minus2", Elektronenmasse, -1, 1, -2, "-3.40"},
+                      EnergieFall{"elektron_n1000000", Elektronenmasse, -1, 1, 1000000, "-0.00"},
+                      EnergieFall{"kernladung2_n2", Elektronenmasse, -1, 2, 2, "-13.60"},
+                      EnergieFall{"teilchenladung2_n2", Elektronenmasse, -2, 1, 2, "-13.60"},
+                      EnergieFall{"myon_n1", Myonenmasse, -1, 1, 1, "-2527.75"}),
+    [](const ::testing::TestParamInfo<EnergieFall>& info) { return std::string(info.param.name); });
 
 TEST(Orbitalzustand, LaengeneinheitFolgtMasseUndLadungen)
 {

@@ -5,11 +5,11 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -91,7 +91,8 @@ double TextLeft(const QAbstractButton* b)
     opt.initFrom(b);
     opt.text = b->text();
     const bool check = qobject_cast<const QCheckBox*>(b) != nullptr;
-    return b->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, b)
+    return b->style()
+        ->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, b)
         .left();
 }
 
@@ -106,7 +107,8 @@ std::vector<std::string> ClippedTexts(const QWidget* window)
         const double ratio = w->devicePixelRatioF();
         const QFontMetricsF fm(w->font());
         if (const auto* l = qobject_cast<const QLabel*>(w)) {
-            if (l->wordWrap() || l->text().isEmpty() || l->textFormat() == Qt::RichText || !l->pixmap().isNull())
+            if (l->wordWrap() || l->text().isEmpty() || l->textFormat() == Qt::RichText ||
+                !l->pixmap().isNull())
                 continue;
             const QRectF room = QRectF(l->contentsRect());
             const QStringList lines = l->text().split(QLatin1Char('\n'));
@@ -119,7 +121,8 @@ std::vector<std::string> ClippedTexts(const QWidget* window)
             bool outside = false;
             for (int i = 0; i < lines.size(); ++i) {
                 const QString shown = QString(lines[i]).remove(QLatin1Char('&'));
-                const double x = LineStart(l->alignment(), room.left(), room.width(), fm.horizontalAdvance(shown));
+                const double x =
+                    LineStart(l->alignment(), room.left(), room.width(), fm.horizontalAdvance(shown));
                 const QRectF ink = Ink(shown, w->font(), ratio);
                 const double baseline = top + i * fm.lineSpacing() + fm.ascent();
                 if (InkOutside(ink, x, baseline, room, ratio))
@@ -134,8 +137,9 @@ std::vector<std::string> ClippedTexts(const QWidget* window)
             const QRectF inner(b->rect());
             const double advance = fm.horizontalAdvance(text);
             const double baseline = inner.top() + (inner.height() - fm.height()) / 2 + fm.ascent();
-            const double x = qobject_cast<const QPushButton*>(b) ? inner.left() + (inner.width() - advance) / 2
-                                                                 : double(TextLeft(b));
+            const double x = qobject_cast<const QPushButton*>(b)
+                                 ? inner.left() + (inner.width() - advance) / 2
+                                 : double(TextLeft(b));
             if (InkOutside(Ink(text, w->font(), ratio), x, baseline, inner, ratio))
                 clipped.push_back(Entry(w, text));
         } else if (const auto* g = qobject_cast<const QGroupBox*>(w)) {

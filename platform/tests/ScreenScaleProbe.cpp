@@ -15,9 +15,10 @@ int main(int argc, char** argv)
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize logical = screen ? screen->geometry().size() : QSize();
     const char* env = std::getenv("QT_SCALE_FACTOR");
-    QByteArray line = "factor=" + QByteArray::number(app->devicePixelRatio(), 'g', 10) +
-                      " screen=" + QByteArray::number(logical.width()) + "x" + QByteArray::number(logical.height()) +
-                      " env=" + (env ? QByteArray(env) : QByteArray("-")) + " args=" + QByteArray::number(argc);
+    QByteArray line =
+        "factor=" + QByteArray::number(app->devicePixelRatio(), 'g', 10) +
+        " screen=" + QByteArray::number(logical.width()) + "x" + QByteArray::number(logical.height()) +
+        " env=" + (env ? QByteArray(env) : QByteArray("-")) + " args=" + QByteArray::number(argc);
     std::puts(line.constData());
     return 0;
 }

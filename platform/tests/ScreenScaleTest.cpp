@@ -22,19 +22,18 @@ TEST(FitFactor, ScreensOfTheClassroomAndTheLaptop)
         double factor;
     };
     // Worked out by hand: min(w/1024, h/768), down to a multiple of 1/64.
-    for (const Fall& f : {Fall{{1920, 1080}, {1024, 768}, 1.40625},  // 1080/768 exactly
-                          Fall{{1024, 768}, {1024, 768}, 1.0},
-                          Fall{{1280, 1024}, {1024, 768}, 1.25},     // width decides
-                          Fall{{3840, 2160}, {1024, 768}, 2.8125},
-                          Fall{{1366, 768}, {1024, 768}, 1.0},
-                          Fall{{1600, 900}, {1024, 768}, 1.171875},  // 75/64
-                          Fall{{2560, 1600}, {1024, 768}, 2.078125}, // 2.0833 -> 133/64
-                          Fall{{1920, 1200}, {1024, 768}, 1.5625},
-                          Fall{{800, 600}, {1024, 768}, 0.78125},    // shrinks to fit
-                          Fall{{320, 200}, {1024, 768}, 0.5},        // but not below one half
-                          Fall{{0, 0}, {1024, 768}, 1.0},            // no screen: design size
-                          Fall{{1920, 1080}, {0, 768}, 1.0}})
-        EXPECT_EQ(plat::FitFactor(f.screen, f.design), f.factor) << f.screen.width() << "x" << f.screen.height();
+    for (const Fall& f :
+         {Fall{{1920, 1080}, {1024, 768}, 1.40625}, // 1080/768 exactly
+          Fall{{1024, 768}, {1024, 768}, 1.0}, Fall{{1280, 1024}, {1024, 768}, 1.25}, // width decides
+          Fall{{3840, 2160}, {1024, 768}, 2.8125}, Fall{{1366, 768}, {1024, 768}, 1.0},
+          Fall{{1600, 900}, {1024, 768}, 1.171875}, // 75/64
+          Fall{{2560, 1600}, {1024, 768}, 2.078125}, // 2.0833 -> 133/64
+          Fall{{1920, 1200}, {1024, 768}, 1.5625}, Fall{{800, 600}, {1024, 768}, 0.78125}, // shrinks to fit
+          Fall{{320, 200}, {1024, 768}, 0.5}, // but not below one half
+          Fall{{0, 0}, {1024, 768}, 1.0}, // no screen: design size
+          Fall{{1920, 1080}, {0, 768}, 1.0}})
+        EXPECT_EQ(plat::FitFactor(f.screen, f.design), f.factor)
+            << f.screen.width() << "x" << f.screen.height();
 }
 
 TEST(FitFactor, TheScaledDesignNeverExceedsTheScreen)
@@ -157,9 +156,10 @@ TEST(ScaledGalleryChecks, DeviceRect)
         double factor;
         QRect device;
     };
-    for (const Fall& f : {Fall{{8, 300, 1000, 400}, 2.0, {16, 600, 2000, 800}},
-                          Fall{{8, 300, 1000, 400}, 1.40625, {11, 422, 1407, 562}}, // 11.25..1417.5, 421.9..984.4
-                          Fall{{0, 0, 10, 10}, 1.0, {0, 0, 10, 10}}})
+    for (const Fall& f :
+         {Fall{{8, 300, 1000, 400}, 2.0, {16, 600, 2000, 800}},
+          Fall{{8, 300, 1000, 400}, 1.40625, {11, 422, 1407, 562}}, // 11.25..1417.5, 421.9..984.4
+          Fall{{0, 0, 10, 10}, 1.0, {0, 0, 10, 10}}})
         EXPECT_EQ(plat::test::DeviceRect(f.logical, f.factor), f.device);
 }
 

@@ -49,7 +49,8 @@ TEST_F(Skaliert, HauptfensterMitRotenTreffern)
     EXPECT_EQ(plat::test::ClippedTexts(h), std::vector<std::string>{});
 
     const QImage& feld = plat::QtImage(h->Ablauf().Feld());
-    const QRect bereich = plat::test::DeviceRect(QRect(QPoint(8, 300), feld.size()), f).adjusted(1, 1, -1, -1);
+    const QRect bereich =
+        plat::test::DeviceRect(QRect(QPoint(8, 300), feld.size()), f).adjusted(1, 1, -1, -1);
     EXPECT_EQ(plat::test::ForeignColours(img, bereich, feld), 0);
     EXPECT_GE(plat::test::ColourCount(img, bereich), 4);
     // The small diagram is kept at device resolution.
@@ -87,8 +88,8 @@ TEST(SkaliertAuswertung, DiagrammInGeraeteaufloesung)
     lauf.Wuerfeltyp = TWuerfeltyp::Laplace;
     lauf.ZeitProSchritt.Setze(2, 1.0);
     // About 5/6 left after each throw.
-    lauf.Verlauf = {500, 417, 348, 290, 241, 201, 168, 140, 116, 97, 81, 67, 56, 47, 39, 32, 27, 22, 19, 16,
-                    13, 11, 9, 7, 6, 5, 4, 3, 3, 2, 2, 1, 1, 1, 0};
+    lauf.Verlauf = {500, 417, 348, 290, 241, 201, 168, 140, 116, 97, 81, 67, 56, 47, 39, 32, 27, 22,
+                    19,  16,  13,  11,  9,   7,   6,   5,   4,   3,  3,  2,  2,  1,  1,  1,  0};
     TAuswertung_Formular fenster(lauf, TAusgabe::Lehrer);
     fenster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
@@ -103,7 +104,8 @@ TEST(SkaliertAuswertung, DiagrammInGeraeteaufloesung)
     const QImage& quelle = plat::QtImage(image->Picture());
     EXPECT_EQ(quelle.size(), Geraetegroesse(QSize(600, 361)));
     const QRect bereich =
-        plat::test::DeviceRect(QRect(image->mapTo(&fenster, QPoint(0, 0)), image->size()), f).adjusted(1, 1, -1, -1);
+        plat::test::DeviceRect(QRect(image->mapTo(&fenster, QPoint(0, 0)), image->size()), f)
+            .adjusted(1, 1, -1, -1);
     EXPECT_EQ(plat::test::ForeignColours(img, bereich, quelle), 0);
 }
 

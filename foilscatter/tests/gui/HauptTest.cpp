@@ -357,7 +357,8 @@ TEST_F(Hauptfenster, WinkelverteilungNurMitSchar)
 TEST(Druckziel, SeitenbreiteMinusRaender)
 {
     // The scene goes to (100, 100), page width - 200 wide, height in proportion.
-    EXPECT_EQ(plat::PrintTargetAt(QSize(672, 672), QPoint(100, 100), 4800 - 200), QRect(100, 100, 4600, 4600));
+    EXPECT_EQ(plat::PrintTargetAt(QSize(672, 672), QPoint(100, 100), 4800 - 200),
+              QRect(100, 100, 4600, 4600));
     EXPECT_EQ(plat::PrintTargetAt(QSize(400, 300), QPoint(100, 100), 1000 - 200), QRect(100, 100, 800, 600));
     EXPECT_EQ(plat::PrintTargetAt(QSize(300, 100), QPoint(100, 100), 1000 - 200), QRect(100, 100, 800, 266));
 }

@@ -28,13 +28,14 @@ TEST_F(Skaliert, HauptfensterMitBahnen)
     QApplication::processEvents();
 
     const QImage bild = h->grab().toImage();
-    EXPECT_TRUE(bild.save(QString::fromStdString(GaleriePfad("foilscatter-main-" + CurrentGalleryScale().suffix))));
+    EXPECT_TRUE(
+        bild.save(QString::fromStdString(GaleriePfad("foilscatter-main-" + CurrentGalleryScale().suffix))));
     EXPECT_EQ(bild.size(), Geraetegroesse(QSize(1016, 734)));
     EXPECT_EQ(plat::test::ClippedTexts(h), std::vector<std::string>{});
 
     const QImage& szene = plat::QtImage(*h->Bild());
-    const QRect bereich =
-        plat::test::DeviceRect(QRect(Bildfeld()->mapTo(h, QPoint(0, 0)), szene.size()), f).adjusted(1, 1, -1, -1);
+    const QRect bereich = plat::test::DeviceRect(QRect(Bildfeld()->mapTo(h, QPoint(0, 0)), szene.size()), f)
+                              .adjusted(1, 1, -1, -1);
     EXPECT_EQ(plat::test::ForeignColours(bild, bereich, szene), 0);
     EXPECT_GE(plat::test::ColourCount(bild, bereich), 3);
 }
@@ -45,13 +46,15 @@ TEST_F(Skaliert, NebenfensterOhneAbgeschnitteneTexte)
         plat::Form* form;
         QSize groesse;
     };
-    for (const Fenster& w : {Fenster{f->Start.get(), QSize(646, 410)}, Fenster{f->Info.get(), QSize(794, 558)},
-                             Fenster{f->Gitterdialog.get(), QSize(414, 429)},
-                             Fenster{f->Schardialog.get(), QSize(293, 251)}, Fenster{f->Warten.get(), QSize(300, 49)}}) {
+    for (const Fenster& w :
+         {Fenster{f->Start.get(), QSize(646, 410)}, Fenster{f->Info.get(), QSize(794, 558)},
+          Fenster{f->Gitterdialog.get(), QSize(414, 429)}, Fenster{f->Schardialog.get(), QSize(293, 251)},
+          Fenster{f->Warten.get(), QSize(300, 49)}}) {
         w.form->Show();
         QApplication::processEvents();
         EXPECT_EQ(w.form->grab().size(), Geraetegroesse(w.groesse)) << w.form->objectName().toStdString();
-        EXPECT_EQ(plat::test::ClippedTexts(w.form), std::vector<std::string>{}) << w.form->objectName().toStdString();
+        EXPECT_EQ(plat::test::ClippedTexts(w.form), std::vector<std::string>{})
+            << w.form->objectName().toStdString();
         w.form->hide();
     }
 }

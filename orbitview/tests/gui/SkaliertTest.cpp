@@ -39,7 +39,8 @@ TEST_F(Skaliert, HauptfensterMitAllenBildern)
     QDir().mkpath(GALLERY_DIR);
     EXPECT_TRUE(bild.save(QString(GALLERY_DIR) + "/orbitview-main-" +
                           QString::fromStdString(CurrentGalleryScale().suffix) + ".png"));
-    EXPECT_EQ(bild.size(), QSize(int(std::lround(logisch.width() * f)), int(std::lround(logisch.height() * f))));
+    EXPECT_EQ(bild.size(),
+              QSize(int(std::lround(logisch.width() * f)), int(std::lround(logisch.height() * f))));
     EXPECT_EQ(plat::test::ClippedTexts(h.get()), std::vector<std::string>{});
 
     int bilder = 0;
