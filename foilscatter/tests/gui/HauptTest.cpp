@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QPrinter>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -396,14 +395,7 @@ TEST_F(Hauptfenster, DruckenHochformat)
         F<QPushButton>("Button9")->click();
     }
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the normal cursor is back";
-    QFile datei(pdf);
-    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    const QString inhalt = QString::fromLatin1(datei.readAll());
-    EXPECT_EQ(inhalt.count(QRegularExpression("/Type\\s*/Page\\b")), 1);
-    EXPECT_TRUE(inhalt.contains("/Subtype /Image"));
-    const auto box = QRegularExpression("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)").match(inhalt);
-    ASSERT_TRUE(box.hasMatch());
-    EXPECT_LT(box.captured(1).toDouble(), box.captured(2).toDouble()) << "portrait";
+    plat::test::ExpectOnePortraitImagePage(pdf);
     drucker.setOutputFileName(QString());
 }
 
