@@ -22,7 +22,7 @@
 
 class QCheckBox;
 class QPushButton;
-class IFortschritt;
+struct IFortschritt;
 class TAlphateilchenSchar;
 class TAtomgitter;
 class TAusgabe;
