@@ -10,7 +10,9 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
+#include <new>
 #include <numbers>
 #include <thread>
 #include <vector>
@@ -124,10 +126,15 @@ double RadialQuadrat(double d2, double s, int N, int L)
     return R * R;
 }
 
-double WinkelQuadrat(double dx, double dy, int L, int M)
+double WinkelKosinus(double dx, double dy)
 {
     const double theta = dy != 0.0 ? std::atan(dx / dy) : std::numbers::pi / 2;
-    const double P = Winkelfaktor(L, M, std::cos(theta));
+    return std::cos(theta);
+}
+
+double WinkelQuadrat(double dx, double dy, int L, int M)
+{
+    const double P = Winkelfaktor(L, M, WinkelKosinus(dx, dy));
     return P * P;
 }
 
@@ -157,9 +164,98 @@ void WinkelQuadrate(const double* dx, const double* dy, int anzahl, int L, int M
             ergebnis[k] = M == 0 ? 1.0 : 0.0;
         return;
     }
+    for (int k = 0; k < anzahl; ++k)
+        ergebnis[k] = WinkelKosinus(dx[k], dy[k]);
+    Winkelfaktoren(L, M, ergebnis, ergebnis, anzahl);
+    for (int k = 0; k < anzahl; ++k)
+        ergebnis[k] = ergebnis[k] * ergebnis[k];
+}
+
+namespace {
+
+std::mutex kosinusSperre;
+std::shared_ptr<const TKosinustabelle> kosinusTabelle;
+
+} // namespace
+
+std::shared_ptr<const TKosinustabelle> TKosinustabelle::Fuer(int spalten, int zeilen, bool gegen)
+{
+    if (spalten <= 0 || zeilen <= 0 || std::int64_t(spalten) * zeilen > Grenze)
+        return nullptr;
+    std::lock_guard<std::mutex> sperre(kosinusSperre);
+    const std::shared_ptr<const TKosinustabelle> alt = kosinusTabelle;
+    if (alt && alt->spalten_ >= spalten && alt->zeilen_ >= zeilen && (!gegen || alt->HatGegen()))
+        return alt;
+    // Grown to cover the old plane too, unless that would pass the limit.
+    if (alt) {
+        const int s = std::max(spalten, alt->spalten_), z = std::max(zeilen, alt->zeilen_);
+        if (std::int64_t(s) * z <= Grenze) {
+            spalten = s;
+            zeilen = z;
+            gegen = gegen || alt->HatGegen();
+        }
+    }
+    std::shared_ptr<TKosinustabelle> neu;
+    try {
+        neu = std::make_shared<TKosinustabelle>();
+        neu->gleich_.resize(std::size_t(spalten) * std::size_t(zeilen));
+        if (gegen)
+            neu->gegen_.resize(neu->gleich_.size());
+    } catch (const std::bad_alloc&) {
+        return nullptr; // the pictures compute their angles themselves
+    }
+    neu->spalten_ = spalten;
+    neu->zeilen_ = zeilen;
+    // Entries the old table has are copied, the others computed, row by row on all cores.
+    Parallel(zeilen, [&](int b) {
+        const int alteSpalten = alt && b < alt->zeilen_ ? alt->spalten_ : 0;
+        double* gleich = neu->gleich_.data() + std::size_t(b) * std::size_t(spalten);
+        std::copy(alt ? alt->Gleich(b) : nullptr, alt ? alt->Gleich(b) + alteSpalten : nullptr, gleich);
+        for (int a = alteSpalten; a < spalten; ++a)
+            gleich[a] = WinkelKosinus(-a, -b);
+        if (gegen) {
+            double* gegenZeile = neu->gegen_.data() + std::size_t(b) * std::size_t(spalten);
+            const int kopiert = alt && alt->HatGegen() ? alteSpalten : 0;
+            std::copy(kopiert ? alt->Gegen(b) : nullptr, kopiert ? alt->Gegen(b) + kopiert : nullptr, gegenZeile);
+            for (int a = kopiert; a < spalten; ++a)
+                gegenZeile[a] = WinkelKosinus(a, -b);
+        }
+    });
+    kosinusTabelle = neu;
+    return neu;
+}
+
+std::size_t TKosinustabelle::Speicher()
+{
+    std::lock_guard<std::mutex> sperre(kosinusSperre);
+    if (!kosinusTabelle)
+        return 0;
+    return (kosinusTabelle->gleich_.size() + kosinusTabelle->gegen_.size()) * sizeof(double);
+}
+
+void WinkelQuadrateZeile(const TKosinustabelle* t, int dx0, int ddx, int anzahl, int dy, int L, int M,
+                         double* ergebnis)
+{
+    if (anzahl <= 0)
+        return;
+    if (L == 0) {
+        std::fill(ergebnis, ergebnis + anzahl, M == 0 ? 1.0 : 0.0);
+        return;
+    }
+    const int b = std::abs(dy);
+    const bool zeileDa = t && b < t->Zeilen();
+    const double* gleich = zeileDa ? t->Gleich(b) : nullptr;
+    const double* gegen = zeileDa && t->HatGegen() ? t->Gegen(b) : nullptr;
+    const int spalten = zeileDa ? t->Spalten() : 0;
     for (int k = 0; k < anzahl; ++k) {
-        const double theta = dy[k] != 0.0 ? std::atan(dx[k] / dy[k]) : std::numbers::pi / 2;
-        ergebnis[k] = std::cos(theta);
+        const int dx = dx0 + k * ddx;
+        const int a = std::abs(dx);
+        // The entry whose two numbers are exactly (dx, dy): same signs (or dy = 0,
+        // where θ = π/2 whatever dx, or dx = 0 above the centre) in "gleich".
+        const double* zeile = dy == 0 || (dy < 0 && dx <= 0) || (dy > 0 && dx > 0) ? gleich
+                              : dx != 0                                            ? gegen
+                                                                                   : nullptr;
+        ergebnis[k] = zeile && a < spalten ? zeile[a] : WinkelKosinus(dx, dy);
     }
     Winkelfaktoren(L, M, ergebnis, ergebnis, anzahl);
     for (int k = 0; k < anzahl; ++k)

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,42 @@ void WinkelQuadrate(const double* dx, const double* dy, int anzahl, int L, int M
 /// WinkelQuadrat with the degree 0 answered at once: P = sin⁰θ = 1 for M = 0 and 0
 /// otherwise, whatever the angle, so no angle is computed.
 double WinkelQuadratSchnell(double dx, double dy, int L, int M);
+
+/// cos θ with θ = arctan(dx / dy), or π/2 when dy = 0: the angle's part of every
+/// density picture, a function of the pixel offset alone.
+double WinkelKosinus(double dx, double dy);
+
+/// WinkelKosinus of the pixel offsets, computed once for the whole process and shared
+/// by every picture and window: row b holds the offsets (dx, dy) = (−a, −b) for
+/// a = 0 … Spalten() − 1 ("gleich": dx and dy of the same sign, or zero) and, when
+/// asked for, (a, −b) ("gegen": opposite signs). Each entry is WinkelKosinus of
+/// exactly those two numbers. The table grows when a larger plane asks for it and is
+/// never changed once handed out, so any number of threads may read it.
+class TKosinustabelle {
+public:
+    /// Most entries per half (8 bytes each, 32 MB): larger planes compute their own.
+    static constexpr std::int64_t Grenze = std::int64_t(1) << 22;
+    /// The table covering 0 ≤ a < spalten and 0 ≤ b < zeilen (with the half
+    /// "gegen" when asked for), or null when that is more than Grenze entries.
+    static std::shared_ptr<const TKosinustabelle> Fuer(int spalten, int zeilen, bool gegen);
+    int Spalten() const { return spalten_; }
+    int Zeilen() const { return zeilen_; }
+    bool HatGegen() const { return !gegen_.empty(); }
+    const double* Gleich(int b) const { return gleich_.data() + std::size_t(b) * std::size_t(spalten_); }
+    const double* Gegen(int b) const { return gegen_.data() + std::size_t(b) * std::size_t(spalten_); }
+    /// Bytes the process's table takes now.
+    static std::size_t Speicher();
+
+private:
+    int spalten_ = 0, zeilen_ = 0;
+    std::vector<double> gleich_, gegen_;
+};
+
+/// P² = WinkelQuadratSchnell(dx, dy, L, M) of the row of pixels dx = dx0 + k·ddx,
+/// k < anzahl, at one dy, into ergebnis[k]: the cosines read from the table where it
+/// covers the offset (t may be null), the others computed.
+void WinkelQuadrateZeile(const TKosinustabelle* t, int dx0, int ddx, int anzahl, int dy, int L, int M,
+                         double* ergebnis);
 
 /// Prepares puffer.Radial for every pixel (dx, dy) with |dx| ≤ amax and |dy| ≤ bmax,
 /// so that R² of such a pixel is puffer.Radial.Wert(dx² + dy²). False when the plane

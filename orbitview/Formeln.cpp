@@ -5,6 +5,24 @@
 
 namespace orbitview {
 
+namespace {
+
+// Basis^k by repeated squaring, the integral case of Potenz.
+inline double GanzePotenz(double Basis, unsigned long long k)
+{
+    double result = 1.0;
+    double b = Basis;
+    while (k > 0) {
+        if (k & 1u)
+            result *= b;
+        b *= b;
+        k /= 2;
+    }
+    return result;
+}
+
+} // namespace
+
 double Potenz(double Basis, double Exponent)
 {
     // Exponents beyond the range of a 64-bit integer are integral in double
@@ -22,16 +40,8 @@ double Potenz(double Basis, double Exponent)
             return 0.0;
         return std::exp(e * std::log(Basis));
     }
-    double result = 1.0;
-    double b = Basis;
-    unsigned long long a =
-        k < 0 ? 0ull - static_cast<unsigned long long>(k) : static_cast<unsigned long long>(k);
-    while (a > 0) {
-        if (a & 1u)
-            result *= b;
-        b *= b;
-        a /= 2;
-    }
+    const double result = GanzePotenz(
+        Basis, k < 0 ? 0ull - static_cast<unsigned long long>(k) : static_cast<unsigned long long>(k));
     if (k < 0)
         return result == 0.0 ? 0.0 : 1.0 / result;
     return result;
@@ -92,7 +102,8 @@ void Radialfaktoren(int N, int L, const double* r, double* ergebnis, int anzahl)
                 value[q] = cur[q];
         }
         for (int q = 0; q < 4; ++q)
-            ergebnis[j + q] = Potenz(r[j + q], L) * std::exp(-r[j + q] / N) * value[q];
+            ergebnis[j + q] = (L >= 0 ? GanzePotenz(r[j + q], unsigned(L)) : Potenz(r[j + q], L)) *
+                              std::exp(-r[j + q] / N) * value[q];
     }
     for (; j < anzahl; ++j)
         ergebnis[j] = Radialfaktor(N, L, r[j]);
@@ -131,7 +142,7 @@ void Winkelfaktoren(int L, int M, const double* x, double* ergebnis, int anzahl)
         double cur[4], prev[4];
         for (int q = 0; q < 4; ++q) {
             const double s = std::sqrt(1.0 - x[j + q] * x[j + q]);
-            cur[q] = Potenz(s, mu);
+            cur[q] = GanzePotenz(s, unsigned(mu)); // Potenz(s, mu) for mu ≥ 0
             prev[q] = 0.0;
         }
         for (int k = mu; k <= L - 1; ++k) {

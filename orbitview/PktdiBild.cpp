@@ -14,59 +14,6 @@ namespace {
 constexpr plat::Color Gelb{255, 255, 0};
 constexpr plat::Color Rot{255, 0, 0};
 
-// P² of the quarter's pixels (dx, dy) = (−a, −b), column a at winkel + a·zeilen.
-// The angle depends on the quotient dx/dy alone, and (−ka)/(−kb) is the same double
-// as (−a)/(−b), both being the correctly rounded a/b. So each value is computed once,
-// at the pair (a, b) without common factor, and written to all its multiples; every
-// pixel belongs to exactly one such pair, so the columns run on all cores without
-// two threads ever writing the same place.
-void WinkelViertel(double* winkel, int spalten, int zeilen, int L, int M)
-{
-    auto setze = [&](int a, int b, double w) {
-        for (int k = 1; std::int64_t(k) * a < spalten && std::int64_t(k) * b < zeilen; ++k)
-            winkel[std::size_t(k) * a * zeilen + std::size_t(k) * b] = w;
-    };
-    Parallel(spalten, [&](int a) {
-        if (a == 0) {
-            winkel[0] = WinkelQuadratSchnell(0, 0, L, M);
-            if (zeilen > 1)
-                setze(0, 1, WinkelQuadratSchnell(0, -1, L, M));
-            return;
-        }
-        // Rows sharing a prime factor with a are multiples of a smaller pair. Each
-        // thread keeps its lists from column to column.
-        thread_local std::vector<char> geteilt;
-        thread_local std::vector<double> dx, dy;
-        thread_local std::vector<int> zeile;
-        geteilt.assign(std::size_t(zeilen), 0);
-        dx.clear();
-        dy.clear();
-        zeile.clear();
-        int rest = a;
-        auto streiche = [&](int prim) {
-            for (int b = 0; b < zeilen; b += prim)
-                geteilt[std::size_t(b)] = 1;
-        };
-        for (int prim = 2; prim * prim <= rest; ++prim)
-            if (rest % prim == 0) {
-                while (rest % prim == 0)
-                    rest /= prim;
-                streiche(prim);
-            }
-        if (rest > 1)
-            streiche(rest);
-        for (int b = 0; b < zeilen; ++b)
-            if (!geteilt[std::size_t(b)] && (b > 0 || a == 1)) {
-                dx.push_back(-a);
-                dy.push_back(-b);
-                zeile.push_back(b);
-            }
-        WinkelQuadrate(dx.data(), dy.data(), int(dx.size()), L, M, dx.data());
-        for (std::size_t k = 0; k < zeile.size(); ++k)
-            setze(a, zeile[k], dx[k]);
-    });
-}
-
 // The generator's step taken k = 1..4 times: x ← Faktor[k]·x + Summand[k].
 struct Schritte {
     std::uint32_t Faktor[5], Summand[5];
@@ -199,57 +146,83 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
     if (D > 0.0 && g.s > 0.0) {
         // The upper-left quarter, column x at index a = cx − x, row y at index b = cy − y.
         const int spalten = g.cx + 1, zeilen = g.cy + 1;
-        const std::size_t pixel = std::size_t(spalten) * zeilen;
-        std::vector<double>& winkel = puffer.Zahlen;
-        if (p.L != 0) {
-            winkel.resize(pixel);
-            WinkelViertel(winkel.data(), spalten, zeilen, p.L, p.M);
-        }
+        const auto kosinus = p.L != 0 ? TKosinustabelle::Fuer(spalten, zeilen, false) : nullptr;
         const bool tabelle = RadialRechteck(puffer, g.cx, g.cy, g.s, p.N, p.L);
-        // The rows fall into one block per core; the random numbers of a block can be
-        // drawn on its own core, as the trials before each of its pixels are counted.
-        const int teile = std::min(Kerne(), zeilen);
-        auto blockAnfang = [&](int t) { return int(std::int64_t(zeilen) * t / teile); };
+        // The rows fall into strips of 8, computed on any core, and the strips into one
+        // block per core; the random numbers of a block can be drawn on its own core, as
+        // the trials before each of its pixels are counted. Thresholds are kept column
+        // by column (a column's rows at stride Z, a multiple of 8), so the 8 values of a
+        // strip in one column fill one cache line and the drawing pass streams.
+        constexpr int Streifen = 8;
+        const int streifen = (zeilen + Streifen - 1) / Streifen;
+        const std::size_t Z = std::size_t(streifen) * Streifen;
+        const int teile = std::min(Kerne(), streifen);
+        auto ersterStreifen = [&](int t) { return int(std::int64_t(streifen) * t / teile); };
+        auto blockAnfang = [&](int t) { return std::min(zeilen, ersterStreifen(t) * Streifen); };
         std::vector<std::uint64_t>& schwelle = puffer.Schwellen;
-        schwelle.resize(pixel);
-        std::vector<std::int64_t>& zaehler = puffer.Zaehler;
-        zaehler.assign(std::size_t(spalten) * teile + 1, 0);
+        schwelle.resize(std::size_t(spalten) * Z);
         // Without the table, R² of the pixel (a, b) is that of (b, a), the same squared
         // distance: each column computes its rows b ≤ a (and those beyond the last
         // column), the others are read from the column b.
         std::vector<double>& abstand = puffer.Abstaende;
         if (!tabelle) {
-            abstand.resize(pixel);
+            abstand.resize(std::size_t(spalten) * Z);
             Parallel(spalten, [&](int a) {
-                double* ziel = abstand.data() + std::size_t(a) * zeilen;
+                double* ziel = abstand.data() + std::size_t(a) * Z;
                 RadialQuadrateLinie(-a, 0, 0, -1, std::min(a + 1, zeilen), g.s, p.N, p.L, ziel);
                 if (zeilen > spalten)
                     RadialQuadrateLinie(-a, 0, -spalten, -1, zeilen - spalten, g.s, p.N, p.L, ziel + spalten);
             });
         }
         auto R2von = [&](int a, int b) {
-            if (tabelle)
-                return puffer.Radial.Wert(std::int64_t(a) * a + std::int64_t(b) * b);
-            return b <= a || b >= spalten ? abstand[std::size_t(a) * zeilen + std::size_t(b)]
-                                          : abstand[std::size_t(b) * zeilen + std::size_t(a)];
+            return b <= a || b >= spalten ? abstand[std::size_t(a) * Z + std::size_t(b)]
+                                          : abstand[std::size_t(b) * Z + std::size_t(a)];
         };
-        Parallel(spalten, [&](int a) {
-            const double einWinkel = p.M == 0 ? 1.0 : 0.0; // degree 0: P = sin⁰θ or nothing
-            const std::size_t spalte = std::size_t(a) * zeilen;
-            for (int t = 0; t < teile; ++t) {
-                std::int64_t versuche = 0;
-                for (int b = blockAnfang(t); b < blockAnfang(t + 1); ++b) {
-                    if (tabelle) // the value 16 rows ahead
-                        puffer.Radial.Vorab(std::int64_t(a) * a + std::int64_t(b + 16) * (b + 16));
-                    double v = R2von(a, b) * (p.L != 0 ? winkel[spalte + std::size_t(b)] : einWinkel);
+        // Trials per strip and column.
+        std::vector<std::int64_t>& proStreifen = puffer.Zaehler;
+        proStreifen.assign(std::size_t(streifen) * spalten, 0);
+        Parallel(streifen, [&](int st) {
+            const int b0 = st * Streifen, zeilenHier = std::min(zeilen - b0, Streifen);
+            thread_local std::vector<double> P2, R2;
+            P2.resize(std::size_t(Streifen) * spalten);
+            for (int r = 0; r < zeilenHier; ++r)
+                WinkelQuadrateZeile(kosinus.get(), 0, -1, spalten, -(b0 + r), p.L, p.M,
+                                    P2.data() + std::size_t(r) * spalten);
+            // The table's values row by row, where their squared distances ascend.
+            if (tabelle) {
+                R2.resize(std::size_t(Streifen) * spalten);
+                for (int r = 0; r < zeilenHier; ++r) {
+                    const std::int64_t b2 = std::int64_t(b0 + r) * (b0 + r);
+                    double* R2r = R2.data() + std::size_t(r) * spalten;
+                    for (int a = 0; a < spalten; ++a) {
+                        puffer.Radial.Vorab(std::int64_t(a + 16) * (a + 16) + b2);
+                        R2r[a] = puffer.Radial.Wert(std::int64_t(a) * a + b2);
+                    }
+                }
+            }
+            std::int64_t* versuche = proStreifen.data() + std::size_t(st) * spalten;
+            for (int a = 0; a < spalten; ++a) {
+                std::uint64_t* ziel = schwelle.data() + std::size_t(a) * Z + std::size_t(b0);
+                std::int64_t n = 0;
+                for (int r = 0; r < zeilenHier; ++r) {
+                    const std::size_t i = std::size_t(r) * spalten + std::size_t(a);
+                    double v = (tabelle ? R2[i] : R2von(a, b0 + r)) * P2[i];
                     if (!std::isfinite(v))
                         v = 0.0;
-                    schwelle[spalte + std::size_t(b)] = v == 0.0 ? KeinVersuch : Schwelle(v / D);
-                    versuche += v != 0.0;
+                    ziel[r] = v == 0.0 ? KeinVersuch : Schwelle(v / D);
+                    n += v != 0.0;
                 }
-                zaehler[std::size_t(a) * teile + std::size_t(t) + 1] = versuche;
+                versuche[a] = n;
             }
         });
+        // Trials of each block of each column, in the drawing order.
+        std::vector<std::int64_t> zaehler(std::size_t(spalten) * teile + 1, 0);
+        for (int t = 0; t < teile; ++t)
+            for (int st = ersterStreifen(t); st < ersterStreifen(t + 1); ++st) {
+                const std::int64_t* versuche = proStreifen.data() + std::size_t(st) * spalten;
+                for (int a = 0; a < spalten; ++a)
+                    zaehler[std::size_t(a) * teile + std::size_t(t) + 1] += versuche[a];
+            }
         // Pixels with trials before each block of each column, in the drawing order.
         for (std::size_t k = 1; k < zaehler.size(); ++k)
             zaehler[k] += zaehler[k - 1];
@@ -272,7 +245,7 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
                 gezogen = anfang;
                 const int x = g.cx - a;
                 const bool rechtsDrin = x > 0;
-                const std::uint64_t* s = schwelle.data() + std::size_t(a) * zeilen;
+                const std::uint64_t* s = schwelle.data() + std::size_t(a) * Z;
                 for (int b = blockAnfang(t); b < blockAnfang(t + 1); ++b) {
                     const std::uint64_t T = s[b];
                     if (T == KeinVersuch)
