@@ -21,6 +21,10 @@ inline double GanzePotenz(double Basis, unsigned long long k)
     return result;
 }
 
+// True for c = 1, 2, 4, …: dividing by such a c and multiplying by 1/c (exact) give
+// the same double, the one nearest to the quotient, and the product is far cheaper.
+inline bool ZweierPotenz(int c) { return c > 0 && (c & (c - 1)) == 0; }
+
 } // namespace
 
 double Potenz(double Basis, double Exponent)
@@ -91,11 +95,20 @@ void Radialfaktoren(int N, int L, const double* r, double* ergebnis, int anzahl)
             for (int i = 1; i <= k - 1; ++i) {
                 const double a = 2.0 * (i + L + 1);
                 const double b = 2.0 * L + i + 1;
-                const double c = i + 1;
-                for (int q = 0; q < 4; ++q) {
-                    const double next = ((a - rho[q]) * cur[q] - b * prev[q]) / c;
-                    prev[q] = cur[q];
-                    cur[q] = next;
+                const int c = i + 1;
+                if (ZweierPotenz(c)) {
+                    const double kehrwert = 1.0 / c;
+                    for (int q = 0; q < 4; ++q) {
+                        const double next = ((a - rho[q]) * cur[q] - b * prev[q]) * kehrwert;
+                        prev[q] = cur[q];
+                        cur[q] = next;
+                    }
+                } else {
+                    for (int q = 0; q < 4; ++q) {
+                        const double next = ((a - rho[q]) * cur[q] - b * prev[q]) / c;
+                        prev[q] = cur[q];
+                        cur[q] = next;
+                    }
                 }
             }
             for (int q = 0; q < 4; ++q)
@@ -139,20 +152,29 @@ void Winkelfaktoren(int L, int M, const double* x, double* ergebnis, int anzahl)
     int j = 0;
     for (; j + 4 <= anzahl; j += 4) {
         // The steps of Winkelfaktor, written out for four arguments at once.
+        // Potenz(s, 0) is 1 whatever s, so order 0 needs no sine.
         double cur[4], prev[4];
         for (int q = 0; q < 4; ++q) {
-            const double s = std::sqrt(1.0 - x[j + q] * x[j + q]);
-            cur[q] = GanzePotenz(s, unsigned(mu)); // Potenz(s, mu) for mu ≥ 0
+            cur[q] = mu == 0 ? 1.0 : GanzePotenz(std::sqrt(1.0 - x[j + q] * x[j + q]), unsigned(mu));
             prev[q] = 0.0;
         }
         for (int k = mu; k <= L - 1; ++k) {
             const double a = 2.0 * k + 1;
             const double b = double(mu + k);
-            const double c = k - mu + 1;
-            for (int q = 0; q < 4; ++q) {
-                const double next = (a * x[j + q] * cur[q] - b * prev[q]) / c;
-                prev[q] = cur[q];
-                cur[q] = next;
+            const int c = k - mu + 1;
+            if (ZweierPotenz(c)) {
+                const double kehrwert = 1.0 / c;
+                for (int q = 0; q < 4; ++q) {
+                    const double next = (a * x[j + q] * cur[q] - b * prev[q]) * kehrwert;
+                    prev[q] = cur[q];
+                    cur[q] = next;
+                }
+            } else {
+                for (int q = 0; q < 4; ++q) {
+                    const double next = (a * x[j + q] * cur[q] - b * prev[q]) / c;
+                    prev[q] = cur[q];
+                    cur[q] = next;
+                }
             }
         }
         for (int q = 0; q < 4; ++q)

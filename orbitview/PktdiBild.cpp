@@ -32,11 +32,15 @@ struct Schritte {
 constexpr std::uint64_t KeinVersuch = ~std::uint64_t(0);
 
 // The trial "2u < q" for u = x / 2³² is "x < q·2³¹" (a scaling by a power of two,
-// exact), and for a whole number x that is "x < ceil(q·2³¹)".
+// exact), and for a whole number x that is "x < ceil(q·2³¹)". q ≥ 0; the ceiling
+// is taken as the truncation, plus one where it cut a fraction off.
 std::uint64_t Schwelle(double q)
 {
-    const double t = std::ceil(q * 2147483648.0);
-    return t >= 4294967296.0 ? 4294967296ull : std::uint64_t(t);
+    const double t = q * 2147483648.0;
+    if (!(t < 4294967296.0))
+        return 4294967296ull;
+    const std::uint64_t k = std::uint64_t(std::int64_t(t));
+    return k + (double(k) < t);
 }
 
 } // namespace
@@ -148,17 +152,14 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
         const int spalten = g.cx + 1, zeilen = g.cy + 1;
         const auto kosinus = p.L != 0 ? TKosinustabelle::Fuer(spalten, zeilen, false) : nullptr;
         const bool tabelle = RadialRechteck(puffer, g.cx, g.cy, g.s, p.N, p.L);
-        // The rows fall into strips of 8, computed on any core, and the strips into one
-        // block per core; the random numbers of a block can be drawn on its own core, as
-        // the trials before each of its pixels are counted. Thresholds are kept column
-        // by column (a column's rows at stride Z, a multiple of 8), so the 8 values of a
-        // strip in one column fill one cache line and the drawing pass streams.
+        // The rows fall into strips of 8, computed on any core; the trials of each strip
+        // in each column are counted, so the random numbers can be drawn on several
+        // cores (see below). Thresholds are kept column by column (a column's rows at
+        // stride Z, a multiple of 8), so the 8 values of a strip in one column fill one
+        // cache line and the drawing pass streams.
         constexpr int Streifen = 8;
         const int streifen = (zeilen + Streifen - 1) / Streifen;
         const std::size_t Z = std::size_t(streifen) * Streifen;
-        const int teile = std::min(Kerne(), streifen);
-        auto ersterStreifen = [&](int t) { return int(std::int64_t(streifen) * t / teile); };
-        auto blockAnfang = [&](int t) { return std::min(zeilen, ersterStreifen(t) * Streifen); };
         std::vector<std::uint64_t>& schwelle = puffer.Schwellen;
         schwelle.resize(std::size_t(spalten) * Z);
         // Without the table, R² of the pixel (a, b) is that of (b, a), the same squared
@@ -215,38 +216,41 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
                 versuche[a] = n;
             }
         });
-        // Trials of each block of each column, in the drawing order.
-        std::vector<std::int64_t> zaehler(std::size_t(spalten) * teile + 1, 0);
-        for (int t = 0; t < teile; ++t)
-            for (int st = ersterStreifen(t); st < ersterStreifen(t + 1); ++st) {
-                const std::int64_t* versuche = proStreifen.data() + std::size_t(st) * spalten;
-                for (int a = 0; a < spalten; ++a)
-                    zaehler[std::size_t(a) * teile + std::size_t(t) + 1] += versuche[a];
+        // Trials before each strip of each column, in the drawing order (column by
+        // column, each from the centre row outwards).
+        std::vector<std::int64_t> zaehler(std::size_t(spalten) * streifen + 1, 0);
+        for (int a = 0; a < spalten; ++a)
+            for (int st = 0; st < streifen; ++st) {
+                const std::size_t k = std::size_t(a) * streifen + std::size_t(st);
+                zaehler[k + 1] = zaehler[k] + proStreifen[std::size_t(st) * spalten + std::size_t(a)];
             }
-        // Pixels with trials before each block of each column, in the drawing order.
-        for (std::size_t k = 1; k < zaehler.size(); ++k)
-            zaehler[k] += zaehler[k - 1];
         std::vector<std::uint32_t*> zeile(std::size_t(g.H));
         for (int y = 0; y < g.H; ++y)
             zeile[std::size_t(y)] = bild.ScanLine(y);
         const std::uint32_t weiss = plat::clWhite.Rgb32();
         const Schritte schritt;
-        // Block t writes the rows cy − b and H − cy + b of its own b only, so no two
-        // cores ever write the same row. A trial that fails or lands outside the
-        // bitmap writes into a sink instead of branching, as the outcomes are random.
-        Parallel(teile, [&](int t) {
+        // The random numbers are drawn in bands of 8 strips, each band on any core: it
+        // jumps over the trials of the other bands column by column. A band writes the
+        // rows cy − b and H − cy + b of its own b only, so no two cores ever write the
+        // same row, and the few rows it writes stay in the nearest cache. A trial that
+        // fails or lands outside the bitmap writes into a sink instead of branching, as
+        // the outcomes are random.
+        constexpr int StreifenJeBand = 8;
+        const int baender = (streifen + StreifenJeBand - 1) / StreifenJeBand;
+        Parallel(baender, [&](int band) {
+            const int st = band * StreifenJeBand;
+            const int bAnfang = st * Streifen, bEnde = std::min(zeilen, (st + StreifenJeBand) * Streifen);
             TZufall z = zufall;
             std::uint64_t gezogen = 0;
             std::uint32_t senke = 0;
             for (int a = 0; a < spalten; ++a) {
-                const std::uint64_t anfang =
-                    4 * std::uint64_t(zaehler[std::size_t(a) * teile + std::size_t(t)]);
+                const std::uint64_t anfang = 4 * std::uint64_t(zaehler[std::size_t(a) * streifen + std::size_t(st)]);
                 z.Springe(anfang - gezogen);
                 gezogen = anfang;
                 const int x = g.cx - a;
                 const bool rechtsDrin = x > 0;
                 const std::uint64_t* s = schwelle.data() + std::size_t(a) * Z;
-                for (int b = blockAnfang(t); b < blockAnfang(t + 1); ++b) {
+                for (int b = bAnfang; b < bEnde; ++b) {
                     const std::uint64_t T = s[b];
                     if (T == KeinVersuch)
                         continue;
