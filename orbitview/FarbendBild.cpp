@@ -30,6 +30,19 @@ int Band(double R2, int dx, int dy, const TBildParameter& p, const TFarbNormieru
     return k >= 13 ? 13 : int(k);
 }
 
+// The band of a pixel from its R² and P², as Band computes it.
+std::uint8_t BandAus(double R2, double P2, const TFarbNormierung& n)
+{
+    if (!(10 * R2 > n.RadialMax))
+        return 0;
+    const double v = P2 * R2;
+    // trunc(t) > 0 exactly when t ≥ 1, and below 13 the truncation is the conversion.
+    const double t = 10 * v / n.D;
+    if (!(t >= 1))
+        return 0;
+    return t >= 13 ? 13 : std::uint8_t(int(t));
+}
+
 // An upper bound of |R(r)| for r0 ≤ r ≤ r1: r1^L · e^(−r0/N) · Σ C(k+α, k−i)·ρ1^i/i!
 // with ρ1 = 2·r1/N, the Laguerre polynomial with every term taken by its magnitude.
 double RadialSchranke(int N, int L, double r0, double r1)
@@ -152,8 +165,8 @@ void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuf
     const TBildMasse g = BildMasse(bild, p);
     const TFarbNormierung n = FarbNormierung(p);
     if (n.D > 0.0 && g.s > 0.0) {
-        // Bands of the quarter, column x at index cx + 1 − x; one writer afterwards,
-        // in the same order, since mirror images of neighbouring columns coincide.
+        // Bands of the quarter row by row: the pixel (x, y) at band[j · spalten + i] with
+        // i = cx + 1 − x and j = cy + 1 − y, that is at the offset (1 − i, 1 − j).
         const int spalten = g.cx + 2, zeilen = g.cy + 2;
         std::vector<std::uint8_t>& band = puffer.Baender;
         band.resize(std::size_t(spalten) * zeilen);
@@ -161,44 +174,83 @@ void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuf
         std::vector<std::uint8_t>& schwarz = puffer.Marken;
         SchwarzeBloecke(schwarz, std::int64_t(amax) * amax + std::int64_t(bmax) * bmax, g.s, p, n.RadialMax);
         const bool tabelle = RadialRechteck(puffer, amax, bmax, g.s, p.N, p.L);
-        auto R2 = [&](std::int64_t d2) {
-            return tabelle ? puffer.Radial.Wert(d2) : RadialQuadrat(double(d2), g.s, p.N, p.L);
-        };
-        Parallel(spalten, [&](int i) {
-            const int dx = 1 - i;
-            std::uint8_t* ziel = band.data() + std::size_t(i) * zeilen;
-            for (int j = 0; j < zeilen; ++j) {
-                const int dy = 1 - j;
-                const std::int64_t d2 = std::int64_t(dx) * dx + std::int64_t(dy) * dy;
+        const auto kosinus = p.L != 0 ? TKosinustabelle::Fuer(g.cx + 1, g.cy + 1, false) : nullptr;
+        Parallel(zeilen, [&](int j) {
+            const std::int64_t dy = 1 - j;
+            auto d2von = [&](int i) { return std::int64_t(1 - i) * (1 - i) + dy * dy; };
+            auto istSchwarz = [&](int i) { return schwarz[std::size_t(d2von(i) >> BlockBits)] != 0; };
+            thread_local std::vector<double> R2, P2;
+            R2.resize(std::size_t(spalten));
+            P2.resize(std::size_t(spalten));
+            std::uint8_t* ziel = band.data() + std::size_t(j) * spalten;
+            // The pixels outside black blocks, run by run.
+            for (int i = 0; i < spalten;) {
+                if (istSchwarz(i)) {
+                    ziel[i++] = 0;
+                    continue;
+                }
+                int ende = i + 1;
+                while (ende < spalten && !istSchwarz(ende))
+                    ++ende;
+                const int anzahl = ende - i;
                 if (tabelle)
-                    puffer.Radial.Vorab(d2 + std::int64_t(Voraus) * (Voraus - 2 * dy));
-                ziel[j] = schwarz[std::size_t(d2 >> BlockBits)]
-                              ? 0
-                              : std::uint8_t(Band<WinkelQuadratSchnell>(R2(d2), dx, dy, p, n));
+                    for (int k = 0; k < anzahl; ++k) {
+                        puffer.Radial.Vorab(d2von(i + k + Voraus));
+                        R2[std::size_t(k)] = puffer.Radial.Wert(d2von(i + k));
+                    }
+                else
+                    RadialQuadrateLinie(1 - i, -1, int(dy), 0, anzahl, g.s, p.N, p.L, R2.data());
+                WinkelQuadrateZeile(kosinus.get(), 1 - i, -1, anzahl, int(dy), p.L, p.M, P2.data());
+                for (int k = 0; k < anzahl; ++k)
+                    ziel[i + k] = BandAus(R2[std::size_t(k)], P2[std::size_t(k)], n);
+                i = ende;
             }
         });
-        std::vector<std::uint32_t*> zeile(std::size_t(g.H));
-        for (int y = 0; y < g.H; ++y)
-            zeile[std::size_t(y)] = bild.ScanLine(y);
-        auto setze = [&](int x, int y, std::uint32_t f) {
-            if (x >= 0 && y >= 0 && x < g.W && y < g.H)
-                zeile[std::size_t(y)][x] = f;
-        };
-        const std::uint8_t* quelle = band.data();
-        for (int i = 0; i < spalten; ++i) {
-            const int x = g.cx + 1 - i;
-            for (int j = 0; j < zeilen; ++j) {
-                const int k = *quelle++;
-                if (k == 0)
-                    continue;
-                const int y = g.cy + 1 - j;
-                const std::uint32_t f = Farbtabelle()[k].Rgb32();
-                setze(x, y, f);
-                setze(g.W - x, y, f);
-                setze(g.W - x, g.H - y, f);
-                setze(x, g.H - y, f);
+        // Every pixel of the bitmap takes the band of the last of its mirror images in
+        // the straightforward drawing order (x, then y, from the far corner towards the
+        // origin) whose band is not black: the one with the smallest x, among those the
+        // smallest y. Away from the centre lines a pixel has one such image.
+        std::uint32_t farbe[14];
+        for (int k = 0; k < 14; ++k)
+            farbe[k] = Farbtabelle()[std::size_t(k)].Rgb32();
+        const int W = g.W, H = g.H, cx = g.cx, cy = g.cy;
+        Parallel(H, [&](int Y) {
+            int ys[2], nY = 0;
+            for (int y : {std::min(Y, H - Y), std::max(Y, H - Y)})
+                if (y >= 0 && y <= cy + 1 && (nY == 0 || ys[0] != y))
+                    ys[nY++] = y;
+            std::uint32_t* ziel = bild.ScanLine(Y);
+            const std::uint8_t* reihe = band.data() + std::size_t(cy + 1 - ys[0]) * spalten;
+            // Columns whose only image is x = X, and those whose only image is x = W − X.
+            const int linksEnde = std::min(cx + 1, W - cx - 2), rechtsAnfang = std::max(cx + 2, W - cx - 1);
+            int X = 0;
+            if (nY == 1) {
+                for (; X <= linksEnde; ++X)
+                    ziel[X] = farbe[reihe[cx + 1 - X]];
             }
-        }
+            for (; X < std::min(W, rechtsAnfang); ++X) {
+                int xs[2], nX = 0;
+                for (int x : {std::min(X, W - X), std::max(X, W - X)})
+                    if (x >= 0 && x <= cx + 1 && (nX == 0 || xs[0] != x))
+                        xs[nX++] = x;
+                std::uint8_t k = 0;
+                for (int a = 0; a < nX && k == 0; ++a)
+                    for (int b = 0; b < nY && k == 0; ++b)
+                        k = band[std::size_t(cy + 1 - ys[b]) * spalten + std::size_t(cx + 1 - xs[a])];
+                ziel[X] = farbe[k];
+            }
+            if (nY == 1) {
+                for (; X < W; ++X)
+                    ziel[X] = farbe[reihe[cx + 1 - W + X]];
+            } else {
+                for (; X < W; ++X) {
+                    std::uint8_t k = 0;
+                    for (int b = 0; b < nY && k == 0; ++b)
+                        k = band[std::size_t(cy + 1 - ys[b]) * spalten + std::size_t(cx + 1 - W + X)];
+                    ziel[X] = farbe[k];
+                }
+            }
+        });
     }
     Lineale(bild, p, g.H);
 }
