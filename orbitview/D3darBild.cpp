@@ -208,9 +208,7 @@ void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuffer&
         dys[z] = zeilen[z].j - g.cy;
     const bool tabelle = RadialZeilen(puffer, 5 - g.cx, 4 + punkte - g.cx, dys, g.s, p.N, p.L);
     // Row z computes its mirror row −dy too, when that is drawn: both have the same
-    // squared distances point for point, and the point (dx, −dy) has the quotient of
-    // (−dx, dy) (negating both operands of a division gives the same double). The
-    // column dx = 0 is left out of that sharing, as 0/dy and 0/(−dy) differ in sign.
+    // squared distances point for point, so the radial values are shared.
     std::vector<int> spiegel(zeilen.size(), -1);
     {
         std::vector<int> zeileVon(std::size_t(2 * std::max(g.cy, g.H - g.cy) + 1), -1);
@@ -225,13 +223,13 @@ void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuffer&
     for (int m : spiegel)
         if (m >= 0)
             vomSpiegel[std::size_t(m)] = 1;
+    // The angles from the cosine table, which covers every offset of the plotted points
+    // with both sign combinations.
+    const auto kosinus =
+        p.L != 0 ? TKosinustabelle::Fuer(g.cx + 1, std::max(g.cy, g.H - g.cy) + 1, true) : nullptr;
     auto rechne = [&](int z) {
         double* ziel = dichte.data() + std::size_t(z) * punkte;
         const int dy = dys[std::size_t(z)];
-        std::vector<double> dx(static_cast<std::size_t>(punkte)),
-            dyd(static_cast<std::size_t>(punkte), double(dy));
-        for (int k = 0; k < punkte; ++k)
-            dx[std::size_t(k)] = 5 + k - g.cx;
         if (tabelle)
             for (int k = 0; k < punkte; ++k) {
                 const std::int64_t a = 5 + k - g.cx;
@@ -240,36 +238,21 @@ void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuffer&
         else
             RadialQuadrateLinie(5 - g.cx, 1, dy, 0, punkte, g.s, p.N, p.L, ziel);
         const int m = spiegel[std::size_t(z)];
-        double* zielM = m >= 0 ? dichte.data() + std::size_t(m) * punkte : nullptr;
-        if (zielM)
-            std::copy(ziel, ziel + punkte, zielM);
-        WinkelQuadrate(dx.data(), dyd.data(), punkte, p.L, p.M, dx.data());
-        if (zielM) {
-            // The mirror row's angles: from this row where −dx is plotted, else their own.
-            std::vector<double> offenDx, offenDy;
-            std::vector<int> offen;
+        if (m >= 0)
+            std::copy(ziel, ziel + punkte, dichte.data() + std::size_t(m) * punkte);
+        thread_local std::vector<double> P2;
+        P2.resize(std::size_t(punkte));
+        // R² times P², or 0 where that is not finite.
+        auto mal = [&](double* zeile, int dyHier) {
+            WinkelQuadrateZeile(kosinus.get(), 5 - g.cx, 1, punkte, dyHier, p.L, p.M, P2.data());
             for (int k = 0; k < punkte; ++k) {
-                const int dxM = 5 + k - g.cx;
-                const int kHier = -dxM - 5 + g.cx;
-                if (dxM != 0 && kHier >= 0 && kHier < punkte) {
-                    zielM[k] = zielM[k] * dx[std::size_t(kHier)];
-                } else {
-                    offen.push_back(k);
-                    offenDx.push_back(dxM);
-                    offenDy.push_back(-dy);
-                }
+                const double v = zeile[k] * P2[std::size_t(k)];
+                zeile[k] = std::isfinite(v) ? v : 0.0;
             }
-            WinkelQuadrate(offenDx.data(), offenDy.data(), int(offen.size()), p.L, p.M, offenDx.data());
-            for (std::size_t i = 0; i < offen.size(); ++i)
-                zielM[offen[i]] = zielM[offen[i]] * offenDx[i];
-            for (int k = 0; k < punkte; ++k)
-                if (!std::isfinite(zielM[k]))
-                    zielM[k] = 0.0;
-        }
-        for (int k = 0; k < punkte; ++k) {
-            const double v = ziel[k] * dx[std::size_t(k)];
-            ziel[k] = std::isfinite(v) ? v : 0.0;
-        }
+        };
+        mal(ziel, dy);
+        if (m >= 0)
+            mal(dichte.data() + std::size_t(m) * punkte, -dy);
     };
     const std::uint32_t schwarz = plat::clBlack.Rgb32();
     std::vector<std::uint32_t*> zeile(std::size_t(g.H));
