@@ -233,15 +233,8 @@ std::size_t TKosinustabelle::Speicher()
     return (kosinusTabelle->gleich_.size() + kosinusTabelle->gegen_.size()) * sizeof(double);
 }
 
-void WinkelQuadrateZeile(const TKosinustabelle* t, int dx0, int ddx, int anzahl, int dy, int L, int M,
-                         double* ergebnis)
+void KosinusZeile(const TKosinustabelle* t, int dx0, int ddx, int anzahl, int dy, double* ergebnis)
 {
-    if (anzahl <= 0)
-        return;
-    if (L == 0) {
-        std::fill(ergebnis, ergebnis + anzahl, M == 0 ? 1.0 : 0.0);
-        return;
-    }
     const int b = std::abs(dy);
     const bool zeileDa = t && b < t->Zeilen();
     const double* gleich = zeileDa ? t->Gleich(b) : nullptr;
@@ -257,9 +250,25 @@ void WinkelQuadrateZeile(const TKosinustabelle* t, int dx0, int ddx, int anzahl,
                                                                                    : nullptr;
         ergebnis[k] = zeile && a < spalten ? zeile[a] : WinkelKosinus(dx, dy);
     }
-    Winkelfaktoren(L, M, ergebnis, ergebnis, anzahl);
+}
+
+void WinkelQuadrateAusKosinus(const double* kosinus, int anzahl, int L, int M, double* ergebnis)
+{
+    if (L == 0) {
+        std::fill(ergebnis, ergebnis + std::max(anzahl, 0), M == 0 ? 1.0 : 0.0);
+        return;
+    }
+    Winkelfaktoren(L, M, kosinus, ergebnis, anzahl);
     for (int k = 0; k < anzahl; ++k)
         ergebnis[k] = ergebnis[k] * ergebnis[k];
+}
+
+void WinkelQuadrateZeile(const TKosinustabelle* t, int dx0, int ddx, int anzahl, int dy, int L, int M,
+                         double* ergebnis)
+{
+    if (L != 0)
+        KosinusZeile(t, dx0, ddx, anzahl, dy, ergebnis);
+    WinkelQuadrateAusKosinus(ergebnis, anzahl, L, M, ergebnis);
 }
 
 void TZufall::Springe(std::uint64_t n)

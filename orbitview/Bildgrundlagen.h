@@ -167,6 +167,13 @@ private:
     std::vector<double> gleich_, gegen_;
 };
 
+/// WinkelKosinus(dx, dy) of the row of pixels dx = dx0 + k·ddx, k < anzahl, at one
+/// dy, into ergebnis[k]: read from the table where it covers the offset (t may be
+/// null), the others computed.
+void KosinusZeile(const TKosinustabelle* t, int dx0, int ddx, int anzahl, int dy, double* ergebnis);
+/// P² = Winkelfaktor(L, M, kosinus[k])², with the degree 0 answered at once as in
+/// WinkelQuadratSchnell, into ergebnis[k] (which may be kosinus).
+void WinkelQuadrateAusKosinus(const double* kosinus, int anzahl, int L, int M, double* ergebnis);
 /// P² = WinkelQuadratSchnell(dx, dy, L, M) of the row of pixels dx = dx0 + k·ddx,
 /// k < anzahl, at one dy, into ergebnis[k]: the cosines read from the table where it
 /// covers the offset (t may be null), the others computed.

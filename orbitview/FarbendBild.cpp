@@ -180,8 +180,10 @@ void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuf
             auto d2von = [&](int i) { return std::int64_t(1 - i) * (1 - i) + dy * dy; };
             auto istSchwarz = [&](int i) { return schwarz[std::size_t(d2von(i) >> BlockBits)] != 0; };
             thread_local std::vector<double> R2, P2;
+            thread_local std::vector<int> offen;
             R2.resize(std::size_t(spalten));
             P2.resize(std::size_t(spalten));
+            offen.resize(std::size_t(spalten));
             std::uint8_t* ziel = band.data() + std::size_t(j) * spalten;
             // The pixels outside black blocks, run by run.
             for (int i = 0; i < spalten;) {
@@ -200,9 +202,23 @@ void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuf
                     }
                 else
                     RadialQuadrateLinie(1 - i, -1, int(dy), 0, anzahl, g.s, p.N, p.L, R2.data());
-                WinkelQuadrateZeile(kosinus.get(), 1 - i, -1, anzahl, int(dy), p.L, p.M, P2.data());
-                for (int k = 0; k < anzahl; ++k)
-                    ziel[i + k] = BandAus(R2[std::size_t(k)], P2[std::size_t(k)], n);
+                // The angle only where the radial test passes, side by side.
+                int n2 = 0;
+                for (int k = 0; k < anzahl; ++k) {
+                    ziel[i + k] = 0;
+                    if (10 * R2[std::size_t(k)] > n.RadialMax)
+                        offen[std::size_t(n2++)] = k;
+                }
+                if (p.L != 0)
+                    for (int q = 0; q < n2; ++q) {
+                        const int k = offen[std::size_t(q)];
+                        KosinusZeile(kosinus.get(), 1 - i - k, -1, 1, int(dy), P2.data() + q);
+                    }
+                WinkelQuadrateAusKosinus(P2.data(), n2, p.L, p.M, P2.data());
+                for (int q = 0; q < n2; ++q) {
+                    const int k = offen[std::size_t(q)];
+                    ziel[i + k] = BandAus(R2[std::size_t(k)], P2[std::size_t(q)], n);
+                }
                 i = ende;
             }
         });
