@@ -25,6 +25,10 @@ inline double GanzePotenz(double Basis, unsigned long long k)
 // the same double, the one nearest to the quotient, and the product is far cheaper.
 inline bool ZweierPotenz(int c) { return c > 0 && (c & (c - 1)) == 0; }
 
+// Arguments evaluated side by side: enough independent recurrences that the
+// divisions of one step overlap instead of waiting for each other.
+constexpr int Breite = 8;
+
 } // namespace
 
 double Potenz(double Basis, double Exponent)
@@ -82,10 +86,10 @@ void Radialfaktoren(int N, int L, const double* r, double* ergebnis, int anzahl)
         return;
     }
     int j = 0;
-    for (; j + 4 <= anzahl; j += 4) {
-        // The steps of Radialfaktor, written out for four arguments at once.
-        double rho[4], prev[4], cur[4], value[4];
-        for (int q = 0; q < 4; ++q) {
+    for (; j + Breite <= anzahl; j += Breite) {
+        // The steps of Radialfaktor, written out for Breite arguments at once.
+        double rho[Breite], prev[Breite], cur[Breite], value[Breite];
+        for (int q = 0; q < Breite; ++q) {
             rho[q] = 2.0 * r[j + q] / N;
             prev[q] = 1.0;
             cur[q] = 2.0 * L + 2.0 - rho[q];
@@ -98,23 +102,23 @@ void Radialfaktoren(int N, int L, const double* r, double* ergebnis, int anzahl)
                 const int c = i + 1;
                 if (ZweierPotenz(c)) {
                     const double kehrwert = 1.0 / c;
-                    for (int q = 0; q < 4; ++q) {
+                    for (int q = 0; q < Breite; ++q) {
                         const double next = ((a - rho[q]) * cur[q] - b * prev[q]) * kehrwert;
                         prev[q] = cur[q];
                         cur[q] = next;
                     }
                 } else {
-                    for (int q = 0; q < 4; ++q) {
+                    for (int q = 0; q < Breite; ++q) {
                         const double next = ((a - rho[q]) * cur[q] - b * prev[q]) / c;
                         prev[q] = cur[q];
                         cur[q] = next;
                     }
                 }
             }
-            for (int q = 0; q < 4; ++q)
+            for (int q = 0; q < Breite; ++q)
                 value[q] = cur[q];
         }
-        for (int q = 0; q < 4; ++q)
+        for (int q = 0; q < Breite; ++q)
             ergebnis[j + q] = (L >= 0 ? GanzePotenz(r[j + q], unsigned(L)) : Potenz(r[j + q], L)) *
                               std::exp(-r[j + q] / N) * value[q];
     }
@@ -150,11 +154,11 @@ void Winkelfaktoren(int L, int M, const double* x, double* ergebnis, int anzahl)
     }
     const int mu = std::abs(M);
     int j = 0;
-    for (; j + 4 <= anzahl; j += 4) {
-        // The steps of Winkelfaktor, written out for four arguments at once.
+    for (; j + Breite <= anzahl; j += Breite) {
+        // The steps of Winkelfaktor, written out for Breite arguments at once.
         // Potenz(s, 0) is 1 whatever s, so order 0 needs no sine.
-        double cur[4], prev[4];
-        for (int q = 0; q < 4; ++q) {
+        double cur[Breite], prev[Breite];
+        for (int q = 0; q < Breite; ++q) {
             cur[q] = mu == 0 ? 1.0 : GanzePotenz(std::sqrt(1.0 - x[j + q] * x[j + q]), unsigned(mu));
             prev[q] = 0.0;
         }
@@ -164,20 +168,20 @@ void Winkelfaktoren(int L, int M, const double* x, double* ergebnis, int anzahl)
             const int c = k - mu + 1;
             if (ZweierPotenz(c)) {
                 const double kehrwert = 1.0 / c;
-                for (int q = 0; q < 4; ++q) {
+                for (int q = 0; q < Breite; ++q) {
                     const double next = (a * x[j + q] * cur[q] - b * prev[q]) * kehrwert;
                     prev[q] = cur[q];
                     cur[q] = next;
                 }
             } else {
-                for (int q = 0; q < 4; ++q) {
+                for (int q = 0; q < Breite; ++q) {
                     const double next = (a * x[j + q] * cur[q] - b * prev[q]) / c;
                     prev[q] = cur[q];
                     cur[q] = next;
                 }
             }
         }
-        for (int q = 0; q < 4; ++q)
+        for (int q = 0; q < Breite; ++q)
             ergebnis[j + q] = cur[q];
     }
     for (; j < anzahl; ++j)

@@ -16,7 +16,7 @@ double Potenz(double Basis, double Exponent);
 double Radialfaktor(int N, int L, double r);
 
 /// Radialfaktor(N, L, r[i]) for i < anzahl into ergebnis[i], bit for bit the same
-/// values: four independent recurrences run side by side so their steps overlap.
+/// values: several independent recurrences run side by side so their steps overlap.
 void Radialfaktoren(int N, int L, const double* r, double* ergebnis, int anzahl);
 
 /// Associated Legendre function of degree L and order |M| at x = cos θ, scaled so
@@ -24,7 +24,7 @@ void Radialfaktoren(int N, int L, const double* r, double* ergebnis, int anzahl)
 double Winkelfaktor(int L, int M, double x);
 
 /// Winkelfaktor(L, M, x[i]) for i < anzahl into ergebnis[i], bit for bit the same
-/// values, four recurrences side by side. `ergebnis` may be `x`.
+/// values, several recurrences side by side. `ergebnis` may be `x`.
 void Winkelfaktoren(int L, int M, const double* x, double* ergebnis, int anzahl);
 
 } // namespace orbitview
