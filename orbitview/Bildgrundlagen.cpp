@@ -301,13 +301,14 @@ void TRadialTabelle::Rechne(double s, int N, int L)
         const std::int64_t anfang = std::int64_t(teil) * Stueck, ende = std::min(n, anfang + Stueck);
         std::int64_t d2[Stueck];
         double r[Stueck] = {}, R[Stueck];
+        // Collected without a branch, as the marks follow no pattern a predictor could learn.
         int anzahl = 0;
-        for (std::int64_t k = anfang; k < ende; ++k)
-            if (marken_[std::size_t(k)]) {
-                d2[anzahl] = k;
-                r[anzahl] = std::sqrt(double(k)) / s;
-                ++anzahl;
-            }
+        for (std::int64_t k = anfang; k < ende; ++k) {
+            d2[anzahl] = k;
+            anzahl += marken_[std::size_t(k)] != 0;
+        }
+        for (int q = 0; q < anzahl; ++q)
+            r[q] = std::sqrt(double(d2[q])) / s;
         Radialfaktoren(N, L, r, R, anzahl);
         for (int k = 0; k < anzahl; ++k)
             werte_[std::size_t(d2[k])] = R[k] * R[k];
