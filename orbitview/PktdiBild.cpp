@@ -232,44 +232,56 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
         // The random numbers are drawn in bands of 8 strips, each band on any core: it
         // jumps over the trials of the other bands column by column. A band writes the
         // rows cy − b and H − cy + b of its own b only, so no two cores ever write the
-        // same row, and the few rows it writes stay in the nearest cache. A trial that
-        // fails or lands outside the bitmap writes into a sink instead of branching, as
-        // the outcomes are random.
+        // same row, and the few rows it writes stay in the nearest cache.
         constexpr int StreifenJeBand = 8;
         const int baender = (streifen + StreifenJeBand - 1) / StreifenJeBand;
         Parallel(baender, [&](int band) {
             const int st = band * StreifenJeBand;
             const int bAnfang = st * Streifen, bEnde = std::min(zeilen, (st + StreifenJeBand) * Streifen);
+            // Everything the inner loop reads, in locals: its stores into the bitmap could
+            // otherwise alias them and force reloads.
+            const std::uint32_t F1 = schritt.Faktor[1], F2 = schritt.Faktor[2], F3 = schritt.Faktor[3],
+                                F4 = schritt.Faktor[4];
+            const std::uint32_t S1 = schritt.Summand[1], S2 = schritt.Summand[2], S3 = schritt.Summand[3],
+                                S4 = schritt.Summand[4];
+            const int W = g.W, H = g.H, cx = g.cx, cy = g.cy;
+            std::uint32_t* const* const reihen = zeile.data();
             TZufall z = zufall;
             std::uint64_t gezogen = 0;
-            std::uint32_t senke = 0;
             for (int a = 0; a < spalten; ++a) {
                 const std::uint64_t anfang = 4 * std::uint64_t(zaehler[std::size_t(a) * streifen + std::size_t(st)]);
                 z.Springe(anfang - gezogen);
-                gezogen = anfang;
-                const int x = g.cx - a;
+                const std::uint64_t gezogenVorher = anfang;
+                std::uint32_t zx = z.x;
+                const int x = cx - a;
                 const bool rechtsDrin = x > 0;
                 const std::uint64_t* s = schwelle.data() + std::size_t(a) * Z;
+                std::int64_t versuche = 0;
                 for (int b = bAnfang; b < bEnde; ++b) {
                     const std::uint64_t T = s[b];
                     if (T == KeinVersuch)
                         continue;
-                    const int y = g.cy - b;
+                    const std::uint32_t u1 = F1 * zx + S1, u2 = F2 * zx + S2, u3 = F3 * zx + S3, u4 = F4 * zx + S4;
+                    zx = u4;
+                    ++versuche;
+                    // Most trials fail, as most densities are small: one test for all four.
+                    if (!((u1 < T) | (u2 < T) | (u3 < T) | (u4 < T)))
+                        continue;
+                    const int y = cy - b;
                     const bool untenDrin = y > 0;
-                    std::uint32_t* oben = zeile[std::size_t(y)];
-                    std::uint32_t* unten = untenDrin ? zeile[std::size_t(g.H - y)] : oben;
-                    const std::uint32_t x0 = z.x;
-                    const std::uint32_t u1 = schritt.Faktor[1] * x0 + schritt.Summand[1];
-                    const std::uint32_t u2 = schritt.Faktor[2] * x0 + schritt.Summand[2];
-                    const std::uint32_t u3 = schritt.Faktor[3] * x0 + schritt.Summand[3];
-                    const std::uint32_t u4 = schritt.Faktor[4] * x0 + schritt.Summand[4];
-                    z.x = u4;
-                    gezogen += 4;
-                    *(u1 < T ? &oben[x] : &senke) = weiss;
-                    *(((u2 < T) & rechtsDrin) ? &oben[g.W - x] : &senke) = weiss;
-                    *(((u3 < T) & rechtsDrin & untenDrin) ? &unten[g.W - x] : &senke) = weiss;
-                    *(((u4 < T) & untenDrin) ? &unten[x] : &senke) = weiss;
+                    std::uint32_t* oben = reihen[y];
+                    std::uint32_t* unten = untenDrin ? reihen[H - y] : oben;
+                    if (u1 < T)
+                        oben[x] = weiss;
+                    if (u2 < T && rechtsDrin)
+                        oben[W - x] = weiss;
+                    if (u3 < T && rechtsDrin && untenDrin)
+                        unten[W - x] = weiss;
+                    if (u4 < T && untenDrin)
+                        unten[x] = weiss;
                 }
+                z.x = zx;
+                gezogen = gezogenVorher + 4 * std::uint64_t(versuche);
             }
         });
         zufall.Springe(4 * std::uint64_t(zaehler.back()));
