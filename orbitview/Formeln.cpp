@@ -7,6 +7,10 @@ namespace orbitview {
 
 namespace {
 
+// Arguments evaluated side by side: enough independent recurrences that the
+// divisions of one step overlap instead of waiting for each other.
+constexpr int Breite = 8;
+
 // Basis^k by repeated squaring, the integral case of Potenz.
 inline double GanzePotenz(double Basis, unsigned long long k)
 {
@@ -21,13 +25,27 @@ inline double GanzePotenz(double Basis, unsigned long long k)
     return result;
 }
 
+// GanzePotenz(basis[q], k) for q < Breite, the same steps for every q side by side.
+inline void GanzePotenzen(const double* basis, unsigned long long k, double* ergebnis)
+{
+    double b[Breite];
+    for (int q = 0; q < Breite; ++q) {
+        ergebnis[q] = 1.0;
+        b[q] = basis[q];
+    }
+    while (k > 0) {
+        if (k & 1u)
+            for (int q = 0; q < Breite; ++q)
+                ergebnis[q] *= b[q];
+        for (int q = 0; q < Breite; ++q)
+            b[q] *= b[q];
+        k /= 2;
+    }
+}
+
 // True for c = 1, 2, 4, …: dividing by such a c and multiplying by 1/c (exact) give
 // the same double, the one nearest to the quotient, and the product is far cheaper.
 inline bool ZweierPotenz(int c) { return c > 0 && (c & (c - 1)) == 0; }
-
-// Arguments evaluated side by side: enough independent recurrences that the
-// divisions of one step overlap instead of waiting for each other.
-constexpr int Breite = 8;
 
 } // namespace
 
@@ -118,9 +136,14 @@ void Radialfaktoren(int N, int L, const double* r, double* ergebnis, int anzahl)
             for (int q = 0; q < Breite; ++q)
                 value[q] = cur[q];
         }
+        double potenz[Breite];
+        if (L >= 0)
+            GanzePotenzen(r + j, unsigned(L), potenz);
+        else
+            for (int q = 0; q < Breite; ++q)
+                potenz[q] = Potenz(r[j + q], L);
         for (int q = 0; q < Breite; ++q)
-            ergebnis[j + q] = (L >= 0 ? GanzePotenz(r[j + q], unsigned(L)) : Potenz(r[j + q], L)) *
-                              std::exp(-r[j + q] / N) * value[q];
+            ergebnis[j + q] = potenz[q] * std::exp(-r[j + q] / N) * value[q];
     }
     for (; j < anzahl; ++j)
         ergebnis[j] = Radialfaktor(N, L, r[j]);
@@ -157,10 +180,15 @@ void Winkelfaktoren(int L, int M, const double* x, double* ergebnis, int anzahl)
     for (; j + Breite <= anzahl; j += Breite) {
         // The steps of Winkelfaktor, written out for Breite arguments at once.
         // Potenz(s, 0) is 1 whatever s, so order 0 needs no sine.
-        double cur[Breite], prev[Breite];
-        for (int q = 0; q < Breite; ++q) {
-            cur[q] = mu == 0 ? 1.0 : GanzePotenz(std::sqrt(1.0 - x[j + q] * x[j + q]), unsigned(mu));
-            prev[q] = 0.0;
+        double cur[Breite], prev[Breite] = {};
+        if (mu == 0) {
+            for (int q = 0; q < Breite; ++q)
+                cur[q] = 1.0;
+        } else {
+            double s[Breite];
+            for (int q = 0; q < Breite; ++q)
+                s[q] = std::sqrt(1.0 - x[j + q] * x[j + q]);
+            GanzePotenzen(s, unsigned(mu), cur);
         }
         for (int k = mu; k <= L - 1; ++k) {
             const double a = 2.0 * k + 1;
