@@ -36,11 +36,10 @@ constexpr std::uint64_t KeinVersuch = ~std::uint64_t(0);
 // is taken as the truncation, plus one where it cut a fraction off.
 std::uint64_t Schwelle(double q)
 {
-    const double t = q * 2147483648.0;
-    if (!(t < 4294967296.0))
-        return 4294967296ull;
-    const std::uint64_t k = std::uint64_t(std::int64_t(t));
-    return k + (double(k) < t);
+    double t = q * 2147483648.0;
+    t = t < 4294967296.0 ? t : 4294967296.0;
+    const std::int64_t k = std::int64_t(t);
+    return std::uint64_t(k) + (double(k) < t);
 }
 
 } // namespace
@@ -175,43 +174,59 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
                     RadialQuadrateLinie(-a, 0, -spalten, -1, zeilen - spalten, g.s, p.N, p.L, ziel + spalten);
             });
         }
-        auto R2von = [&](int a, int b) {
-            return b <= a || b >= spalten ? abstand[std::size_t(a) * Z + std::size_t(b)]
-                                          : abstand[std::size_t(b) * Z + std::size_t(a)];
-        };
         // Trials per strip and column.
         std::vector<std::int64_t>& proStreifen = puffer.Zaehler;
         proStreifen.assign(std::size_t(streifen) * spalten, 0);
         Parallel(streifen, [&](int st) {
             const int b0 = st * Streifen, zeilenHier = std::min(zeilen - b0, Streifen);
-            thread_local std::vector<double> P2, R2;
-            P2.resize(std::size_t(Streifen) * spalten);
-            for (int r = 0; r < zeilenHier; ++r)
-                WinkelQuadrateZeile(kosinus.get(), 0, -1, spalten, -(b0 + r), p.L, p.M,
-                                    P2.data() + std::size_t(r) * spalten);
-            // The table's values row by row, where their squared distances ascend.
-            if (tabelle) {
-                R2.resize(std::size_t(Streifen) * spalten);
-                for (int r = 0; r < zeilenHier; ++r) {
-                    const std::int64_t b2 = std::int64_t(b0 + r) * (b0 + r);
-                    double* R2r = R2.data() + std::size_t(r) * spalten;
+            const std::size_t zs = std::size_t(spalten);
+            // Per row of the strip: P² into V, R² into Q, then the density v = R²·P² (0
+            // where not finite) into V and its quotient v / D into Q, each a plain loop
+            // along the row.
+            thread_local std::vector<double> V, Q;
+            V.resize(std::size_t(Streifen) * zs);
+            Q.resize(std::size_t(Streifen) * zs);
+            const double* const ab = abstand.data();
+            for (int r = 0; r < zeilenHier; ++r) {
+                const int b = b0 + r;
+                double* const v = V.data() + std::size_t(r) * zs;
+                double* const q = Q.data() + std::size_t(r) * zs;
+                WinkelQuadrateZeile(kosinus.get(), 0, -1, spalten, -b, p.L, p.M, v);
+                if (tabelle) {
+                    // The table's values along the row, where the squared distances ascend.
+                    const std::int64_t b2 = std::int64_t(b) * b;
                     for (int a = 0; a < spalten; ++a) {
                         puffer.Radial.Vorab(std::int64_t(a + 16) * (a + 16) + b2);
-                        R2r[a] = puffer.Radial.Wert(std::int64_t(a) * a + b2);
+                        q[a] = puffer.Radial.Wert(std::int64_t(a) * a + b2);
                     }
+                } else {
+                    // Columns a < b read column b, the others their own.
+                    const int quer = b < spalten ? b : 0;
+                    std::copy(ab + std::size_t(b) * Z, ab + std::size_t(b) * Z + std::size_t(quer), q);
+                    for (int a = quer; a < spalten; ++a)
+                        q[a] = ab[std::size_t(a) * Z + std::size_t(b)];
                 }
+                const double Dlokal = D;
+                for (int a = 0; a < spalten; ++a) {
+                    const double d = q[a] * v[a];
+                    v[a] = std::isfinite(d) ? d : 0.0;
+                }
+                for (int a = 0; a < spalten; ++a)
+                    q[a] = v[a] / Dlokal;
             }
             std::int64_t* versuche = proStreifen.data() + std::size_t(st) * spalten;
+            std::uint64_t* const sw = schwelle.data();
+            const double* const vs = V.data();
+            const double* const qs = Q.data();
             for (int a = 0; a < spalten; ++a) {
-                std::uint64_t* ziel = schwelle.data() + std::size_t(a) * Z + std::size_t(b0);
+                std::uint64_t* ziel = sw + std::size_t(a) * Z + std::size_t(b0);
                 std::int64_t n = 0;
                 for (int r = 0; r < zeilenHier; ++r) {
-                    const std::size_t i = std::size_t(r) * spalten + std::size_t(a);
-                    double v = (tabelle ? R2[i] : R2von(a, b0 + r)) * P2[i];
-                    if (!std::isfinite(v))
-                        v = 0.0;
-                    ziel[r] = v == 0.0 ? KeinVersuch : Schwelle(v / D);
-                    n += v != 0.0;
+                    const std::size_t i = std::size_t(r) * zs + std::size_t(a);
+                    const bool versuch = vs[i] != 0.0;
+                    const std::uint64_t T = Schwelle(qs[i]);
+                    ziel[r] = versuch ? T : KeinVersuch;
+                    n += versuch;
                 }
                 versuche[a] = n;
             }
