@@ -240,15 +240,33 @@ void KosinusZeile(const TKosinustabelle* t, int dx0, int ddx, int anzahl, int dy
     const double* gleich = zeileDa ? t->Gleich(b) : nullptr;
     const double* gegen = zeileDa && t->HatGegen() ? t->Gegen(b) : nullptr;
     const int spalten = zeileDa ? t->Spalten() : 0;
-    for (int k = 0; k < anzahl; ++k) {
+    // The entry whose two numbers are exactly (dx, dy): same signs (or dy = 0, where
+    // θ = π/2 whatever dx, or dx = 0 below the centre) in "gleich", opposite signs in
+    // "gegen"; dx = 0 above the centre divides +0 and is computed.
+    auto zeileFuer = [&](int dx) -> const double* {
+        if (dy == 0 || (dy < 0 && dx <= 0) || (dy > 0 && dx > 0))
+            return gleich;
+        return dx != 0 ? gegen : nullptr;
+    };
+    for (int k = 0; k < anzahl;) {
         const int dx = dx0 + k * ddx;
-        const int a = std::abs(dx);
-        // The entry whose two numbers are exactly (dx, dy): same signs (or dy = 0,
-        // where θ = π/2 whatever dx, or dx = 0 above the centre) in "gleich".
-        const double* zeile = dy == 0 || (dy < 0 && dx <= 0) || (dy > 0 && dx > 0) ? gleich
-                              : dx != 0                                            ? gegen
-                                                                                   : nullptr;
-        ergebnis[k] = zeile && a < spalten ? zeile[a] : WinkelKosinus(dx, dy);
+        const double* zeile = zeileFuer(dx);
+        // The run of pixels on the same side of the centre column, within the table:
+        // they read one row of it, a step of one column per pixel when ddx = ±1.
+        int ende = k + 1;
+        if (zeile && std::abs(dx) < spalten && (ddx == 1 || ddx == -1) && dx != 0) {
+            const int schritt = dx > 0 ? ddx : -ddx; // the step of a = |dx|
+            const int bisRand = schritt > 0 ? spalten - 1 - std::abs(dx) : std::abs(dx) - 1;
+            const int bisNull = schritt > 0 ? anzahl : std::abs(dx) - 1; // stays on its side
+            ende = k + 1 + std::min({bisRand, bisNull, anzahl - k - 1});
+            const double* quelle = zeile + std::abs(dx);
+            for (int i = 0; i < ende - k; ++i)
+                ergebnis[k + i] = quelle[i * schritt];
+            k = ende;
+            continue;
+        }
+        ergebnis[k] = zeile && std::abs(dx) < spalten ? zeile[std::abs(dx)] : WinkelKosinus(dx, dy);
+        k = ende;
     }
 }
 

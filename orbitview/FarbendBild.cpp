@@ -179,10 +179,11 @@ void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuf
             const std::int64_t dy = 1 - j;
             auto d2von = [&](int i) { return std::int64_t(1 - i) * (1 - i) + dy * dy; };
             auto istSchwarz = [&](int i) { return schwarz[std::size_t(d2von(i) >> BlockBits)] != 0; };
-            thread_local std::vector<double> R2, P2;
+            thread_local std::vector<double> R2, P2, C;
             thread_local std::vector<int> offen;
             R2.resize(std::size_t(spalten));
             P2.resize(std::size_t(spalten));
+            C.resize(std::size_t(spalten));
             offen.resize(std::size_t(spalten));
             std::uint8_t* ziel = band.data() + std::size_t(j) * spalten;
             // The pixels outside black blocks, run by run.
@@ -209,11 +210,11 @@ void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuf
                     if (10 * R2[std::size_t(k)] > n.RadialMax)
                         offen[std::size_t(n2++)] = k;
                 }
-                if (p.L != 0)
-                    for (int q = 0; q < n2; ++q) {
-                        const int k = offen[std::size_t(q)];
-                        KosinusZeile(kosinus.get(), 1 - i - k, -1, 1, int(dy), P2.data() + q);
-                    }
+                if (p.L != 0 && n2 > 0) {
+                    KosinusZeile(kosinus.get(), 1 - i, -1, anzahl, int(dy), C.data());
+                    for (int q = 0; q < n2; ++q)
+                        P2[std::size_t(q)] = C[std::size_t(offen[std::size_t(q)])];
+                }
                 WinkelQuadrateAusKosinus(P2.data(), n2, p.L, p.M, P2.data());
                 for (int q = 0; q < n2; ++q) {
                     const int k = offen[std::size_t(q)];
