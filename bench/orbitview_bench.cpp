@@ -1,7 +1,8 @@
 // The three density pictures of orbitview on a 1920 × 1080 bitmap: the
 // straightforward pixel-by-pixel version beside the fast one that shares every value
 // among the pixels with the same inputs and spreads the work over all cores
-// (identical bitmaps, see the comparison test), and the whole redraw of all windows.
+// (identical bitmaps, see the comparison test), the first fast picture after start
+// (which builds the shared cosine table), and the whole redraw of all windows.
 #include "orbitview/D3darBild.h"
 #include "orbitview/FarbendBild.h"
 #include "orbitview/PktdiBild.h"
@@ -47,21 +48,44 @@ const Zustand Zustaende[] = {
 
 enum class Bild { Punkte, Farben, Flaeche };
 
+void Zeichne(Bild bild, bool schnell, plat::Bitmap& b, const TBildParameter& p, TZufall& zufall,
+             TRechenpuffer& puffer)
+{
+    switch (bild) {
+    case Bild::Punkte:
+        schnell ? ZeichnePunktdichte(b, p, zufall, puffer) : ZeichnePunktdichteEinfach(b, p, zufall);
+        break;
+    case Bild::Farben: schnell ? ZeichneFarben(b, p, puffer) : ZeichneFarbenEinfach(b, p); break;
+    case Bild::Flaeche: schnell ? Zeichne3D(b, p, puffer) : Zeichne3DEinfach(b, p); break;
+    }
+}
+
+// The first fast picture after the program starts: the shared cosine table is built
+// and the window's scratch memory requested from the system within the measurement.
+void MesseErstes(benchmark::State& state, Bild bild, TBildParameter p)
+{
+    GuiAnwendungSicherstellen();
+    plat::Bitmap b(1920, 1080);
+    TZufall zufall;
+    const std::clock_t anfang = std::clock();
+    for (auto _ : state) {
+        TKosinustabelle::Vergessen();
+        TRechenpuffer puffer;
+        Zeichne(bild, true, b, p, zufall, puffer);
+        benchmark::DoNotOptimize(b.ScanLine(540)[960]);
+    }
+    state.counters["process_cpu_ms"] =
+        benchmark::Counter((std::clock() - anfang) * 1000.0 / CLOCKS_PER_SEC / double(state.iterations()));
+    state.counters["table_MB"] = double(TKosinustabelle::Speicher()) / (1 << 20);
+}
+
 void Messe(benchmark::State& state, Bild bild, bool schnell, TBildParameter p)
 {
     GuiAnwendungSicherstellen();
     plat::Bitmap b(1920, 1080);
     TZufall zufall;
     TRechenpuffer puffer;
-    auto zeichne = [&] {
-        switch (bild) {
-        case Bild::Punkte:
-            schnell ? ZeichnePunktdichte(b, p, zufall, puffer) : ZeichnePunktdichteEinfach(b, p, zufall);
-            break;
-        case Bild::Farben: schnell ? ZeichneFarben(b, p, puffer) : ZeichneFarbenEinfach(b, p); break;
-        case Bild::Flaeche: schnell ? Zeichne3D(b, p, puffer) : Zeichne3DEinfach(b, p); break;
-        }
-    };
+    auto zeichne = [&] { Zeichne(bild, schnell, b, p, zufall, puffer); };
     // A window keeps its scratch memory from picture to picture: the first picture,
     // which also brings the memory in from the system, is not measured.
     zeichne();
@@ -114,11 +138,21 @@ int Registriere()
         Bild bild;
         const char* name;
     };
-    for (Art a : {Art{Bild::Punkte, "Dots"}, Art{Bild::Farben, "Colours"}, Art{Bild::Flaeche, "Surface"}})
+    const Art arten[] = {{Bild::Punkte, "Dots"}, {Bild::Farben, "Colours"}, {Bild::Flaeche, "Surface"}};
+    for (Art a : arten)
         for (const auto& z : Zustaende)
             for (bool schnell : {false, true}) {
                 const std::string name = std::string(a.name) + (schnell ? "/fast/" : "/naive/") + z.name;
                 benchmark::RegisterBenchmark(name.c_str(), Messe, a.bild, schnell, z.p)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
+            }
+    // The first picture after start, for two states with angles (l > 0).
+    for (Art a : arten)
+        for (const auto& z : Zustaende)
+            if (std::string(z.name) == "3d_m0" || std::string(z.name) == "n20_l19_m19") {
+                const std::string name = std::string(a.name) + "/first/" + z.name;
+                benchmark::RegisterBenchmark(name.c_str(), MesseErstes, a.bild, z.p)
                     ->Unit(benchmark::kMillisecond)
                     ->UseRealTime();
             }

@@ -233,6 +233,12 @@ std::size_t TKosinustabelle::Speicher()
     return (kosinusTabelle->gleich_.size() + kosinusTabelle->gegen_.size()) * sizeof(double);
 }
 
+void TKosinustabelle::Vergessen()
+{
+    std::lock_guard<std::mutex> sperre(kosinusSperre);
+    kosinusTabelle.reset();
+}
+
 void KosinusZeile(const TKosinustabelle* t, int dx0, int ddx, int anzahl, int dy, double* ergebnis)
 {
     const int b = std::abs(dy);

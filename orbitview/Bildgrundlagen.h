@@ -161,6 +161,9 @@ public:
     const double* Gegen(int b) const { return gegen_.data() + std::size_t(b) * std::size_t(spalten_); }
     /// Bytes the process's table takes now.
     static std::size_t Speicher();
+    /// Lets the process's table go (pictures still drawing keep theirs), so the next
+    /// picture builds it anew as the first one after start does.
+    static void Vergessen();
 
 private:
     int spalten_ = 0, zeilen_ = 0;
