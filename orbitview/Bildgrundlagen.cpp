@@ -339,6 +339,55 @@ void TRadialTabelle::Rechne(double s, int N, int L)
     });
 }
 
+namespace {
+
+std::mutex summenSperre;
+std::shared_ptr<const std::vector<std::uint32_t>> summenListe;
+std::int64_t summenBis = -1;
+
+// The numbers a² + b² ≤ bis, ascending, computed once for the process (grown, at
+// least doubling, when a larger plane asks) and shared by every picture.
+std::shared_ptr<const std::vector<std::uint32_t>> Quadratsummen(std::int64_t bis)
+{
+    std::lock_guard<std::mutex> sperre(summenSperre);
+    if (summenListe && summenBis >= bis)
+        return summenListe;
+    const std::int64_t neuBis = std::min(TRadialTabelle::Grenze, std::max(bis, 2 * summenBis));
+    std::vector<std::uint8_t> summe(std::size_t(neuBis) + 1, 0);
+    for (std::int64_t a = 0; a * a <= neuBis; ++a)
+        for (std::int64_t b = 0; b <= a && a * a + b * b <= neuBis; ++b)
+            summe[std::size_t(a * a + b * b)] = 1;
+    auto liste = std::make_shared<std::vector<std::uint32_t>>();
+    for (std::int64_t d2 = 0; d2 <= neuBis; ++d2)
+        if (summe[std::size_t(d2)])
+            liste->push_back(std::uint32_t(d2));
+    summenListe = liste;
+    summenBis = neuBis;
+    return summenListe;
+}
+
+} // namespace
+
+void TRadialTabelle::RechneQuadratsummen(std::int64_t d2max, double s, int N, int L)
+{
+    const auto liste = Quadratsummen(d2max);
+    const std::size_t n =
+        std::size_t(std::upper_bound(liste->begin(), liste->end(), std::uint64_t(d2max)) - liste->begin());
+    if (werte_.size() < std::size_t(d2max) + 1)
+        werte_.resize(std::size_t(d2max) + 1);
+    constexpr int Stueck = 2048;
+    Parallel(int((n + Stueck - 1) / Stueck), [&](int teil) {
+        const std::size_t anfang = std::size_t(teil) * Stueck, anzahl = std::min<std::size_t>(Stueck, n - anfang);
+        const std::uint32_t* d2 = liste->data() + anfang;
+        double r[Stueck] = {}, R[Stueck];
+        for (std::size_t k = 0; k < anzahl; ++k)
+            r[k] = std::sqrt(double(d2[k])) / s;
+        Radialfaktoren(N, L, r, R, int(anzahl));
+        for (std::size_t k = 0; k < anzahl; ++k)
+            werte_[d2[k]] = R[k] * R[k];
+    });
+}
+
 double WinkelQuadratSchnell(double dx, double dy, int L, int M)
 {
     if (L == 0)
@@ -380,12 +429,16 @@ bool RadialZeilen(TRechenpuffer& puffer, int dxmin, int dxmax, const std::vector
 
 bool RadialRechteck(TRechenpuffer& puffer, int amax, int bmax, double s, int N, int L)
 {
-    if (amax < 0 || bmax < 0)
+    // A short recurrence costs less than looking up.
+    if (amax < 0 || bmax < 0 || N - L - 1 < TRadialTabelle::KurzeRekursion)
         return false;
-    std::vector<int> dys(std::size_t(bmax) + 1);
-    for (int b = 0; b <= bmax; ++b)
-        dys[std::size_t(b)] = b;
-    return RadialZeilen(puffer, 0, amax, dys, s, N, L);
+    const std::int64_t d2max = std::int64_t(amax) * amax + std::int64_t(bmax) * bmax;
+    if (d2max > TRadialTabelle::Grenze)
+        return false;
+    // A whole rectangle asks for nearly every sum of two squares up to its corner:
+    // computing them all costs less than marking the ones asked for.
+    puffer.Radial.RechneQuadratsummen(d2max, s, N, L);
+    return true;
 }
 
 int Kerne() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }

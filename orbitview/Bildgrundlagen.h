@@ -66,6 +66,9 @@ public:
     }
     /// R² for every marked d2, bit for bit RadialQuadrat(d2, s, N, L).
     void Rechne(double s, int N, int L);
+    /// R² the same way for every d2 ≤ d2max (≤ Grenze) that is a sum of two squares,
+    /// without marks: all a whole rectangle of pixels can ask for, and few more.
+    void RechneQuadratsummen(std::int64_t d2max, double s, int N, int L);
     double Wert(std::int64_t d2) const { return werte_[std::size_t(d2)]; }
     /// Asks the memory for the value of d2 ahead of its use (a hint only).
     void Vorab(std::int64_t d2) const

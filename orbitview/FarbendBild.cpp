@@ -61,7 +61,7 @@ double RadialSchranke(int N, int L, double r0, double r1)
 }
 
 // How many rows ahead a column asks for its radial values.
-constexpr int Voraus = 16;
+constexpr int Voraus = 48;
 
 // Squared distances d2 are taken in blocks of 512.
 constexpr int BlockBits = 9;

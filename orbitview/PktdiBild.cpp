@@ -196,7 +196,7 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
                     // The table's values along the row, where the squared distances ascend.
                     const std::int64_t b2 = std::int64_t(b) * b;
                     for (int a = 0; a < spalten; ++a) {
-                        puffer.Radial.Vorab(std::int64_t(a + 16) * (a + 16) + b2);
+                        puffer.Radial.Vorab(std::int64_t(a + 48) * (a + 48) + b2);
                         q[a] = puffer.Radial.Wert(std::int64_t(a) * a + b2);
                     }
                 } else {
