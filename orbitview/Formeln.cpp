@@ -106,12 +106,18 @@ void Radialfaktoren(int N, int L, const double* r, double* ergebnis, int anzahl)
     int j = 0;
     for (; j + Breite <= anzahl; j += Breite) {
         // The steps of Radialfaktor, written out for Breite arguments at once.
+        // Degree 0 is the constant 1 and needs no ρ.
         double rho[Breite], prev[Breite], cur[Breite], value[Breite];
-        for (int q = 0; q < Breite; ++q) {
-            rho[q] = 2.0 * r[j + q] / N;
-            prev[q] = 1.0;
-            cur[q] = 2.0 * L + 2.0 - rho[q];
-            value[q] = k == 0 ? prev[q] : cur[q];
+        if (k == 0) {
+            for (int q = 0; q < Breite; ++q)
+                value[q] = 1.0;
+        } else {
+            for (int q = 0; q < Breite; ++q) {
+                rho[q] = 2.0 * r[j + q] / N;
+                prev[q] = 1.0;
+                cur[q] = 2.0 * L + 2.0 - rho[q];
+                value[q] = cur[q];
+            }
         }
         if (k >= 2) {
             for (int i = 1; i <= k - 1; ++i) {
