@@ -157,20 +157,6 @@ void RadialQuadrateLinie(int dx0, int ddx, int dy0, int ddy, int anzahl, double 
     }
 }
 
-void WinkelQuadrate(const double* dx, const double* dy, int anzahl, int L, int M, double* ergebnis)
-{
-    if (L == 0) {
-        for (int k = 0; k < anzahl; ++k)
-            ergebnis[k] = M == 0 ? 1.0 : 0.0;
-        return;
-    }
-    for (int k = 0; k < anzahl; ++k)
-        ergebnis[k] = WinkelKosinus(dx[k], dy[k]);
-    Winkelfaktoren(L, M, ergebnis, ergebnis, anzahl);
-    for (int k = 0; k < anzahl; ++k)
-        ergebnis[k] = ergebnis[k] * ergebnis[k];
-}
-
 namespace {
 
 std::mutex kosinusSperre;

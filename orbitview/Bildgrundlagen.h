@@ -133,9 +133,6 @@ double WinkelQuadrat(double dx, double dy, int L, int M);
 /// ergebnis[k]: the same values, the recurrences of neighbouring pixels side by side.
 void RadialQuadrateLinie(int dx0, int ddx, int dy0, int ddy, int anzahl, double s, int N, int L,
                          double* ergebnis);
-/// WinkelQuadratSchnell(dx[k], dy[k], L, M) for k < anzahl into ergebnis[k], the
-/// recurrences four at a time. `ergebnis` may be `dx` or `dy`.
-void WinkelQuadrate(const double* dx, const double* dy, int anzahl, int L, int M, double* ergebnis);
 /// WinkelQuadrat with the degree 0 answered at once: P = sin⁰θ = 1 for M = 0 and 0
 /// otherwise, whatever the angle, so no angle is computed.
 double WinkelQuadratSchnell(double dx, double dy, int L, int M);

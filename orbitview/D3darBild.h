@@ -3,7 +3,8 @@
 /// obliquely from the front, drawn as black profile lines from front to back with
 /// a floating horizon. Two versions with the same bitmap bit for bit: the
 /// straightforward one point by point; the fast one computes the densities of the
-/// drawn rows on all cores (a row together with its mirror row) while one core runs
+/// drawn rows on all cores (a row together with its mirror row, the angles' cosines
+/// read from the process-wide table) while one core runs
 /// the horizon pass over the rows in order as they become ready. The horizon is
 /// sized per drawing for the bitmap's width and height. No Qt type here.
 

@@ -4,7 +4,8 @@
 /// Two versions with the same bitmap bit for bit: the straightforward one pixel by
 /// pixel; the fast one leaves the pixels black whose squared distance lies where a
 /// bound of the radial factor already fails the radial test, computes the bands of
-/// the others on all cores and writes them in the same order in one pass.
+/// the others on all cores and writes every pixel, on all cores, with the band the
+/// straightforward order leaves there.
 /// No Qt type here.
 
 #include "orbitview/Bildgrundlagen.h"

@@ -3,10 +3,10 @@
 /// black, every pixel lit with a probability proportional to the density, plus the
 /// yellow rulers that the colour map shares. Two versions give the same bitmap bit
 /// for bit and leave the generator in the same state: the straightforward one
-/// evaluates pixel after pixel; the fast one computes each angle once per quotient
-/// dx/dy and each radial value once per squared distance (or per mirror pair), on
-/// all cores, then draws the random numbers on all cores, each core starting its
-/// rows from the generator state that the pixels before them reach.
+/// evaluates pixel after pixel; the fast one reads the angles' cosines from the
+/// process-wide table, computes each radial value once per squared distance (or per
+/// mirror pair), on all cores, then draws the random numbers on all cores, each band
+/// of rows starting from the generator state that the pixels before it reach.
 /// No Qt type here.
 
 #include "orbitview/Bildgrundlagen.h"
