@@ -9,6 +9,7 @@
 #include <exception>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
@@ -236,7 +237,7 @@ void TAusgabe::Zeichne(bool MitBahnen, bool MitMassstab)
     ZeichneBeschriftung(MitMassstab);
 }
 
-void TAusgabe::ZeichneHintergrund()
+void TAusgabe::ZeichneHintergrund(bool AtomeEinzeln)
 {
     plat::Canvas& c = bild_.Canvas();
     c.pen = Stift(plat::clBlack);
@@ -246,7 +247,7 @@ void TAusgabe::ZeichneHintergrund()
         ZeichneApparatur();
     ZeichneFolie();
     if (massstab_ <= grenzeAtome_)
-        ZeichneAtome();
+        ZeichneAtome(AtomeEinzeln);
 }
 
 void TAusgabe::ZeichneApparatur()
@@ -304,28 +305,89 @@ void TAusgabe::ZeichneFolie()
     c.Rectangle(I(a.x), I(a.y), I(b.x), I(b.y));
 }
 
-void TAusgabe::ZeichneAtome()
+namespace {
+
+// The pixels one shape sets, found by drawing it on two backgrounds of different
+// colours, so that they can be set again elsewhere: an atom drawn at another whole
+// pixel position sets the same pixels moved by that much.
+class Stempel {
+public:
+    // Draws the shape with Zeichne(canvas, x, y), (x, y) standing for (0, 0) of the
+    // stamp, into a square that reaches Rand pixels beyond the box 0..Groesse.
+    template <class F> Stempel(int Groesse, int Rand, F&& Zeichne)
+    {
+        const int n = Groesse + 2 * Rand;
+        const plat::Color Hinter[2] = {plat::Color{0, 0, 0}, plat::Color{255, 255, 255}};
+        plat::Bitmap bild[2] = {plat::Bitmap(n, n), plat::Bitmap(n, n)};
+        for (int k = 0; k < 2; ++k) {
+            for (int y = 0; y < n; ++y)
+                std::fill_n(bild[k].ScanLine(y), n, Hinter[k].Rgb32());
+            Zeichne(bild[k].Canvas(), Rand, Rand);
+        }
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                const std::uint32_t a = bild[0].ScanLine(y)[x], b = bild[1].ScanLine(y)[x];
+                if (a != Hinter[0].Rgb32())
+                    punkte_.push_back(Punkt{x - Rand, y - Rand, a});
+                else if (b != Hinter[1].Rgb32())
+                    punkte_.push_back(Punkt{x - Rand, y - Rand, b});
+            }
+    }
+    // Sets the pixels with (0, 0) of the stamp at (x, y), those outside the bitmap left out.
+    void Setze(plat::Bitmap& Bild, long long x, long long y) const
+    {
+        const long long W = Bild.Width(), H = Bild.Height();
+        for (const Punkt& p : punkte_) {
+            const long long px = x + p.dx, py = y + p.dy;
+            if (px >= 0 && py >= 0 && px < W && py < H)
+                Bild.ScanLine(static_cast<int>(py))[px] = p.Farbe;
+        }
+    }
+
+private:
+    struct Punkt {
+        int dx, dy;
+        std::uint32_t Farbe;
+    };
+    std::vector<Punkt> punkte_;
+};
+
+} // namespace
+
+void TAusgabe::ZeichneAtome(bool Einzeln)
 {
     plat::Canvas& c = bild_.Canvas();
     const TRechteck V = Sichtbereich();
     const Extended ra = gitter_.Atomradius();
     const long long r = plat::Round(ra / massstab_);
+    const int ri = I(r);
+    const bool gross = r > 7;
+    auto Stil = [&](plat::Canvas& k) {
+        k.pen = gross ? Stift(Grau, 1, plat::PenStyle::Dot) : Stift(e_.FarbeAtom);
+        k.brush = Pinsel(e_.FarbeAtom);
+    };
+    // Thousands of small atoms of one size: drawn once, then set pixel by pixel (not
+    // at a device scale). A dotted outline is left to the painter, whose dots do not
+    // move with the atom pixel for pixel.
+    std::optional<Stempel> stempel;
+    if (!Einzeln && r >= 2 && !gross && bild_.DeviceScale() == 1.0)
+        stempel.emplace(2 * ri, 2, [&](plat::Canvas& k, int x, int y) {
+            Stil(k);
+            k.Ellipse(x, y, x + 2 * ri, y + 2 * ri);
+        });
     auto Atom = [&](TPunkt A, bool MitKern) {
         const TRechteck Q = Rechteck(A.x - ra, A.y - ra, A.x + ra, A.y + ra);
         if (!RechteckeUeberlappen(Q, V))
             return;
         const TPixel p = PunktZuPixel(A);
-        const int px = I(p.x), py = I(p.y), ri = I(r);
-        if (r > 7) {
-            c.pen = Stift(Grau, 1, plat::PenStyle::Dot);
-            c.brush = Pinsel(e_.FarbeAtom);
-            c.Ellipse(px - ri, py - ri, px + ri, py + ri);
-            if (MitKern && r > 50)
-                ZeichneKern(px, py);
+        const int px = I(p.x), py = I(p.y);
+        if (stempel) {
+            stempel->Setze(bild_, static_cast<long long>(px) - ri, static_cast<long long>(py) - ri);
         } else if (r >= 2) {
-            c.pen = Stift(e_.FarbeAtom);
-            c.brush = Pinsel(e_.FarbeAtom);
+            Stil(c);
             c.Ellipse(px - ri, py - ri, px + ri, py + ri);
+            if (gross && MitKern && r > 50)
+                ZeichneKern(px, py);
         } else {
             c.SetPixel(px, py, e_.FarbeAtom);
         }
@@ -860,10 +922,7 @@ struct TAusgabe::Bahnindex {
         }
         TPunkt Punkt() const
         {
-            TPunkt P;
-            std::memcpy(&P.x, b, TBahn::Wertbytes);
-            std::memcpy(&P.y, b + TBahn::Wertbytes, TBahn::Wertbytes);
-            return P;
+            return TPunkt{ExtendedAusBytes(b), ExtendedAusBytes(b + TBahn::Wertbytes)};
         }
     };
     // The ends of a long step, kept so that drawing it needs no path storage.
