@@ -127,6 +127,9 @@ struct Szene {
         Schar = ErzeugeStandardschar(Gitter100(), 200000, MeV, false, o);
         Ausgabe =
             std::make_unique<TAusgabe>(StandardAusgabe(Gitter100(), Gold), Gitter100(), Schar.get(), Bild);
+        // SZENE_THREADS=1 measures one core's work alone, steadier on a shared machine.
+        if (const char* t = std::getenv("SZENE_THREADS"))
+            Ausgabe->SetzeThreads(std::atoi(t));
     }
     // The view after the given number of zoom-in steps from the whole apparatus,
     // centred on the lattice.
