@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 
 #include <cstdlib>
+#include <ctime>
 #include <map>
 
 #include "foilscatter/Alphateilchen.h"
@@ -126,6 +127,9 @@ struct Szene {
         Schar = ErzeugeStandardschar(Gitter100(), 200000, MeV, false, o);
         Ausgabe =
             std::make_unique<TAusgabe>(StandardAusgabe(Gitter100(), Gold), Gitter100(), Schar.get(), Bild);
+        // SZENE_THREADS=1 measures one core's work alone, steadier on a shared machine.
+        if (const char* t = std::getenv("SZENE_THREADS"))
+            Ausgabe->SetzeThreads(std::atoi(t));
     }
     // The view after the given number of zoom-in steps from the whole apparatus,
     // centred on the lattice.
@@ -154,6 +158,9 @@ void Scene(benchmark::State& state, int Schritt, int MeV, bool naiv)
 {
     Szene& s = SzeneMit(MeV);
     s.Stufe(Schritt);
+    // CPU of the whole process (all threads) beside the wall time: the machine may be
+    // shared, and the fast drawing spreads its work over every core.
+    const std::clock_t anfang = std::clock();
     for (auto _ : state) {
         if (naiv)
             ZeichneEinfach(*s.Ausgabe, true, true);
@@ -161,6 +168,8 @@ void Scene(benchmark::State& state, int Schritt, int MeV, bool naiv)
             s.Ausgabe->Zeichne(true, true);
         benchmark::DoNotOptimize(s.Bild.ScanLine(0));
     }
+    state.counters["process_cpu_ms"] =
+        benchmark::Counter((std::clock() - anfang) * 1000.0 / CLOCKS_PER_SEC / double(state.iterations()));
     state.counters["scale_m_per_px"] = static_cast<double>(s.Ausgabe->Massstab());
     rusage r{};
     getrusage(RUSAGE_SELF, &r);

@@ -27,6 +27,23 @@
 static_assert(std::numeric_limits<Extended>::digits == 64 && sizeof(Extended) >= 10,
               "the packed path storage needs the 80-bit x87 extended type");
 
+/// The extended value whose ten significant bytes start at p (any alignment).
+inline Extended ExtendedAusBytes(const unsigned char* p)
+{
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    // One load of the ten bytes straight into the FPU. Copying them into a local first
+    // stores eight and two bytes and then reads ten, which the processor cannot
+    // forward from its store buffer: every read of a path step then waits for memory.
+    Extended x;
+    asm("fldt %1" : "=t"(x) : "m"(*reinterpret_cast<const unsigned char(*)[10]>(p)));
+    return x;
+#else
+    Extended x = 0.0L;
+    std::memcpy(&x, p, 10);
+    return x;
+#endif
+}
+
 /// One straight step of a path. Its end is Start + Dauer * Geschwindigkeit.
 struct TBahnschritt {
     TPunkt Start;
@@ -98,12 +115,7 @@ private:
     friend class TAlphateilchenSchar;
     TBahn(const std::vector<TBahnschritt>& Schritte, unsigned char* Ziel, bool verkettet);
     void Fuelle(const std::vector<TBahnschritt>& Schritte, unsigned char* Ziel) const;
-    static Extended Lies(const unsigned char* p)
-    {
-        Extended x = 0.0L;
-        std::memcpy(&x, p, Wertbytes);
-        return x;
-    }
+    static Extended Lies(const unsigned char* p) { return ExtendedAusBytes(p); }
     TBahnschritt Voll(std::size_t i) const;
     // Step i with the given start (chained layout).
     TBahnschritt MitStart(std::size_t i, TPunkt Start) const

@@ -9,6 +9,7 @@
 #include <exception>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
@@ -236,7 +237,7 @@ void TAusgabe::Zeichne(bool MitBahnen, bool MitMassstab)
     ZeichneBeschriftung(MitMassstab);
 }
 
-void TAusgabe::ZeichneHintergrund()
+void TAusgabe::ZeichneHintergrund(bool AtomeEinzeln)
 {
     plat::Canvas& c = bild_.Canvas();
     c.pen = Stift(plat::clBlack);
@@ -246,7 +247,7 @@ void TAusgabe::ZeichneHintergrund()
         ZeichneApparatur();
     ZeichneFolie();
     if (massstab_ <= grenzeAtome_)
-        ZeichneAtome();
+        ZeichneAtome(AtomeEinzeln);
 }
 
 void TAusgabe::ZeichneApparatur()
@@ -304,28 +305,89 @@ void TAusgabe::ZeichneFolie()
     c.Rectangle(I(a.x), I(a.y), I(b.x), I(b.y));
 }
 
-void TAusgabe::ZeichneAtome()
+namespace {
+
+// The pixels one shape sets, found by drawing it on two backgrounds of different
+// colours, so that they can be set again elsewhere: an atom drawn at another whole
+// pixel position sets the same pixels moved by that much.
+class Stempel {
+public:
+    // Draws the shape with Zeichne(canvas, x, y), (x, y) standing for (0, 0) of the
+    // stamp, into a square that reaches Rand pixels beyond the box 0..Groesse.
+    template <class F> Stempel(int Groesse, int Rand, F&& Zeichne)
+    {
+        const int n = Groesse + 2 * Rand;
+        const plat::Color Hinter[2] = {plat::Color{0, 0, 0}, plat::Color{255, 255, 255}};
+        plat::Bitmap bild[2] = {plat::Bitmap(n, n), plat::Bitmap(n, n)};
+        for (int k = 0; k < 2; ++k) {
+            for (int y = 0; y < n; ++y)
+                std::fill_n(bild[k].ScanLine(y), n, Hinter[k].Rgb32());
+            Zeichne(bild[k].Canvas(), Rand, Rand);
+        }
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                const std::uint32_t a = bild[0].ScanLine(y)[x], b = bild[1].ScanLine(y)[x];
+                if (a != Hinter[0].Rgb32())
+                    punkte_.push_back(Punkt{x - Rand, y - Rand, a});
+                else if (b != Hinter[1].Rgb32())
+                    punkte_.push_back(Punkt{x - Rand, y - Rand, b});
+            }
+    }
+    // Sets the pixels with (0, 0) of the stamp at (x, y), those outside the bitmap left out.
+    void Setze(plat::Bitmap& Bild, long long x, long long y) const
+    {
+        const long long W = Bild.Width(), H = Bild.Height();
+        for (const Punkt& p : punkte_) {
+            const long long px = x + p.dx, py = y + p.dy;
+            if (px >= 0 && py >= 0 && px < W && py < H)
+                Bild.ScanLine(static_cast<int>(py))[px] = p.Farbe;
+        }
+    }
+
+private:
+    struct Punkt {
+        int dx, dy;
+        std::uint32_t Farbe;
+    };
+    std::vector<Punkt> punkte_;
+};
+
+} // namespace
+
+void TAusgabe::ZeichneAtome(bool Einzeln)
 {
     plat::Canvas& c = bild_.Canvas();
     const TRechteck V = Sichtbereich();
     const Extended ra = gitter_.Atomradius();
     const long long r = plat::Round(ra / massstab_);
+    const int ri = I(r);
+    const bool gross = r > 7;
+    auto Stil = [&](plat::Canvas& k) {
+        k.pen = gross ? Stift(Grau, 1, plat::PenStyle::Dot) : Stift(e_.FarbeAtom);
+        k.brush = Pinsel(e_.FarbeAtom);
+    };
+    // Thousands of small atoms of one size: drawn once, then set pixel by pixel (not
+    // at a device scale). A dotted outline is left to the painter, whose dots do not
+    // move with the atom pixel for pixel.
+    std::optional<Stempel> stempel;
+    if (!Einzeln && r >= 2 && !gross && bild_.DeviceScale() == 1.0)
+        stempel.emplace(2 * ri, 2, [&](plat::Canvas& k, int x, int y) {
+            Stil(k);
+            k.Ellipse(x, y, x + 2 * ri, y + 2 * ri);
+        });
     auto Atom = [&](TPunkt A, bool MitKern) {
         const TRechteck Q = Rechteck(A.x - ra, A.y - ra, A.x + ra, A.y + ra);
         if (!RechteckeUeberlappen(Q, V))
             return;
         const TPixel p = PunktZuPixel(A);
-        const int px = I(p.x), py = I(p.y), ri = I(r);
-        if (r > 7) {
-            c.pen = Stift(Grau, 1, plat::PenStyle::Dot);
-            c.brush = Pinsel(e_.FarbeAtom);
-            c.Ellipse(px - ri, py - ri, px + ri, py + ri);
-            if (MitKern && r > 50)
-                ZeichneKern(px, py);
+        const int px = I(p.x), py = I(p.y);
+        if (stempel) {
+            stempel->Setze(bild_, static_cast<long long>(px) - ri, static_cast<long long>(py) - ri);
         } else if (r >= 2) {
-            c.pen = Stift(e_.FarbeAtom);
-            c.brush = Pinsel(e_.FarbeAtom);
+            Stil(c);
             c.Ellipse(px - ri, py - ri, px + ri, py + ri);
+            if (gross && MitKern && r > 50)
+                ZeichneKern(px, py);
         } else {
             c.SetPixel(px, py, e_.FarbeAtom);
         }
@@ -698,6 +760,9 @@ void ZeichneLinie(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe)
 // A path is prepared once per beam (Bahnindex): long steps with their ends, runs of
 // short steps with their boxes.
 
+// The small helpers of the path drawing run millions of times: their calls are inlined.
+#define IMMER __attribute__((always_inline))
+
 namespace {
 
 // Boxes of path runs in floats, rounded outwards so that they still contain every point.
@@ -732,6 +797,25 @@ void Nimm(Kasten& k, const Kasten& b)
     k.y1 = std::max(k.y1, b.y1);
 }
 
+// A point of a run of short steps, to 1/65535 of its run's box in each direction: the
+// drawing decides with it which pixel a step end lies in, without decoding the run's
+// steps from the path storage (ten-byte values, one step after the other), unless it
+// lies too close to a pixel border to tell.
+struct Feinpunkt {
+    std::uint16_t x = 0, y = 0;
+    static std::uint16_t Teil(Extended v, float a, float b)
+    {
+        if (!(b > a))
+            return 0;
+        const Extended q = (v - a) / (static_cast<Extended>(b) - a) * 65535.0L;
+        return static_cast<std::uint16_t>(std::clamp(std::nearbyint(static_cast<double>(q)), 0.0, 65535.0));
+    }
+    static Feinpunkt Aus(TPunkt P, const Kasten& k)
+    {
+        return Feinpunkt{Teil(P.x, k.x0, k.x1), Teil(P.y, k.y0, k.y1)};
+    }
+};
+
 // The whole number nearest to v, a tie to the even one, for |v| < 2^51 (used only
 // where that holds; elsewhere its value is never used): adding and taking away 2^52 +
 // 2^51 leaves no fraction, in the default rounding mode.
@@ -747,6 +831,13 @@ struct Schaetzung {
     double x = 0, y = 0; // rounded
     bool Sicher = false; // rounding them surely gives the exact pixel
     bool Innen = false; // the point surely lies inside the window
+};
+
+// What the pixel estimates of one run's Feinpunkte share.
+struct FeinRahmen {
+    double x0 = 0, y0 = 0, sx = 0, sy = 0; // the box's corner and grid step (m)
+    double tx = 0, ty = 0; // error of an estimate in pixels, without its product's rounding
+    bool Brauchbar = false;
 };
 
 struct Segment {
@@ -846,6 +937,7 @@ struct TAusgabe::Bahnindex {
         std::uint32_t Anzahl = 0; // steps
         std::uint32_t Lang = Kein; // a long step: its ends in Lange
         std::uint32_t Teil = Kein; // a run over several blocks: the first block's box in Teile
+        std::uint32_t Fein = Kein; // a run: its points (start, then every step's end) in Feinpunkte
     };
     static constexpr std::uint32_t Block = static_cast<std::uint32_t>(TBahn::Stuetzabstand);
     // A point with the ten significant bytes of each coordinate, exactly.
@@ -858,13 +950,7 @@ struct TAusgabe::Bahnindex {
             std::memcpy(g.b + TBahn::Wertbytes, &P.y, TBahn::Wertbytes);
             return g;
         }
-        TPunkt Punkt() const
-        {
-            TPunkt P;
-            std::memcpy(&P.x, b, TBahn::Wertbytes);
-            std::memcpy(&P.y, b + TBahn::Wertbytes, TBahn::Wertbytes);
-            return P;
-        }
+        TPunkt Punkt() const { return TPunkt{ExtendedAusBytes(b), ExtendedAusBytes(b + TBahn::Wertbytes)}; }
     };
     // The ends of a long step, kept so that drawing it needs no path storage.
     struct Langschritt {
@@ -885,13 +971,15 @@ struct TAusgabe::Bahnindex {
         std::vector<Stueck> Stuecke;
         std::vector<Langschritt> Lange;
         std::vector<Kasten> Bloecke;
+        std::vector<Feinpunkt> Feinpunkte;
     };
     std::vector<Pfad> Pfade;
     std::vector<Teil> Teile;
 
-    // Calls f(Stueck, const Langschritt*, const std::vector<Kasten>&) for the pieces of a
-    // path in order; the second argument is null for a run of short steps, the third
-    // holds the boxes of a run's blocks if it reaches over several (else it is empty).
+    // Calls f(Stueck, const Langschritt*, const std::vector<Kasten>&, const std::vector<TPunkt>&)
+    // for the pieces of a path in order; the second argument is null for a run of short
+    // steps, the third holds the boxes of a run's blocks if it reaches over several (else
+    // it is empty), the fourth a run's points: its start and the end of every step.
     template <class F> static void Zerlege(const TBahn& bahn, F&& f)
     {
         struct Offen {
@@ -905,20 +993,23 @@ struct TAusgabe::Bahnindex {
                 y1 = std::max(y1, P.y);
             }
             Kasten Box() const { return Kasten{Abwaerts(x0), Abwaerts(y0), Aufwaerts(x1), Aufwaerts(y1)}; }
-            Stueck Fertig() const { return Stueck{Box(), Von, Anzahl, Kein, Kein}; }
+            Stueck Fertig() const { return Stueck{Box(), Von, Anzahl, Kein, Kein, Kein}; }
         };
         auto Neu = [](TPunkt P, std::uint32_t i) { return Offen{P.x, P.y, P.x, P.y, i, 0}; };
         Offen kurz = Neu(TPunkt{}, 0), block = kurz;
         std::vector<Kasten> teile;
         const std::vector<Kasten> keine;
+        std::vector<TPunkt> punkte;
+        const std::vector<TPunkt> keinePunkte;
         auto schliesse = [&] {
             if (kurz.Anzahl == 0)
                 return;
             if (block.Anzahl > 0 && !teile.empty())
                 teile.push_back(block.Box());
-            f(kurz.Fertig(), nullptr, teile);
+            f(kurz.Fertig(), nullptr, teile, punkte);
             kurz.Anzahl = 0;
             teile.clear();
+            punkte.clear();
         };
         std::uint32_t i = 0;
         bahn.FuerJedenSchritt([&](const TBahnschritt& s) {
@@ -930,17 +1021,19 @@ struct TAusgabe::Bahnindex {
                 lang.Nimm(E);
                 lang.Anzahl = 1;
                 const Langschritt ls{Gepackt::Aus(s.Start), Gepackt::Aus(E)};
-                f(lang.Fertig(), &ls, keine);
+                f(lang.Fertig(), &ls, keine, keinePunkte);
             } else {
                 if (kurz.Anzahl == 0) {
                     kurz = Neu(s.Start, i);
                     block = kurz;
+                    punkte.push_back(s.Start);
                 } else if (i % Block == 0) {
                     teile.push_back(block.Box()); // the run goes on into the next block
                     block = Neu(s.Start, i);
                 }
                 kurz.Nimm(E);
                 ++kurz.Anzahl;
+                punkte.push_back(E);
                 block.Nimm(E);
                 ++block.Anzahl;
             }
@@ -978,19 +1071,24 @@ void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
         P.Arbeiter = static_cast<std::uint8_t>(t);
         P.Stueck = static_cast<std::uint32_t>(teil.Stuecke.size());
         const TBahn& bahn = Schar->Teilchen(k).Bahn();
-        Bahnindex::Zerlege(
-            bahn, [&](Bahnindex::Stueck s, const Bahnindex::Langschritt* l, const std::vector<Kasten>& b) {
-                if (l) {
-                    s.Lang = static_cast<std::uint32_t>(teil.Lange.size());
-                    teil.Lange.push_back(*l);
-                }
-                if (!b.empty()) {
-                    s.Teil = static_cast<std::uint32_t>(teil.Bloecke.size());
-                    teil.Bloecke.insert(teil.Bloecke.end(), b.begin(), b.end());
-                }
-                teil.Stuecke.push_back(s);
-                Nimm(P.Box, s.Box);
-            });
+        Bahnindex::Zerlege(bahn, [&](Bahnindex::Stueck s, const Bahnindex::Langschritt* l,
+                                     const std::vector<Kasten>& b, const std::vector<TPunkt>& punkte) {
+            if (!punkte.empty()) {
+                s.Fein = static_cast<std::uint32_t>(teil.Feinpunkte.size());
+                for (const TPunkt& Q : punkte)
+                    teil.Feinpunkte.push_back(Feinpunkt::Aus(Q, s.Box));
+            }
+            if (l) {
+                s.Lang = static_cast<std::uint32_t>(teil.Lange.size());
+                teil.Lange.push_back(*l);
+            }
+            if (!b.empty()) {
+                s.Teil = static_cast<std::uint32_t>(teil.Bloecke.size());
+                teil.Bloecke.insert(teil.Bloecke.end(), b.begin(), b.end());
+            }
+            teil.Stuecke.push_back(s);
+            Nimm(P.Box, s.Box);
+        });
         P.Stuecke = static_cast<std::uint32_t>(teil.Stuecke.size()) - P.Stueck;
         P.Start = Bahnindex::Gepackt::Aus(bahn[0].Start);
         const TBahnschritt letzter = bahn.back();
@@ -1002,6 +1100,7 @@ void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
         teil.Stuecke.shrink_to_fit();
         teil.Lange.shrink_to_fit();
         teil.Bloecke.shrink_to_fit();
+        teil.Feinpunkte.shrink_to_fit();
     }
     index_ = std::move(index);
     schar_ = Schar;
@@ -1017,9 +1116,8 @@ void TAusgabe::ZeichneBahnen()
     const Extended m =
         1e-18L + 1e-15L * (std::fabs(V.P1.x) + std::fabs(V.P1.y) + SichtBreite() + SichtHoehe());
     const Kasten Vk{Abwaerts(V.P1.x - m), Abwaerts(V.P1.y - m), Aufwaerts(V.P2.x + m), Aufwaerts(V.P2.y + m)};
-    auto imFenster = [&](const Kasten& k) {
-        return k.x1 >= Vk.x0 && k.x0 <= Vk.x1 && k.y1 >= Vk.y0 && k.y0 <= Vk.y1;
-    };
+    auto imFenster = [&](const Kasten& k)
+                         IMMER { return k.x1 >= Vk.x0 && k.x0 <= Vk.x1 && k.y1 >= Vk.y0 && k.y0 <= Vk.y1; };
     auto nahe = [&](TPunkt A, TPunkt B) {
         return std::max(A.x, B.x) >= V.P1.x - m && std::min(A.x, B.x) <= V.P2.x + m &&
                std::max(A.y, B.y) >= V.P1.y - m && std::min(A.y, B.y) <= V.P2.y + m;
@@ -1035,7 +1133,7 @@ void TAusgabe::ZeichneBahnen()
     const Extended ux = ursprung_.x, uy = ursprung_.y;
     const double kehrwert = 1.0 / static_cast<double>(massstab_);
     const double breite = bild_.Width(), hoehe = bild_.Height();
-    auto schaetze = [&](TPunkt P) {
+    auto schaetze = [&](TPunkt P) IMMER {
         Schaetzung s;
         s.vx = static_cast<double>(P.x - ux) * kehrwert;
         s.vy = static_cast<double>(P.y - uy) * kehrwert;
@@ -1049,7 +1147,42 @@ void TAusgabe::ZeichneBahnen()
         s.Innen = s.vx > 1e-3 && s.vx < breite - 1e-3 && s.vy > 1e-3 && s.vy < hoehe - 1e-3;
         return s;
     };
-    auto Pixel = [&](const Schaetzung& s, TPunkt P) {
+    const double uxd = static_cast<double>(ux), uyd = static_cast<double>(uy);
+    // A run's points to 1/65535 of its box (Feinpunkt) estimate pixels with a known
+    // error: that of the grid (half a grid step), the rounding of box, origin and
+    // difference to double (each below 2^-50 of the sum of their magnitudes), and the
+    // product's few units of its last place.
+    auto feinRahmen = [&](const Kasten& k) IMMER {
+        FeinRahmen r;
+        r.x0 = k.x0;
+        r.y0 = k.y0;
+        const double wx = static_cast<double>(k.x1) - k.x0, wy = static_cast<double>(k.y1) - k.y0;
+        r.sx = wx / 65535.0;
+        r.sy = wy / 65535.0;
+        constexpr double Rundung = 1.0 / 1125899906842624.0; // 2^-50
+        r.tx = (wx / 65535.0 * 0.5001 + (std::fabs(k.x0) + std::fabs(k.x1) + std::fabs(uxd)) * Rundung) *
+               kehrwert;
+        r.ty = (wy / 65535.0 * 0.5001 + (std::fabs(k.y0) + std::fabs(k.y1) + std::fabs(uyd)) * Rundung) *
+               kehrwert;
+        // Far below the margin of the inside test (1e-3 pixels), or no use.
+        r.Brauchbar = r.tx < 1e-4 && r.ty < 1e-4;
+        return r;
+    };
+    auto schaetzeFein = [&](const FeinRahmen& r, Feinpunkt f) IMMER {
+        Schaetzung s;
+        s.vx = (r.x0 + f.x * r.sx - uxd) * kehrwert;
+        s.vy = (r.y0 + f.y * r.sy - uyd) * kehrwert;
+        const double gx = Naechste(s.vx), gy = Naechste(s.vy);
+        const double tx = r.tx + 1e-15 * std::fabs(s.vx) + 1e-300,
+                     ty = r.ty + 1e-15 * std::fabs(s.vy) + 1e-300;
+        s.Sicher = std::fabs(std::fabs(s.vx - gx) - 0.5) > tx && std::fabs(std::fabs(s.vy - gy) - 0.5) > ty &&
+                   std::fabs(s.vx) < 1e15 && std::fabs(s.vy) < 1e15;
+        s.x = gx;
+        s.y = gy;
+        s.Innen = s.vx > 1e-3 && s.vx < breite - 1e-3 && s.vy > 1e-3 && s.vy < hoehe - 1e-3;
+        return s;
+    };
+    auto Pixel = [&](const Schaetzung& s, TPunkt P) IMMER {
         return s.Sicher ? TPixel{static_cast<long long>(s.x), static_cast<long long>(s.y)} : PunktZuPixel(P);
     };
     // A box whose corners fall on one pixel holds only points of that pixel (rounding
@@ -1057,8 +1190,7 @@ void TAusgabe::ZeichneBahnen()
     // The corners are floats, so double arithmetic estimates their pixels: the
     // origin's rounding to double and the subtraction err by at most
     // (|origin| + |corner|) 2^-52 m, the product by a few units of its last place.
-    const double uxd = static_cast<double>(ux), uyd = static_cast<double>(uy);
-    auto eineSpalte = [&](double v0, double v1, double u) {
+    auto eineSpalte = [&](double v0, double v1, double u) IMMER {
         const double a = (v0 - u) * kehrwert, b = (v1 - u) * kehrwert;
         const double ga = Naechste(a), gb = Naechste(b);
         const double tol = (std::fabs(u) + std::fabs(v0) + std::fabs(v1)) * 4.5e-16 * kehrwert +
@@ -1069,7 +1201,7 @@ void TAusgabe::ZeichneBahnen()
             return -1; // undecided
         return ga == gb ? 1 : 0;
     };
-    auto einPixel = [&](const Kasten& k) {
+    auto einPixel = [&](const Kasten& k) IMMER {
         const int sx = eineSpalte(k.x0, k.x1, uxd);
         if (sx == 0)
             return false;
@@ -1100,7 +1232,7 @@ void TAusgabe::ZeichneBahnen()
             return TPixel{static_cast<long long>(gx), static_cast<long long>(gy)};
         return PunktZuPixel(Austrittsende(true, L, E));
     };
-    auto abseits = [&](const Schaetzung& p, const Schaetzung& q) {
+    auto abseits = [&](const Schaetzung& p, const Schaetzung& q) IMMER {
         // one pixel, and more for estimates so large that their error might reach it
         auto r = [](double v) { return 1.0 + 1e-12 * std::fabs(v); };
         return (p.vx < -r(p.vx) && q.vx < -r(q.vx)) || (p.vy < -r(p.vy) && q.vy < -r(q.vy)) ||
@@ -1127,7 +1259,7 @@ void TAusgabe::ZeichneBahnen()
         Zuletzt& Menge;
         std::uint8_t* Maske;
     };
-    auto strich = [W, H](Ziel& z, TPixel a, TPixel b, bool geteilt = false) {
+    auto strich = [W, H](Ziel& z, TPixel a, TPixel b, bool geteilt = false) IMMER {
         if (a == b)
             return;
         const long long dx = a.x - b.x, dy = a.y - b.y;
@@ -1148,7 +1280,7 @@ void TAusgabe::ZeichneBahnen()
     Parallel(schar_->Anzahl(), T, [&](int t, int k) {
         Ziel a{aus[static_cast<std::size_t>(t)], masken[static_cast<std::size_t>(t)].data()};
         // An inner segment from A to E with the estimates of its ends.
-        auto innen = [&](const Schaetzung& anfang, const Schaetzung& ende, TPunkt A, TPunkt E) {
+        auto innen = [&](const Schaetzung& anfang, const Schaetzung& ende, TPunkt A, TPunkt E) IMMER {
             if (anfang.Sicher && ende.Sicher) {
                 if (anfang.x == ende.x && anfang.y == ende.y)
                     return; // no pixel
@@ -1187,7 +1319,31 @@ void TAusgabe::ZeichneBahnen()
                     innen(schaetze(A), schaetze(E), A, E);
                     continue;
                 }
-                auto decodiere = [&](std::uint32_t von, std::uint32_t bis) {
+                // The run's points to 1/65535 of its box: the estimated pixels of the steps
+                // von to bis - 1, or false if one of them cannot be told without the exact
+                // points (too near a pixel border, or a segment at the window's edge).
+                const FeinRahmen rahmen = feinRahmen(st.Box);
+                const Feinpunkt* fein = teil.Feinpunkte.data() + st.Fein - st.Von;
+                auto fuerFein = [&](std::uint32_t von, std::uint32_t bis) IMMER {
+                    Schaetzung vorige = schaetzeFein(rahmen, fein[von]);
+                    for (std::uint32_t i = von; i < bis; ++i) {
+                        const Schaetzung ende = schaetzeFein(rahmen, fein[i + 1]);
+                        if (!(vorige.Sicher && ende.Sicher))
+                            return false;
+                        if (vorige.x != ende.x || vorige.y != ende.y) {
+                            if (!(vorige.Innen && ende.Innen))
+                                return false;
+                            strich(a,
+                                   TPixel{static_cast<long long>(vorige.x), static_cast<long long>(vorige.y)},
+                                   TPixel{static_cast<long long>(ende.x), static_cast<long long>(ende.y)});
+                        }
+                        vorige = ende;
+                    }
+                    return true;
+                };
+                auto decodiere = [&](std::uint32_t von, std::uint32_t bis) IMMER {
+                    if (rahmen.Brauchbar && fuerFein(von, bis))
+                        return;
                     bool ersterSchritt = true;
                     Schaetzung vorige;
                     bahn.FuerSchritte(von, bis, [&](const TBahnschritt& s, TPunkt E) {

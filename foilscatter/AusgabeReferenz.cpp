@@ -27,7 +27,7 @@ void ZeichneLinieSchrittweise(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Colo
 
 void ZeichneEinfach(TAusgabe& Ausgabe, bool MitBahnen, bool MitMassstab)
 {
-    Ausgabe.ZeichneHintergrund();
+    Ausgabe.ZeichneHintergrund(true);
     const TAlphateilchenSchar* Schar = Ausgabe.Schar();
     if (MitBahnen && Schar) {
         plat::Bitmap& Bild = Ausgabe.Bild();

@@ -481,6 +481,22 @@ TEST(Ausgabe, FastPathsGiveTheSameBitmapAtEveryZoomLevel)
     }
 }
 
+TEST(Ausgabe, FastPathsGiveTheSameBitmapAtSubpixelOffsets)
+{
+    // Point estimates are trusted only clear of a pixel border by more than their
+    // error; many views shifted by fractions of a pixel put step ends close to borders.
+    Strahlszene s(Gold, 20, 40, 400, 1, true);
+    int bisher = 0;
+    for (int schritt : {70, 76, 79, 85}) {
+        s.Zoome(schritt - bisher);
+        bisher = schritt;
+        for (int k = 1; k <= 12; ++k) {
+            s.Ausgabe.VerschiebeSicht(0.37L * k * s.Ausgabe.Massstab(), 0.61L * k * s.Ausgabe.Massstab());
+            Vergleiche(s, true, "step " + std::to_string(schritt) + " shift " + std::to_string(k));
+        }
+    }
+}
+
 TEST(Ausgabe, NoBeamDrawsNoPaths)
 {
     Strahlszene s(Gold, 20, 40, 50, 4, false);
