@@ -161,10 +161,17 @@ void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& eingabe)
 void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuffer& puffer)
 {
     const TBildParameter p = Gesichert(eingabe);
-    FarbenLeer(bild);
     const TBildMasse g = BildMasse(bild, p);
     const TFarbNormierung n = FarbNormierung(p);
-    if (n.D > 0.0 && g.s > 0.0) {
+    if (!(n.D > 0.0 && g.s > 0.0)) {
+        FarbenLeer(bild);
+    } else {
+        // Every pixel gets its band's colour below, black included, so the background
+        // is not filled first; the canvas is left as filling it leaves it.
+        auto& c = bild.Canvas();
+        c.pen.color = plat::clBlack;
+        c.brush.color = plat::clBlack;
+        c.brush.style = plat::BrushStyle::Solid;
         // Bands of the quarter row by row: the pixel (x, y) at band[j · spalten + i] with
         // i = cx + 1 − x and j = cy + 1 − y, that is at the offset (1 − i, 1 − j).
         const int spalten = g.cx + 2, zeilen = g.cy + 2;
