@@ -354,26 +354,6 @@ std::shared_ptr<const std::vector<std::uint32_t>> Quadratsummen(std::int64_t bis
 
 } // namespace
 
-void TRadialTabelle::RechneQuadratsummen(std::int64_t d2max, double s, int N, int L)
-{
-    const auto liste = Quadratsummen(d2max);
-    const std::size_t n =
-        std::size_t(std::upper_bound(liste->begin(), liste->end(), std::uint64_t(d2max)) - liste->begin());
-    if (werte_.size() < std::size_t(d2max) + 1)
-        werte_.resize(std::size_t(d2max) + 1);
-    constexpr int Stueck = 2048;
-    Parallel(int((n + Stueck - 1) / Stueck), [&](int teil) {
-        const std::size_t anfang = std::size_t(teil) * Stueck, anzahl = std::min<std::size_t>(Stueck, n - anfang);
-        const std::uint32_t* d2 = liste->data() + anfang;
-        double r[Stueck] = {}, R[Stueck];
-        for (std::size_t k = 0; k < anzahl; ++k)
-            r[k] = std::sqrt(double(d2[k])) / s;
-        Radialfaktoren(N, L, r, R, int(anzahl));
-        for (std::size_t k = 0; k < anzahl; ++k)
-            werte_[d2[k]] = R[k] * R[k];
-    });
-}
-
 double WinkelQuadratSchnell(double dx, double dy, int L, int M)
 {
     if (L == 0)
@@ -413,17 +393,62 @@ bool RadialZeilen(TRechenpuffer& puffer, int dxmin, int dxmax, const std::vector
     return true;
 }
 
-bool RadialRechteck(TRechenpuffer& puffer, int amax, int bmax, double s, int N, int L)
+bool RadialViertel(int spalten, int zeilen, int dx0, int dy0, double s, int N, int L, double* ziel)
 {
-    // A short recurrence costs less than looking up.
-    if (amax < 0 || bmax < 0 || N - L - 1 < TRadialTabelle::KurzeRekursion)
+    // A short recurrence costs less than sharing its values.
+    if (spalten <= 0 || zeilen <= 0 || N - L - 1 < TRadialTabelle::KurzeRekursion)
         return false;
-    const std::int64_t d2max = std::int64_t(amax) * amax + std::int64_t(bmax) * bmax;
+    const std::int64_t amax = std::max(dx0, spalten - 1 - dx0), bmax = std::max(dy0, zeilen - 1 - dy0);
+    const std::int64_t d2max = amax * amax + bmax * bmax;
     if (d2max > TRadialTabelle::Grenze)
         return false;
-    // A whole rectangle asks for nearly every sum of two squares up to its corner:
-    // computing them all costs less than marking the ones asked for.
-    puffer.Radial.RechneQuadratsummen(d2max, s, N, L);
+    const auto liste = Quadratsummen(d2max);
+    // Smallest a ≥ 0 with a² ≥ x.
+    auto wurzelAuf = [](std::int64_t x) -> std::int64_t {
+        if (x <= 0)
+            return 0;
+        std::int64_t a = std::int64_t(std::sqrt(double(x)));
+        while (a * a < x)
+            ++a;
+        while (a > 0 && (a - 1) * (a - 1) >= x)
+            --a;
+        return a;
+    };
+    constexpr std::int64_t Fenster = 1 << 14; // 128 KB of values
+    Parallel(int(d2max / Fenster + 1), [&](int f) {
+        const std::int64_t D0 = std::int64_t(f) * Fenster, D1 = D0 + Fenster;
+        // The window's values: every sum of two squares in it, its recurrences side by side.
+        thread_local std::vector<double> wert;
+        wert.resize(std::size_t(Fenster));
+        const auto anfang = std::lower_bound(liste->begin(), liste->end(), std::uint64_t(D0));
+        const auto ende = std::lower_bound(anfang, liste->end(), std::uint64_t(std::min(D1, d2max + 1)));
+        constexpr int Stueck = 512;
+        double r[Stueck] = {}, R[Stueck];
+        for (auto st = anfang; st < ende; st += std::min<std::ptrdiff_t>(Stueck, ende - st)) {
+            const int anzahl = int(std::min<std::ptrdiff_t>(Stueck, ende - st));
+            for (int k = 0; k < anzahl; ++k)
+                r[k] = std::sqrt(double(st[k])) / s;
+            Radialfaktoren(N, L, r, R, anzahl);
+            for (int k = 0; k < anzahl; ++k)
+                wert[std::size_t(st[k] - D0)] = R[k] * R[k];
+        }
+        for (int j = 0; j < zeilen; ++j) {
+            const std::int64_t b = std::abs(dy0 - j), b2 = b * b;
+            if (b2 >= D1)
+                continue;
+            // The columns of this row whose squared distance lies in the window: |dx|
+            // from a0 up to, not including, a1.
+            const std::int64_t a0 = wurzelAuf(D0 - b2), a1 = std::min(wurzelAuf(D1 - b2), amax + 1);
+            double* zeile = ziel + std::size_t(j) * std::size_t(spalten);
+            for (std::int64_t a = a0; a < a1; ++a) {
+                const double w = wert[std::size_t(a * a + b2 - D0)];
+                if (dx0 + a < spalten)
+                    zeile[dx0 + a] = w; // dx = −a
+                if (a > 0 && a <= dx0)
+                    zeile[dx0 - a] = w; // dx = +a
+            }
+        }
+    });
     return true;
 }
 

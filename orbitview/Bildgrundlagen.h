@@ -66,9 +66,6 @@ public:
     }
     /// R² for every marked d2, bit for bit RadialQuadrat(d2, s, N, L).
     void Rechne(double s, int N, int L);
-    /// R² the same way for every d2 ≤ d2max (≤ Grenze) that is a sum of two squares,
-    /// without marks: all a whole rectangle of pixels can ask for, and few more.
-    void RechneQuadratsummen(std::int64_t d2max, double s, int N, int L);
     double Wert(std::int64_t d2) const { return werte_[std::size_t(d2)]; }
     /// Asks the memory for the value of d2 ahead of its use (a hint only).
     void Vorab(std::int64_t d2) const
@@ -183,14 +180,20 @@ void WinkelQuadrateAusKosinus(const double* kosinus, int anzahl, int L, int M, d
 void WinkelQuadrateZeile(const TKosinustabelle* t, int dx0, int ddx, int anzahl, int dy, int L, int M,
                          double* ergebnis);
 
-/// Prepares puffer.Radial for every pixel (dx, dy) with |dx| ≤ amax and |dy| ≤ bmax,
-/// so that R² of such a pixel is puffer.Radial.Wert(dx² + dy²). False when the plane
-/// is too large for the table or the radial factor is cheap enough to evaluate per
-/// pixel; the caller then evaluates its pixels itself.
-bool RadialRechteck(TRechenpuffer& puffer, int amax, int bmax, double s, int N, int L);
-/// The same for the pixels (dx, dy) with dxmin ≤ dx ≤ dxmax and dy one of `dys`.
+/// Prepares puffer.Radial for the pixels (dx, dy) with dxmin ≤ dx ≤ dxmax and dy one
+/// of `dys`, so that R² of such a pixel is puffer.Radial.Wert(dx² + dy²). False when
+/// the plane is too large for the table or the radial factor is cheap enough to
+/// evaluate per pixel; the caller then evaluates its pixels itself.
 bool RadialZeilen(TRechenpuffer& puffer, int dxmin, int dxmax, const std::vector<int>& dys, double s, int N,
                   int L);
+
+/// R² of every pixel of a quarter plane: the pixel (i, j) at the offset (dx0 − i,
+/// dy0 − j), dx0 and dy0 being 0 or 1, into ziel[j·spalten + i], bit for bit
+/// RadialQuadrat(dx² + dy², s, N, L). Each sum of two squares d2 is evaluated once,
+/// window by window of d2 (ring after ring of the plane), and its value handed to
+/// the window's pixels while it is in the cache. False, with nothing written, when
+/// the recurrence is short enough to evaluate per pixel or the plane too large.
+bool RadialViertel(int spalten, int zeilen, int dx0, int dy0, double s, int N, int L, double* ziel);
 
 /// Number of threads Parallel uses (at least 1).
 int Kerne();

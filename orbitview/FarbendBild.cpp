@@ -60,9 +60,6 @@ double RadialSchranke(int N, int L, double r0, double r1)
     return Potenz(r1, L) * std::exp(-r0 / N) * summe;
 }
 
-// How many rows ahead a column asks for its radial values.
-constexpr int Voraus = 48;
-
 // Squared distances d2 are taken in blocks of 512.
 constexpr int BlockBits = 9;
 
@@ -180,7 +177,10 @@ void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuf
         const int amax = std::max(g.cx, 1), bmax = std::max(g.cy, 1);
         std::vector<std::uint8_t>& schwarz = puffer.Marken;
         SchwarzeBloecke(schwarz, std::int64_t(amax) * amax + std::int64_t(bmax) * bmax, g.s, p, n.RadialMax);
-        const bool tabelle = RadialRechteck(puffer, amax, bmax, g.s, p.N, p.L);
+        // R² of the quarter's pixels computed together where that pays, else per run below.
+        std::vector<double>& radial = puffer.Abstaende;
+        radial.resize(std::size_t(spalten) * zeilen);
+        const bool tabelle = RadialViertel(spalten, zeilen, 1, 1, g.s, p.N, p.L, radial.data());
         const auto kosinus = p.L != 0 ? TKosinustabelle::Fuer(g.cx + 1, g.cy + 1, false) : nullptr;
         Parallel(zeilen, [&](int j) {
             const std::int64_t dy = 1 - j;
@@ -204,10 +204,8 @@ void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuf
                     ++ende;
                 const int anzahl = ende - i;
                 if (tabelle)
-                    for (int k = 0; k < anzahl; ++k) {
-                        puffer.Radial.Vorab(d2von(i + k + Voraus));
-                        R2[std::size_t(k)] = puffer.Radial.Wert(d2von(i + k));
-                    }
+                    std::copy(radial.data() + std::size_t(j) * spalten + i,
+                              radial.data() + std::size_t(j) * spalten + ende, R2.data());
                 else
                     RadialQuadrateLinie(1 - i, -1, int(dy), 0, anzahl, g.s, p.N, p.L, R2.data());
                 // The angle only where the radial test passes, side by side.

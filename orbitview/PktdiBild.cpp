@@ -150,7 +150,6 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
         // The upper-left quarter, column x at index a = cx − x, row y at index b = cy − y.
         const int spalten = g.cx + 1, zeilen = g.cy + 1;
         const auto kosinus = p.L != 0 ? TKosinustabelle::Fuer(spalten, zeilen, false) : nullptr;
-        const bool tabelle = RadialRechteck(puffer, g.cx, g.cy, g.s, p.N, p.L);
         // The rows fall into strips of 8, computed on any core; the trials of each strip
         // in each column are counted, so the random numbers can be drawn on several
         // cores (see below). Thresholds are kept column by column (a column's rows at
@@ -161,12 +160,15 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
         const std::size_t Z = std::size_t(streifen) * Streifen;
         std::vector<std::uint64_t>& schwelle = puffer.Schwellen;
         schwelle.resize(std::size_t(spalten) * Z);
-        // Without the table, R² of the pixel (a, b) is that of (b, a), the same squared
-        // distance: each column computes its rows b ≤ a (and those beyond the last
-        // column), the others are read from the column b.
+        // With a long recurrence, R² of all pixels is computed together, once per
+        // squared distance, row by row at abstand[b · spalten + a].
         std::vector<double>& abstand = puffer.Abstaende;
+        abstand.resize(std::max(std::size_t(spalten) * Z, std::size_t(spalten) * zeilen));
+        const bool tabelle = RadialViertel(spalten, zeilen, 0, 0, g.s, p.N, p.L, abstand.data());
+        // Otherwise R² of the pixel (a, b) is that of (b, a), the same squared distance:
+        // each column computes its rows b ≤ a (and those beyond the last column) at
+        // abstand[a · Z + b], the others are read from the column b.
         if (!tabelle) {
-            abstand.resize(std::size_t(spalten) * Z);
             Parallel(spalten, [&](int a) {
                 double* ziel = abstand.data() + std::size_t(a) * Z;
                 RadialQuadrateLinie(-a, 0, 0, -1, std::min(a + 1, zeilen), g.s, p.N, p.L, ziel);
@@ -193,12 +195,7 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
                 double* const q = Q.data() + std::size_t(r) * zs;
                 WinkelQuadrateZeile(kosinus.get(), 0, -1, spalten, -b, p.L, p.M, v);
                 if (tabelle) {
-                    // The table's values along the row, where the squared distances ascend.
-                    const std::int64_t b2 = std::int64_t(b) * b;
-                    for (int a = 0; a < spalten; ++a) {
-                        puffer.Radial.Vorab(std::int64_t(a + 48) * (a + 48) + b2);
-                        q[a] = puffer.Radial.Wert(std::int64_t(a) * a + b2);
-                    }
+                    std::copy(ab + std::size_t(b) * zs, ab + std::size_t(b + 1) * zs, q);
                 } else {
                     // Columns a < b read column b, the others their own.
                     const int quer = b < spalten ? b : 0;
