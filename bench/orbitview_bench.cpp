@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
@@ -60,23 +61,25 @@ void Zeichne(Bild bild, bool schnell, plat::Bitmap& b, const TBildParameter& p, 
     }
 }
 
-// The first fast picture after the program starts: the shared cosine table is built
-// and the window's scratch memory requested from the system within the measurement.
+// The first fast picture after the program starts: the shared tables are built and
+// the window's scratch memory requested from the system within the measurement.
 void MesseErstes(benchmark::State& state, Bild bild, TBildParameter p)
 {
     GuiAnwendungSicherstellen();
     plat::Bitmap b(1920, 1080);
     TZufall zufall;
+    std::size_t tabellen = 0;
     const std::clock_t anfang = std::clock();
     for (auto _ : state) {
-        TKosinustabelle::Vergessen();
+        tabellen = GeteilteTabellenVergessen();
         TRechenpuffer puffer;
         Zeichne(bild, true, b, p, zufall, puffer);
         benchmark::DoNotOptimize(b.ScanLine(540)[960]);
     }
     state.counters["process_cpu_ms"] =
         benchmark::Counter((std::clock() - anfang) * 1000.0 / CLOCKS_PER_SEC / double(state.iterations()));
-    state.counters["table_MB"] = double(TKosinustabelle::Speicher()) / (1 << 20);
+    // The shared tables one picture of this kind leaves (measured at the next one's start).
+    state.counters["tables_MB"] = double(std::max(tabellen, GeteilteTabellenVergessen())) / (1 << 20);
 }
 
 void Messe(benchmark::State& state, Bild bild, bool schnell, TBildParameter p)
@@ -147,10 +150,11 @@ int Registriere()
                     ->Unit(benchmark::kMillisecond)
                     ->UseRealTime();
             }
-    // The first picture after start, for two states with angles (l > 0).
+    // The first picture after start, for two states with angles (l > 0), one of them
+    // with a long radial recurrence.
     for (Art a : arten)
         for (const auto& z : Zustaende)
-            if (std::string(z.name) == "3d_m0" || std::string(z.name) == "n20_l19_m19") {
+            if (std::string(z.name) == "3d_m0" || std::string(z.name) == "n20_l10_m5") {
                 const std::string name = std::string(a.name) + "/first/" + z.name;
                 benchmark::RegisterBenchmark(name.c_str(), MesseErstes, a.bild, z.p)
                     ->Unit(benchmark::kMillisecond)

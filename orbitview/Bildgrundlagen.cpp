@@ -393,6 +393,18 @@ bool RadialZeilen(TRechenpuffer& puffer, int dxmin, int dxmax, const std::vector
     return true;
 }
 
+std::size_t GeteilteTabellenVergessen()
+{
+    std::size_t bytes = TKosinustabelle::Speicher();
+    TKosinustabelle::Vergessen();
+    std::lock_guard<std::mutex> sperre(summenSperre);
+    if (summenListe)
+        bytes += summenListe->size() * sizeof(std::uint32_t);
+    summenListe.reset();
+    summenBis = -1;
+    return bytes;
+}
+
 bool RadialViertel(int spalten, int zeilen, int dx0, int dy0, double s, int N, int L, double* ziel)
 {
     // A short recurrence costs less than sharing its values.

@@ -187,6 +187,11 @@ void WinkelQuadrateZeile(const TKosinustabelle* t, int dx0, int ddx, int anzahl,
 bool RadialZeilen(TRechenpuffer& puffer, int dxmin, int dxmax, const std::vector<int>& dys, double s, int N,
                   int L);
 
+/// Lets the process-wide tables go (the cosines and the sums of two squares), so the
+/// next pictures build them anew as the first ones after start do. Returns the bytes
+/// they took.
+std::size_t GeteilteTabellenVergessen();
+
 /// R² of every pixel of a quarter plane: the pixel (i, j) at the offset (dx0 − i,
 /// dy0 − j), dx0 and dy0 being 0 or 1, into ziel[j·spalten + i], bit for bit
 /// RadialQuadrat(dx² + dy², s, N, L). Each sum of two squares d2 is evaluated once,
