@@ -651,7 +651,8 @@ template <class Gross> bool Schneide(TPixel a, TPixel b, long long W, long long 
 
 // Sets the line's pixels in a row-major array of W x H cells (stride W).
 template <class Zelle>
-void Linienpixel(TPixel a, TPixel b, long long W, long long H, Zelle* feld, std::ptrdiff_t stride, Zelle wert)
+void Linienpixel(TPixel a, TPixel b, long long W, long long H, Zelle* feld, std::ptrdiff_t stride, Zelle wert,
+                 bool immerBreit = false)
 {
     Linienstueck st;
     if (a.x >= 0 && a.y >= 0 && a.x < W && a.y < H && b.x >= 0 && b.y >= 0 && b.x < W && b.y < H) {
@@ -672,9 +673,21 @@ void Linienpixel(TPixel a, TPixel b, long long W, long long H, Zelle* feld, std:
         st.zweiL = 2 * L;
         st.zweil = 2 * l;
     } else {
-        constexpr long long Klein = 1LL << 29;
-        auto klein = [](long long v) { return v > -Klein && v < Klein; };
-        const bool schmal = klein(a.x) && klein(a.y) && klein(b.x) && klein(b.y) && W < Klein && H < Klein;
+        // 64 bits suffice while every product 2 L x (a coordinate or a pixel count inside
+        // the bitmap) stays below 2^63: for coordinates within 2^29; for a line from a
+        // pixel of a bitmap narrower than 2^16 to an end within 2^44 (exit lines); and for
+        // a horizontal or vertical line within 2^60 (entry lines), which multiplies nothing.
+        auto innerhalb = [](long long v, long long grenze) { return v > -grenze && v < grenze; };
+        auto alle = [&](long long grenze) {
+            return innerhalb(a.x, grenze) && innerhalb(a.y, grenze) && innerhalb(b.x, grenze) &&
+                   innerhalb(b.y, grenze);
+        };
+        const bool schmalesBild = W < (1LL << 16) && H < (1LL << 16);
+        const bool vomBild = a.x >= 0 && a.y >= 0 && a.x < W && a.y < H && innerhalb(b.x, 1LL << 44) &&
+                             innerhalb(b.y, 1LL << 44);
+        const bool schmal =
+            !immerBreit && ((alle(1LL << 29) && W < (1LL << 29) && H < (1LL << 29)) ||
+                            (schmalesBild && (vomBild || ((a.x == b.x || a.y == b.y) && alle(1LL << 60)))));
         if (!(schmal ? Schneide<long long>(a, b, W, H, st) : Schneide<Breit>(a, b, W, H, st)))
             return;
     }
@@ -739,6 +752,16 @@ void ZeichneLinie(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe)
     std::uint32_t* zeile0 = Bild.ScanLine(0);
     const std::ptrdiff_t abstand = H > 1 ? Bild.ScanLine(1) - zeile0 : 0;
     Linienpixel(a, b, W, H, zeile0, abstand, rgb);
+}
+
+void ZeichneLinieBreit(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe)
+{
+    const long long W = Bild.Width(), H = Bild.Height();
+    if (W <= 0 || H <= 0)
+        return;
+    std::uint32_t* zeile0 = Bild.ScanLine(0);
+    const std::ptrdiff_t abstand = H > 1 ? Bild.ScanLine(1) - zeile0 : 0;
+    Linienpixel(a, b, W, H, zeile0, abstand, Farbe.Rgb32(), true);
 }
 
 // ---- paths ---------------------------------------------------------------------------------
