@@ -651,7 +651,8 @@ template <class Gross> bool Schneide(TPixel a, TPixel b, long long W, long long 
 
 // Sets the line's pixels in a row-major array of W x H cells (stride W).
 template <class Zelle>
-void Linienpixel(TPixel a, TPixel b, long long W, long long H, Zelle* feld, std::ptrdiff_t stride, Zelle wert)
+void Linienpixel(TPixel a, TPixel b, long long W, long long H, Zelle* feld, std::ptrdiff_t stride, Zelle wert,
+                 bool immerBreit = false)
 {
     Linienstueck st;
     if (a.x >= 0 && a.y >= 0 && a.x < W && a.y < H && b.x >= 0 && b.y >= 0 && b.x < W && b.y < H) {
@@ -672,9 +673,21 @@ void Linienpixel(TPixel a, TPixel b, long long W, long long H, Zelle* feld, std:
         st.zweiL = 2 * L;
         st.zweil = 2 * l;
     } else {
-        constexpr long long Klein = 1LL << 29;
-        auto klein = [](long long v) { return v > -Klein && v < Klein; };
-        const bool schmal = klein(a.x) && klein(a.y) && klein(b.x) && klein(b.y) && W < Klein && H < Klein;
+        // 64 bits suffice while every product 2 L x (a coordinate or a pixel count inside
+        // the bitmap) stays below 2^63: for coordinates within 2^29; for a line from a
+        // pixel of a bitmap narrower than 2^16 to an end within 2^44 (exit lines); and for
+        // a horizontal or vertical line within 2^60 (entry lines), which multiplies nothing.
+        auto innerhalb = [](long long v, long long grenze) { return v > -grenze && v < grenze; };
+        auto alle = [&](long long grenze) {
+            return innerhalb(a.x, grenze) && innerhalb(a.y, grenze) && innerhalb(b.x, grenze) &&
+                   innerhalb(b.y, grenze);
+        };
+        const bool schmalesBild = W < (1LL << 16) && H < (1LL << 16);
+        const bool vomBild = a.x >= 0 && a.y >= 0 && a.x < W && a.y < H && innerhalb(b.x, 1LL << 44) &&
+                             innerhalb(b.y, 1LL << 44);
+        const bool schmal =
+            !immerBreit && ((alle(1LL << 29) && W < (1LL << 29) && H < (1LL << 29)) ||
+                            (schmalesBild && (vomBild || ((a.x == b.x || a.y == b.y) && alle(1LL << 60)))));
         if (!(schmal ? Schneide<long long>(a, b, W, H, st) : Schneide<Breit>(a, b, W, H, st)))
             return;
     }
@@ -739,6 +752,16 @@ void ZeichneLinie(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe)
     std::uint32_t* zeile0 = Bild.ScanLine(0);
     const std::ptrdiff_t abstand = H > 1 ? Bild.ScanLine(1) - zeile0 : 0;
     Linienpixel(a, b, W, H, zeile0, abstand, rgb);
+}
+
+void ZeichneLinieBreit(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe)
+{
+    const long long W = Bild.Width(), H = Bild.Height();
+    if (W <= 0 || H <= 0)
+        return;
+    std::uint32_t* zeile0 = Bild.ScanLine(0);
+    const std::ptrdiff_t abstand = H > 1 ? Bild.ScanLine(1) - zeile0 : 0;
+    Linienpixel(a, b, W, H, zeile0, abstand, Farbe.Rgb32(), true);
 }
 
 // ---- paths ---------------------------------------------------------------------------------
@@ -835,8 +858,8 @@ struct Schaetzung {
 
 // What the pixel estimates of one run's Feinpunkte share.
 struct FeinRahmen {
-    double x0 = 0, y0 = 0, sx = 0, sy = 0; // the box's corner and grid step (m)
-    double tx = 0, ty = 0; // error of an estimate in pixels, without its product's rounding
+    double ax = 0, ay = 0, bx = 0, by = 0; // pixel estimate a + q b of a grid point q
+    double tx = 0, ty = 0; // bound of the estimates' error in pixels
     bool Brauchbar = false;
 };
 
@@ -1149,34 +1172,37 @@ void TAusgabe::ZeichneBahnen()
     };
     const double uxd = static_cast<double>(ux), uyd = static_cast<double>(uy);
     // A run's points to 1/65535 of its box (Feinpunkt) estimate pixels with a known
-    // error: that of the grid (half a grid step), the rounding of box, origin and
-    // difference to double (each below 2^-50 of the sum of their magnitudes), and the
-    // product's few units of its last place.
+    // error: that of the grid (half a grid step), and the roundings of box, origin,
+    // differences, products and sum, each below 2^-52 of the magnitudes involved
+    // (bounded by 2^-49 of their sums).
     auto feinRahmen = [&](const Kasten& k) IMMER {
         FeinRahmen r;
-        r.x0 = k.x0;
-        r.y0 = k.y0;
         const double wx = static_cast<double>(k.x1) - k.x0, wy = static_cast<double>(k.y1) - k.y0;
-        r.sx = wx / 65535.0;
-        r.sy = wy / 65535.0;
-        constexpr double Rundung = 1.0 / 1125899906842624.0; // 2^-50
+        r.ax = (k.x0 - uxd) * kehrwert;
+        r.ay = (k.y0 - uyd) * kehrwert;
+        r.bx = wx / 65535.0 * kehrwert;
+        r.by = wy / 65535.0 * kehrwert;
+        // Every estimate of the box lies between a and a + 65535 b.
+        const double vx = std::max(std::fabs(r.ax), std::fabs(r.ax + 65535.0 * r.bx));
+        const double vy = std::max(std::fabs(r.ay), std::fabs(r.ay + 65535.0 * r.by));
+        constexpr double Rundung = 1.0 / 562949953421312.0; // 2^-49
         r.tx = (wx / 65535.0 * 0.5001 + (std::fabs(k.x0) + std::fabs(k.x1) + std::fabs(uxd)) * Rundung) *
-               kehrwert;
+                   kehrwert +
+               Rundung * vx + 1e-300;
         r.ty = (wy / 65535.0 * 0.5001 + (std::fabs(k.y0) + std::fabs(k.y1) + std::fabs(uyd)) * Rundung) *
-               kehrwert;
+                   kehrwert +
+               Rundung * vy + 1e-300;
         // Far below the margin of the inside test (1e-3 pixels), or no use.
-        r.Brauchbar = r.tx < 1e-4 && r.ty < 1e-4;
+        r.Brauchbar = r.tx < 1e-4 && r.ty < 1e-4 && vx < 1e15 && vy < 1e15;
         return r;
     };
     auto schaetzeFein = [&](const FeinRahmen& r, Feinpunkt f) IMMER {
         Schaetzung s;
-        s.vx = (r.x0 + f.x * r.sx - uxd) * kehrwert;
-        s.vy = (r.y0 + f.y * r.sy - uyd) * kehrwert;
+        s.vx = r.ax + f.x * r.bx;
+        s.vy = r.ay + f.y * r.by;
         const double gx = Naechste(s.vx), gy = Naechste(s.vy);
-        const double tx = r.tx + 1e-15 * std::fabs(s.vx) + 1e-300,
-                     ty = r.ty + 1e-15 * std::fabs(s.vy) + 1e-300;
-        s.Sicher = std::fabs(std::fabs(s.vx - gx) - 0.5) > tx && std::fabs(std::fabs(s.vy - gy) - 0.5) > ty &&
-                   std::fabs(s.vx) < 1e15 && std::fabs(s.vy) < 1e15;
+        s.Sicher =
+            std::fabs(std::fabs(s.vx - gx) - 0.5) > r.tx && std::fabs(std::fabs(s.vy - gy) - 0.5) > r.ty;
         s.x = gx;
         s.y = gy;
         s.Innen = s.vx > 1e-3 && s.vx < breite - 1e-3 && s.vy > 1e-3 && s.vy < hoehe - 1e-3;
@@ -1311,14 +1337,17 @@ void TAusgabe::ZeichneBahnen()
             const TBahn& bahn = schar_->Teilchen(k).Bahn();
             for (std::uint32_t j = P.Stueck; j < P.Stueck + P.Stuecke; ++j) {
                 const Bahnindex::Stueck& st = teil.Stuecke[j];
-                if (!imFenster(st.Box) || einPixel(st.Box))
+                if (!imFenster(st.Box))
                     continue;
                 if (st.Lang != Bahnindex::Kein) {
+                    // A long step mostly spans pixels; its ends' estimates tell at once.
                     const Bahnindex::Langschritt& l = teil.Lange[st.Lang];
                     const TPunkt A = l.Start.Punkt(), E = l.Ende.Punkt();
                     innen(schaetze(A), schaetze(E), A, E);
                     continue;
                 }
+                if (einPixel(st.Box))
+                    continue;
                 // The run's points to 1/65535 of its box: the estimated pixels of the steps
                 // von to bis - 1, or false if one of them cannot be told without the exact
                 // points (too near a pixel border, or a segment at the window's edge).

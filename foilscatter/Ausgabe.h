@@ -183,3 +183,6 @@ private:
 /// Draws the pixels of the line from a to b, b left out, in one colour, clipped
 /// exactly to the bitmap: the same pixels as walking the whole line pixel by pixel.
 void ZeichneLinie(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe);
+/// The same line with its clipping computed in 128-bit numbers whatever the coordinates
+/// (ZeichneLinie takes 64 bits where they cannot overflow): a reference for tests.
+void ZeichneLinieBreit(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe);

@@ -367,6 +367,40 @@ TEST(Ausgabe, ClippedLineEqualsTheWalkedLine)
     }
 }
 
+TEST(Ausgabe, ClippedLineIn64BitsEqualsThe128BitOne)
+{
+    // Lines from a pixel of the bitmap to ends up to 2^44 away, and horizontal and
+    // vertical ones up to 2^60 long, clip in 64-bit numbers: the same pixels as with
+    // 128 bits.
+    std::mt19937_64 zufall(1215);
+    auto Zahl = [&](long long grenze) {
+        return static_cast<long long>(zufall() % static_cast<std::uint64_t>(2 * grenze + 1)) - grenze;
+    };
+    const long long Weit = (1LL << 44) - 1, SehrWeit = (1LL << 60) - 1;
+    for (int i = 0; i < 3000; ++i) {
+        const TPixel innen{Zahl(2047) + 2048, Zahl(1) + 1};
+        TPixel a = innen, b{Zahl(Weit), Zahl(Weit)};
+        if (i % 5 == 1)
+            b = {Weit * (i % 2 ? 1 : -1), Zahl(Weit)}; // at the limit
+        if (i % 5 == 2) { // horizontal
+            a = {Zahl(SehrWeit), innen.y};
+            b = {Zahl(SehrWeit), innen.y};
+        }
+        if (i % 5 == 3) { // vertical
+            a = {innen.x, Zahl(SehrWeit)};
+            b = {innen.x, Zahl(SehrWeit)};
+        }
+        // Wide, so that the products come close to the limit.
+        plat::Bitmap schmal(4096, 3), breit(4096, 3);
+        ZeichneLinie(schmal, a, b, plat::clBlack);
+        ZeichneLinieBreit(breit, a, b, plat::clBlack);
+        ASSERT_TRUE(Gleich(schmal, breit)) << a.x << "," << a.y << " -> " << b.x << "," << b.y;
+        if (i % 5 != 2 && i % 5 != 3) {
+            ASSERT_EQ(Farbe(schmal, static_cast<int>(a.x), static_cast<int>(a.y)), plat::clBlack);
+        }
+    }
+}
+
 TEST(Ausgabe, ClippedLineAcrossTwoBillionPixels)
 {
     // From (-M, 0) to (M, 1): the line steps down half way, at x = 0, so the whole
