@@ -601,4 +601,24 @@ void FuelleBitmap(plat::Bitmap& bild, plat::Color farbe)
     c.Rectangle(0, 0, bild.Width(), bild.Height());
 }
 
+void FuelleBitmapParallel(plat::Bitmap& bild, plat::Color farbe)
+{
+    auto& c = bild.Canvas();
+    c.pen.color = farbe;
+    c.brush.color = farbe;
+    c.brush.style = plat::BrushStyle::Solid;
+    const int W = bild.Width(), H = bild.Height();
+    if (W <= 0 || H <= 0)
+        return;
+    std::vector<std::uint32_t*> zeile(static_cast<std::size_t>(H));
+    for (int y = 0; y < H; ++y)
+        zeile[std::size_t(y)] = bild.ScanLine(y);
+    const std::uint32_t rgb = farbe.Rgb32();
+    constexpr int Zeilen = 16;
+    Parallel((H + Zeilen - 1) / Zeilen, [&](int teil) {
+        for (int y = teil * Zeilen; y < std::min(H, (teil + 1) * Zeilen); ++y)
+            std::fill(zeile[std::size_t(y)], zeile[std::size_t(y)] + W, rgb);
+    });
+}
+
 } // namespace orbitview

@@ -212,5 +212,7 @@ std::string SymbolText(const std::string& text);
 /// Fills the whole bitmap with one colour (pen and brush of that colour, rectangle
 /// over the full width and height).
 void FuelleBitmap(plat::Bitmap& bild, plat::Color farbe);
+/// The same pixels and canvas settings, the rows written on all cores.
+void FuelleBitmapParallel(plat::Bitmap& bild, plat::Color farbe);
 
 } // namespace orbitview

@@ -189,7 +189,7 @@ void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuffer&
     const TBildParameter p = Gesichert(eingabe);
     const Geometrie g = Masse(bild, p);
     Horizont horizont(g);
-    D3Leer(bild);
+    FuelleBitmapParallel(bild, plat::clWhite); // D3Leer on all cores
     D3Achsen(bild);
     bild.Canvas().pen = plat::Pen{};
     bild.Canvas().pen.color = plat::clBlack;

@@ -143,7 +143,7 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
                         TRechenpuffer& puffer)
 {
     const TBildParameter p = Gesichert(eingabe);
-    PunktdichteLeer(bild);
+    FuelleBitmapParallel(bild, plat::clBlack); // PunktdichteLeer on all cores
     const TBildMasse g = BildMasse(bild, p);
     const double D = PunktNormierung(p);
     if (D > 0.0 && g.s > 0.0) {
