@@ -176,7 +176,8 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
                     RadialQuadrateLinie(-a, 0, -spalten, -1, zeilen - spalten, g.s, p.N, p.L, ziel + spalten);
             });
         }
-        // Trials per strip and column.
+        // Trials per column and strip, in the drawing order: the strips of column a at
+        // proStreifen[a · streifen].
         std::vector<std::int64_t>& proStreifen = puffer.Zaehler;
         proStreifen.assign(std::size_t(streifen) * spalten, 0);
         Parallel(streifen, [&](int st) {
@@ -211,7 +212,7 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
                 for (int a = 0; a < spalten; ++a)
                     q[a] = v[a] / Dlokal;
             }
-            std::int64_t* versuche = proStreifen.data() + std::size_t(st) * spalten;
+            std::int64_t* versuche = proStreifen.data() + std::size_t(st);
             std::uint64_t* const sw = schwelle.data();
             const double* const vs = V.data();
             const double* const qs = Q.data();
@@ -225,7 +226,7 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
                     ziel[r] = versuch ? T : KeinVersuch;
                     n += versuch;
                 }
-                versuche[a] = n;
+                versuche[std::size_t(a) * streifen] = n;
             }
         });
         // Trials before each strip of each column, in the drawing order (column by
@@ -234,7 +235,7 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
         for (int a = 0; a < spalten; ++a)
             for (int st = 0; st < streifen; ++st) {
                 const std::size_t k = std::size_t(a) * streifen + std::size_t(st);
-                zaehler[k + 1] = zaehler[k] + proStreifen[std::size_t(st) * spalten + std::size_t(a)];
+                zaehler[k + 1] = zaehler[k] + proStreifen[k];
             }
         std::vector<std::uint32_t*> zeile(std::size_t(g.H));
         for (int y = 0; y < g.H; ++y)
