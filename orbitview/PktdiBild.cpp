@@ -194,7 +194,11 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
                 const int b = b0 + r;
                 double* const v = V.data() + std::size_t(r) * zs;
                 double* const q = Q.data() + std::size_t(r) * zs;
-                WinkelQuadrateZeile(kosinus.get(), 0, -1, spalten, -b, p.L, p.M, v);
+                // The row's cosines are the table's row b as it stands (dx = −a, dy = −b).
+                if (kosinus && spalten <= kosinus->Spalten() && b < kosinus->Zeilen())
+                    WinkelQuadrateAusKosinus(kosinus->Gleich(b), spalten, p.L, p.M, v);
+                else
+                    WinkelQuadrateZeile(kosinus.get(), 0, -1, spalten, -b, p.L, p.M, v);
                 if (tabelle) {
                     std::copy(ab + std::size_t(b) * zs, ab + std::size_t(b + 1) * zs, q);
                 } else {
