@@ -236,12 +236,17 @@ void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuf
         for (int k = 0; k < 14; ++k)
             farbe[k] = Farbtabelle()[std::size_t(k)].Rgb32();
         const int W = g.W, H = g.H, cx = g.cx, cy = g.cy;
+        // The rows are fetched here, before the threads start: fetching one finishes the
+        // canvas's pending drawing, which only one thread may do.
+        std::vector<std::uint32_t*> reihen(std::size_t(g.H));
+        for (int y = 0; y < H; ++y)
+            reihen[std::size_t(y)] = bild.ScanLine(y);
         Parallel(H, [&](int Y) {
             int ys[2], nY = 0;
             for (int y : {std::min(Y, H - Y), std::max(Y, H - Y)})
                 if (y >= 0 && y <= cy + 1 && (nY == 0 || ys[0] != y))
                     ys[nY++] = y;
-            std::uint32_t* ziel = bild.ScanLine(Y);
+            std::uint32_t* ziel = reihen[std::size_t(Y)];
             const std::uint8_t* reihe = band.data() + std::size_t(cy + 1 - ys[0]) * spalten;
             // Columns whose only image is x = X, and those whose only image is x = W − X.
             const int linksEnde = std::min(cx + 1, W - cx - 2), rechtsAnfang = std::max(cx + 2, W - cx - 1);

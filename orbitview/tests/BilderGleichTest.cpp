@@ -127,6 +127,29 @@ TEST(BilderGleich, PlaneBeyondTheRadialTable)
         Vergleiche(z, {5802, 5}, 60, true);
 }
 
+// A window redraws into the bitmap of its last picture, one kind after another and
+// with its rulers still pending on the canvas: nothing of the old picture may show
+// through (the fast colour map writes every pixel instead of clearing first).
+TEST(BilderGleich, RedrawIntoTheLastPicturesBitmap)
+{
+    const Zustand faelle[] = {{"3d2", 3, 2, 2}, {"n20l0", 20, 0, 0}, {"2p1", 2, 1, 1}};
+    plat::Bitmap einfach(960, 540), schnell(960, 540);
+    TZufall z1, z2;
+    for (int runde = 0; runde < 6; ++runde) {
+        const Zustand& z = faelle[runde % 3];
+        const TBildParameter p{z.N, z.L, z.M, runde % 2 ? 12 : 400, "a0"};
+        ZeichnePunktdichteEinfach(einfach, p, z1);
+        ZeichnePunktdichte(schnell, p, z2, Puffer());
+        EXPECT_EQ(ErsterUnterschied(einfach, schnell), -1) << "Punkte " << z.name << " Runde " << runde;
+        ZeichneFarbenEinfach(einfach, p);
+        ZeichneFarben(schnell, p, Puffer());
+        EXPECT_EQ(ErsterUnterschied(einfach, schnell), -1) << "Farben " << z.name << " Runde " << runde;
+        Zeichne3DEinfach(einfach, p);
+        Zeichne3D(schnell, p, Puffer());
+        EXPECT_EQ(ErsterUnterschied(einfach, schnell), -1) << "3D " << z.name << " Runde " << runde;
+    }
+}
+
 // A dot picture that counts on the generator: its state after one picture is the
 // one reached by as many steps as trials were made, so the two versions above can
 // only agree if both made every trial.
