@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace orbitview {
 
@@ -41,6 +44,20 @@ inline void GanzePotenzen(const double* basis, unsigned long long k, double* erg
             b[q] *= b[q];
         k /= 2;
     }
+}
+
+// std::sqrt of each of the Breite values in place. A square root is correctly
+// rounded, so the processor's packed instruction gives the library's values two at
+// a time (std::sqrt itself stays one at a time, as it reports domain errors).
+inline void Wurzeln(double* v)
+{
+#if defined(__SSE2__)
+    for (int q = 0; q < Breite; q += 2)
+        _mm_storeu_pd(v + q, _mm_sqrt_pd(_mm_loadu_pd(v + q)));
+#else
+    for (int q = 0; q < Breite; ++q)
+        v[q] = std::sqrt(v[q]);
+#endif
 }
 
 // True for c = 1, 2, 4, …: dividing by such a c and multiplying by 1/c (exact) give
@@ -193,7 +210,8 @@ void Winkelfaktoren(int L, int M, const double* x, double* ergebnis, int anzahl)
         } else {
             double s[Breite];
             for (int q = 0; q < Breite; ++q)
-                s[q] = std::sqrt(1.0 - x[j + q] * x[j + q]);
+                s[q] = 1.0 - x[j + q] * x[j + q];
+            Wurzeln(s);
             GanzePotenzen(s, unsigned(mu), cur);
         }
         for (int k = mu; k <= L - 1; ++k) {

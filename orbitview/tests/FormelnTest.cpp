@@ -240,7 +240,7 @@ TEST(Winkelfaktor, NormIntegralForEveryOrder)
 
 namespace {
 
-// The four-at-a-time radial factor gives every bit of the one-at-a-time one.
+// The radial factors side by side give every bit of the one-at-a-time one.
 TEST(Radialfaktor, SideBySideGivesTheSameBits)
 {
     std::vector<double> r;
