@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,6 +52,20 @@ TEST(Kosinustabelle, CosineOfTheAngleFromTheVertical)
     };
     for (const Fall& f : faelle)
         EXPECT_NEAR(WinkelKosinus(f.dx, f.dy), f.erwartet, 1e-15) << f.dx << "," << f.dy;
+}
+
+// The angle is the library's arctangent of the quotient and its cosine, bit for bit:
+// no algebraically equal shortcut such as 1/sqrt(q² + 1), which rounds differently
+// (a compiler may substitute it when the formulas are built without errno).
+TEST(Kosinustabelle, TheCosineIsTheLibrarysCosineOfTheArctangent)
+{
+    int anders = 0;
+    for (int dy = -40; dy <= 40; ++dy)
+        for (int dx = -60; dx <= 60; ++dx) {
+            const double erwartet = dy != 0 ? std::cos(std::atan(double(dx) / double(dy))) : std::cos(std::numbers::pi / 2);
+            anders += Bits(WinkelKosinus(dx, dy)) != Bits(erwartet);
+        }
+    EXPECT_EQ(anders, 0);
 }
 
 // Rows through every case of the lookup: both sides of the centre column in both
