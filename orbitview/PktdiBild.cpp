@@ -160,20 +160,19 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
         const std::size_t Z = std::size_t(streifen) * Streifen;
         std::vector<std::uint64_t>& schwelle = puffer.Schwellen;
         schwelle.resize(std::size_t(spalten) * Z);
-        // With a long recurrence, R² of all pixels is computed together, once per
-        // squared distance, row by row at abstand[b · spalten + a].
+        // R² row by row at abstand[b · spalten + a]. With a long recurrence it is
+        // computed for all pixels together, once per squared distance.
         std::vector<double>& abstand = puffer.Abstaende;
-        abstand.resize(std::max(std::size_t(spalten) * Z, std::size_t(spalten) * zeilen));
+        abstand.resize(std::size_t(spalten) * zeilen);
         const bool tabelle = RadialViertel(spalten, zeilen, 0, 0, g.s, p.N, p.L, abstand.data());
         // Otherwise R² of the pixel (a, b) is that of (b, a), the same squared distance:
-        // each column computes its rows b ≤ a (and those beyond the last column) at
-        // abstand[a · Z + b], the others are read from the column b.
+        // each row computes its columns a ≥ b (rows beyond the last column all of
+        // them), the others are read from the row a.
         if (!tabelle) {
-            Parallel(spalten, [&](int a) {
-                double* ziel = abstand.data() + std::size_t(a) * Z;
-                RadialQuadrateLinie(-a, 0, 0, -1, std::min(a + 1, zeilen), g.s, p.N, p.L, ziel);
-                if (zeilen > spalten)
-                    RadialQuadrateLinie(-a, 0, -spalten, -1, zeilen - spalten, g.s, p.N, p.L, ziel + spalten);
+            Parallel(zeilen, [&](int b) {
+                const int a0 = b < spalten ? b : 0;
+                RadialQuadrateLinie(-a0, -1, -b, 0, spalten - a0, g.s, p.N, p.L,
+                                    abstand.data() + std::size_t(b) * spalten + std::size_t(a0));
             });
         }
         // Trials per column and strip, in the drawing order: the strips of column a at
@@ -199,15 +198,11 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
                     WinkelQuadrateAusKosinus(kosinus->Gleich(b), spalten, p.L, p.M, v);
                 else
                     WinkelQuadrateZeile(kosinus.get(), 0, -1, spalten, -b, p.L, p.M, v);
-                if (tabelle) {
-                    std::copy(ab + std::size_t(b) * zs, ab + std::size_t(b + 1) * zs, q);
-                } else {
-                    // Columns a < b read column b, the others their own.
-                    const int quer = b < spalten ? b : 0;
-                    std::copy(ab + std::size_t(b) * Z, ab + std::size_t(b) * Z + std::size_t(quer), q);
-                    for (int a = quer; a < spalten; ++a)
-                        q[a] = ab[std::size_t(a) * Z + std::size_t(b)];
-                }
+                // Columns a < b (without the table) read the row a, the others this row.
+                const int quer = !tabelle && b < spalten ? b : 0;
+                for (int a = 0; a < quer; ++a)
+                    q[a] = ab[std::size_t(a) * zs + std::size_t(b)];
+                std::copy(ab + std::size_t(b) * zs + std::size_t(quer), ab + std::size_t(b + 1) * zs, q + quer);
                 const double Dlokal = D;
                 for (int a = 0; a < spalten; ++a) {
                     const double d = q[a] * v[a];
