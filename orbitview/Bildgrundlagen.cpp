@@ -202,7 +202,8 @@ std::shared_ptr<const TKosinustabelle> TKosinustabelle::Fuer(int spalten, int ze
         if (gegen) {
             double* gegenZeile = neu->gegen_.data() + std::size_t(b) * std::size_t(spalten);
             const int kopiert = alt && alt->HatGegen() ? alteSpalten : 0;
-            std::copy(kopiert ? alt->Gegen(b) : nullptr, kopiert ? alt->Gegen(b) + kopiert : nullptr, gegenZeile);
+            std::copy(kopiert ? alt->Gegen(b) : nullptr, kopiert ? alt->Gegen(b) + kopiert : nullptr,
+                      gegenZeile);
             for (int a = kopiert; a < spalten; ++a)
                 gegenZeile[a] = WinkelKosinus(a, -b);
         }

@@ -83,8 +83,8 @@ double Potenz(double Basis, double Exponent)
             return 0.0;
         return std::exp(e * std::log(Basis));
     }
-    const double result = GanzePotenz(
-        Basis, k < 0 ? 0ull - static_cast<unsigned long long>(k) : static_cast<unsigned long long>(k));
+    const double result = GanzePotenz(Basis, k < 0 ? 0ull - static_cast<unsigned long long>(k)
+                                                   : static_cast<unsigned long long>(k));
     if (k < 0)
         return result == 0.0 ? 0.0 : 1.0 / result;
     return result;

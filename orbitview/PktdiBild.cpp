@@ -202,7 +202,8 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
                 const int quer = !tabelle && b < spalten ? b : 0;
                 for (int a = 0; a < quer; ++a)
                     q[a] = ab[std::size_t(a) * zs + std::size_t(b)];
-                std::copy(ab + std::size_t(b) * zs + std::size_t(quer), ab + std::size_t(b + 1) * zs, q + quer);
+                std::copy(ab + std::size_t(b) * zs + std::size_t(quer), ab + std::size_t(b + 1) * zs,
+                          q + quer);
                 const double Dlokal = D;
                 for (int a = 0; a < spalten; ++a) {
                     const double d = q[a] * v[a];
@@ -261,7 +262,8 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
             TZufall z = zufall;
             std::uint64_t gezogen = 0;
             for (int a = 0; a < spalten; ++a) {
-                const std::uint64_t anfang = 4 * std::uint64_t(zaehler[std::size_t(a) * streifen + std::size_t(st)]);
+                const std::uint64_t anfang =
+                    4 * std::uint64_t(zaehler[std::size_t(a) * streifen + std::size_t(st)]);
                 z.Springe(anfang - gezogen);
                 const std::uint64_t gezogenVorher = anfang;
                 std::uint32_t zx = z.x;
@@ -273,7 +275,8 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
                     const std::uint64_t T = s[b];
                     if (T == KeinVersuch)
                         continue;
-                    const std::uint32_t u1 = F1 * zx + S1, u2 = F2 * zx + S2, u3 = F3 * zx + S3, u4 = F4 * zx + S4;
+                    const std::uint32_t u1 = F1 * zx + S1, u2 = F2 * zx + S2, u3 = F3 * zx + S3,
+                                        u4 = F4 * zx + S4;
                     zx = u4;
                     ++versuche;
                     // Most trials fail, as most densities are small: one test for all four.

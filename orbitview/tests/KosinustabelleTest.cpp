@@ -62,7 +62,8 @@ TEST(Kosinustabelle, TheCosineIsTheLibrarysCosineOfTheArctangent)
     int anders = 0;
     for (int dy = -40; dy <= 40; ++dy)
         for (int dx = -60; dx <= 60; ++dx) {
-            const double erwartet = dy != 0 ? std::cos(std::atan(double(dx) / double(dy))) : std::cos(std::numbers::pi / 2);
+            const double erwartet =
+                dy != 0 ? std::cos(std::atan(double(dx) / double(dy))) : std::cos(std::numbers::pi / 2);
             anders += Bits(WinkelKosinus(dx, dy)) != Bits(erwartet);
         }
     EXPECT_EQ(anders, 0);
