@@ -12,7 +12,11 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <type_traits>
 #include <unordered_map>
+
+// The small helpers of the path drawing run millions of times: their calls are inlined.
+#define IMMER __attribute__((always_inline))
 
 namespace {
 
@@ -649,6 +653,34 @@ template <class Gross> bool Schneide(TPixel a, TPixel b, long long W, long long 
     return true;
 }
 
+// Sets m >= 1 cells from p on. Byte cells take a few overlapping word stores for
+// the short runs of flat lines rather than a call of memset.
+template <class Zelle> IMMER inline void Fuelle(Zelle* p, long long m, Zelle wert)
+{
+    if constexpr (sizeof(Zelle) == 1) {
+        const auto w = static_cast<std::uint8_t>(wert);
+        if (m > 16) {
+            std::memset(p, w, static_cast<std::size_t>(m));
+        } else if (m >= 8) {
+            const std::uint64_t v = 0x0101010101010101ull * w;
+            std::memcpy(p, &v, 8);
+            std::memcpy(p + m - 8, &v, 8);
+        } else if (m >= 4) {
+            const std::uint32_t v = 0x01010101u * w;
+            std::memcpy(p, &v, 4);
+            std::memcpy(p + m - 4, &v, 4);
+        } else if (m >= 2) {
+            const std::uint16_t v = static_cast<std::uint16_t>(0x0101u * w);
+            std::memcpy(p, &v, 2);
+            std::memcpy(p + m - 2, &v, 2);
+        } else {
+            *p = wert;
+        }
+    } else {
+        std::fill(p, p + m, wert);
+    }
+}
+
 // Sets the line's pixels in a row-major array of W x H cells (stride W).
 template <class Zelle>
 void Linienpixel(TPixel a, TPixel b, long long W, long long H, Zelle* feld, std::ptrdiff_t stride, Zelle wert,
@@ -695,47 +727,42 @@ void Linienpixel(TPixel a, TPixel b, long long W, long long H, Zelle* feld, std:
     const std::ptrdiff_t dLang = st.xLang ? st.sLang : st.sLang * stride;
     const std::ptrdiff_t dKurz = st.xLang ? st.sKurz * stride : st.sKurz;
     long long rest = st.rest;
-    if (st.xLang && st.zweil * 4 < st.zweiL) {
+    // The line's numbers in locals: a byte store may alias anything.
+    const long long anzahl = st.Anzahl, zweil = st.zweil, zweiL = st.zweiL;
+    if (st.xLang && zweil * 4 < zweiL) {
         // A flat line: a whole run of a row at a time. After k more pixels the error
         // term is rest + k 2l; the row changes once it reaches 2L.
-        // After the first row the error term starts below 2l, so a row holds about
-        // 2L / 2l pixels: that guess, corrected by a step or two, saves a division.
-        const long long schnitt = st.zweil > 0 ? st.zweiL / st.zweil : 0;
-        bool erste = true;
-        for (long long n = st.Anzahl; n > 0;) {
-            long long m = n;
-            if (st.zweil > 0) {
-                if (erste) {
-                    m = (st.zweiL - rest + st.zweil - 1) / st.zweil;
-                    erste = false;
-                } else {
-                    m = schnitt;
-                    while (rest + m * st.zweil < st.zweiL)
-                        ++m;
-                    while (m > 1 && rest + (m - 1) * st.zweil >= st.zweiL)
-                        --m;
-                }
-            }
-            if (m > n)
-                m = n;
-            if (st.sLang > 0)
-                std::fill(p, p + m, wert);
-            else
-                std::fill(p - (m - 1), p + 1, wert);
-            n -= m;
-            if (n == 0)
-                break;
-            p += m * dLang + dKurz;
-            rest += m * st.zweil - st.zweiL;
+        const int sLang = st.sLang;
+        auto reihe = [sLang, wert](Zelle* q, long long m) IMMER {
+            Fuelle(sLang > 0 ? q : q - (m - 1), m, wert);
+        };
+        if (zweil == 0) {
+            reihe(p, anzahl);
+            return;
         }
-        return;
+        // The first row holds the least m pixels with rest + m 2l >= 2L. Every later
+        // row starts with 0 <= rest < 2l, so it holds c - 1 or c pixels, c the least
+        // with c 2l >= 2L.
+        long long m = (zweiL - rest + zweil - 1) / zweil;
+        const long long c = (zweiL + zweil - 1) / zweil;
+        for (long long n = anzahl;;) {
+            if (m >= n) {
+                reihe(p, n);
+                return;
+            }
+            reihe(p, m);
+            n -= m;
+            p += m * dLang + dKurz;
+            rest += m * zweil - zweiL;
+            m = c - 1 + static_cast<long long>(rest + (c - 1) * zweil < zweiL);
+        }
     }
-    for (long long n = 0; n < st.Anzahl; ++n) {
+    for (long long n = 0; n < anzahl; ++n) {
         *p = wert;
         p += dLang;
-        rest += st.zweil;
-        if (rest >= st.zweiL) {
-            rest -= st.zweiL;
+        rest += zweil;
+        if (rest >= zweiL) {
+            rest -= zweiL;
             p += dKurz;
         }
     }
@@ -783,8 +810,6 @@ void ZeichneLinieBreit(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe
 // A path is prepared once per beam (Bahnindex): long steps with their ends, runs of
 // short steps with their boxes.
 
-// The small helpers of the path drawing run millions of times: their calls are inlined.
-#define IMMER __attribute__((always_inline))
 
 namespace {
 
@@ -894,6 +919,13 @@ private:
     std::vector<Segment> plaetze_ = std::vector<Segment>(Groesse);
 };
 
+// Asks the memory for element i of an array without reading it; i may lie beyond its
+// end (the request is then for nothing the program owns, and harmless).
+template <class T> IMMER inline void Voraus(const T* feld, std::size_t i)
+{
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(feld) + i * sizeof(T)));
+}
+
 int Arbeiter(int gewuenscht)
 {
     if (gewuenscht > 0)
@@ -975,6 +1007,12 @@ struct TAusgabe::Bahnindex {
         }
         TPunkt Punkt() const { return TPunkt{ExtendedAusBytes(b), ExtendedAusBytes(b + TBahn::Wertbytes)}; }
     };
+    // A point where a piece starts or ends, rounded to double: the drawing estimates
+    // its pixel from it, with an error that the largest coordinate bounds.
+    struct Knoten {
+        double x = 0, y = 0;
+        static Knoten Aus(TPunkt P) { return Knoten{static_cast<double>(P.x), static_cast<double>(P.y)}; }
+    };
     // The ends of a long step, kept so that drawing it needs no path storage.
     struct Langschritt {
         Gepackt Start, Ende;
@@ -983,6 +1021,7 @@ struct TAusgabe::Bahnindex {
         Gepackt Start; // of the first step
         Gepackt Ende; // of the last step
         Gepackt Schirm; // where the exit segment meets the screen
+        std::uint32_t Knoten = 0; // its start in its worker's Knoten, then each piece's end
         Kasten Box; // of every step
         std::uint32_t Stueck = 0; // first piece in its worker's Stuecke
         std::uint32_t Stuecke = 0;
@@ -995,9 +1034,11 @@ struct TAusgabe::Bahnindex {
         std::vector<Langschritt> Lange;
         std::vector<Kasten> Bloecke;
         std::vector<Feinpunkt> Feinpunkte;
+        std::vector<Knoten> Knotenpunkte;
     };
     std::vector<Pfad> Pfade;
     std::vector<Teil> Teile;
+    double Betrag = 0; // no coordinate of a Knoten or a box is larger
 
     // Calls f(Stueck, const Langschritt*, const std::vector<Kasten>&, const std::vector<TPunkt>&)
     // for the pieces of a path in order; the second argument is null for a run of short
@@ -1094,6 +1135,8 @@ void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
         P.Arbeiter = static_cast<std::uint8_t>(t);
         P.Stueck = static_cast<std::uint32_t>(teil.Stuecke.size());
         const TBahn& bahn = Schar->Teilchen(k).Bahn();
+        P.Knoten = static_cast<std::uint32_t>(teil.Knotenpunkte.size());
+        teil.Knotenpunkte.push_back(Bahnindex::Knoten::Aus(bahn[0].Start));
         Bahnindex::Zerlege(bahn, [&](Bahnindex::Stueck s, const Bahnindex::Langschritt* l,
                                      const std::vector<Kasten>& b, const std::vector<TPunkt>& punkte) {
             if (!punkte.empty()) {
@@ -1104,6 +1147,9 @@ void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
             if (l) {
                 s.Lang = static_cast<std::uint32_t>(teil.Lange.size());
                 teil.Lange.push_back(*l);
+                teil.Knotenpunkte.push_back(Bahnindex::Knoten::Aus(l->Ende.Punkt()));
+            } else {
+                teil.Knotenpunkte.push_back(Bahnindex::Knoten::Aus(punkte.back()));
             }
             if (!b.empty()) {
                 s.Teil = static_cast<std::uint32_t>(teil.Bloecke.size());
@@ -1124,7 +1170,14 @@ void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
         teil.Lange.shrink_to_fit();
         teil.Bloecke.shrink_to_fit();
         teil.Feinpunkte.shrink_to_fit();
+        teil.Knotenpunkte.shrink_to_fit();
     }
+    // The boxes hold every point, rounded outwards to float.
+    for (const Bahnindex::Pfad& P : index->Pfade)
+        index->Betrag = std::max({index->Betrag, std::fabs(static_cast<double>(P.Box.x0)),
+                                  std::fabs(static_cast<double>(P.Box.x1)), std::fabs(static_cast<double>(P.Box.y0)),
+                                  std::fabs(static_cast<double>(P.Box.y1))});
+    index->Betrag *= 1.001; // and the points rounded to double
     index_ = std::move(index);
     schar_ = Schar;
 }
@@ -1141,6 +1194,14 @@ void TAusgabe::ZeichneBahnen()
     const Kasten Vk{Abwaerts(V.P1.x - m), Abwaerts(V.P1.y - m), Aufwaerts(V.P2.x + m), Aufwaerts(V.P2.y + m)};
     auto imFenster = [&](const Kasten& k)
                          IMMER { return k.x1 >= Vk.x0 && k.x0 <= Vk.x1 && k.y1 >= Vk.y0 && k.y0 <= Vk.y1; };
+    // A box inside the window by more than a pixel and a half: every estimate of a point
+    // in it (erring by far less than a pixel) lies surely inside.
+    const Extended rand = 1.5L * massstab_ + m;
+    const Kasten Vinnen{Aufwaerts(V.P1.x + rand), Aufwaerts(V.P1.y + rand), Abwaerts(V.P2.x - rand),
+                        Abwaerts(V.P2.y - rand)};
+    auto drinnen = [&](const Kasten& k) IMMER {
+        return k.x0 > Vinnen.x0 && k.x1 < Vinnen.x1 && k.y0 > Vinnen.y0 && k.y1 < Vinnen.y1;
+    };
     auto nahe = [&](TPunkt A, TPunkt B) {
         return std::max(A.x, B.x) >= V.P1.x - m && std::min(A.x, B.x) <= V.P2.x + m &&
                std::max(A.y, B.y) >= V.P1.y - m && std::min(A.y, B.y) <= V.P2.y + m;
@@ -1208,6 +1269,28 @@ void TAusgabe::ZeichneBahnen()
         s.Innen = s.vx > 1e-3 && s.vx < breite - 1e-3 && s.vy > 1e-3 && s.vy < hoehe - 1e-3;
         return s;
     };
+    // A Knoten's estimate errs by the roundings of the point and the origin to double
+    // (each below 2^-53 of its magnitude), of the difference, the reciprocal and the
+    // product (within 1e-15 of the quotient, as above).
+    // Every estimate of the scene lies within (Betrag + |origin|) / Massstab of 0, so one
+    // bound serves them all.
+    const double groesste = (index_->Betrag + std::fabs(uxd) + std::fabs(uyd)) * kehrwert;
+    const double knotenFehler = (index_->Betrag + std::fabs(uxd) + std::fabs(uyd)) * 2.5e-16 * kehrwert +
+                                1e-15 * groesste + 1e-300;
+    // Far below the margin of the inside test (1e-3 pixels), or no use.
+    const bool knotenBrauchbar = knotenFehler < 1e-4 && groesste < 1e14;
+    auto schaetzeKnoten = [&](Bahnindex::Knoten q) IMMER {
+        Schaetzung s;
+        s.vx = (q.x - uxd) * kehrwert;
+        s.vy = (q.y - uyd) * kehrwert;
+        const double gx = Naechste(s.vx), gy = Naechste(s.vy);
+        s.Sicher = std::fabs(std::fabs(s.vx - gx) - 0.5) > knotenFehler &&
+                   std::fabs(std::fabs(s.vy - gy) - 0.5) > knotenFehler;
+        s.x = gx;
+        s.y = gy;
+        s.Innen = s.vx > 1e-3 && s.vx < breite - 1e-3 && s.vy > 1e-3 && s.vy < hoehe - 1e-3;
+        return s;
+    };
     auto Pixel = [&](const Schaetzung& s, TPunkt P) IMMER {
         return s.Sicher ? TPixel{static_cast<long long>(s.x), static_cast<long long>(s.y)} : PunktZuPixel(P);
     };
@@ -1227,7 +1310,29 @@ void TAusgabe::ZeichneBahnen()
             return -1; // undecided
         return ga == gb ? 1 : 0;
     };
+    // The same for the boxes of the beam, with the bound of the largest of them.
+    const double spaltenFehler =
+        (std::fabs(uxd) + std::fabs(uyd) + 2.0 * index_->Betrag) * 4.5e-16 * kehrwert + 2.1e-15 * groesste + 1e-300;
+    const bool spaltenBrauchbar = groesste < 1e14;
+    auto eineSpalteSchnell = [&](double v0, double v1, double u) IMMER {
+        const double a = (v0 - u) * kehrwert, b = (v1 - u) * kehrwert;
+        const double ga = Naechste(a), gb = Naechste(b);
+        const bool klar = (std::fabs(std::fabs(a - ga) - 0.5) > spaltenFehler) &
+                          (std::fabs(std::fabs(b - gb) - 0.5) > spaltenFehler);
+        return klar ? static_cast<int>(ga == gb) : -1;
+    };
     auto einPixel = [&](const Kasten& k) IMMER {
+        if (spaltenBrauchbar) {
+            const int sx = eineSpalteSchnell(k.x0, k.x1, uxd);
+            if (sx == 0)
+                return false;
+            const int sy = eineSpalteSchnell(k.y0, k.y1, uyd);
+            if (sy == 0)
+                return false;
+            if (sx == 1 && sy == 1)
+                return true;
+            return PunktZuPixel(Punkt(k.x0, k.y0)) == PunktZuPixel(Punkt(k.x1, k.y1));
+        }
         const int sx = eineSpalte(k.x0, k.x1, uxd);
         if (sx == 0)
             return false;
@@ -1325,22 +1430,59 @@ void TAusgabe::ZeichneBahnen()
         const Bahnindex::Teil& teil = index_->Teile[P.Arbeiter];
         // Entry and exit: an end surely inside the window makes the segment visible.
         const TPunkt Start = P.Start.Punkt();
-        const TPunkt Q = Eintrittspunkt(Start);
         const Schaetzung s0 = schaetze(Start);
-        if (s0.Innen) {
+        if (s0.Innen && kurz) {
             const TPixel b = Pixel(s0, Start);
-            strich(a, kurz ? TPixel{-1, b.y} : PunktZuPixel(Q), b, true);
-        } else if (nahe(Q, Start)) {
-            melde(a, SegmentpixelIn(V, kurz, TSegmentart::Eintritt, Q, Start), true);
+            strich(a, TPixel{-1, b.y}, b, true);
+        } else {
+            const TPunkt Q = Eintrittspunkt(Start);
+            if (s0.Innen)
+                strich(a, PunktZuPixel(Q), Pixel(s0, Start), true);
+            else if (nahe(Q, Start))
+                melde(a, SegmentpixelIn(V, kurz, TSegmentart::Eintritt, Q, Start), true);
         }
-        if (imFenster(P.Box) && !einPixel(P.Box)) {
+        // The pieces of the path; Ganz: its box lies inside the window by more than a
+        // pixel, so every point of it is surely inside.
+        auto stuecke = [&](auto ganz) IMMER {
+            constexpr bool Ganz = decltype(ganz)::value;
             const TBahn& bahn = schar_->Teilchen(k).Bahn();
+            const Bahnindex::Knoten* knoten = teil.Knotenpunkte.data() + P.Knoten;
+            // The estimate of the Knoten that the last long step ended at: a long step
+            // that follows at once starts there.
+            Schaetzung vorn;
+            std::uint32_t vornBei = Bahnindex::Kein;
             for (std::uint32_t j = P.Stueck; j < P.Stueck + P.Stuecke; ++j) {
                 const Bahnindex::Stueck& st = teil.Stuecke[j];
-                if (!imFenster(st.Box))
+                // The piece's streams lie in memory in the order they are read, with
+                // gaps: fetching ahead hides the memory's latency.
+                Voraus(&teil.Stuecke[0], j + 8);
+                Voraus(knoten, j - P.Stueck + 8);
+                if (st.Fein != Bahnindex::Kein)
+                    Voraus(teil.Feinpunkte.data(), st.Fein + 96);
+                if (!Ganz && !imFenster(st.Box))
                     continue;
                 if (st.Lang != Bahnindex::Kein) {
                     // A long step mostly spans pixels; its ends' estimates tell at once.
+                    if (knotenBrauchbar) {
+                        const std::uint32_t i = j - P.Stueck;
+                        const Schaetzung anfang = vornBei == j ? vorn : schaetzeKnoten(knoten[i]);
+                        const Schaetzung ende = schaetzeKnoten(knoten[i + 1]);
+                        vorn = ende;
+                        vornBei = j + 1;
+                        if (anfang.Sicher && ende.Sicher) {
+                            if (anfang.x == ende.x && anfang.y == ende.y)
+                                continue; // no pixel
+                            if (Ganz || (anfang.Innen && ende.Innen)) {
+                                strich(a,
+                                       TPixel{static_cast<long long>(anfang.x), static_cast<long long>(anfang.y)},
+                                       TPixel{static_cast<long long>(ende.x), static_cast<long long>(ende.y)});
+                                continue;
+                            }
+                        }
+                        if (abseits(anfang, ende))
+                            continue;
+                    }
+                    // Undecided: the exact ends.
                     const Bahnindex::Langschritt& l = teil.Lange[st.Lang];
                     const TPunkt A = l.Start.Punkt(), E = l.Ende.Punkt();
                     innen(schaetze(A), schaetze(E), A, E);
@@ -1360,7 +1502,7 @@ void TAusgabe::ZeichneBahnen()
                         if (!(vorige.Sicher && ende.Sicher))
                             return false;
                         if (vorige.x != ende.x || vorige.y != ende.y) {
-                            if (!(vorige.Innen && ende.Innen))
+                            if (!Ganz && !(vorige.Innen && ende.Innen))
                                 return false;
                             strich(a,
                                    TPixel{static_cast<long long>(vorige.x), static_cast<long long>(vorige.y)},
@@ -1394,10 +1536,16 @@ void TAusgabe::ZeichneBahnen()
                 std::uint32_t block = st.Teil;
                 for (std::uint32_t b0 = st.Von - st.Von % B; b0 < ende; b0 += B, ++block) {
                     const Kasten& k = teil.Bloecke[block];
-                    if (imFenster(k) && !einPixel(k))
+                    if ((Ganz || imFenster(k)) && !einPixel(k))
                         decodiere(std::max(b0, st.Von), std::min(b0 + B, ende));
                 }
             }
+        };
+        if (imFenster(P.Box) && !einPixel(P.Box)) {
+            if (drinnen(P.Box))
+                stuecke(std::true_type{});
+            else
+                stuecke(std::false_type{});
         }
         const TPunkt Ende = P.Ende.Punkt(), Schirm = P.Schirm.Punkt();
         const Schaetzung e0 = schaetze(Ende);
