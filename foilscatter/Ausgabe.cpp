@@ -235,9 +235,17 @@ TPunkt TAusgabe::Relativ(Extended dx, Extended dy) const
 
 void TAusgabe::Zeichne(bool MitBahnen, bool MitMassstab)
 {
-    ZeichneHintergrund();
-    if (MitBahnen && schar_)
-        ZeichneBahnen();
+    // Atoms with a dotted outline are drawn one by one, for several milliseconds: the
+    // background is then drawn beside the paths. A cheap one goes first (beside the
+    // paths it was measured slower).
+    const bool teuer = massstab_ <= grenzeAtome_ && plat::Round(gitter_.Atomradius() / massstab_) > 7;
+    if (MitBahnen && schar_ && teuer) {
+        ZeichneBahnen(true);
+    } else {
+        ZeichneHintergrund();
+        if (MitBahnen && schar_)
+            ZeichneBahnen(false);
+    }
     ZeichneBeschriftung(MitMassstab);
 }
 
@@ -733,9 +741,8 @@ void Linienpixel(TPixel a, TPixel b, long long W, long long H, Zelle* feld, std:
         // A flat line: a whole run of a row at a time. After k more pixels the error
         // term is rest + k 2l; the row changes once it reaches 2L.
         const int sLang = st.sLang;
-        auto reihe = [sLang, wert](Zelle* q, long long m) IMMER {
-            Fuelle(sLang > 0 ? q : q - (m - 1), m, wert);
-        };
+        auto reihe = [sLang, wert](Zelle* q, long long m)
+                         IMMER { Fuelle(sLang > 0 ? q : q - (m - 1), m, wert); };
         if (zweil == 0) {
             reihe(p, anzahl);
             return;
@@ -809,7 +816,6 @@ void ZeichneLinieBreit(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe
 //   colour the bitmap.
 // A path is prepared once per beam (Bahnindex): long steps with their ends, runs of
 // short steps with their boxes.
-
 
 namespace {
 
@@ -934,16 +940,21 @@ int Arbeiter(int gewuenscht)
     return n > 0 ? static_cast<int>(std::min(n, 64u)) : 1;
 }
 
-// Runs f(t, k) for k = 0..n-1 on several threads t, in portions taken in turn. If f
+// Runs f(t, k) for k = 0..n-1 on several threads t, in portions taken in turn, and
+// vorweg() once, on the calling thread before it takes its first portion (the
+// helpers start on the portions meanwhile). If either
 // throws (out of memory, say), the others stop and the first exception is rethrown
 // here once every thread has ended.
-template <class F> void Parallel(int n, int Threads, F&& f, int Portion = 256)
+template <class F, class G> void Parallel(int n, int Threads, F&& f, G&& vorweg, int Portion = 256)
 {
     std::atomic<int> naechster{0};
     std::mutex mutex;
     std::exception_ptr fehler;
+    const int T = std::max(1, std::min(Threads, (n + Portion - 1) / Portion));
     auto arbeite = [&](int t) {
         try {
+            if (t == 0)
+                vorweg();
             for (;;) {
                 const int von = naechster.fetch_add(Portion);
                 if (von >= n)
@@ -959,7 +970,6 @@ template <class F> void Parallel(int n, int Threads, F&& f, int Portion = 256)
                 fehler = std::current_exception();
         }
     };
-    const int T = std::max(1, std::min(Threads, (n + Portion - 1) / Portion));
     std::vector<std::thread> helfer;
     for (int t = 1; t < T; ++t) {
         try {
@@ -973,6 +983,12 @@ template <class F> void Parallel(int n, int Threads, F&& f, int Portion = 256)
         h.join();
     if (fehler)
         std::rethrow_exception(fehler);
+}
+
+template <class F> void Parallel(int n, int Threads, F&& f, int Portion = 256)
+{
+    Parallel(
+        n, Threads, std::forward<F>(f), [] {}, Portion);
 }
 
 } // namespace
@@ -1174,18 +1190,23 @@ void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
     }
     // The boxes hold every point, rounded outwards to float.
     for (const Bahnindex::Pfad& P : index->Pfade)
-        index->Betrag = std::max({index->Betrag, std::fabs(static_cast<double>(P.Box.x0)),
-                                  std::fabs(static_cast<double>(P.Box.x1)), std::fabs(static_cast<double>(P.Box.y0)),
-                                  std::fabs(static_cast<double>(P.Box.y1))});
+        index->Betrag =
+            std::max({index->Betrag, std::fabs(static_cast<double>(P.Box.x0)),
+                      std::fabs(static_cast<double>(P.Box.x1)), std::fabs(static_cast<double>(P.Box.y0)),
+                      std::fabs(static_cast<double>(P.Box.y1))});
     index->Betrag *= 1.001; // and the points rounded to double
     index_ = std::move(index);
     schar_ = Schar;
 }
 
-void TAusgabe::ZeichneBahnen()
+int AusgabeVersuch = 0;
+void TAusgabe::ZeichneBahnen(bool MitHintergrund)
 {
-    if (!index_)
+    if (!index_) {
+        if (MitHintergrund)
+            ZeichneHintergrund();
         return;
+    }
     const TRechteck V = Sichtbereich();
     // Beyond the tolerance of the visibility test (1e-20 m) and any rounding: a
     // segment whose box stays this far from the window is not visible.
@@ -1275,8 +1296,8 @@ void TAusgabe::ZeichneBahnen()
     // Every estimate of the scene lies within (Betrag + |origin|) / Massstab of 0, so one
     // bound serves them all.
     const double groesste = (index_->Betrag + std::fabs(uxd) + std::fabs(uyd)) * kehrwert;
-    const double knotenFehler = (index_->Betrag + std::fabs(uxd) + std::fabs(uyd)) * 2.5e-16 * kehrwert +
-                                1e-15 * groesste + 1e-300;
+    const double knotenFehler =
+        (index_->Betrag + std::fabs(uxd) + std::fabs(uyd)) * 2.5e-16 * kehrwert + 1e-15 * groesste + 1e-300;
     // Far below the margin of the inside test (1e-3 pixels), or no use.
     const bool knotenBrauchbar = knotenFehler < 1e-4 && groesste < 1e14;
     auto schaetzeKnoten = [&](Bahnindex::Knoten q) IMMER {
@@ -1312,7 +1333,8 @@ void TAusgabe::ZeichneBahnen()
     };
     // The same for the boxes of the beam, with the bound of the largest of them.
     const double spaltenFehler =
-        (std::fabs(uxd) + std::fabs(uyd) + 2.0 * index_->Betrag) * 4.5e-16 * kehrwert + 2.1e-15 * groesste + 1e-300;
+        (std::fabs(uxd) + std::fabs(uyd) + 2.0 * index_->Betrag) * 4.5e-16 * kehrwert + 2.1e-15 * groesste +
+        1e-300;
     const bool spaltenBrauchbar = groesste < 1e14;
     auto eineSpalteSchnell = [&](double v0, double v1, double u) IMMER {
         const double a = (v0 - u) * kehrwert, b = (v1 - u) * kehrwert;
@@ -1408,152 +1430,172 @@ void TAusgabe::ZeichneBahnen()
             strich(z, p->first, p->second, geteilt);
     };
 
-    Parallel(schar_->Anzahl(), T, [&](int t, int k) {
-        Ziel a{aus[static_cast<std::size_t>(t)], masken[static_cast<std::size_t>(t)].data()};
-        // An inner segment from A to E with the estimates of its ends.
-        auto innen = [&](const Schaetzung& anfang, const Schaetzung& ende, TPunkt A, TPunkt E) IMMER {
-            if (anfang.Sicher && ende.Sicher) {
-                if (anfang.x == ende.x && anfang.y == ende.y)
-                    return; // no pixel
-                if (anfang.Innen && ende.Innen) {
-                    // both ends surely in the window, so the segment is visible
-                    strich(a, TPixel{static_cast<long long>(anfang.x), static_cast<long long>(anfang.y)},
-                           TPixel{static_cast<long long>(ende.x), static_cast<long long>(ende.y)});
-                    return;
-                }
-            }
-            if (abseits(anfang, ende))
-                return;
-            melde(a, SegmentpixelIn(V, kurz, TSegmentart::Innen, A, E));
-        };
-        const Bahnindex::Pfad& P = index_->Pfade[static_cast<std::size_t>(k)];
-        const Bahnindex::Teil& teil = index_->Teile[P.Arbeiter];
-        // Entry and exit: an end surely inside the window makes the segment visible.
-        const TPunkt Start = P.Start.Punkt();
-        const Schaetzung s0 = schaetze(Start);
-        if (s0.Innen && kurz) {
-            const TPixel b = Pixel(s0, Start);
-            strich(a, TPixel{-1, b.y}, b, true);
-        } else {
-            const TPunkt Q = Eintrittspunkt(Start);
-            if (s0.Innen)
-                strich(a, PunktZuPixel(Q), Pixel(s0, Start), true);
-            else if (nahe(Q, Start))
-                melde(a, SegmentpixelIn(V, kurz, TSegmentart::Eintritt, Q, Start), true);
-        }
-        // The pieces of the path; Ganz: its box lies inside the window by more than a
-        // pixel, so every point of it is surely inside.
-        auto stuecke = [&](auto ganz) IMMER {
-            constexpr bool Ganz = decltype(ganz)::value;
-            const TBahn& bahn = schar_->Teilchen(k).Bahn();
-            const Bahnindex::Knoten* knoten = teil.Knotenpunkte.data() + P.Knoten;
-            // The estimate of the Knoten that the last long step ended at: a long step
-            // that follows at once starts there.
-            Schaetzung vorn;
-            std::uint32_t vornBei = Bahnindex::Kein;
-            for (std::uint32_t j = P.Stueck; j < P.Stueck + P.Stuecke; ++j) {
-                const Bahnindex::Stueck& st = teil.Stuecke[j];
-                // The piece's streams lie in memory in the order they are read, with
-                // gaps: fetching ahead hides the memory's latency.
-                Voraus(&teil.Stuecke[0], j + 8);
-                Voraus(knoten, j - P.Stueck + 8);
-                if (st.Fein != Bahnindex::Kein)
-                    Voraus(teil.Feinpunkte.data(), st.Fein + 96);
-                if (!Ganz && !imFenster(st.Box))
-                    continue;
-                if (st.Lang != Bahnindex::Kein) {
-                    // A long step mostly spans pixels; its ends' estimates tell at once.
-                    if (knotenBrauchbar) {
-                        const std::uint32_t i = j - P.Stueck;
-                        const Schaetzung anfang = vornBei == j ? vorn : schaetzeKnoten(knoten[i]);
-                        const Schaetzung ende = schaetzeKnoten(knoten[i + 1]);
-                        vorn = ende;
-                        vornBei = j + 1;
-                        if (anfang.Sicher && ende.Sicher) {
-                            if (anfang.x == ende.x && anfang.y == ende.y)
-                                continue; // no pixel
-                            if (Ganz || (anfang.Innen && ende.Innen)) {
-                                strich(a,
-                                       TPixel{static_cast<long long>(anfang.x), static_cast<long long>(anfang.y)},
-                                       TPixel{static_cast<long long>(ende.x), static_cast<long long>(ende.y)});
-                                continue;
-                            }
-                        }
-                        if (abseits(anfang, ende))
-                            continue;
-                    }
-                    // Undecided: the exact ends.
-                    const Bahnindex::Langschritt& l = teil.Lange[st.Lang];
-                    const TPunkt A = l.Start.Punkt(), E = l.Ende.Punkt();
-                    innen(schaetze(A), schaetze(E), A, E);
-                    continue;
-                }
-                if (einPixel(st.Box))
-                    continue;
-                // The run's points to 1/65535 of its box: the estimated pixels of the steps
-                // von to bis - 1, or false if one of them cannot be told without the exact
-                // points (too near a pixel border, or a segment at the window's edge).
-                const FeinRahmen rahmen = feinRahmen(st.Box);
-                const Feinpunkt* fein = teil.Feinpunkte.data() + st.Fein - st.Von;
-                auto fuerFein = [&](std::uint32_t von, std::uint32_t bis) IMMER {
-                    Schaetzung vorige = schaetzeFein(rahmen, fein[von]);
-                    for (std::uint32_t i = von; i < bis; ++i) {
-                        const Schaetzung ende = schaetzeFein(rahmen, fein[i + 1]);
-                        if (!(vorige.Sicher && ende.Sicher))
-                            return false;
-                        if (vorige.x != ende.x || vorige.y != ende.y) {
-                            if (!Ganz && !(vorige.Innen && ende.Innen))
-                                return false;
-                            strich(a,
-                                   TPixel{static_cast<long long>(vorige.x), static_cast<long long>(vorige.y)},
-                                   TPixel{static_cast<long long>(ende.x), static_cast<long long>(ende.y)});
-                        }
-                        vorige = ende;
-                    }
-                    return true;
-                };
-                auto decodiere = [&](std::uint32_t von, std::uint32_t bis) IMMER {
-                    if (rahmen.Brauchbar && fuerFein(von, bis))
+    // The paths go into the masks, the background into the bitmap: this thread draws
+    // the background while the helpers start on the paths, and the masks colour the
+    // bitmap after both.
+    auto hintergrund = [&] {
+        if (MitHintergrund)
+            ZeichneHintergrund();
+    };
+    Parallel(
+        schar_->Anzahl(), T,
+        [&](int t, int k) {
+            Ziel a{aus[static_cast<std::size_t>(t)], masken[static_cast<std::size_t>(t)].data()};
+            // An inner segment from A to E with the estimates of its ends.
+            auto innen = [&](const Schaetzung& anfang, const Schaetzung& ende, TPunkt A, TPunkt E) IMMER {
+                if (anfang.Sicher && ende.Sicher) {
+                    if (anfang.x == ende.x && anfang.y == ende.y)
+                        return; // no pixel
+                    if (anfang.Innen && ende.Innen) {
+                        // both ends surely in the window, so the segment is visible
+                        strich(a, TPixel{static_cast<long long>(anfang.x), static_cast<long long>(anfang.y)},
+                               TPixel{static_cast<long long>(ende.x), static_cast<long long>(ende.y)});
                         return;
-                    bool ersterSchritt = true;
-                    Schaetzung vorige;
-                    bahn.FuerSchritte(von, bis, [&](const TBahnschritt& s, TPunkt E) {
-                        if (ersterSchritt)
-                            vorige = schaetze(s.Start);
-                        ersterSchritt = false;
-                        const Schaetzung ende = schaetze(E);
-                        innen(vorige, ende, s.Start, E);
-                        vorige = ende;
-                    });
-                };
-                const std::uint32_t ende = st.Von + st.Anzahl;
-                if (st.Teil == Bahnindex::Kein) {
-                    decodiere(st.Von, ende);
-                    continue;
+                    }
                 }
-                // Only the blocks that do not lie on one pixel.
-                const std::uint32_t B = Bahnindex::Block;
-                std::uint32_t block = st.Teil;
-                for (std::uint32_t b0 = st.Von - st.Von % B; b0 < ende; b0 += B, ++block) {
-                    const Kasten& k = teil.Bloecke[block];
-                    if ((Ganz || imFenster(k)) && !einPixel(k))
-                        decodiere(std::max(b0, st.Von), std::min(b0 + B, ende));
-                }
+                if (abseits(anfang, ende))
+                    return;
+                melde(a, SegmentpixelIn(V, kurz, TSegmentart::Innen, A, E));
+            };
+            const Bahnindex::Pfad& P = index_->Pfade[static_cast<std::size_t>(k)];
+            const Bahnindex::Teil& teil = index_->Teile[P.Arbeiter];
+            // Entry and exit: an end surely inside the window makes the segment visible.
+            const TPunkt Start = P.Start.Punkt();
+            const Schaetzung s0 = schaetze(Start);
+            if (s0.Innen && kurz) {
+                const TPixel b = Pixel(s0, Start);
+                strich(a, TPixel{-1, b.y}, b, true);
+            } else {
+                const TPunkt Q = Eintrittspunkt(Start);
+                if (s0.Innen)
+                    strich(a, PunktZuPixel(Q), Pixel(s0, Start), true);
+                else if (nahe(Q, Start))
+                    melde(a, SegmentpixelIn(V, kurz, TSegmentart::Eintritt, Q, Start), true);
             }
-        };
-        if (imFenster(P.Box) && !einPixel(P.Box)) {
-            if (drinnen(P.Box))
-                stuecke(std::true_type{});
-            else
-                stuecke(std::false_type{});
-        }
-        const TPunkt Ende = P.Ende.Punkt(), Schirm = P.Schirm.Punkt();
-        const Schaetzung e0 = schaetze(Ende);
-        if (e0.Innen)
-            strich(a, Pixel(e0, Ende), kurz ? Kurzende(e0, Ende, Schirm) : PunktZuPixel(Schirm), true);
-        else if (nahe(Ende, Schirm))
-            melde(a, SegmentpixelIn(V, kurz, TSegmentart::Austritt, Ende, Schirm), true);
-    });
+            // The pieces of the path; Ganz: its box lies inside the window by more than a
+            // pixel, so every point of it is surely inside.
+            auto stuecke = [&](auto ganz) IMMER {
+                constexpr bool Ganz = decltype(ganz)::value;
+                const TBahn& bahn = schar_->Teilchen(k).Bahn();
+                const Bahnindex::Knoten* knoten = teil.Knotenpunkte.data() + P.Knoten;
+                // The estimate of the Knoten that the last long step ended at: a long step
+                // that follows at once starts there.
+                Schaetzung vorn;
+                std::uint32_t vornBei = Bahnindex::Kein;
+                for (std::uint32_t j = P.Stueck; j < P.Stueck + P.Stuecke; ++j) {
+                    const Bahnindex::Stueck& st = teil.Stuecke[j];
+                    // The piece's streams lie in memory in the order they are read, with
+                    // gaps: fetching ahead hides the memory's latency.
+                    Voraus(&teil.Stuecke[0], j + 8);
+                    Voraus(knoten, j - P.Stueck + 8);
+                    if (st.Fein != Bahnindex::Kein)
+                        Voraus(teil.Feinpunkte.data(), st.Fein + 96);
+                    else if (!Ganz)
+                        Voraus(teil.Lange.data(), st.Lang + 6); // for long steps at the window's edges
+                    if (!Ganz && !imFenster(st.Box))
+                        continue;
+                    if (st.Lang != Bahnindex::Kein) {
+                        // A long step mostly spans pixels; its ends' estimates tell at once.
+                        if (knotenBrauchbar) {
+                            const std::uint32_t i = j - P.Stueck;
+                            const Schaetzung anfang = vornBei == j ? vorn : schaetzeKnoten(knoten[i]);
+                            const Schaetzung ende = schaetzeKnoten(knoten[i + 1]);
+                            vorn = ende;
+                            vornBei = j + 1;
+                            if (anfang.Sicher && ende.Sicher) {
+                                if (anfang.x == ende.x && anfang.y == ende.y)
+                                    continue; // no pixel
+                                if (Ganz || (anfang.Innen && ende.Innen)) {
+                                    strich(a,
+                                           TPixel{static_cast<long long>(anfang.x),
+                                                  static_cast<long long>(anfang.y)},
+                                           TPixel{static_cast<long long>(ende.x),
+                                                  static_cast<long long>(ende.y)});
+                                    continue;
+                                }
+                            }
+                            if (abseits(anfang, ende))
+                                continue;
+                        }
+                        // Undecided: the exact ends.
+                        const Bahnindex::Langschritt& l = teil.Lange[st.Lang];
+                        const TPunkt A = l.Start.Punkt(), E = l.Ende.Punkt();
+                        innen(schaetze(A), schaetze(E), A, E);
+                        continue;
+                    }
+                    if (einPixel(st.Box))
+                        continue;
+                    // The run's points to 1/65535 of its box: the estimated pixels of the steps
+                    // von to bis - 1, or false if one of them cannot be told without the exact
+                    // points (too near a pixel border, or a segment at the window's edge).
+                    const FeinRahmen rahmen = feinRahmen(st.Box);
+                    const Feinpunkt* fein = teil.Feinpunkte.data() + st.Fein - st.Von;
+                    // Drin: the run's box lies inside the window by more than a pixel.
+                    auto fuerFein = [&](auto drin, std::uint32_t von, std::uint32_t bis) IMMER {
+                        constexpr bool Drin = decltype(drin)::value;
+                        Schaetzung vorige = schaetzeFein(rahmen, fein[von]);
+                        for (std::uint32_t i = von; i < bis; ++i) {
+                            const Schaetzung ende = schaetzeFein(rahmen, fein[i + 1]);
+                            if (!(vorige.Sicher && ende.Sicher))
+                                return false;
+                            if (vorige.x != ende.x || vorige.y != ende.y) {
+                                if (!Drin && !(vorige.Innen && ende.Innen))
+                                    return false;
+                                strich(
+                                    a,
+                                    TPixel{static_cast<long long>(vorige.x),
+                                           static_cast<long long>(vorige.y)},
+                                    TPixel{static_cast<long long>(ende.x), static_cast<long long>(ende.y)});
+                            }
+                            vorige = ende;
+                        }
+                        return true;
+                    };
+                    const bool drin = Ganz || drinnen(st.Box);
+                    auto decodiere = [&](std::uint32_t von, std::uint32_t bis) IMMER {
+                        if (rahmen.Brauchbar && (drin ? fuerFein(std::true_type{}, von, bis)
+                                                      : fuerFein(std::false_type{}, von, bis)))
+                            return;
+                        bool ersterSchritt = true;
+                        Schaetzung vorige;
+                        bahn.FuerSchritte(von, bis, [&](const TBahnschritt& s, TPunkt E) {
+                            if (ersterSchritt)
+                                vorige = schaetze(s.Start);
+                            ersterSchritt = false;
+                            const Schaetzung ende = schaetze(E);
+                            innen(vorige, ende, s.Start, E);
+                            vorige = ende;
+                        });
+                    };
+                    const std::uint32_t ende = st.Von + st.Anzahl;
+                    if (st.Teil == Bahnindex::Kein) {
+                        decodiere(st.Von, ende);
+                        continue;
+                    }
+                    // Only the blocks that do not lie on one pixel.
+                    const std::uint32_t B = Bahnindex::Block;
+                    std::uint32_t block = st.Teil;
+                    for (std::uint32_t b0 = st.Von - st.Von % B; b0 < ende; b0 += B, ++block) {
+                        const Kasten& k = teil.Bloecke[block];
+                        if ((Ganz || imFenster(k)) && !einPixel(k))
+                            decodiere(std::max(b0, st.Von), std::min(b0 + B, ende));
+                    }
+                }
+            };
+            if (imFenster(P.Box) && !einPixel(P.Box)) {
+                if (drinnen(P.Box))
+                    stuecke(std::true_type{});
+                else
+                    stuecke(std::false_type{});
+            }
+            const TPunkt Ende = P.Ende.Punkt(), Schirm = P.Schirm.Punkt();
+            const Schaetzung e0 = schaetze(Ende);
+            if (e0.Innen)
+                strich(a, Pixel(e0, Ende), kurz ? Kurzende(e0, Ende, Schirm) : PunktZuPixel(Schirm), true);
+            else if (nahe(Ende, Schirm))
+                melde(a, SegmentpixelIn(V, kurz, TSegmentart::Austritt, Ende, Schirm), true);
+        },
+        hintergrund);
 
     const std::uint32_t rgb = e_.FarbeBahn.Rgb32();
     for (int y = 0; y < H; ++y) {

@@ -149,7 +149,7 @@ private:
     void ZeichneFolie();
     void ZeichneAtome(bool Einzeln);
     void ZeichneKern(int px, int py);
-    void ZeichneBahnen();
+    void ZeichneBahnen(bool MitHintergrund);
     void ZeichneMassstab(int rechts, int unten, int L);
     TPunkt Austrittsende(bool kurz, TPunkt L, TPunkt E) const;
     std::optional<std::pair<TPixel, TPixel>> SegmentpixelIn(const TRechteck& V, bool kurz, TSegmentart Art,
