@@ -50,7 +50,16 @@ long long Runde(Extended v)
         return std::numeric_limits<long long>::max();
     if (r < -ZweiHoch63)
         return std::numeric_limits<long long>::min();
+#if defined(__x86_64__) || defined(__i386__)
+    // r is whole, so storing it in the current rounding mode (to nearest) is exact;
+    // the cast would switch the x87 unit to truncation and back, which stalls it for
+    // dozens of cycles, twice per pixel of a path's entry and exit.
+    long long n;
+    asm("fistpll %0" : "=m"(n) : "t"(r) : "st");
+    return n;
+#else
     return static_cast<long long>(r);
+#endif
 }
 
 plat::Pen Stift(plat::Color c, int Breite = 1, plat::PenStyle Art = plat::PenStyle::Solid)
@@ -941,19 +950,21 @@ int Arbeiter(int gewuenscht)
 }
 
 // Runs f(t, k) for k = 0..n-1 on several threads t, in portions taken in turn, and
-// vorweg() once, on the calling thread before it takes its first portion (the
-// helpers start on the portions meanwhile). If either
+// vorweg() once, on the last thread before it takes its first portion. If either
 // throws (out of memory, say), the others stop and the first exception is rethrown
 // here once every thread has ended.
+// The calling thread only waits: f reads the caller's locals, and writes of a
+// working caller to its stack beside them would take their cache lines away from the
+// other threads at every step (the drawing then ran at half its speed, or worse).
 template <class F, class G> void Parallel(int n, int Threads, F&& f, G&& vorweg, int Portion = 256)
 {
     std::atomic<int> naechster{0};
     std::mutex mutex;
     std::exception_ptr fehler;
     const int T = std::max(1, std::min(Threads, (n + Portion - 1) / Portion));
-    auto arbeite = [&](int t) {
+    auto arbeite = [&](int t, bool mitVorweg) {
         try {
-            if (t == 0)
+            if (mitVorweg)
                 vorweg();
             for (;;) {
                 const int von = naechster.fetch_add(Portion);
@@ -971,14 +982,19 @@ template <class F, class G> void Parallel(int n, int Threads, F&& f, G&& vorweg,
         }
     };
     std::vector<std::thread> helfer;
-    for (int t = 1; t < T; ++t) {
-        try {
-            helfer.emplace_back(arbeite, t);
-        } catch (const std::system_error&) {
-            break; // the threads that did start share the work
+    if (T > 1) {
+        for (int t = 0; t < T; ++t) {
+            try {
+                helfer.emplace_back(arbeite, t, t == T - 1);
+            } catch (const std::system_error&) {
+                break; // the threads that did start share the work
+            }
         }
     }
-    arbeite(0);
+    // Without threads, or without the last one, this thread works too.
+    const int gestartet = static_cast<int>(helfer.size());
+    if (gestartet < T)
+        arbeite(gestartet, true);
     for (auto& h : helfer)
         h.join();
     if (fehler)
@@ -1430,8 +1446,8 @@ void TAusgabe::ZeichneBahnen(bool MitHintergrund)
             strich(z, p->first, p->second, geteilt);
     };
 
-    // The paths go into the masks, the background into the bitmap: this thread draws
-    // the background while the helpers start on the paths, and the masks colour the
+    // The paths go into the masks, the background into the bitmap: one worker draws
+    // the background while the others start on the paths, and the masks colour the
     // bitmap after both.
     auto hintergrund = [&] {
         if (MitHintergrund)
