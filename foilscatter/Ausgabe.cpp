@@ -1215,7 +1215,6 @@ void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
     schar_ = Schar;
 }
 
-int AusgabeVersuch = 0;
 void TAusgabe::ZeichneBahnen(bool MitHintergrund)
 {
     if (!index_) {
