@@ -888,6 +888,33 @@ inline double Naechste(double v)
     return (v + K) - K;
 }
 
+// x and y side by side in one register (SSE2, which every x86-64 has): the estimates
+// of a point's two coordinates take one instruction each instead of two.
+typedef double Paar __attribute__((vector_size(16)));
+typedef long long PaarMaske __attribute__((vector_size(16)));
+
+IMMER inline Paar Naechste(Paar v)
+{
+    constexpr double K = 6755399441055744.0;
+    const Paar k = {K, K};
+    return (v + k) - k;
+}
+
+IMMER inline Paar Betrag(Paar v)
+{
+    const PaarMaske ohneVorzeichen = {0x7FFFFFFFFFFFFFFFLL, 0x7FFFFFFFFFFFFFFFLL};
+    return reinterpret_cast<Paar>(reinterpret_cast<PaarMaske>(v) & ohneVorzeichen);
+}
+
+// Whether v lies farther than t from the middle between two whole numbers g = v
+// rounded (so that rounding surely gives g), in both lanes.
+IMMER inline bool Klar(Paar v, Paar g, Paar t)
+{
+    const Paar halb = {0.5, 0.5};
+    const PaarMaske m = Betrag(Betrag(v - g) - halb) > t;
+    return (m[0] & m[1]) != 0;
+}
+
 // A pixel estimated in double precision (see ZeichneBahnen).
 struct Schaetzung {
     double vx = 0, vy = 0; // the quotients
@@ -901,6 +928,7 @@ struct FeinRahmen {
     double ax = 0, ay = 0, bx = 0, by = 0; // pixel estimate a + q b of a grid point q
     double tx = 0, ty = 0; // bound of the estimates' error in pixels
     bool Brauchbar = false;
+    Paar a = {}, b = {}, t = {}; // the same, x and y side by side
 };
 
 struct Segment {
@@ -1291,18 +1319,23 @@ void TAusgabe::ZeichneBahnen(bool MitHintergrund)
                Rundung * vy + 1e-300;
         // Far below the margin of the inside test (1e-3 pixels), or no use.
         r.Brauchbar = r.tx < 1e-4 && r.ty < 1e-4 && vx < 1e15 && vy < 1e15;
+        r.a = Paar{r.ax, r.ay};
+        r.b = Paar{r.bx, r.by};
+        r.t = Paar{r.tx, r.ty};
         return r;
     };
+    const Paar innenVon = {1e-3, 1e-3}, innenBis = {breite - 1e-3, hoehe - 1e-3};
     auto schaetzeFein = [&](const FeinRahmen& r, Feinpunkt f) IMMER {
         Schaetzung s;
-        s.vx = r.ax + f.x * r.bx;
-        s.vy = r.ay + f.y * r.by;
-        const double gx = Naechste(s.vx), gy = Naechste(s.vy);
-        s.Sicher =
-            std::fabs(std::fabs(s.vx - gx) - 0.5) > r.tx && std::fabs(std::fabs(s.vy - gy) - 0.5) > r.ty;
-        s.x = gx;
-        s.y = gy;
-        s.Innen = s.vx > 1e-3 && s.vx < breite - 1e-3 && s.vy > 1e-3 && s.vy < hoehe - 1e-3;
+        const Paar v = r.a + Paar{static_cast<double>(f.x), static_cast<double>(f.y)} * r.b;
+        const Paar g = Naechste(v);
+        s.Sicher = Klar(v, g, r.t);
+        s.vx = v[0];
+        s.vy = v[1];
+        s.x = g[0];
+        s.y = g[1];
+        const PaarMaske drin = (v > innenVon) & (v < innenBis);
+        s.Innen = (drin[0] & drin[1]) != 0;
         return s;
     };
     // A Knoten's estimate errs by the roundings of the point and the origin to double
@@ -1315,16 +1348,19 @@ void TAusgabe::ZeichneBahnen(bool MitHintergrund)
         (index_->Betrag + std::fabs(uxd) + std::fabs(uyd)) * 2.5e-16 * kehrwert + 1e-15 * groesste + 1e-300;
     // Far below the margin of the inside test (1e-3 pixels), or no use.
     const bool knotenBrauchbar = knotenFehler < 1e-4 && groesste < 1e14;
+    const Paar ursprungPaar = {uxd, uyd}, kehrPaar = {kehrwert, kehrwert};
+    const Paar knotenFehlerPaar = {knotenFehler, knotenFehler};
     auto schaetzeKnoten = [&](Bahnindex::Knoten q) IMMER {
         Schaetzung s;
-        s.vx = (q.x - uxd) * kehrwert;
-        s.vy = (q.y - uyd) * kehrwert;
-        const double gx = Naechste(s.vx), gy = Naechste(s.vy);
-        s.Sicher = std::fabs(std::fabs(s.vx - gx) - 0.5) > knotenFehler &&
-                   std::fabs(std::fabs(s.vy - gy) - 0.5) > knotenFehler;
-        s.x = gx;
-        s.y = gy;
-        s.Innen = s.vx > 1e-3 && s.vx < breite - 1e-3 && s.vy > 1e-3 && s.vy < hoehe - 1e-3;
+        const Paar v = (Paar{q.x, q.y} - ursprungPaar) * kehrPaar;
+        const Paar g = Naechste(v);
+        s.Sicher = Klar(v, g, knotenFehlerPaar);
+        s.vx = v[0];
+        s.vy = v[1];
+        s.x = g[0];
+        s.y = g[1];
+        const PaarMaske drin = (v > innenVon) & (v < innenBis);
+        s.Innen = (drin[0] & drin[1]) != 0;
         return s;
     };
     auto Pixel = [&](const Schaetzung& s, TPunkt P) IMMER {
@@ -1358,8 +1394,17 @@ void TAusgabe::ZeichneBahnen(bool MitHintergrund)
                           (std::fabs(std::fabs(b - gb) - 0.5) > spaltenFehler);
         return klar ? static_cast<int>(ga == gb) : -1;
     };
+    const Paar spaltenFehlerPaar = {spaltenFehler, spaltenFehler};
     auto einPixel = [&](const Kasten& k) IMMER {
         if (spaltenBrauchbar) {
+            // Both corners, x and y side by side.
+            const Paar a = (Paar{k.x0, k.y0} - ursprungPaar) * kehrPaar;
+            const Paar b = (Paar{k.x1, k.y1} - ursprungPaar) * kehrPaar;
+            const Paar ga = Naechste(a), gb = Naechste(b);
+            const PaarMaske gleich = ga == gb;
+            if (Klar(a, ga, spaltenFehlerPaar) && Klar(b, gb, spaltenFehlerPaar))
+                return (gleich[0] & gleich[1]) != 0;
+            // An undecided corner: as one column at a time.
             const int sx = eineSpalteSchnell(k.x0, k.x1, uxd);
             if (sx == 0)
                 return false;
