@@ -906,13 +906,22 @@ IMMER inline Paar Betrag(Paar v)
     return reinterpret_cast<Paar>(reinterpret_cast<PaarMaske>(v) & ohneVorzeichen);
 }
 
+// Whether both lanes of a comparison's mask are set: one instruction on x86-64.
+IMMER inline bool Beide(PaarMaske m)
+{
+#if defined(__SSE2__)
+    return __builtin_ia32_movmskpd(reinterpret_cast<Paar>(m)) == 3;
+#else
+    return (m[0] & m[1]) != 0;
+#endif
+}
+
 // Whether v lies farther than t from the middle between two whole numbers g = v
 // rounded (so that rounding surely gives g), in both lanes.
 IMMER inline bool Klar(Paar v, Paar g, Paar t)
 {
     const Paar halb = {0.5, 0.5};
-    const PaarMaske m = Betrag(Betrag(v - g) - halb) > t;
-    return (m[0] & m[1]) != 0;
+    return Beide(Betrag(Betrag(v - g) - halb) > t);
 }
 
 // A pixel estimated in double precision (see ZeichneBahnen).
@@ -921,6 +930,7 @@ struct Schaetzung {
     double x = 0, y = 0; // rounded
     bool Sicher = false; // rounding them surely gives the exact pixel
     bool Innen = false; // the point surely lies inside the window
+    Paar g = {}; // x and y rounded, side by side (set by the estimates that use Paar)
 };
 
 // What the pixel estimates of one run's Feinpunkte share.
@@ -1334,8 +1344,9 @@ void TAusgabe::ZeichneBahnen(bool MitHintergrund)
         s.vy = v[1];
         s.x = g[0];
         s.y = g[1];
+        s.g = g;
         const PaarMaske drin = (v > innenVon) & (v < innenBis);
-        s.Innen = (drin[0] & drin[1]) != 0;
+        s.Innen = Beide(drin);
         return s;
     };
     // A Knoten's estimate errs by the roundings of the point and the origin to double
@@ -1359,8 +1370,9 @@ void TAusgabe::ZeichneBahnen(bool MitHintergrund)
         s.vy = v[1];
         s.x = g[0];
         s.y = g[1];
+        s.g = g;
         const PaarMaske drin = (v > innenVon) & (v < innenBis);
-        s.Innen = (drin[0] & drin[1]) != 0;
+        s.Innen = Beide(drin);
         return s;
     };
     auto Pixel = [&](const Schaetzung& s, TPunkt P) IMMER {
@@ -1403,7 +1415,7 @@ void TAusgabe::ZeichneBahnen(bool MitHintergrund)
             const Paar ga = Naechste(a), gb = Naechste(b);
             const PaarMaske gleich = ga == gb;
             if (Klar(a, ga, spaltenFehlerPaar) && Klar(b, gb, spaltenFehlerPaar))
-                return (gleich[0] & gleich[1]) != 0;
+                return Beide(gleich);
             // An undecided corner: as one column at a time.
             const int sx = eineSpalteSchnell(k.x0, k.x1, uxd);
             if (sx == 0)
@@ -1563,7 +1575,7 @@ void TAusgabe::ZeichneBahnen(bool MitHintergrund)
                             vorn = ende;
                             vornBei = j + 1;
                             if (anfang.Sicher && ende.Sicher) {
-                                if (anfang.x == ende.x && anfang.y == ende.y)
+                                if (Beide(anfang.g == ende.g))
                                     continue; // no pixel
                                 if (Ganz || (anfang.Innen && ende.Innen)) {
                                     strich(a,
@@ -1598,7 +1610,7 @@ void TAusgabe::ZeichneBahnen(bool MitHintergrund)
                             const Schaetzung ende = schaetzeFein(rahmen, fein[i + 1]);
                             if (!(vorige.Sicher && ende.Sicher))
                                 return false;
-                            if (vorige.x != ende.x || vorige.y != ende.y) {
+                            if (!Beide(vorige.g == ende.g)) {
                                 if (!Drin && !(vorige.Innen && ende.Innen))
                                     return false;
                                 strich(
