@@ -1335,19 +1335,21 @@ void TAusgabe::ZeichneBahnen(bool MitHintergrund)
         return r;
     };
     const Paar innenVon = {1e-3, 1e-3}, innenBis = {breite - 1e-3, hoehe - 1e-3};
-    auto schaetzeFein = [&](const FeinRahmen& r, Feinpunkt f) IMMER {
+    // The estimate v of a point's pixel, in error by less than fehler.
+    auto ausPaar = [&](Paar v, Paar fehler) IMMER {
         Schaetzung s;
-        const Paar v = r.a + Paar{static_cast<double>(f.x), static_cast<double>(f.y)} * r.b;
         const Paar g = Naechste(v);
-        s.Sicher = Klar(v, g, r.t);
+        s.Sicher = Klar(v, g, fehler);
         s.vx = v[0];
         s.vy = v[1];
         s.x = g[0];
         s.y = g[1];
         s.g = g;
-        const PaarMaske drin = (v > innenVon) & (v < innenBis);
-        s.Innen = Beide(drin);
+        s.Innen = Beide((v > innenVon) & (v < innenBis));
         return s;
+    };
+    auto schaetzeFein = [&](const FeinRahmen& r, Feinpunkt f) IMMER {
+        return ausPaar(r.a + Paar{static_cast<double>(f.x), static_cast<double>(f.y)} * r.b, r.t);
     };
     // A Knoten's estimate errs by the roundings of the point and the origin to double
     // (each below 2^-53 of its magnitude), of the difference, the reciprocal and the
@@ -1362,18 +1364,7 @@ void TAusgabe::ZeichneBahnen(bool MitHintergrund)
     const Paar ursprungPaar = {uxd, uyd}, kehrPaar = {kehrwert, kehrwert};
     const Paar knotenFehlerPaar = {knotenFehler, knotenFehler};
     auto schaetzeKnoten = [&](Bahnindex::Knoten q) IMMER {
-        Schaetzung s;
-        const Paar v = (Paar{q.x, q.y} - ursprungPaar) * kehrPaar;
-        const Paar g = Naechste(v);
-        s.Sicher = Klar(v, g, knotenFehlerPaar);
-        s.vx = v[0];
-        s.vy = v[1];
-        s.x = g[0];
-        s.y = g[1];
-        s.g = g;
-        const PaarMaske drin = (v > innenVon) & (v < innenBis);
-        s.Innen = Beide(drin);
-        return s;
+        return ausPaar((Paar{q.x, q.y} - ursprungPaar) * kehrPaar, knotenFehlerPaar);
     };
     auto Pixel = [&](const Schaetzung& s, TPunkt P) IMMER {
         return s.Sicher ? TPixel{static_cast<long long>(s.x), static_cast<long long>(s.y)} : PunktZuPixel(P);
@@ -1407,6 +1398,19 @@ void TAusgabe::ZeichneBahnen(bool MitHintergrund)
         return klar ? static_cast<int>(ga == gb) : -1;
     };
     const Paar spaltenFehlerPaar = {spaltenFehler, spaltenFehler};
+    // One column at a time (spalte: 1 one pixel, 0 more, -1 undecided), the exact pixels
+    // of the corners when neither tells.
+    auto nachSpalten = [&](const Kasten& k, const auto& spalte) IMMER {
+        const int sx = spalte(k.x0, k.x1, uxd);
+        if (sx == 0)
+            return false;
+        const int sy = spalte(k.y0, k.y1, uyd);
+        if (sy == 0)
+            return false;
+        if (sx == 1 && sy == 1)
+            return true;
+        return PunktZuPixel(Punkt(k.x0, k.y0)) == PunktZuPixel(Punkt(k.x1, k.y1));
+    };
     auto einPixel = [&](const Kasten& k) IMMER {
         if (spaltenBrauchbar) {
             // Both corners, x and y side by side.
@@ -1416,26 +1420,9 @@ void TAusgabe::ZeichneBahnen(bool MitHintergrund)
             const PaarMaske gleich = ga == gb;
             if (Klar(a, ga, spaltenFehlerPaar) && Klar(b, gb, spaltenFehlerPaar))
                 return Beide(gleich);
-            // An undecided corner: as one column at a time.
-            const int sx = eineSpalteSchnell(k.x0, k.x1, uxd);
-            if (sx == 0)
-                return false;
-            const int sy = eineSpalteSchnell(k.y0, k.y1, uyd);
-            if (sy == 0)
-                return false;
-            if (sx == 1 && sy == 1)
-                return true;
-            return PunktZuPixel(Punkt(k.x0, k.y0)) == PunktZuPixel(Punkt(k.x1, k.y1));
+            return nachSpalten(k, eineSpalteSchnell); // an undecided corner
         }
-        const int sx = eineSpalte(k.x0, k.x1, uxd);
-        if (sx == 0)
-            return false;
-        const int sy = eineSpalte(k.y0, k.y1, uyd);
-        if (sy == 0)
-            return false;
-        if (sx == 1 && sy == 1)
-            return true;
-        return PunktZuPixel(Punkt(k.x0, k.y0)) == PunktZuPixel(Punkt(k.x1, k.y1));
+        return nachSpalten(k, eineSpalte);
     };
     // The shortened exit ends 2 W from L towards E; that point, L + 2 W (E - L) / |E - L|,
     // lies (2 x bitmap width) pixels from L's pixel. The intersection routine that
