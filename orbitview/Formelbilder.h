@@ -43,4 +43,23 @@ std::vector<std::string> AlleFormelnamen();
 /// 0 × 0 bitmap and false.
 bool FormelBild(const std::string& name, plat::Bitmap& bild);
 
+/// The real orbital n, l, m (n <= 4) in the same form: the radial and angle parts of
+/// the complex row of n, l, |m|, its constant times √2 in lowest terms for m ≠ 0, and
+/// cos |m|φ (m > 0) or sin |m|φ (m < 0) in place of e^(i·m·φ); m = 0 is the complex
+/// state itself.
+struct TReelleFormel {
+    const TFormel* Zeile = nullptr; ///< nullptr: no formula for these numbers
+    int M = 0;
+    int P = 1, S = 1; ///< numerator p·√s
+    int Q = 1, T = 1; ///< denominator q·√(t·π·r0^(3+2l))
+};
+TReelleFormel ReelleFormelFuer(int n, int l, int m);
+/// p·√s / (q·√(t·π)) (with r0 = 1).
+double ReelleFormelKonstante(const TReelleFormel& f);
+/// ψ at r (in units of r0, r0 = 1), ϑ and φ.
+double ReelleFormelWert(const TReelleFormel& f, double r, double theta, double phi);
+/// Draws the picture of the real formula, headed by the orbital's name ("ψ(2px) = ").
+/// Numbers without a formula give an empty 0 × 0 bitmap and false.
+bool ReellesFormelBild(int n, int l, int m, plat::Bitmap& bild);
+
 } // namespace orbitview

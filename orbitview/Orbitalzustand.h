@@ -5,6 +5,8 @@
 /// the editing handlers (clamps, spin steps, size field, particle dialogs) as plain
 /// functions, so that the windows only carry them out. No Qt header.
 
+#include "orbitview/Orbitalansicht.h"
+
 #include <string>
 
 namespace orbitview {
@@ -52,6 +54,8 @@ struct TOrbitalZustand {
     double ReduzierteMasse = 0; ///< kg
     long double Laengeneinheit = 0; ///< r0 of the pair in metres (extended: absurd masses stay in range)
     std::string EinheitName = "a0";
+    /// Basis, plane and phase of the pictures (the specified pictures by default).
+    TAnsicht Ansicht;
 
     // Redraw requests and the drawing machinery of the main window.
     bool NeuPunktdichte = true;

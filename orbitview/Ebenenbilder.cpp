@@ -1,0 +1,449 @@
+#include "orbitview/Ebenenbilder.h"
+
+#include "orbitview/D3darBild.h"
+#include "orbitview/FarbendBild.h"
+#include "orbitview/Formeln.h"
+#include "orbitview/KugelBild.h"
+#include "orbitview/Orbitalzustand.h"
+#include "orbitview/PktdiBild.h"
+#include "platform/Numbers.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <numbers>
+#include <thread>
+#include <vector>
+
+namespace orbitview {
+
+namespace {
+constexpr plat::Color Gelb{255, 255, 0};
+constexpr plat::Color Rot{255, 0, 0};
+constexpr plat::Color Blau{0, 0, 255};
+constexpr plat::Color Silber{192, 192, 192};
+constexpr int MaxBreite = 1400;
+
+// body(i) for i in [0, anzahl) on threads of this picture, each index once.
+void Zeilenweise(int anzahl, const std::function<void(int)>& body)
+{
+    const int n = std::clamp(int(std::thread::hardware_concurrency()), 1, 16);
+    std::atomic<int> naechste{0};
+    auto arbeit = [&] {
+        for (int i = naechste++; i < anzahl; i = naechste++)
+            body(i);
+    };
+    std::vector<std::thread> helfer;
+    for (int k = 1; k < std::min(n, anzahl); ++k)
+        helfer.emplace_back(arbeit);
+    arbeit();
+    for (std::thread& t : helfer)
+        t.join();
+}
+
+// The yellow rulers of the dot and colour pictures, labelled with the plane's axes.
+void LinealeEbene(plat::Bitmap& bild, const TBildParameter& p, int H, TEbene e)
+{
+    auto& c = bild.Canvas();
+    const int W = bild.Width();
+    const double s = double(std::min(W / 2, H / 2)) / std::max(1, p.Groesse);
+    c.pen = plat::Pen{};
+    c.pen.color = Gelb;
+    c.font.color = Gelb;
+    c.font.face = "Arial";
+    c.font.bold = false;
+    c.font.pixelSize = plat::PointsToPixels(8);
+    c.MoveTo(0, H - 18);
+    c.LineTo(W, H - 18);
+    c.MoveTo(22, H);
+    c.LineTo(22, 0);
+    const TTeilung t = LinealTeilung(p.Groesse);
+    if (t.d >= 50)
+        c.font.pixelSize = plat::PointsToPixels(7);
+    for (int k = t.kmin; k <= t.kmax; ++k) {
+        const int v = k * t.d;
+        const int versatz = SicherInt(std::trunc(v * s));
+        const int x = W / 2 + versatz;
+        c.MoveTo(x, H - 18);
+        c.LineTo(x, H - 13);
+        c.TextOut(x - 3, H - 15, plat::IntText(v));
+        const int y = H / 2 - versatz;
+        c.MoveTo(22, y);
+        c.LineTo(17, y);
+        c.TextOut(t.d >= 50 ? 0 : 1, y - 8, plat::IntText(v));
+    }
+    c.font.pixelSize = plat::PointsToPixels(7);
+    c.font.color = Rot;
+    c.TextOut(W - 30, H - 32, std::string(WaagrechteAchse(e)) + " [" + p.EinheitName + "]");
+    c.TextOut(20, 0, std::string(SenkrechteAchse(e)) + " [" + p.EinheitName + "]");
+}
+
+// The 3-D picture's axes, the horizontal and the oblique one named by the plane.
+void D3AchsenEbene(plat::Bitmap& bild, TEbene e)
+{
+    auto& c = bild.Canvas();
+    const int W = bild.Width(), H = bild.Height();
+    const int W2 = W / 2, H2 = H / 2, H4 = H / 4;
+    c.pen = plat::Pen{};
+    c.pen.color = Silber;
+    c.MoveTo(W2, H2);
+    c.LineTo(W2, 0);
+    c.LineTo(W2 - 5, 5);
+    c.MoveTo(W2, 0);
+    c.LineTo(W2 + 5, 5);
+    c.font.pixelSize = plat::PointsToPixels(8);
+    c.font.bold = false;
+    c.font.face = "Symbol";
+    c.font.color = plat::clBlack;
+    c.TextOut(W2 + 1, 5, SymbolText("|y|"));
+    c.font.face = "Arial";
+    c.TextOut(W2 + 15, 0, "2");
+    c.MoveTo(W2, H2);
+    c.LineTo(W2 - H4 - 10, H2 + H4 + 10);
+    c.MoveTo(W2, H2);
+    c.LineTo(W, H2);
+    c.TextOut(W - 14, H2 + 1, WaagrechteAchse(e));
+    c.TextOut((W / 4) - 10, H2 + H4 + 10, SenkrechteAchse(e));
+}
+
+// Pixels from (x0, y0) up to, but not including, (x1, y1): the canvas's own line.
+void Linie(std::uint32_t* const* zeile, int W, int H, int x0, int y0, int x1, int y1, std::uint32_t rgb)
+{
+    int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    int x = x0, y = y0;
+    while (!(x == x1 && y == y1)) {
+        if (x >= 0 && y >= 0 && x < W && y < H)
+            zeile[y][x] = rgb;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+std::vector<std::uint32_t*> Zeilen(plat::Bitmap& bild)
+{
+    std::vector<std::uint32_t*> z(std::size_t(std::max(0, bild.Height())));
+    for (int y = 0; y < bild.Height(); ++y)
+        z[std::size_t(y)] = bild.ScanLine(y);
+    return z;
+}
+
+// Nearest whole number, halves to even, safe for any real.
+int Gerundet(double v) { return std::abs(v) < 1.0e6 ? int(plat::Round(v)) : SicherInt(v); }
+
+} // namespace
+
+const std::array<plat::Color, 14>& WarmeFarben()
+{
+    static const std::array<plat::Color, 14> t{{{0, 0, 0},
+                                                {96, 0, 0},
+                                                {144, 0, 0},
+                                                {192, 0, 0},
+                                                {240, 0, 0},
+                                                {255, 64, 0},
+                                                {255, 128, 0},
+                                                {255, 176, 0},
+                                                {255, 224, 0},
+                                                {255, 255, 96},
+                                                {255, 255, 96},
+                                                {255, 255, 96},
+                                                {255, 255, 255},
+                                                {255, 255, 255}}};
+    return t;
+}
+
+const std::array<plat::Color, 14>& KalteFarben()
+{
+    static const std::array<plat::Color, 14> t{{{0, 0, 0},
+                                                {0, 0, 96},
+                                                {0, 0, 144},
+                                                {0, 0, 192},
+                                                {0, 0, 240},
+                                                {0, 64, 255},
+                                                {0, 128, 255},
+                                                {0, 176, 255},
+                                                {0, 224, 255},
+                                                {96, 255, 255},
+                                                {96, 255, 255},
+                                                {96, 255, 255},
+                                                {255, 255, 255},
+                                                {255, 255, 255}}};
+    return t;
+}
+
+const char* LegendePositiv(TBasis b) { return b == TBasis::Reell ? "ψ > 0" : "arg ψ in (−90°, 90°]"; }
+
+const char* LegendeNegativ(TBasis b) { return b == TBasis::Reell ? "ψ < 0" : "arg ψ in (90°, 270°]"; }
+
+void PhasenLegende(plat::Bitmap& bild, TBasis b, plat::Color positiv, plat::Color negativ,
+                   plat::Color schrift)
+{
+    auto& c = bild.Canvas();
+    c.font.face = "Arial";
+    c.font.bold = false;
+    c.font.italic = false;
+    c.font.pixelSize = 11;
+    c.font.color = schrift;
+    const char* texte[2] = {LegendePositiv(b), LegendeNegativ(b)};
+    const plat::Color farben[2] = {positiv, negativ};
+    const int breite = std::max(c.TextWidth(texte[0]), c.TextWidth(texte[1])) + 16;
+    const int x = bild.Width() - breite - 4;
+    const plat::Brush vorher = c.brush;
+    for (int i = 0; i < 2; ++i) {
+        const int y = 4 + 14 * i;
+        c.brush = plat::Brush{farben[i], plat::BrushStyle::Solid};
+        c.FillRect(x, y + 1, x + 11, y + 12);
+        c.brush.style = plat::BrushStyle::Clear;
+        c.TextOut(x + 15, y, texte[i]);
+    }
+    c.brush = vorher;
+}
+
+TKomplex WellenwertAmPixel(int x, int y, const TBildMasse& g, const TBildParameter& p, const TAnsicht& a)
+{
+    const double u = (x - g.cx) / g.s, v = (g.cy - y) / g.s;
+    return Wellenwert(p.N, p.L, p.M, a.Basis, PunktDerEbene(a.Ebene, a.Abstand, u, v));
+}
+
+int FarbBand(double R2, double v, double radialMax, double D)
+{
+    if (!(10 * R2 > radialMax))
+        return 0;
+    const double k = std::trunc(10 * v / D);
+    if (!(k > 0))
+        return 0;
+    return k >= 13 ? 13 : int(k);
+}
+
+void ZeichnePunktdichteEbene(plat::Bitmap& bild, const TBildParameter& eingabe, const TAnsicht& a,
+                             TZufall& zufall)
+{
+    const TBildParameter p = Gesichert(eingabe);
+    PunktdichteLeer(bild);
+    const TBildMasse g = BildMasse(bild, p);
+    const double D = PunktNormierung(p);
+    if (D > 0.0 && g.s > 0.0 && g.W > 0 && g.H > 0) {
+        // q = |ψ|²/D per pixel (negative: no trial), the sign's family beside it.
+        const std::size_t W = std::size_t(g.W);
+        std::vector<double> q(W * std::size_t(g.H));
+        std::vector<std::int8_t> vz(q.size());
+        Zeilenweise(g.H, [&](int y) {
+            for (int x = 0; x < g.W; ++x) {
+                const TKomplex w = WellenwertAmPixel(x, y, g, p, a);
+                const double v = Betragsquadrat(w);
+                q[std::size_t(y) * W + std::size_t(x)] = v == 0.0 ? -1.0 : v / D;
+                vz[std::size_t(y) * W + std::size_t(x)] = std::int8_t(Vorzeichen(w));
+            }
+        });
+        const std::uint32_t weiss = plat::clWhite.Rgb32(), plus = PunktPositiv.Rgb32(),
+                            minus = PunktNegativ.Rgb32();
+        const std::vector<std::uint32_t*> zeile = Zeilen(bild);
+        for (int y = 0; y < g.H; ++y)
+            for (int x = 0; x < g.W; ++x) {
+                const std::size_t i = std::size_t(y) * W + std::size_t(x);
+                if (q[i] < 0)
+                    continue;
+                if (2 * zufall.Naechste() < q[i])
+                    zeile[std::size_t(y)][x] = !a.Phase ? weiss : vz[i] > 0 ? plus : minus;
+            }
+    }
+    LinealeEbene(bild, p, g.H, a.Ebene);
+    if (a.Phase)
+        PhasenLegende(bild, a.Basis, PunktPositiv, PunktNegativ, plat::clWhite);
+}
+
+void ZeichneFarbenEbene(plat::Bitmap& bild, const TBildParameter& eingabe, const TAnsicht& a)
+{
+    const TBildParameter p = Gesichert(eingabe);
+    FarbenLeer(bild);
+    const TBildMasse g = BildMasse(bild, p);
+    const TFarbNormierung n = FarbNormierung(p);
+    if (n.D > 0.0 && g.s > 0.0 && g.W > 0 && g.H > 0) {
+        std::uint32_t farbe[3][14];
+        for (std::size_t k = 0; k < 14; ++k) {
+            farbe[0][k] = KalteFarben()[k].Rgb32();
+            farbe[1][k] = Farbtabelle()[k].Rgb32();
+            farbe[2][k] = WarmeFarben()[k].Rgb32();
+        }
+        const std::vector<std::uint32_t*> zeile = Zeilen(bild);
+        Zeilenweise(g.H, [&](int y) {
+            std::uint32_t* ziel = zeile[std::size_t(y)];
+            for (int x = 0; x < g.W; ++x) {
+                const double u = (x - g.cx) / g.s, v = (g.cy - y) / g.s;
+                const TRaumpunkt pt = PunktDerEbene(a.Ebene, a.Abstand, u, v);
+                const double r = std::sqrt(pt.x * pt.x + pt.y * pt.y + pt.z * pt.z);
+                const double R = Radialfaktor(p.N, p.L, r);
+                if (!(10 * R * R > n.RadialMax))
+                    continue; // black, as the background
+                const TKomplex w = Wellenwert(p.N, p.L, p.M, a.Basis, pt);
+                const int k = FarbBand(R * R, Betragsquadrat(w), n.RadialMax, n.D);
+                if (k == 0)
+                    continue;
+                const int familie = !a.Phase ? 1 : Vorzeichen(w) > 0 ? 2 : 0;
+                ziel[x] = farbe[familie][k];
+            }
+        });
+    }
+    LinealeEbene(bild, p, g.H, a.Ebene);
+    if (a.Phase)
+        PhasenLegende(bild, a.Basis, WarmeFarben()[7], KalteFarben()[7], plat::clWhite);
+}
+
+void Zeichne3DEbene(plat::Bitmap& bild, const TBildParameter& eingabe, const TAnsicht& a)
+{
+    const TBildParameter p = Gesichert(eingabe);
+    const TBildMasse g = BildMasse(bild, p);
+    const int Wp = std::min(g.W, MaxBreite);
+    D3Leer(bild);
+    D3AchsenEbene(bild, a.Ebene);
+    if (a.Phase)
+        PhasenLegende(bild, a.Basis, LiniePositiv, LinieNegativ, plat::clBlack);
+    auto& c = bild.Canvas();
+    c.pen = plat::Pen{};
+    c.pen.color = plat::clBlack;
+    const double D = D3Normierung(p);
+    if (!(D > 0.0 && g.s > 0.0))
+        return;
+    const double h = g.H / D / 3;
+    // Rows with a profile, front to back, and their baselines.
+    struct Zeile {
+        int j, basis;
+    };
+    std::vector<Zeile> zeilen;
+    int last = ((g.cy + g.H) / 2) + 3;
+    for (int j = g.H; j >= 0; --j) {
+        const int basis = (g.cy + j) / 2;
+        if (basis + 1 >= last)
+            continue;
+        last = basis;
+        zeilen.push_back({j, basis});
+    }
+    const int punkte = std::max(0, Wp - 9);
+    std::vector<double> dichte(zeilen.size() * std::size_t(punkte));
+    std::vector<std::int8_t> vz(dichte.size());
+    Zeilenweise(int(zeilen.size()), [&](int z) {
+        const int j = zeilen[std::size_t(z)].j;
+        for (int k = 0; k < punkte; ++k) {
+            const double u = (5 + k - g.cx) / g.s, v = (j - g.cy) / g.s;
+            const TKomplex w = Wellenwert(p.N, p.L, p.M, a.Basis, PunktDerEbene(a.Ebene, a.Abstand, u, v));
+            dichte[std::size_t(z) * std::size_t(punkte) + std::size_t(k)] = Betragsquadrat(w);
+            vz[std::size_t(z) * std::size_t(punkte) + std::size_t(k)] = std::int8_t(Vorzeichen(w));
+        }
+    });
+    // The floating horizon per column offset c = i + cy − (j div 2), from 5 + cy − (H div 2).
+    std::vector<int> horizont(std::size_t(std::max(0, Wp + g.cy + 1)), g.H);
+    const std::vector<std::uint32_t*> zeile = Zeilen(bild);
+    const std::uint32_t schwarz = plat::clBlack.Rgb32(), plus = LiniePositiv.Rgb32(),
+                        minus = LinieNegativ.Rgb32();
+    int penX = 0, penY = 0;
+    for (std::size_t z = 0; z < zeilen.size(); ++z) {
+        const Zeile& r = zeilen[z];
+        penX = g.cy - (r.j / 2) - (g.cy / 2);
+        penY = r.basis - 1;
+        for (int k = 0; k < punkte; ++k) {
+            const std::size_t i = z * std::size_t(punkte) + std::size_t(k);
+            const double v = dichte[i];
+            if (v == 0.0)
+                continue;
+            const int y = SicherInt(std::trunc(r.basis - v * h));
+            const int spalte = 5 + k + g.cy - (r.j / 2);
+            const int x = spalte - (g.cy / 2);
+            if (horizont[std::size_t(spalte)] > y) {
+                Linie(zeile.data(), g.W, g.H, penX, penY, x, y,
+                      !a.Phase    ? schwarz
+                      : vz[i] > 0 ? plus
+                                  : minus);
+                horizont[std::size_t(spalte)] = y;
+            }
+            penX = x;
+            penY = y;
+        }
+    }
+    c.MoveTo(penX, penY);
+}
+
+bool ZeichneKugelEbene(plat::Bitmap& bild, const TBildParameter& eingabe, const TAnsicht& a)
+{
+    const TBildParameter p = Gesichert(eingabe);
+    const int W = bild.Width(), H = bild.Height();
+    const int W2 = W / 2, H2 = H / 2;
+    const int rhoMax = H > W ? (W / 2) - 2 : (H / 2) - 2;
+    KugelLeer(bild);
+    auto& c = bild.Canvas();
+    c.font.pixelSize = 10;
+    c.font.bold = true;
+    c.pen = plat::Pen{};
+    c.pen.color = Silber;
+    c.font.face = "System";
+    c.font.color = plat::clBlack;
+    c.MoveTo(W2, H);
+    c.LineTo(W2, 0);
+    c.LineTo(W2 - 5, 5);
+    c.MoveTo(W2, 0);
+    c.LineTo(W2 + 5, 5);
+    c.TextOut(W2 + 5, 0, SenkrechteAchse(a.Ebene));
+    c.MoveTo(0, H2);
+    c.LineTo(W, H2);
+    c.LineTo(W - 5, H2 - 5);
+    c.MoveTo(W, H2);
+    c.LineTo(W - 5, H2 + 5);
+    c.TextOut(W - 15, H2 + 5, WaagrechteAchse(a.Ebene));
+
+    const int L = p.L, M = p.M;
+    const bool rechnen = L >= 0 && L <= kHoechstesL && std::abs(M) <= L;
+    double maximum = 0.0;
+    if (rechnen)
+        for (int i = 0; i <= 360; ++i) {
+            const double P = Winkelfaktor(L, M, std::cos(i * std::numbers::pi / 180));
+            maximum = std::max(maximum, P * P);
+        }
+    if (!(maximum > 0.0)) {
+        KugelLeer(bild);
+        c.TextOut(0, 0, KugelKeineInterpretation);
+        return false;
+    }
+    // Y in the direction at angle α from the vertical axis towards the horizontal one.
+    auto Y = [&](double alpha) {
+        const TRaumpunkt d = PunktDerEbene(a.Ebene, 0, std::sin(alpha), std::cos(alpha));
+        const double rho = std::sqrt(d.x * d.x + d.y * d.y);
+        const double P = Winkelfaktor(L, M, std::clamp(d.z, -1.0, 1.0));
+        const TKomplex f = Azimutfaktor(a.Basis, M, rho > 0 ? d.x / rho : 1.0, rho > 0 ? d.y / rho : 0.0);
+        return TKomplex{P * f.Re, P * f.Im};
+    };
+    const int schritte = 360 * (L + 1);
+    bool sichtbar = false;
+    for (int i = 0; i <= schritte; ++i) {
+        const double alpha = i * std::numbers::pi / (180.0 * (L + 1));
+        const TKomplex y = Y(alpha);
+        const double v = Betragsquadrat(y);
+        sichtbar = sichtbar || v > 1e-12 * maximum;
+        const int x = W2 + Gerundet(std::sin(alpha) * v * rhoMax / maximum);
+        const int yy = H2 - Gerundet(std::cos(alpha) * v / maximum * rhoMax);
+        if (i == 0) {
+            c.MoveTo(x, yy);
+            continue;
+        }
+        c.pen.color = !a.Phase ? plat::clBlack : Vorzeichen(y) > 0 ? LiniePositiv : LinieNegativ;
+        c.LineTo(x, yy);
+    }
+    if (!sichtbar) {
+        c.font.color = plat::clBlack;
+        c.TextOut(2, 2, "ψ = 0 in dieser Ebene");
+    }
+    if (a.Phase)
+        PhasenLegende(bild, a.Basis, LiniePositiv, LinieNegativ, plat::clBlack);
+    return true;
+}
+
+} // namespace orbitview
