@@ -1,6 +1,7 @@
 #include "orbitview/Hauptformular.h"
 
 #include "orbitview/About.h"
+#include "orbitview/Ansichtsmenue.h"
 #include "orbitview/D3dar.h"
 #include "orbitview/Farbend.h"
 #include "orbitview/Hilfe.h"
@@ -148,6 +149,7 @@ TMainForm::TMainForm()
             [this] { hilfe_->Stichwort(THilfe::kTeilchenhilfe, "Teilchen", KernteilchenDlg.get()); });
 
     BilderAnschliessen(*this);
+    AnsichtAnschliessen(*this);
     UpdateMenuItems();
     Timer1->start();
 }

@@ -62,6 +62,19 @@ std::string EbenenText(const TAnsicht& a, const std::string& einheit)
     return s;
 }
 
+std::string AnsichtZusatz(const TAnsicht& a, int n, int l, int m, const std::string& einheit, bool mitAbstand)
+{
+    if (a.Vorgabe())
+        return "";
+    std::string s = AnsichtTrenner;
+    if (a.Basis == TBasis::Reell && n >= 1 && l >= 0 && l < n && m >= -l && m <= l)
+        s += ReellerName(n, l, m).Text() + ", ";
+    TAnsicht ebene = a;
+    if (!mitAbstand)
+        ebene.Abstand = 0;
+    return s + EbenenText(ebene, einheit);
+}
+
 TKomplex Azimutfaktor(TBasis b, int m, double c, double s)
 {
     const int mu = std::abs(m);

@@ -59,6 +59,14 @@ const char* NormalenAchse(TEbene e);
 /// "Ebene x–z", with the distance when it is not 0: "Ebene x–y, z = 1.5 a0".
 std::string EbenenText(const TAnsicht& a, const std::string& einheit);
 
+/// What a picture's caption adds to the specified one in view `a`: "" in the default
+/// view, else " – " + the real orbital's name (real basis) + the plane text (with
+/// its distance when `mitAbstand`): " – 3dxy, Ebene x–y".
+std::string AnsichtZusatz(const TAnsicht& a, int n, int l, int m, const std::string& einheit,
+                          bool mitAbstand);
+/// The separator that starts AnsichtZusatz.
+inline constexpr const char* AnsichtTrenner = " – ";
+
 /// A complex number (ψ of the complex basis; the real basis has Im = 0).
 struct TKomplex {
     double Re = 0, Im = 0;

@@ -69,7 +69,10 @@ void TForm4::Aktualisieren()
 {
     if (z.N < 5) {
         plat::Bitmap bild;
-        FormelBild(Bildname().toStdString(), bild);
+        if (z.Ansicht.Basis == TBasis::Reell)
+            ReellesFormelBild(z.N, z.L, z.M, bild);
+        else
+            FormelBild(Bildname().toStdString(), bild);
         if (bild.Width() > 0 && bild.Height() > 0)
             Image1->SetPicture(plat::QtImage(bild));
         else
