@@ -286,7 +286,7 @@ void ZeichneFarbenEbene(plat::Bitmap& bild, const TBildParameter& eingabe, const
                 const double R = Radialfaktor(p.N, p.L, r);
                 if (!(10 * R * R > n.RadialMax))
                     continue; // black, as the background
-                const TKomplex w = Wellenwert(p.N, p.L, p.M, a.Basis, pt);
+                const TKomplex w = WellenwertMitRadial(R, p.L, p.M, a.Basis, pt);
                 const int k = FarbBand(R * R, Betragsquadrat(w), n.RadialMax, n.D);
                 if (k == 0)
                     continue;

@@ -96,11 +96,16 @@ TKomplex Azimutfaktor(TBasis b, int m, double c, double s)
 
 TKomplex Wellenwert(int N, int L, int M, TBasis b, const TRaumpunkt& p)
 {
-    const double rho2 = p.x * p.x + p.y * p.y;
-    const double r = std::sqrt(rho2 + p.z * p.z);
-    const double R = Radialfaktor(N, L, r);
+    const double r = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+    return WellenwertMitRadial(Radialfaktor(N, L, r), L, M, b, p);
+}
+
+TKomplex WellenwertMitRadial(double R, int L, int M, TBasis b, const TRaumpunkt& p)
+{
     if (R == 0)
         return {};
+    const double rho2 = p.x * p.x + p.y * p.y;
+    const double r = std::sqrt(rho2 + p.z * p.z);
     const double kosinus = r > 0 ? p.z / r : 0.0;
     const double P = Winkelfaktor(L, M, std::clamp(kosinus, -1.0, 1.0));
     if (P == 0)

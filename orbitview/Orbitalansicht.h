@@ -80,6 +80,8 @@ TKomplex Azimutfaktor(TBasis b, int m, double c, double s);
 /// ψ at point p as the pictures use it: Radialfaktor · Winkelfaktor · Azimutfaktor,
 /// without normalisation constants. At the nucleus cos θ counts as 0 and φ as 0.
 TKomplex Wellenwert(int N, int L, int M, TBasis b, const TRaumpunkt& p);
+/// The same with the radial factor R = Radialfaktor(N, L, |p|) already known.
+TKomplex WellenwertMitRadial(double R, int L, int M, TBasis b, const TRaumpunkt& p);
 /// |ψ|², 0 where it is not finite.
 double Betragsquadrat(const TKomplex& w);
 /// +1 for the positive family (Re ψ > 0, or Re ψ = 0 < Im ψ: arg ψ in (−90°, 90°]),
