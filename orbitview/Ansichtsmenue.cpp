@@ -65,7 +65,8 @@ TAnsichtMenue::TAnsichtMenue(TMainForm& f) : QObject(&f), f_(f)
             Setzen(a);
         };
     };
-    komplex_ = aktion("KomplexeZustaende1", "&Komplexe Zustände ψ(n,l,m)", QKeySequence(Qt::CTRL | Qt::Key_K),
+    // Ctrl+K would delete to the end of a quantum-number field that has the focus.
+    komplex_ = aktion("KomplexeZustaende1", "&Komplexe Zustände ψ(n,l,m)", QKeySequence(Qt::CTRL | Qt::Key_M),
                       "Die Zustände ψ(n,l,m) mit dem Faktor e^(imφ)", basis(TBasis::Komplex));
     reell_ =
         aktion("ReelleOrbitale1", "&Reelle Orbitale (px, py, dxy, ...)", QKeySequence(Qt::CTRL | Qt::Key_R),
@@ -77,8 +78,11 @@ TAnsichtMenue::TAnsichtMenue(TMainForm& f) : QObject(&f), f_(f)
                       "Schnitt durch die y–z-Ebene (z nach oben)", ebene(TEbene::YZ));
     ebeneXY_ = aktion("EbeneXY1", "&Waagrechte Ebene x–y", QKeySequence(Qt::CTRL | Qt::Key_3),
                       "Schnitt durch die x–y-Ebene (y nach oben)", ebene(TEbene::XY));
-    aktion("EbeneVor1", "Ebene &vor (+ ein Zehntel der Größe)", QKeySequence(Qt::CTRL | Qt::Key_Plus),
-           "Ebene in Richtung ihrer Normalen vom Kern weg verschieben", [this] { Verschieben(+1); });
+    QAction* vor =
+        aktion("EbeneVor1", "Ebene &vor (+ ein Zehntel der Größe)", QKeySequence(Qt::CTRL | Qt::Key_Plus),
+               "Ebene in Richtung ihrer Normalen vom Kern weg verschieben", [this] { Verschieben(+1); });
+    // Where "+" needs the shift key, Ctrl and the "=" key beside it do as well.
+    vor->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     aktion("EbeneZurueck1", "Ebene &zurück (− ein Zehntel der Größe)", QKeySequence(Qt::CTRL | Qt::Key_Minus),
            "Ebene gegen ihre Normale verschieben", [this] { Verschieben(-1); });
     aktion("EbeneDurchKern1", "Ebene &durch den Kern", QKeySequence(Qt::CTRL | Qt::Key_0),

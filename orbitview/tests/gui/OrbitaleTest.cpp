@@ -71,7 +71,7 @@ TEST_F(Orbitale, MenuAfterTheSpecifiedOnesWithKeys)
         QKeySequence taste;
     };
     const Eintrag eintraege[] = {
-        {"KomplexeZustaende1", QKeySequence(Qt::CTRL | Qt::Key_K)},
+        {"KomplexeZustaende1", QKeySequence(Qt::CTRL | Qt::Key_M)},
         {"ReelleOrbitale1", QKeySequence(Qt::CTRL | Qt::Key_R)},
         {"EbeneXZ1", QKeySequence(Qt::CTRL | Qt::Key_1)},
         {"EbeneYZ1", QKeySequence(Qt::CTRL | Qt::Key_2)},
@@ -172,6 +172,15 @@ TEST_F(Orbitale, KeysChoosePlaneDistanceAndPhase)
         EXPECT_EQ(Titel(h->Form1).toStdString(), s.titel);
     }
     EXPECT_TRUE(z->Ansicht.Vorgabe());
+
+    // The basis keys also work from a quantum-number field, and leave its text alone.
+    P<QLineEdit>("Edit1")->setFocus();
+    P<QLineEdit>("Edit1")->setCursorPosition(0);
+    QTest::keyClick(P<QLineEdit>("Edit1"), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(z->Ansicht.Basis, TBasis::Reell);
+    QTest::keyClick(P<QLineEdit>("Edit1"), Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(z->Ansicht.Basis, TBasis::Komplex);
+    EXPECT_EQ(Text("Edit1"), "2");
 }
 
 TEST_F(Orbitale, ContextMenuOnEveryPicture)
