@@ -234,28 +234,44 @@ void ZeichnePunktdichteEbene(plat::Bitmap& bild, const TBildParameter& eingabe, 
     const TBildMasse g = BildMasse(bild, p);
     const double D = PunktNormierung(p);
     if (D > 0.0 && g.s > 0.0 && g.W > 0 && g.H > 0) {
-        // q = |ψ|²/D per pixel (negative: no trial), the sign's family beside it.
-        const std::size_t W = std::size_t(g.W);
-        std::vector<double> q(W * std::size_t(g.H));
-        std::vector<std::int8_t> vz(q.size());
-        Zeilenweise(g.H, [&](int y) {
-            for (int x = 0; x < g.W; ++x) {
-                const TKomplex w = WellenwertAmPixel(x, y, g, p, a);
-                const double v = Betragsquadrat(w);
-                q[std::size_t(y) * W + std::size_t(x)] = v == 0.0 ? -1.0 : v / D;
-                vz[std::size_t(y) * W + std::size_t(x)] = std::int8_t(Vorzeichen(w));
-            }
+        // |ψ|² is the same at the four mirror images of a pixel in every view: ψ of the
+        // upper-left quarter, column x = cx − i, row y = cy − j, at psi[j·spalten + i].
+        const int spalten = g.cx + 1, zeilen = g.cy + 1;
+        std::vector<TKomplex> psi(std::size_t(spalten) * std::size_t(zeilen));
+        Zeilenweise(zeilen, [&](int j) {
+            for (int i = 0; i < spalten; ++i)
+                psi[std::size_t(j) * std::size_t(spalten) + std::size_t(i)] =
+                    WellenwertAmPixel(g.cx - i, g.cy - j, g, p, a);
         });
         const std::uint32_t weiss = plat::clWhite.Rgb32(), plus = PunktPositiv.Rgb32(),
                             minus = PunktNegativ.Rgb32();
         const std::vector<std::uint32_t*> zeile = Zeilen(bild);
-        for (int y = 0; y < g.H; ++y)
-            for (int x = 0; x < g.W; ++x) {
-                const std::size_t i = std::size_t(y) * W + std::size_t(x);
-                if (q[i] < 0)
+        auto setze = [&](int x, int y, const TKomplex& w, bool su, bool sv) {
+            if (x < 0 || y < 0 || x >= g.W || y >= g.H)
+                return;
+            std::uint32_t farbe = weiss;
+            if (a.Phase)
+                farbe = Vorzeichen(Gespiegelt(w, a.Ebene, su, sv, a.Basis, p.L, p.M)) > 0 ? plus : minus;
+            zeile[std::size_t(y)][x] = farbe;
+        };
+        // The specified order: column after column from the centre to the left edge,
+        // each from the centre row up, four trials per pixel with density.
+        for (int i = 0; i < spalten; ++i)
+            for (int j = 0; j < zeilen; ++j) {
+                const TKomplex& w = psi[std::size_t(j) * std::size_t(spalten) + std::size_t(i)];
+                const double v = Betragsquadrat(w);
+                if (v == 0.0)
                     continue;
-                if (2 * zufall.Naechste() < q[i])
-                    zeile[std::size_t(y)][x] = !a.Phase ? weiss : vz[i] > 0 ? plus : minus;
+                const double q = v / D;
+                const int x = g.cx - i, y = g.cy - j;
+                if (2 * zufall.Naechste() < q)
+                    setze(x, y, w, false, false);
+                if (2 * zufall.Naechste() < q)
+                    setze(g.W - x, y, w, true, false);
+                if (2 * zufall.Naechste() < q)
+                    setze(g.W - x, g.H - y, w, true, true);
+                if (2 * zufall.Naechste() < q)
+                    setze(x, g.H - y, w, false, true);
             }
     }
     LinealeEbene(bild, p, g.H, a.Ebene);
@@ -270,6 +286,26 @@ void ZeichneFarbenEbene(plat::Bitmap& bild, const TBildParameter& eingabe, const
     const TBildMasse g = BildMasse(bild, p);
     const TFarbNormierung n = FarbNormierung(p);
     if (n.D > 0.0 && g.s > 0.0 && g.W > 0 && g.H > 0) {
+        // Band and ψ of the quarter x = cx + 1 − i, y = cy + 1 − j (one pixel beyond the
+        // centre lines, as the specified picture), at [j·spalten + i].
+        const int spalten = g.cx + 2, zeilen = g.cy + 2;
+        std::vector<std::uint8_t> band(std::size_t(spalten) * std::size_t(zeilen));
+        std::vector<TKomplex> psi(a.Phase ? band.size() : 0);
+        Zeilenweise(zeilen, [&](int j) {
+            for (int i = 0; i < spalten; ++i) {
+                const std::size_t k = std::size_t(j) * std::size_t(spalten) + std::size_t(i);
+                const double u = (1 - i) / g.s, v = (j - 1) / g.s;
+                const TRaumpunkt pt = PunktDerEbene(a.Ebene, a.Abstand, u, v);
+                const double R = Radialfaktor(p.N, p.L, std::sqrt(pt.x * pt.x + pt.y * pt.y + pt.z * pt.z));
+                band[k] = 0;
+                if (!(10 * R * R > n.RadialMax))
+                    continue; // black, without the angle
+                const TKomplex w = WellenwertMitRadial(R, p.L, p.M, a.Basis, pt);
+                band[k] = std::uint8_t(FarbBand(R * R, Betragsquadrat(w), n.RadialMax, n.D));
+                if (a.Phase)
+                    psi[k] = w;
+            }
+        });
         std::uint32_t farbe[3][14];
         for (std::size_t k = 0; k < 14; ++k) {
             farbe[0][k] = KalteFarben()[k].Rgb32();
@@ -277,23 +313,28 @@ void ZeichneFarbenEbene(plat::Bitmap& bild, const TBildParameter& eingabe, const
             farbe[2][k] = WarmeFarben()[k].Rgb32();
         }
         const std::vector<std::uint32_t*> zeile = Zeilen(bild);
-        Zeilenweise(g.H, [&](int y) {
-            std::uint32_t* ziel = zeile[std::size_t(y)];
-            for (int x = 0; x < g.W; ++x) {
-                const double u = (x - g.cx) / g.s, v = (g.cy - y) / g.s;
-                const TRaumpunkt pt = PunktDerEbene(a.Ebene, a.Abstand, u, v);
-                const double r = std::sqrt(pt.x * pt.x + pt.y * pt.y + pt.z * pt.z);
-                const double R = Radialfaktor(p.N, p.L, r);
-                if (!(10 * R * R > n.RadialMax))
-                    continue; // black, as the background
-                const TKomplex w = WellenwertMitRadial(R, p.L, p.M, a.Basis, pt);
-                const int k = FarbBand(R * R, Betragsquadrat(w), n.RadialMax, n.D);
-                if (k == 0)
+        // The specified order of the four images; a later image overwrites an earlier one.
+        for (int i = 0; i < spalten; ++i)
+            for (int j = 0; j < zeilen; ++j) {
+                const std::size_t k = std::size_t(j) * std::size_t(spalten) + std::size_t(i);
+                const int b = band[k];
+                if (b == 0)
                     continue;
-                const int familie = !a.Phase ? 1 : Vorzeichen(w) > 0 ? 2 : 0;
-                ziel[x] = farbe[familie][k];
+                const int x = g.cx + 1 - i, y = g.cy + 1 - j;
+                const int bilder[4][2] = {{x, y}, {g.W - x, y}, {g.W - x, g.H - y}, {x, g.H - y}};
+                for (int bi = 0; bi < 4; ++bi) {
+                    const int px = bilder[bi][0], py = bilder[bi][1];
+                    if (px < 0 || py < 0 || px >= g.W || py >= g.H)
+                        continue;
+                    int familie = 1;
+                    if (a.Phase)
+                        familie = Vorzeichen(Gespiegelt(psi[k], a.Ebene, bi == 1 || bi == 2, bi >= 2, a.Basis,
+                                                        p.L, p.M)) > 0
+                                      ? 2
+                                      : 0;
+                    zeile[std::size_t(py)][px] = farbe[familie][b];
+                }
             }
-        });
     }
     LinealeEbene(bild, p, g.H, a.Ebene);
     if (a.Phase)

@@ -117,6 +117,45 @@ TKomplex WellenwertMitRadial(double R, int L, int M, TBasis b, const TRaumpunkt&
     return {f * a.Re, f * a.Im};
 }
 
+namespace {
+
+// ψ at (−x, y, z), (x, −y, z), (x, y, −z) from ψ at (x, y, z).
+TKomplex XGespiegelt(TKomplex w, TBasis b, int M)
+{
+    const int mu = std::abs(M);
+    const double vz = mu % 2 == 0 ? 1.0 : -1.0;
+    if (b == TBasis::Komplex)
+        return {vz * w.Re, -vz * w.Im};
+    if (M < 0)
+        return {-vz * w.Re, -vz * w.Im};
+    return M > 0 ? TKomplex{vz * w.Re, vz * w.Im} : w;
+}
+
+TKomplex YGespiegelt(TKomplex w, TBasis b, int M)
+{
+    if (b == TBasis::Komplex)
+        return {w.Re, -w.Im};
+    return M < 0 ? TKomplex{-w.Re, -w.Im} : w;
+}
+
+TKomplex ZGespiegelt(TKomplex w, int L, int M)
+{
+    const int ungerade = (L - std::abs(M)) % 2 != 0;
+    return ungerade ? TKomplex{-w.Re, -w.Im} : w;
+}
+
+} // namespace
+
+TKomplex Gespiegelt(const TKomplex& w, TEbene e, bool spiegelU, bool spiegelV, TBasis b, int L, int M)
+{
+    TKomplex g = w;
+    if (spiegelU)
+        g = e == TEbene::YZ ? YGespiegelt(g, b, M) : XGespiegelt(g, b, M);
+    if (spiegelV)
+        g = e == TEbene::XY ? YGespiegelt(g, b, M) : ZGespiegelt(g, L, M);
+    return g;
+}
+
 double Betragsquadrat(const TKomplex& w)
 {
     const double v = w.Re * w.Re + w.Im * w.Im;

@@ -82,6 +82,14 @@ TKomplex Azimutfaktor(TBasis b, int m, double c, double s);
 TKomplex Wellenwert(int N, int L, int M, TBasis b, const TRaumpunkt& p);
 /// The same with the radial factor R = Radialfaktor(N, L, |p|) already known.
 TKomplex WellenwertMitRadial(double R, int L, int M, TBasis b, const TRaumpunkt& p);
+/// ψ at the mirror image of a point of plane e, from ψ there: mirrored at the
+/// vertical axis (the horizontal coordinate u negated) and/or at the horizontal one
+/// (v negated). |ψ|² is the same at all four images; ψ changes by the parities of
+/// the state: x → −x gives (−1)^|m| (cosine, complex conjugated) or −(−1)^|m| (sine),
+/// y → −y conjugates (complex) or negates a sine orbital, z → −z multiplies by
+/// (−1)^(l−|m|). Exactly Wellenwert at the mirrored point for a plane through the
+/// nucleus, and for any distance from it, since the distance lies along the normal.
+TKomplex Gespiegelt(const TKomplex& w, TEbene e, bool spiegelU, bool spiegelV, TBasis b, int L, int M);
 /// |ψ|², 0 where it is not finite.
 double Betragsquadrat(const TKomplex& w);
 /// +1 for the positive family (Re ψ > 0, or Re ψ = 0 < Im ψ: arg ψ in (−90°, 90°]),

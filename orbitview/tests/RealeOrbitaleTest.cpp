@@ -299,6 +299,32 @@ TEST(Wellenwert, ComplexStatesAreRingsInTheXYPlane)
     }
 }
 
+TEST(Wellenwert, MirrorImagesByTheParities)
+{
+    // ψ at the mirror images of a point of each plane, from the parities, is ψ
+    // computed there: the same number, so the same sign family.
+    for (int l = 0; l <= 4; ++l)
+        for (int m = -l; m <= l; ++m)
+            for (const TBasis b : {TBasis::Reell, TBasis::Komplex})
+                for (const TEbene e : {TEbene::XZ, TEbene::YZ, TEbene::XY})
+                    for (const double abstand : {0.0, 1.5})
+                        for (int k = 0; k < 5; ++k) {
+                            const double u = 0.3 + 0.9 * k, v = 1.7 - 0.8 * k;
+                            const TKomplex w = Wellenwert(l + 1, l, m, b, PunktDerEbene(e, abstand, u, v));
+                            for (const bool su : {false, true})
+                                for (const bool sv : {false, true}) {
+                                    const TKomplex direkt = Wellenwert(
+                                        l + 1, l, m, b, PunktDerEbene(e, abstand, su ? -u : u, sv ? -v : v));
+                                    const TKomplex g = Gespiegelt(w, e, su, sv, b, l, m);
+                                    EXPECT_NEAR(g.Re, direkt.Re, 1e-12 * (std::abs(direkt.Re) + 1e-300))
+                                        << l << m << int(b) << int(e) << su << sv;
+                                    EXPECT_NEAR(g.Im, direkt.Im, 1e-12 * (std::abs(direkt.Im) + 1e-300))
+                                        << l << m << int(b) << int(e) << su << sv;
+                                    EXPECT_EQ(Vorzeichen(g), Vorzeichen(direkt));
+                                }
+                        }
+}
+
 TEST(Ansicht, NamesOfTheRealOrbitals)
 {
     struct Fall {
@@ -394,11 +420,42 @@ TEST(EbenenBilder, ColourMapMatchesTheSpecifiedPictureWhereTheyAgree)
     };
     for (const Fall& f : faelle) {
         const TBildParameter p{f.z.n, f.z.l, f.z.m, 3 * f.z.n * f.z.n - f.z.l * (f.z.l + 1), "a0"};
-        // Even sizes: the specified mirror images W − x, H − y are then the true ones.
-        plat::Bitmap vorgabe(200, 150), eben(200, 150);
-        ZeichneFarbenEinfach(vorgabe, p);
-        ZeichneFarbenEbene(eben, p, f.a);
-        EXPECT_GT(Gleichanteil(vorgabe, eben), 0.995) << f.z.n << f.z.l << f.z.m;
+        // Odd and even sizes: both take the specified mirror images W − x, H − y.
+        for (const auto [w, h] : {std::pair{200, 150}, std::pair{201, 151}}) {
+            plat::Bitmap vorgabe(w, h), eben(w, h);
+            ZeichneFarbenEinfach(vorgabe, p);
+            ZeichneFarbenEbene(eben, p, f.a);
+            EXPECT_GT(Gleichanteil(vorgabe, eben), 0.995) << f.z.n << f.z.l << f.z.m << " " << w;
+        }
+    }
+}
+
+TEST(EbenenBilder, DotCloudKeepsTheSpecifiedGeneratorAndOrder)
+{
+    // Where the density equals the specified one, the dots are the specified ones: the
+    // same trials in the same order from the same generator state. (States without a
+    // nodal plane z = 0: on the centre row the specified picture takes θ = π/2, whose
+    // cosine is not exactly 0, and so makes trials of densities near 10⁻³⁴ there.)
+    struct Fall {
+        Zustand z;
+        TAnsicht a;
+    };
+    const Fall faelle[] = {
+        {{2, 1, 1}, {TBasis::Reell, TEbene::XZ, 0, false}},
+        {{3, 2, -2}, {TBasis::Komplex, TEbene::YZ, 0, false}},
+        {{4, 3, 3}, {TBasis::Reell, TEbene::XZ, 0, false}},
+        {{1, 0, 0}, {TBasis::Komplex, TEbene::XY, 0, false}},
+    };
+    for (const Fall& f : faelle) {
+        const TBildParameter p{f.z.n, f.z.l, f.z.m, 3 * f.z.n * f.z.n - f.z.l * (f.z.l + 1), "a0"};
+        plat::Bitmap vorgabe(161, 141), eben(161, 141);
+        TZufall z1, z2;
+        z1.Springe(12345);
+        z2 = z1;
+        ZeichnePunktdichteEinfach(vorgabe, p, z1);
+        ZeichnePunktdichteEbene(eben, p, f.a, z2);
+        EXPECT_EQ(z1, z2) << f.z.n << f.z.l << f.z.m;
+        EXPECT_GT(Gleichanteil(vorgabe, eben), 0.999) << f.z.n << f.z.l << f.z.m;
     }
 }
 
