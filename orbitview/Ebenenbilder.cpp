@@ -440,6 +440,21 @@ bool ZeichneKugelEbene(plat::Bitmap& bild, const TBildParameter& eingabe, const 
     c.MoveTo(W, H2);
     c.LineTo(W - 5, H2 + 5);
     c.TextOut(W - 15, H2 + 5, WaagrechteAchse(a.Ebene));
+    // In the planes through the z axis the angle ϑ from it, as in the specified diagram.
+    if (a.Ebene != TEbene::XY) {
+        const int W4 = W / 4, H4 = H / 4;
+        c.font.face = "Symbol";
+        c.font.color = Blau;
+        c.TextOut(W2 + 8, H4, SymbolText("J"));
+        c.font.face = "System";
+        c.font.color = plat::clBlack;
+        c.pen.color = Blau;
+        const int strahlX = Gerundet(W * (1 + std::cos(1.0)) / 2);
+        const int strahlY = Gerundet(H * (1 - std::sin(1.0)) / 2);
+        c.MoveTo(W2, H2);
+        c.LineTo(strahlX, strahlY);
+        c.Arc(W4, H4, W2 + W4, H2 + H4, strahlX, strahlY, W2, 0);
+    }
 
     const int L = p.L, M = p.M;
     const bool rechnen = L >= 0 && L <= kHoechstesL && std::abs(M) <= L;
