@@ -107,6 +107,19 @@ void D3AchsenEbene(plat::Bitmap& bild, TEbene e)
     c.LineTo(W, H2);
     c.TextOut(W - 14, H2 + 1, WaagrechteAchse(e));
     c.TextOut((W / 4) - 10, H2 + H4 + 10, SenkrechteAchse(e));
+    // In the planes through the z axis, r and the angle ϑ from z as in the specified view.
+    if (e != TEbene::XY) {
+        c.font.color = Blau;
+        c.font.face = "Symbol";
+        c.TextOut(W2 + 14, (3 * H) / 4 + 10, SymbolText("J"));
+        c.font.face = "Arial";
+        c.TextOut(W - 20, H - 20, "r");
+        c.font.color = plat::clBlack;
+        c.pen.color = Blau;
+        c.MoveTo(W2, H2);
+        c.LineTo(W - 20, H - 20);
+        c.Arc(0, H4 - 10, W, H2 + H4 + 10, W2 - H4 - 10, H2 + H4 + 10, W - 20, H - 20);
+    }
 }
 
 // Pixels from (x0, y0) up to, but not including, (x1, y1): the canvas's own line.

@@ -1,6 +1,7 @@
 // The real orbitals, the cutting planes and the sign of ψ, checked against closed
 // forms: normalisation integrals, the combinations of the complex states, the
 // Cartesian polynomials behind the chemists' names and known sign patterns.
+#include "orbitview/D3darBild.h"
 #include "orbitview/Ebenenbilder.h"
 #include "orbitview/FarbendBild.h"
 #include "orbitview/Formelbilder.h"
@@ -427,6 +428,25 @@ TEST(EbenenBilder, ColourMapMatchesTheSpecifiedPictureWhereTheyAgree)
             ZeichneFarbenEbene(eben, p, f.a);
             EXPECT_GT(Gleichanteil(vorgabe, eben), 0.995) << f.z.n << f.z.l << f.z.m << " " << w;
         }
+    }
+}
+
+TEST(EbenenBilder, SurfaceMatchesTheSpecifiedOneWhereTheyAgree)
+{
+    // The same profiles where the density is the specified one; the axis names differ
+    // ("x" for "xy" at the right end of the horizontal axis), nothing else.
+    const Zustand faelle[] = {{2, 1, 1}, {3, 2, 2}, {4, 3, 3}};
+    for (const Zustand& z : faelle) {
+        const TBildParameter p{z.n, z.l, z.m, 3 * z.n * z.n - z.l * (z.l + 1), "a0"};
+        plat::Bitmap vorgabe(240, 180), eben(240, 180);
+        Zeichne3DEinfach(vorgabe, p);
+        Zeichne3DEbene(eben, p, {TBasis::Reell, TEbene::XZ, 0, false});
+        long anders = 0;
+        for (int y = 0; y < 180; ++y)
+            for (int x = 0; x < 240; ++x)
+                if (!(x >= 240 - 16 && y >= 90 && y < 90 + 16))
+                    anders += Px(vorgabe, x, y) != Px(eben, x, y);
+        EXPECT_LT(anders, 40) << z.n << z.l << z.m;
     }
 }
 
