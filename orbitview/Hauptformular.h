@@ -99,12 +99,8 @@ private:
     void NGeaendert();
     void LGeaendert();
     void MGeaendert();
-    void SpinButton1UpClick();
-    void SpinButton1DownClick();
-    void SpinButton2UpClick();
-    void SpinButton2DownClick();
-    void SpinButton3UpClick();
-    void SpinButton3DownClick();
+    /// The up (+1) and down (-1) arrows of the spin buttons of n (0), l (1) and m (2).
+    void SpinButtonClick(int feld, int schritt);
     void ScrollBar1Change();
     void Edit4Change();
     void Edit4Verlassen();

@@ -175,6 +175,33 @@ Label* NewFixedLabel(QWidget* parent, const char* name, const QString& text, int
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& text, int x, int y, int width,
                        int height);
 
+/// What a control tells beyond its own text: the legacy hint and its name for screen
+/// readers (NameControl). Empty parts are left alone.
+struct Telling {
+    Telling(const QString& hint = {}, const QString& accessibleName = {})
+        : hint(hint), accessibleName(accessibleName)
+    {
+    }
+    Telling(const char* hint) : hint(QString::fromUtf8(hint)) { }
+    QString hint;
+    QString accessibleName;
+};
+
+/// The legacy hint "short|long": the short part is the tooltip shown while the mouse
+/// rests on the control, the long part the status tip that travels to the main
+/// window's status line; without "|" both are the whole text, which is kept in the
+/// property "hint".
+void SetHint(QWidget* w, const QString& hint);
+QString Hint(const QWidget* w);
+QString ShortHint(const QString& hint);
+QString LongHint(const QString& hint);
+/// Sets the hint and the accessible name that `telling` gives.
+void Tell(QWidget* w, const Telling& telling);
+
+/// An auto-sized label at (x, y) in `font`.
+Label* NewLabel(QWidget* parent, const char* name, const QString& text, int x, int y, const QFont& font,
+                const Telling& telling = {});
+
 // ---------------------------------------------------------------------------------
 /// Single-line edit with the legacy events: Change on every text change (also when
 /// the program sets the text), Exit when the focus leaves, KeyPress per character.
@@ -194,6 +221,13 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 };
+
+/// An edit at (x, y; width x height) with its text, in `font`.
+Edit* NewEdit(QWidget* parent, const char* name, const QString& text, int x, int y, int width, int height,
+              const QFont& font, const Telling& telling = {});
+/// Makes an edit a borderless, read-only text on the button face (no margins), as
+/// legacy windows use edits for captions and values that may be selected.
+void MakeBorderless(QLineEdit* edit);
 
 // ---------------------------------------------------------------------------------
 /// Group box with the legacy look: an etched frame whose top runs through the middle
@@ -316,6 +350,11 @@ private:
     QToolButton* up_;
     QToolButton* down_;
 };
+
+/// A spin button at (x, y; width x height); the accessible name of `telling` also
+/// names its arrows.
+SpinButton* NewSpinButton(QWidget* parent, const char* name, int x, int y, int width, int height,
+                          const Telling& telling = {});
 
 // ---------------------------------------------------------------------------------
 /// Scroll bar with the legacy names. Change fires whenever the position changes,
@@ -519,6 +558,11 @@ private:
     QColor brushColor_ = Qt::white;
     bool brushClear_ = false;
 };
+
+/// A rectangle shape at (x, y; width x height), outlined and filled in `color` (a
+/// line when it is 1 pixel wide or high).
+Shape* NewShape(QWidget* parent, const char* name, int x, int y, int width, int height, const QColor& color,
+                const Telling& telling = {});
 
 // ---------------------------------------------------------------------------------
 /// Holds a bitmap and shows it at 1:1 from the top-left corner (or centred, or

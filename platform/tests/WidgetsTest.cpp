@@ -466,6 +466,76 @@ TEST(Label, FixedLetteringKeepsItsBoxAndLetsTheBackgroundShowThrough)
     EXPECT_GT(gelb, 10) << "the letter in its colour";
 }
 
+TEST(ControlHelpers, EachPlacesNamesAndTellsItsControl)
+{
+    QWidget parent;
+    parent.resize(300, 100);
+    const QFont font = plat::LegacyFont(QStringLiteral("Arial"), 13, true);
+    struct Fall {
+        QWidget* control;
+        const char* name;
+        QRect bounds; ///< empty size: auto-sized, only the position counts
+        QString toolTip, statusTip, accessibleName;
+    };
+    const Fall faelle[] = {
+        {plat::NewLabel(&parent, "Label3", QStringLiteral("n:"), 4, 22, font,
+                        {QStringLiteral("Hauptquantenzahl")}),
+         "Label3",
+         QRect(4, 22, 0, 0),
+         QStringLiteral("Hauptquantenzahl"),
+         QStringLiteral("Hauptquantenzahl"),
+         {}},
+        {plat::NewEdit(&parent, "Edit1", QStringLiteral("1"), 18, 20, 41, 25, font,
+                       {QStringLiteral("Zahl|Die Hauptquantenzahl"), QStringLiteral("Hauptquantenzahl n:")}),
+         "Edit1", QRect(18, 20, 41, 25), QStringLiteral("Zahl"), QStringLiteral("Die Hauptquantenzahl"),
+         QStringLiteral("Hauptquantenzahl n")},
+        {plat::NewSpinButton(&parent, "SpinButton1", 48, 20, 16, 25,
+                             {{}, QStringLiteral("Hauptquantenzahl n")}),
+         "SpinButton1",
+         QRect(48, 20, 16, 25),
+         {},
+         {},
+         QStringLiteral("Hauptquantenzahl n")},
+        {plat::NewShape(&parent, "Shape1", 276, 2, 1, 85, QColor(0, 0, 0)),
+         "Shape1",
+         QRect(276, 2, 1, 85),
+         {},
+         {},
+         {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(f.control->objectName(), f.name);
+        EXPECT_EQ(f.control->parentWidget(), &parent);
+        EXPECT_EQ(f.control->pos(), f.bounds.topLeft());
+        if (!f.bounds.size().isEmpty()) {
+            EXPECT_EQ(f.control->size(), f.bounds.size());
+        }
+        EXPECT_EQ(f.control->toolTip(), f.toolTip);
+        EXPECT_EQ(f.control->statusTip(), f.statusTip);
+        EXPECT_EQ(f.control->accessibleName(), f.accessibleName);
+    }
+    auto* label = static_cast<plat::Label*>(faelle[0].control);
+    EXPECT_EQ(label->font().pixelSize(), 13);
+    EXPECT_EQ(label->size(), QSize(QFontMetrics(label->font()).horizontalAdvance(QStringLiteral("n:")),
+                                   QFontMetrics(label->font()).height()));
+    EXPECT_EQ(plat::Hint(faelle[1].control), QStringLiteral("Zahl|Die Hauptquantenzahl"));
+    EXPECT_EQ(static_cast<QLineEdit*>(faelle[1].control)->text(), QStringLiteral("1"));
+    auto* spin = static_cast<plat::SpinButton*>(faelle[2].control);
+    EXPECT_EQ(spin->UpButton()->accessibleName(), QStringLiteral("Hauptquantenzahl n erhöhen"));
+    EXPECT_EQ(spin->DownButton()->accessibleName(), QStringLiteral("Hauptquantenzahl n verringern"));
+    const QImage bild = parent.grab().toImage();
+    EXPECT_EQ(QColor(bild.pixel(276, 40)), QColor(0, 0, 0)) << "the one-pixel shape is a black line";
+    EXPECT_NE(QColor(bild.pixel(277, 40)), QColor(0, 0, 0));
+
+    // A borderless edit is a read-only text on the button face.
+    auto* edit = static_cast<QLineEdit*>(faelle[1].control);
+    plat::MakeBorderless(edit);
+    EXPECT_TRUE(edit->isReadOnly());
+    EXPECT_FALSE(edit->hasFrame());
+    EXPECT_EQ(edit->palette().color(QPalette::Base), plat::ButtonFace());
+}
+
 TEST(Image, ForwardsMouseWithButtonsAndModifiersAndReportsLeavingDuringADrag)
 {
     plat::Image image;
