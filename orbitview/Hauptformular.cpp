@@ -47,10 +47,12 @@ QString ZustandText(const TOrbitalZustand& z)
     return QString("n = %1, l = %2, m = %3 (%1%4)").arg(z.N).arg(z.L).arg(z.M).arg(Q(Spektralbuchstabe(z.L)));
 }
 
-/// Names a child window's picture after the window and describes what it shows.
-void Beschreiben(TKindFenster* f, const QString& was)
+/// Names a child window's picture after the window and describes what it shows; a
+/// window that was skipped (minimised, or another one maximised) keeps its description.
+void Beschreiben(TKindFenster* f, const QString& was, bool immer = false)
 {
-    plat::SetPictureDescription(f->Image1, f->Caption(), was);
+    if (immer || f->DarfZeichnen())
+        plat::SetPictureDescription(f->Image1, f->Caption(), was);
 }
 
 /// The glyph of "Alle Fenster neu zeichnen": three small pictures of an orbital.
@@ -510,7 +512,8 @@ void TMainForm::ZeichneFenster()
         Form4->Aktualisieren();
         Beschreiben(Form4,
                     z.N < 5 ? "Formel der Wellenfunktion für " + ZustandText(z)
-                            : "Die Wellenfunktion für " + ZustandText(z) + " ist nicht explizit gespeichert");
+                            : "Die Wellenfunktion für " + ZustandText(z) + " ist nicht explizit gespeichert",
+                    true);
         plat::HourglassCursor sanduhr;
         StatusZeigen(Aufgefuellt("Status: Berechne Punktdichtedarstellung", 40), true);
         if (z.NeuPunktdichte) {
@@ -590,12 +593,15 @@ void TMainForm::Leer()
     Form2->FormLeer();
     Form3->FormLeer();
     Form4->FormLeer();
+    for (TKindFenster* f : std::initializer_list<TKindFenster*>{Form1, Form2, Form3})
+        f->LeerBeschreiben();
     Button1->setEnabled(true);
 }
 
 void TMainForm::RadioGroup1Click()
 {
     Form5->FormLeer();
+    Form5->LeerBeschreiben();
     const int i = RadioGroup1->ItemIndex();
     const QString c = i == 0 ? TForm5::CaptionR() : i == 1 ? TForm5::CaptionR2() : TForm5::CaptionRR2();
     Form5->SetCaption(c);
@@ -658,6 +664,7 @@ void TMainForm::NGeaendert()
 {
     Leer();
     Form5->FormLeer2();
+    Form5->LeerBeschreiben();
     AutoGroesseSetzen();
 }
 
@@ -682,6 +689,8 @@ void TMainForm::LGeaendert()
     Leer();
     Form5->FormLeer2();
     Form6->FormLeer2();
+    Form5->LeerBeschreiben();
+    Form6->LeerBeschreiben();
     AutoGroesseSetzen();
 }
 
@@ -703,6 +712,7 @@ void TMainForm::MGeaendert()
     Leer();
     z.NeuFormel = z.NeuRadial = z.NeuKugel = true;
     Form6->FormLeer();
+    Form6->LeerBeschreiben();
 }
 
 void TMainForm::SpinButtonClick(int feld, int schritt)
@@ -745,6 +755,7 @@ void TMainForm::ScrollBar1Change()
         SetzeText(Edit4, QString::number(z.Groesse));
     Leer();
     Form5->FormLeer2();
+    Form5->LeerBeschreiben();
     z.AutoLaeuft = false;
 }
 

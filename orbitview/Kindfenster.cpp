@@ -129,6 +129,14 @@ void TKindFenster::Fuellen(plat::Color farbe)
     c.brush.color = farbe;
     c.brush.style = plat::BrushStyle::Solid;
     c.Rectangle(0, 0, std::max(b.Width(), width()), std::max(b.Height(), height()));
+    // Like every change of the picture, the window shows it at its next paint.
+    Image1->Refresh();
+}
+
+void TKindFenster::LeerBeschreiben()
+{
+    plat::SetPictureDescription(Image1, Caption(),
+                                "Leer: nach der letzten Änderung noch nicht neu gezeichnet");
 }
 
 void TKindFenster::LeerZeigen(plat::Color farbe)

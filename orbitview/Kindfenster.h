@@ -49,6 +49,9 @@ public:
     virtual void FormCreate(int bildschirmBreite, int mdiHoehe) = 0;
     /// Picture size := client size; keeps MaximiertesFenster; sets the request.
     virtual void FormResize();
+    /// Tells screen readers that the picture has been blanked by an edit (until the
+    /// next drawing describes it again).
+    void LeerBeschreiben();
 
     plat::Image* Image1 = nullptr;
 

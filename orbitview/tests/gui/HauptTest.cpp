@@ -10,6 +10,7 @@
 #include "orbitview/Radial.h"
 #include "platform/CanvasQt.h"
 #include "platform/Numbers.h"
+#include "platform/testing/AccessTesting.h"
 
 #include <QCheckBox>
 #include <QLocale>
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusTipEvent>
 #include <QTextEdit>
 
@@ -445,6 +447,63 @@ TEST_F(Haupt, FormelfensterGroesseNachZustand)
     z->NeuFormel = true;
     h->Form4->Aktualisieren();
     EXPECT_EQ(h->Form4->size(), QSize(2, 2));
+}
+
+TEST_F(Haupt, AenderungenLeerenDieBilderSofortAufDemSchirm)
+{
+    // What the screen shows of a picture (not the picture itself, which is cleared at once):
+    // the number of pixels that differ from the colour the window is cleared with.
+    auto fremd = [&](TKindFenster* f, QColor leer) {
+        QApplication::processEvents();
+        QWidget* bild = f->Image1;
+        const QPoint oben = bild->mapTo(h.get(), QPoint(0, 0));
+        const QImage gezeigt =
+            h->screen()->grabWindow(h->winId(), oben.x(), oben.y(), bild->width(), bild->height()).toImage();
+        int n = 0;
+        for (int y = 0; y < gezeigt.height(); ++y)
+            for (int x = 0; x < gezeigt.width(); ++x)
+                n += gezeigt.pixelColor(x, y) != leer;
+        return n;
+    };
+    const QColor weiss(Qt::white), schwarz(Qt::black);
+    struct Fall {
+        const char* was;
+        std::function<void()> aendern;
+        std::vector<TKindFenster*> leer;
+    };
+    const std::vector<Fall> faelle = {
+        {"Größe",
+         [&] {
+             Tippen("Edit4", "3");
+             Verlassen("Edit4");
+         },
+         {h->Form5, h->Form1, h->Form2, h->Form3}},
+        {"n getippt", [&] { Tippen("Edit1", "3"); }, {h->Form5, h->Form1, h->Form2, h->Form3}},
+        {"l getippt", [&] { Tippen("Edit2", "1"); }, {h->Form5, h->Form6, h->Form1}},
+        {"m getippt", [&] { Tippen("Edit3", "1"); }, {h->Form6, h->Form2}},
+        {"Radialart", [&] { P<plat::RadioGroup>("RadioGroup1")->Button(0)->click(); }, {h->Form5}},
+    };
+    Aktion("NormalEinstellung1"); // side by side: each picture shows on the screen in full
+    Spin("SpinButton1", true);
+    Spin("SpinButton1", true); // 3s, size 27
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        P<QPushButton>("Button1")->click();
+        for (TKindFenster* k : f.leer) {
+            const QColor leer = k == h->Form1 || k == h->Form3 ? schwarz : weiss;
+            ASSERT_GT(fremd(k, leer), 50) << k->objectName().toStdString();
+            ASSERT_FALSE(plat::test::AccessibleDescription(k->Image1).starts_with("Leer"));
+        }
+        f.aendern();
+        for (TKindFenster* k : f.leer) {
+            const QColor leer = k == h->Form1 || k == h->Form3 ? schwarz : weiss;
+            EXPECT_EQ(fremd(k, leer), 0) << k->objectName().toStdString();
+            // Screen readers no longer hear the state the blank picture showed.
+            EXPECT_EQ(plat::test::AccessibleDescription(k->Image1),
+                      "Leer: nach der letzten Änderung noch nicht neu gezeichnet")
+                << k->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(Haupt, HinweiseAlsTooltipUndStatus)
