@@ -471,7 +471,39 @@ void TMainForm::NormalEinstellung1Click()
     Form4->Rahmen()->move((2 * w) / 3, (h / 3) * 2);
 }
 
-void TMainForm::WindowCascadeItemClick() { MdiArea->cascadeSubWindows(); }
+void TMainForm::WindowCascadeItemClick()
+{
+    // The windows that are not minimised, from the back to the front, each one title bar
+    // lower and further right than the one before and as large as the area less the
+    // whole staircase (a third of the area's height holds the steps); a window without
+    // border keeps its own size. The front window stays in front.
+    QList<QMdiSubWindow*> fenster;
+    int stufe = 0;
+    for (QMdiSubWindow* sw : MdiArea->subWindowList(QMdiArea::StackingOrder)) {
+        if (sw->isMinimized())
+            continue;
+        if (sw->isMaximized())
+            sw->showNormal();
+        fenster << sw;
+        if (!(sw->windowFlags() & Qt::FramelessWindowHint) && sw->widget())
+            stufe = std::max(stufe, sw->widget()->geometry().top());
+    }
+    const QSize bereich = MdiArea->viewport()->size();
+    stufe = std::max(stufe, 1);
+    const int stufen = std::max(1, bereich.height() / (3 * stufe));
+    const QSize groesse(std::max(bereich.width() - stufen * stufe, bereich.width() / 2),
+                        std::max(bereich.height() - stufen * stufe, bereich.height() / 2));
+    int i = 0;
+    for (QMdiSubWindow* sw : fenster) {
+        const QPoint ecke(stufe * (i % (stufen + 1)), stufe * (i % (stufen + 1)));
+        if (sw->windowFlags() & Qt::FramelessWindowHint)
+            sw->move(ecke);
+        else
+            sw->setGeometry(QRect(ecke, groesse));
+        sw->raise();
+        ++i;
+    }
+}
 
 void TMainForm::WindowTileItemClick() { MdiArea->tileSubWindows(); }
 

@@ -373,6 +373,49 @@ TEST_F(Haupt, AlleVerkleinernUndAlleSichtbar)
     EXPECT_TRUE(z->NeuPunktdichte && z->NeuFarbe && z->Neu3D);
 }
 
+TEST_F(Haupt, UeberlappendLaesstJedesFensterBenutzbar)
+{
+    P<QPushButton>("Button1")->click();
+    const QSize formel = h->Form4->Rahmen()->size();
+    ASSERT_EQ(formel, QSize(202, 56)); // the picture of 1s and 2 pixels
+    for (const bool vorherAlleSichtbar : {false, true}) {
+        SCOPED_TRACE(vorherAlleSichtbar ? "nach Alle Fenster sichtbar" : "frisch");
+        if (vorherAlleSichtbar)
+            Aktion("NormalEinstellung1");
+        QMdiSubWindow* vorn = h->MdiArea->subWindowList(QMdiArea::StackingOrder).last();
+        z->AnforderungenLoeschen();
+        Aktion("WindowCascadeItem");
+        QApplication::processEvents();
+        const QRect bereich = h->MdiArea->viewport()->rect();
+        QList<QPoint> ecken;
+        for (QMdiSubWindow* sw : h->MdiArea->subWindowList(QMdiArea::StackingOrder)) {
+            const std::string name = sw->widget()->objectName().toStdString();
+            EXPECT_FALSE(sw->isMinimized()) << name;
+            EXPECT_TRUE(bereich.contains(sw->geometry())) << name;
+            ecken << sw->pos();
+            if (sw->widget() == h->Form4) {
+                EXPECT_EQ(sw->size(), formel) << "the formula window keeps the size of its picture";
+                continue;
+            }
+            // A usable size: more than half the area each way, the picture with it.
+            EXPECT_GT(sw->width(), bereich.width() / 2) << name;
+            EXPECT_GT(sw->height(), bereich.height() / 2) << name;
+            EXPECT_GT(static_cast<TKindFenster*>(sw->widget())->Image1->height(), bereich.height() / 3)
+                << name;
+        }
+        // A staircase: each window one step lower and further right than the one behind it,
+        // so that every title bar shows; the front window stays in front.
+        ASSERT_EQ(ecken.size(), 6);
+        const int stufe = ecken[1].x() - ecken[0].x();
+        EXPECT_GE(stufe, 10);
+        for (int i = 1; i < ecken.size(); ++i)
+            EXPECT_EQ(ecken[i] - ecken[i - 1], QPoint(stufe, stufe)) << i;
+        EXPECT_EQ(h->MdiArea->subWindowList(QMdiArea::StackingOrder).last(), vorn);
+        // The resized windows ask for their pictures.
+        EXPECT_TRUE(z->NeuPunktdichte && z->NeuFarbe && z->Neu3D && z->NeuRadial && z->NeuKugel);
+    }
+}
+
 TEST_F(Haupt, RadialmarkeUndKugelhinweis)
 {
     auto* radio = P<plat::RadioGroup>("RadioGroup1");
