@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusTipEvent>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -150,6 +152,10 @@ TMainForm::TMainForm()
             [this] { hilfe_->Stichwort(THilfe::kTeilchenhilfe, "Teilchen", KernteilchenDlg.get()); });
 
     BilderAnschliessen(*this);
+    for (QMdiSubWindow* sw : MdiArea->subWindowList())
+        static_cast<TKindFenster*>(sw->widget())->TabWeiter = [this](bool vor) {
+            return focusNextPrevChild(vor);
+        };
     UpdateMenuItems();
     Timer1->start();
 }
@@ -294,15 +300,73 @@ void TMainForm::PanelsBauen()
     connect(CheckBox1, &QCheckBox::toggled, this, &TMainForm::CheckBox1Click);
     connect(RadioGroup1, &plat::RadioGroup::Click, this, &TMainForm::RadioGroup1Click);
     connect(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
-    // Button1 is the default button: Enter in a field draws without leaving it.
-    for (plat::Edit* e : {Edit1, Edit2, Edit3, Edit4})
-        connect(e, &plat::Edit::KeyPress, this, [this, e](int key) {
-            if (key != 13)
-                return;
-            if (e == Edit4)
-                Edit4Verlassen();
-            Button1Click();
-        });
+    // Keys that the controls of the top bar leave alone reach the bar (eventFilter).
+    Panel1->installEventFilter(this);
+    // Captions and values in edits: selectable with the mouse, no stop for Tab.
+    Edit5->setFocusPolicy(Qt::ClickFocus);
+    Edit6->setFocusPolicy(Qt::ClickFocus);
+}
+
+bool TMainForm::eventFilter(QObject* o, QEvent* e)
+{
+    if (o != Panel1 || e->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(o, e);
+    const auto* k = static_cast<QKeyEvent*>(e);
+    QWidget* fokus = QApplication::focusWidget();
+    const bool ohneUmschalter = (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && ohneUmschalter) {
+        // Button1 is the default button: Enter in any field of the bar draws without
+        // leaving the field (a typed size is taken first).
+        if (fokus == Edit4)
+            Edit4Verlassen();
+        Button1Click();
+        return true;
+    }
+    // The arrow keys in a quantum-number field do what its spin button does.
+    if ((k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) && ohneUmschalter) {
+        const plat::Edit* felder[] = {Edit1, Edit2, Edit3};
+        for (int i = 0; i < 3; ++i)
+            if (fokus == felder[i]) {
+                SpinButtonClick(i, k->key() == Qt::Key_Up ? +1 : -1);
+                return true;
+            }
+    }
+    return false;
+}
+
+QList<QWidget*> TMainForm::Tabfolge() const
+{
+    const int i = RadioGroup1->ItemIndex();
+    QList<QWidget*> folge{Edit1, Edit2,      Edit3,     RadioGroup1->Button(i < 0 ? 0 : i),
+                          Edit4, ScrollBar1, CheckBox1, Button1};
+    // The pictures from the top left, as the standard arrangement places them.
+    for (TKindFenster* k : std::initializer_list<TKindFenster*>{Form1, Form3, Form2, Form5, Form6})
+        folge << k->Image1;
+    folge << (Form4->Memo1->isVisibleTo(Form4) ? static_cast<QWidget*>(Form4->Memo1) : Form4->Image1);
+    return folge;
+}
+
+bool TMainForm::focusNextPrevChild(bool next)
+{
+    const QList<QWidget*> folge = Tabfolge();
+    const auto n = folge.size();
+    auto i = folge.indexOf(QApplication::focusWidget());
+    if (i < 0)
+        i = next ? n - 1 : 0;
+    for (qsizetype schritt = 1; schritt <= n; ++schritt) {
+        QWidget* w = folge[((i + (next ? schritt : -schritt)) % n + n) % n];
+        if (!w->isVisible() || !w->isEnabled())
+            continue;
+        // A picture in a child window: the window comes to the front with it.
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (auto* sw = qobject_cast<QMdiSubWindow*>(p)) {
+                MdiArea->setActiveSubWindow(sw);
+                break;
+            }
+        w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
 }
 
 void TMainForm::MenuesBauen()
@@ -432,6 +496,11 @@ void TMainForm::showEvent(QShowEvent* e)
             if (!massstabGenommen_)
                 MassstabNehmen();
         });
+    if (!ersterFokus_) {
+        // The frame starts with the focus on n, not in the child window activated last.
+        ersterFokus_ = true;
+        QTimer::singleShot(0, this, [this] { Edit1->setFocus(Qt::OtherFocusReason); });
+    }
 }
 
 void TMainForm::resizeEvent(QResizeEvent* e) { QMainWindow::resizeEvent(e); }

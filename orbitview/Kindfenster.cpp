@@ -11,10 +11,10 @@ namespace orbitview {
 namespace {
 
 /// Sub-window whose close button minimises instead of closing: the child windows
-/// are always open inside the frame.
+/// are always open inside the frame. Tab leads out of it in the frame's order.
 class TUnzerstoerbar : public QMdiSubWindow {
 public:
-    using QMdiSubWindow::QMdiSubWindow;
+    TUnzerstoerbar(QWidget* parent, TKindFenster* kind) : QMdiSubWindow(parent), kind_(kind) { }
 
 protected:
     void closeEvent(QCloseEvent* e) override
@@ -22,6 +22,13 @@ protected:
         e->ignore();
         showMinimized();
     }
+    bool focusNextPrevChild(bool next) override
+    {
+        return kind_->TabWeiter ? kind_->TabWeiter(next) : QMdiSubWindow::focusNextPrevChild(next);
+    }
+
+private:
+    TKindFenster* kind_;
 };
 
 } // namespace
@@ -42,7 +49,7 @@ TKindFenster::TKindFenster(TOrbitalZustand& zustand, int code, bool* neu, const 
 
 void TKindFenster::InRahmen(QMdiArea* area, bool ohneRand)
 {
-    rahmen_ = new TUnzerstoerbar(area);
+    rahmen_ = new TUnzerstoerbar(area, this);
     rahmen_->setObjectName(objectName() + "Rahmen");
     rahmen_->setWidget(this);
     rahmen_->setAttribute(Qt::WA_DeleteOnClose, false);

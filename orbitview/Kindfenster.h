@@ -54,6 +54,9 @@ public:
     void LeerBeschreiben();
 
     plat::Image* Image1 = nullptr;
+    /// Moves the focus on from inside this window (Tab: true, Shift+Tab: false); set
+    /// by the frame, whose order leads out of the child window again.
+    std::function<bool(bool)> TabWeiter;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
