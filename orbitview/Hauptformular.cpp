@@ -25,9 +25,11 @@
 #include <QPainterPath>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusTipEvent>
+#include <QStyleFactory>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -56,6 +58,19 @@ void Beschreiben(TKindFenster* f, const QString& was, bool immer = false)
     if (immer || f->DarfZeichnen())
         plat::SetPictureDescription(f->Image1, f->Caption(), was);
 }
+
+/// The application's style with the legacy gap between a radio button's circle and its
+/// text (3 pixels less than Fusion's).
+class TEngereRadioknoepfe : public QProxyStyle {
+public:
+    TEngereRadioknoepfe() : QProxyStyle(QStyleFactory::create("Fusion")) { }
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override
+    {
+        const int v = QProxyStyle::pixelMetric(m, o, w);
+        return m == PM_RadioButtonLabelSpacing ? std::max(0, v - kWenigerAbstand) : v;
+    }
+    static constexpr int kWenigerAbstand = 3;
+};
 
 /// The glyph of "Alle Fenster neu zeichnen": three small pictures of an orbital.
 QPixmap NeuZeichnenBild()
@@ -213,6 +228,12 @@ void TMainForm::PanelsBauen()
     SetzeHinweis(RadioGroup1, "Einstellung für Radialfunktion");
     RadioGroup1->Button(1)->setAccessibleName("R²");
     RadioGroup1->Button(2)->setAccessibleName("r²·R²");
+    // The items' letters start where the legacy control put them, so that each raised 2
+    // below stands right after its letter.
+    auto* engerStil = new TEngereRadioknoepfe;
+    engerStil->setParent(RadioGroup1);
+    for (int i = 0; i < RadioGroup1->Count(); ++i)
+        RadioGroup1->Button(i)->setStyle(engerStil);
     // The raised 2s that make the items read R, R² and r²·R²: lettering, not fields.
     const struct {
         const char* name;

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusTipEvent>
+#include <QStyleOptionButton>
 #include <QTextEdit>
 
 using namespace orbitview;
@@ -413,6 +414,35 @@ TEST_F(Haupt, UeberlappendLaesstJedesFensterBenutzbar)
         EXPECT_EQ(h->MdiArea->subWindowList(QMdiArea::StackingOrder).last(), vorn);
         // The resized windows ask for their pictures.
         EXPECT_TRUE(z->NeuPunktdichte && z->NeuFarbe && z->Neu3D && z->NeuRadial && z->NeuKugel);
+    }
+}
+
+TEST_F(Haupt, HochgestellteZweienStehenHinterIhrenBuchstaben)
+{
+    // The items read R, R² and r²·R²: each raised 2 begins just right of the ink of
+    // its letter, never on it.
+    auto* radio = P<plat::RadioGroup>("RadioGroup1");
+    struct Fall {
+        int item;
+        QString davor; ///< the item's text up to the letter
+        const char* zwei;
+    };
+    for (const Fall& f : {Fall{1, "R", "Edit7"}, Fall{2, "r", "Edit8"}, Fall{2, "r  R", "Edit9"}}) {
+        SCOPED_TRACE(f.zwei);
+        QRadioButton* b = radio->Button(f.item);
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        const QRect inhalt = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, b);
+        const QFontMetrics fm(b->font());
+        const QChar buchstabe = f.davor.back();
+        const int buchstabeEnde = b->mapTo(h->findChild<QWidget*>("Panel1"), inhalt.topLeft()).x() +
+                                  fm.horizontalAdvance(f.davor.chopped(1)) +
+                                  fm.boundingRect(buchstabe).right();
+        auto* zwei = P<QLineEdit>(f.zwei);
+        const int zweiAnfang = zwei->x() + QFontMetrics(zwei->font()).boundingRect('2').left();
+        EXPECT_GT(zweiAnfang, buchstabeEnde);
+        EXPECT_LE(zweiAnfang, buchstabeEnde + 7);
     }
 }
 
