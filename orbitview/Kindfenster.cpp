@@ -55,6 +55,7 @@ void TKindFenster::InRahmen(QMdiArea* area, bool ohneRand)
     rahmen_->setAttribute(Qt::WA_DeleteOnClose, false);
     if (ohneRand)
         rahmen_->setWindowFlags(Qt::FramelessWindowHint);
+    rahmen_->setStatusTip(statusTip());
     area->addSubWindow(rahmen_);
     // Restoring from an icon, maximising and back: the window asks for its picture.
     connect(rahmen_, &QMdiSubWindow::windowStateChanged, this,
@@ -76,6 +77,10 @@ void TKindFenster::SetHinweis(const QString& hinweis)
 {
     SetzeHinweis(this, hinweis);
     SetzeHinweis(Image1, hinweis);
+    // Over the title bar too: a caption cut short in a narrow window reads in full in the
+    // status line (the bar itself shows the whole caption as its tooltip then).
+    if (rahmen_)
+        rahmen_->setStatusTip(statusTip());
 }
 
 void TKindFenster::SetBounds(int left, int top, int width, int height)

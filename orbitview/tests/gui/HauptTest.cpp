@@ -469,6 +469,31 @@ TEST_F(Haupt, RadialmarkeUndKugelhinweis)
     EXPECT_EQ(h->Form6->toolTip(), "");
 }
 
+TEST_F(Haupt, GekuerzteTitelLesenSichInDerStatuszeile)
+{
+    // The spherical window of the standard arrangement on a 1024 × 768 screen is too
+    // narrow for its caption; over its title bar the status line reads it in full.
+    Tippen("Edit2", "0");
+    P<QPushButton>("Button1")->click();
+    QMdiSubWindow* rahmen = h->Form6->Rahmen();
+    rahmen->resize(210, 210);
+    QApplication::processEvents();
+    const QString titel = "|Y(0,0)|^2: |Kugelflächenfunktion|^2";
+    ASSERT_EQ(rahmen->windowTitle(), titel);
+    ASSERT_GT(rahmen->fontMetrics().horizontalAdvance(titel), rahmen->width() - 60);
+    QEnterEvent hinein(QPointF(50, 5), QPointF(50, 5), rahmen->mapToGlobal(QPointF(50, 5)));
+    QApplication::sendEvent(rahmen, &hinein);
+    EXPECT_EQ(Beschriftung("Label7"), titel);
+    // It follows the caption.
+    Tippen("Edit1", "2");
+    Verlassen("Edit1");
+    Tippen("Edit2", "1");
+    Tippen("Edit3", "-1");
+    P<QPushButton>("Button1")->click();
+    QApplication::sendEvent(rahmen, &hinein);
+    EXPECT_EQ(Beschriftung("Label7"), "|Y(1,-1)|^2: |zugeordnete Kugelflächenfunktion|^2");
+}
+
 TEST_F(Haupt, KeineInterpretationBeiZuGrossemM)
 {
     Spin("SpinButton1", true);
