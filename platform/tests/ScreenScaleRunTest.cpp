@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -21,9 +22,13 @@ protected:
             return;
         server = new QProcess;
         // -displayfd: the server picks a free display and writes its number when ready.
-        server->start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                             QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
-                             QStringLiteral("tcp")});
+        // -noreset: by default the server resets whenever its last client disconnects and
+        // refuses connections until it is back; every probe is such a last client (twice:
+        // its measuring application and the real one), and on a busy machine the next
+        // connection came during the reset ("could not connect to display").
+        server->start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                             QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24"),
+                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (!server->waitForStarted(10000))
             return;
         QByteArray number;
@@ -63,7 +68,11 @@ protected:
         probe.start(QStringLiteral(PROBE_PATH), args);
         if (!probe.waitForFinished(60000))
             return "(no answer)";
-        return probe.readAllStandardOutput().trimmed().toStdString();
+        const QByteArray out = probe.readAllStandardOutput().trimmed();
+        if (out.isEmpty()) // the report is missing: say why, so a failure tells its cause
+            return "(exit " + std::to_string(probe.exitCode()) + ") " +
+                   probe.readAllStandardError().trimmed().toStdString();
+        return out.toStdString();
     }
 
     static inline QProcess* server = nullptr;
