@@ -691,6 +691,10 @@ enum BorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 /// Base of every window. Derived windows build their controls in the constructor
 /// and override the hooks they need.
 ///
+/// Owner: a window created with a parent widget is a window of its own, owned by the
+/// parent's window: the window system keeps it above its owner (transient parent),
+/// also when the owner stays on top.
+///
 /// Closing: the title-bar button, Escape, Close() and SetModalResult() all go
 /// through CloseQuery(); when it returns false the window stays open (and a modal
 /// ShowModal() keeps waiting). After an accepted query FormClose() runs and the
@@ -702,7 +706,9 @@ class Form : public QDialog {
 public:
     explicit Form(QWidget* parent = nullptr);
 
-    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    /// A window without caption (empty or blanks) and without title-bar buttons has no
+    /// title bar at all.
+    void SetCaption(const QString& caption);
     QString Caption() const { return windowTitle(); }
 
     void SetClientSize(int width, int height);
@@ -761,6 +767,7 @@ protected:
     /// Paints on the window's own surface, after its background, below the controls.
     virtual void FormPaint(QPainter& painter);
 
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
@@ -776,6 +783,7 @@ private:
     bool maximized_ = false;
     int escapeRule_ = -1; ///< -1: default rule, 0: never, 1: always
     bool modal_ = false;
+    bool applyingFlags_ = false;
     int pendingResult_ = mrNone;
     int wheelRest_ = 0;
     QSize clientSize_;

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -631,6 +632,82 @@ TEST(Form, FixedBordersFixTheClientSizeAndCentringUsesTheScreen)
         << form.y();
     form.Close();
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST(Form, OwnedWindowsOfEveryBorderStayAboveAStayOnTopOwner)
+{
+    plat::Form owner;
+    owner.setObjectName("owner");
+    owner.SetStayOnTop(true);
+    owner.SetClientSize(400, 300);
+    struct Case {
+        plat::BorderStyle border;
+        unsigned icons;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {plat::BorderStyle::Sizeable, plat::biSystemMenu | plat::biMaximize, "groß"},
+        {plat::BorderStyle::Dialog, 0, "Dialog"},
+        {plat::BorderStyle::Single, 0, "Info"},
+        {plat::BorderStyle::Single, plat::biSystemMenu, "Info"},
+        {plat::BorderStyle::None, 0, ""},
+    };
+    std::vector<std::unique_ptr<plat::Form>> owned;
+    for (const Case& c : cases) {
+        auto& f = owned.emplace_back(std::make_unique<plat::Form>(&owner));
+        f->setObjectName(c.caption);
+        f->SetBorderStyle(c.border);
+        f->SetBorderIcons(c.icons);
+        f->SetCaption(c.caption);
+        f->SetStayOnTop(c.border == plat::BorderStyle::Single);
+        f->SetClientSize(120, 80);
+    }
+    // A window given its owner after it was made.
+    auto& later = owned.emplace_back(std::make_unique<plat::Form>());
+    later->setObjectName("later");
+    later->SetBorderStyle(plat::BorderStyle::Single);
+    later->setParent(&owner, later->windowFlags());
+    owner.show();
+    for (auto& f : owned) {
+        f->show();
+        EXPECT_TRUE(f->isWindow());
+    }
+    EXPECT_EQ(plat::test::ExpectOwnedWindowsStayAbove(&owner).size(), static_cast<int>(owned.size()));
+    // The owner itself has no owner and stays a plain window.
+    ASSERT_TRUE(owner.windowHandle());
+    EXPECT_EQ(owner.windowHandle()->type(), Qt::Window);
+}
+
+TEST(Form, OnlyAWindowWithoutCaptionAndButtonsHasNoTitleBar)
+{
+    struct Case {
+        const char* caption;
+        unsigned icons;
+        bool titleBar;
+    };
+    const Case cases[] = {
+        {"", 0, false},
+        {" ", 0, false}, // a blank keeps the window system from showing the program's name
+        {"Info", 0, true},
+        {"", plat::biSystemMenu, true},
+        {"Kubiko", plat::biSystemMenu | plat::biMinimize, true},
+    };
+    for (const Case& c : cases) {
+        for (const bool owned : {false, true}) {
+            plat::Form owner;
+            plat::Form f(owned ? &owner : nullptr);
+            f.SetBorderStyle(plat::BorderStyle::Dialog);
+            f.SetBorderIcons(c.icons);
+            f.SetCaption(c.caption);
+            EXPECT_EQ(bool(f.windowFlags() & Qt::WindowTitleHint), c.titleBar)
+                << "\"" << c.caption << "\", icons " << c.icons;
+            EXPECT_TRUE(f.windowFlags() & Qt::CustomizeWindowHint) << "only the hints asked for";
+            // The caption given later counts too.
+            f.SetCaption(c.titleBar ? "" : "Titel");
+            EXPECT_EQ(bool(f.windowFlags() & Qt::WindowTitleHint), !c.titleBar || c.icons != 0)
+                << "\"" << c.caption << "\" changed";
+        }
+    }
 }
 
 // --- printing ---------------------------------------------------------------------
