@@ -255,11 +255,16 @@ private:
 /// anything, also numbers beyond the range. Reading interprets it: text that is not
 /// a whole number reads as the minimum, a number out of range is clamped. When the
 /// focus leaves, an out-of-range number is replaced by the clamped one (a text that
-/// is not a number stays). The arrows step from the read value and clamp.
+/// is not a number stays). The arrows step from the read value and clamp. A text that
+/// would not fit the field is drawn with narrower letter spacing (down to
+/// kNarrowestSpacing percent), so that a number wider than the field was laid out for
+/// shows all its digits instead of scrolling its first ones out of sight.
 class SpinEdit : public QAbstractSpinBox {
     Q_OBJECT
 public:
     explicit SpinEdit(QWidget* parent = nullptr);
+
+    static constexpr int kNarrowestSpacing = 70;
 
     void SetRange(int minValue, int maxValue);
     int MinValue() const { return min_; }
@@ -287,8 +292,13 @@ protected:
     StepEnabled stepEnabled() const override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    void FitText();
+    int spacing_ = 100; ///< letter spacing of the text in percent
     int min_ = 0;
     int max_ = 100;
     int increment_ = 1;

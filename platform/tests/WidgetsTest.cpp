@@ -2,6 +2,7 @@
 #include "platform/Widgets.h"
 #include "platform/Application.h"
 #include "platform/CanvasQt.h"
+#include "platform/testing/Scaled.h"
 #include "platform/testing/Testing.h"
 
 #include <QAbstractButton>
@@ -122,6 +123,42 @@ TEST(SpinEdit, ReadsTextAsWholeNumberWithinRange)
     EXPECT_EQ(spin.Text(), QStringLiteral("1000000"));
     spin.SetValue(-3);
     EXPECT_EQ(spin.Text(), QStringLiteral("1"));
+}
+
+TEST(SpinEdit, ANumberWiderThanTheFieldShowsAllItsDigits)
+{
+    // A field laid out for two or three digits in a bold face a little wider than the
+    // original: four digits scrolled the first one out of sight (".000").
+    plat::ApplyApplicationDefaults();
+    plat::Form form;
+    form.SetClientSize(200, 100);
+    form.setFont(plat::LegacyFont("Tahoma", 13, true));
+    plat::SpinEdit spin(&form);
+    spin.SetRange(0, 100000);
+    plat::Place(&spin, 10, 10, 49, 26);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    struct Case {
+        const char* text;
+        bool narrowed;
+    };
+    for (const Case& c : {Case{"40", false}, Case{"1000", true}, Case{"29", false}, Case{"9999", true}}) {
+        spin.SetText(QString::fromLatin1(c.text));
+        EXPECT_EQ(plat::test::ClippedTexts(&spin), std::vector<std::string>{}) << c.text;
+        const QLineEdit* edit = spin.findChild<QLineEdit*>();
+        ASSERT_TRUE(edit);
+        EXPECT_EQ(edit->font().letterSpacing() != 0 && edit->font().letterSpacing() != 100, c.narrowed)
+            << c.text << ": spacing " << edit->font().letterSpacing();
+        // Narrowing keeps the face and size.
+        EXPECT_EQ(edit->font().family(), form.font().family());
+        EXPECT_EQ(edit->font().pixelSize(), 13);
+        EXPECT_TRUE(edit->font().bold());
+    }
+    // A wider font later is fitted too.
+    spin.SetText("1000");
+    form.setFont(plat::LegacyFont("Tahoma", 15, true));
+    EXPECT_EQ(spin.findChild<QLineEdit*>()->font().pixelSize(), 15);
+    EXPECT_EQ(plat::test::ClippedTexts(&spin), std::vector<std::string>{});
 }
 
 TEST(SpinEdit, AcceptsTypedNumbersBeyondTheRangeAndReportsKeys)
