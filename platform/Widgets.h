@@ -641,6 +641,11 @@ void SetPictureDescription(QWidget* picture, const QString& name, const QString&
 void NameControl(QWidget* control, const QString& caption);
 
 namespace detail {
+/// Makes screen readers see the controls as what they are (pictures as graphics,
+/// panels, grids as tables, speed buttons as buttons, main windows as windows). Called
+/// by those controls' constructors and by ApplyApplicationDefaults; again after every
+/// new application.
+void InstallAccessibleFactory();
 /// Sets up a picture control: focus by click and Tab, moved behind the window's
 /// other controls in the tab order when first shown (so that it never takes the
 /// focus a window gives its first control).

@@ -58,29 +58,95 @@ public:
     }
 };
 
+/// A window: a main window (no owner) is a window for screen readers, a window with
+/// an owner a dialog.
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Window) { }
+    QAccessible::Role role() const override
+    {
+        return widget()->parentWidget() ? QAccessible::Dialog : QAccessible::Window;
+    }
+};
+
+/// A speed button is a button, also while it is down (Qt would call a tool button that
+/// can stay down a check box); one of a group is a toggle button that can be pressed.
+class SpeedButtonAccessible : public QAccessibleWidget {
+public:
+    explicit SpeedButtonAccessible(SpeedButton* w) : QAccessibleWidget(w, QAccessible::Button) { }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const auto* b = static_cast<const SpeedButton*>(widget());
+        if (b->GroupIndex() > 0) {
+            s.checkable = true;
+            s.checked = b->Down();
+        }
+        s.pressed = b->isDown();
+        return s;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty())
+            text = static_cast<const SpeedButton*>(widget())->toolTip();
+        return text;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (widget()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && widget()->isEnabled())
+            static_cast<SpeedButton*>(widget())->click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
     auto* w = qobject_cast<QWidget*>(object);
     if (!w)
         return nullptr;
+    if (className == QLatin1String("plat::Form"))
+        return new FormAccessible(w);
+    if (className == QLatin1String("plat::SpeedButton"))
+        return new SpeedButtonAccessible(static_cast<SpeedButton*>(w));
     if (className == QLatin1String("plat::Image") || className == QLatin1String("plat::PaintBox") ||
         className == QLatin1String("plat::PictureRegion"))
         return new PictureAccessible(w);
     if (className == QLatin1String("plat::Panel"))
         return new PanelAccessible(static_cast<Panel*>(w));
+    if (className == QLatin1String("plat::TabControl"))
+        return new QAccessibleWidget(w, QAccessible::Pane);
     if (className == QLatin1String("plat::StringGrid"))
         return new GridAccessible(static_cast<StringGrid*>(w));
     return nullptr;
 }
 
-void InstallFactory()
+} // namespace
+
+namespace detail {
+
+void InstallAccessibleFactory()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&Factory);
-        return true;
-    }();
-    (void)installed;
+    // Every time, not once: the list of factories is emptied when an application
+    // ends, and a program that measures the screen with a first, short-lived
+    // application would otherwise run its real one without ours. Qt keeps a factory
+    // once.
+    QAccessible::installFactory(&Factory);
 }
+
+} // namespace detail
+
+namespace {
+
+void InstallFactory() { detail::InstallAccessibleFactory(); }
 
 /// Moves a picture behind the other controls of its window in the tab order the
 /// first time it is shown, when all controls of the window exist.

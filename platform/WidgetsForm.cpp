@@ -31,6 +31,7 @@ using namespace detail;
 
 Form::Form(QWidget* parent) : QDialog(parent)
 {
+    InstallAccessibleFactory();
     setSizeGripEnabled(false);
     ApplyFlags();
 }

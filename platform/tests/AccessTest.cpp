@@ -297,4 +297,59 @@ TEST(Names, GridDescriptionFollowsRowsAndHeads)
     EXPECT_EQ(a->text(QAccessible::Description), QString("1 Zeile, Spalten: Winkel | Anzahl"));
 }
 
+TEST(Roles, MainWindowsAreWindowsAndOwnedOnesDialogs)
+{
+    plat::Form main;
+    plat::Form owned(&main);
+    plat::TabControl tabs(&main);
+    struct Case {
+        QWidget* w;
+        QAccessible::Role role;
+    };
+    for (const Case& c : {Case{&main, QAccessible::Window}, Case{&owned, QAccessible::Dialog},
+                          Case{&tabs, QAccessible::Pane}}) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.w);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), c.role) << c.w->metaObject()->className();
+    }
+}
+
+TEST(Roles, SpeedButtonsAreButtonsThatCanBePressed)
+{
+    QWidget win;
+    auto* plain = new plat::SpeedButton(&win);
+    plat::NameControl(plain, "Nach oben wandern");
+    auto* zoom = new plat::SpeedButton(&win);
+    zoom->setToolTip("Hineinzoomen");
+    zoom->SetGroupIndex(1);
+    zoom->SetAllowAllUp(true);
+    int clicks = 0;
+    QObject::connect(plain, &plat::SpeedButton::Click, [&] { ++clicks; });
+    struct Case {
+        plat::SpeedButton* b;
+        const char* name;
+        bool checkable;
+    };
+    for (const Case& c : {Case{plain, "Nach oben wandern", false}, Case{zoom, "Hineinzoomen", true}}) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.b);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), QAccessible::Button) << c.name;
+        EXPECT_EQ(a->text(QAccessible::Name), QString(c.name));
+        EXPECT_EQ(bool(a->state().checkable), c.checkable) << c.name;
+        EXPECT_FALSE(a->state().checked) << c.name;
+        ASSERT_NE(a->actionInterface(), nullptr);
+        EXPECT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+    QAccessible::queryAccessibleInterface(plain)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1);
+    QAccessible::queryAccessibleInterface(zoom)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(zoom->Down());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(zoom)->state().checked);
+    plain->setEnabled(false);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(plain)->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+}
+
 } // namespace

@@ -79,6 +79,10 @@ protected:
     static inline QString display;
 };
 
+// Screen readers see a window, a graphic, a pane, a table and a button (QAccessible's
+// role numbers in hex), also in a program scaled with a measuring application first.
+#define kRollen "9,28,10,18,2b"
+
 TEST_F(EchterBildschirm, FaktorOptionUndVariable)
 {
     struct Fall {
@@ -88,14 +92,22 @@ TEST_F(EchterBildschirm, FaktorOptionUndVariable)
     };
     // 1080 / 768 = 1.40625: the logical screen becomes 1365 x 768, the design height.
     for (const Fall& f : {
-             Fall{{}, {}, "factor=1.40625 screen=1365x768 env=- args=1"},
-             Fall{{"--originalgroesse"}, {}, "factor=1 screen=1920x1080 env=- args=1"},
-             Fall{{}, {{"PHYSIK_ORIGINALGROESSE", "1"}}, "factor=1 screen=1920x1080 env=- args=1"},
-             Fall{{}, {{"PHYSIK_ORIGINALGROESSE", "0"}}, "factor=1.40625 screen=1365x768 env=- args=1"},
+             Fall{{}, {}, "factor=1.40625 screen=1365x768 env=- args=1 roles=" kRollen},
+             Fall{{"--originalgroesse"}, {}, "factor=1 screen=1920x1080 env=- args=1 roles=" kRollen},
+             Fall{{},
+                  {{"PHYSIK_ORIGINALGROESSE", "1"}},
+                  "factor=1 screen=1920x1080 env=- args=1 roles=" kRollen},
+             Fall{{},
+                  {{"PHYSIK_ORIGINALGROESSE", "0"}},
+                  "factor=1.40625 screen=1365x768 env=- args=1 roles=" kRollen},
              // A laptop's own factor 2: the logical screen is 960 x 540, so the fit is
              // 45/64 and the product fills the screen again; later programs get the 2.
-             Fall{{}, {{"QT_SCALE_FACTOR", "2"}}, "factor=1.40625 screen=1365x768 env=2 args=1"},
-             Fall{{"--originalgroesse"}, {{"QT_SCALE_FACTOR", "2"}}, "factor=2 screen=960x540 env=2 args=1"},
+             Fall{{},
+                  {{"QT_SCALE_FACTOR", "2"}},
+                  "factor=1.40625 screen=1365x768 env=2 args=1 roles=" kRollen},
+             Fall{{"--originalgroesse"},
+                  {{"QT_SCALE_FACTOR", "2"}},
+                  "factor=2 screen=960x540 env=2 args=1 roles=" kRollen},
          })
         EXPECT_EQ(Start(f.args, f.vars), f.report) << f.args.join(' ').toStdString();
 }
