@@ -534,8 +534,8 @@ private:
 /// Holds a bitmap and shows it at 1:1 from the top-left corner (or centred, or
 /// stretched to the control). Draw into Picture().Canvas() or into
 /// QtImage(Picture()), then call Refresh() (or Repaint() to paint at once).
-/// Like every picture control it takes the focus by click and Tab without drawing a
-/// focus frame, and Ctrl+C copies the bitmap as it was last drawn.
+/// Like every picture control it takes the focus by click and Tab, shows it by a ring
+/// outside its pixels, and Ctrl+C copies the bitmap as it was last drawn.
 class Image : public MouseArea {
     Q_OBJECT
 public:
@@ -603,8 +603,10 @@ private:
 ///
 /// Picture controls (Image, PaintBox, PictureRegion) are "graphics" for screen
 /// readers with the name and description SetPictureDescription gives them; they take
-/// the focus by click and Tab (after the window's other controls) and show nothing of
-/// it. A Panel is named by its caption, a StringGrid is a table whose description
+/// the focus by click and Tab (after the window's other controls) and show it by a
+/// ring in the highlight colour just outside their pixels (on their outermost pixels
+/// where they reach the parent's edge), so the picture itself is the same with and
+/// without the focus. A Panel is named by its caption, a StringGrid is a table whose description
 /// gives its size and column heads.
 
 /// A see-through stand-in for a picture that a window paints on its own surface

@@ -12,6 +12,9 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QRegion>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -176,10 +179,102 @@ protected:
             QWidget::setTabOrder(first, w);
         if (last && last != first)
             QWidget::setTabOrder(last, w);
+        // A window about to appear gives the focus to its first control, not to the
+        // picture it may have picked before the picture moved to the end.
+        if (first && (!win->focusWidget() || win->focusWidget() == w) && !win->isActiveWindow())
+            first->setFocus(Qt::OtherFocusReason);
         w->removeEventFilter(this);
         deleteLater();
         return false;
     }
+};
+
+/// The focus frame of a picture: a ring just outside the picture's pixels, drawn by a
+/// widget of its own beside the picture, so that the picture itself looks the same
+/// with and without the focus. Where the picture reaches its parent's edge there is
+/// no room outside, and that side of the ring lies on the picture's outermost pixels.
+class FocusRing : public QWidget {
+public:
+    static constexpr int kWidth = 2;
+
+    explicit FocusRing(QWidget* picture) : QWidget(picture->parentWidget()), picture_(picture)
+    {
+        setObjectName(QStringLiteral("Fokusrahmen"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setAccessibleName(QString()); // not a control of its own
+        hide();
+    }
+
+    void Follow()
+    {
+        if (!picture_ || !parentWidget())
+            return;
+        const bool focused = picture_->hasFocus() && picture_->isVisible();
+        if (!focused) {
+            hide();
+            return;
+        }
+        const QRect g = picture_->geometry();
+        const QRect outer = g.adjusted(-kWidth, -kWidth, kWidth, kWidth).intersected(parentWidget()->rect());
+        QRect inner = g;
+        if (outer.left() > g.left() - kWidth)
+            inner.setLeft(g.left() + kWidth);
+        if (outer.top() > g.top() - kWidth)
+            inner.setTop(g.top() + kWidth);
+        if (outer.right() < g.right() + kWidth)
+            inner.setRight(g.right() - kWidth);
+        if (outer.bottom() < g.bottom() + kWidth)
+            inner.setBottom(g.bottom() - kWidth);
+        setGeometry(outer);
+        setMask(QRegion(outer.translated(-outer.topLeft())) - QRegion(inner.translated(-outer.topLeft())));
+        raise();
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Highlight));
+    }
+
+private:
+    QPointer<QWidget> picture_;
+};
+
+/// Shows and places a picture's focus ring.
+class FocusRingKeeper : public QObject {
+public:
+    explicit FocusRingKeeper(QWidget* picture) : QObject(picture) { }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        auto* picture = static_cast<QWidget*>(watched);
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            if (!ring_ && picture->parentWidget()) {
+                ring_ = new FocusRing(picture);
+                connect(picture, &QObject::destroyed, ring_.data(), &QObject::deleteLater);
+            }
+            [[fallthrough]];
+        case QEvent::FocusOut:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            if (ring_)
+                ring_->Follow();
+            break;
+        case QEvent::ParentChange: delete ring_; break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    QPointer<FocusRing> ring_;
 };
 
 } // namespace
@@ -194,6 +289,7 @@ void SetUpPicture(QWidget* picture)
     InstallFactory();
     picture->setFocusPolicy(Qt::StrongFocus);
     picture->installEventFilter(new TabOrderOnShow(picture));
+    picture->installEventFilter(new FocusRingKeeper(picture));
 }
 
 bool CopyImageOnKey(QKeyEvent* e, const QImage& image)
