@@ -77,11 +77,12 @@ TSerien_Formular::TSerien_Formular(const TLaufzustand& lauf, TAusgabe ausgabe, Q
 
     Zusammenfassung_ = new plat::Label(this);
     Zusammenfassung_->setObjectName("Zusammenfassung");
-    Zusammenfassung_->SetBounds(12, 446, 976, 20);
+    Zusammenfassung_->SetBounds(12, 444, 976, 34);
+    Zusammenfassung_->setWordWrap(true);
 
     Tabelle_ = new plat::StringGrid(this);
     Tabelle_->setObjectName("Tabelle");
-    plat::Place(Tabelle_, 10, 470, 980, 182);
+    plat::Place(Tabelle_, 10, 480, 980, 172);
     Tabelle_->SetColWidths({80, 150, 180, 180, 180, 186});
     Tabelle_->SetDefaultRowHeight(20);
     Tabelle_->SetFixedRows(1);

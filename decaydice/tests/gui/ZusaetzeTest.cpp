@@ -193,8 +193,10 @@ TEST_F(Lehrer, AuswertungTastenSchaltenZusaetzeUndNeuesZeigenSetztZurueck)
                             ZahlTextFest(2 * FehlerGemesseneHalbwertszeit(1000, 1.0 / 6) / 60, 4) +
                             " min · erwartet 0,127 min");
     EXPECT_EQ(texte[1].rfind("Anpassung: λ = ", 0), 0u) << texte[1];
+    plat::QtImage(Find<plat::Image>(a, "Image1")->Picture()).save(Galerie("decaydice-evaluation-theory"));
     QTest::keyClick(a, Qt::Key_L, Qt::ControlModifier);
     EXPECT_EQ(a->Diagramm().Dekaden(), 3);
+    a->grab().save(Galerie("decaydice-evaluation-theory-log"));
     // Throws on the x axis: the texts follow.
     Find<plat::RadioGroup>(a, "RadioGroup1")->Button(0)->click();
     EXPECT_NE(a->Diagramm().Zusaetze().Texte[0].find("Würfe · erwartet 3,80 Würfe"), std::string::npos);
