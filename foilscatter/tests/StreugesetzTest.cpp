@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "foilscatter/Alphateilchen.h"
 #include "foilscatter/Atomgitter.h"
@@ -135,6 +137,33 @@ TEST(Streugesetz, KernladungDerGoldsaeule)
     const TKernladung k = SchaetzeKernladung(h, 200000, 4, KerneProMeterStandard(S), 10);
     EXPECT_NEAR(static_cast<double>(k.Z), 47.0, 3 * static_cast<double>(k.Fehler))
         << static_cast<double>(k.Z);
+}
+
+TEST(Streugesetz, AbschattungInWaagerechtenReihen)
+{
+    // With the angle 0 the lattice has rows of nuclei exactly along the beam, sqrt(3)
+    // diameters apart. A particle close to a row's first nucleus is deflected by it
+    // and leaves the row; those behind it stay in its shadow. The counts then show
+    // one nucleus per row, and the charge comes out as Z times rows / nuclei.
+    const auto G = ErzeugeGitter(Elementtabelle[0], 10, 100, 0);
+    std::vector<Extended> reihen;
+    for (const TPunkt& P : G->Gitteratome())
+        reihen.push_back(P.y);
+    std::sort(reihen.begin(), reihen.end());
+    reihen.erase(std::unique(reihen.begin(), reihen.end(),
+                             [](Extended a, Extended b) { return std::fabs(a - b) < 1e-15L; }),
+                 reihen.end());
+    const double anteil = double(reihen.size()) / double(G->Gitteratome().size());
+    EXPECT_NEAR(anteil, 1 / 5.77, 0.02); // 10 diameters / sqrt(3) per row
+    TScharOptionen o;
+    o.Saat = 11;
+    const auto schar = ErzeugeStandardschar(*G, 200000, 4, true, o);
+    std::array<int, 181> h{};
+    for (int i = 0; i <= 180; ++i)
+        h[static_cast<std::size_t>(i)] = schar->Haeufigkeit(i);
+    const TKernladung k = SchaetzeKernladung(h, 200000, 4, KerneProMeterStandard(*G), 10);
+    EXPECT_NEAR(static_cast<double>(k.Z), 79 * anteil, 3 * static_cast<double>(k.Fehler) + 0.03 * 79 * anteil)
+        << static_cast<double>(k.Z) << " +- " << static_cast<double>(k.Fehler);
 }
 
 TEST(Streugesetz, NichtsGezaehlt)
