@@ -7,14 +7,18 @@
 #include "foilscatter/Bilder.h"
 #include "foilscatter/FortschrittsanzeigeFormular.h"
 #include "foilscatter/InfoFormular.h"
+#include "foilscatter/Kontextmenue.h"
 #include "foilscatter/ParameterFormular1.h"
 #include "foilscatter/ParameterFormular2.h"
 #include "foilscatter/StartFormular.h"
 #include "foilscatter/WinkelverteilungsFormular.h"
+#include "foilscatter/ZielFormular.h"
+#include "foilscatter/Zielbahn.h"
 #include "platform/Application.h"
 #include "platform/CanvasQt.h"
 #include "platform/Numbers.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QPainter>
 #include <QPushButton>
@@ -172,6 +176,41 @@ TForm3::TForm3(QWidget* parent) : plat::Form(parent)
     connect(Button2_, &QPushButton::clicked, this, &TForm3::Button2Click);
     connect(Button9_, &QPushButton::clicked, this, &TForm3::Button9Click);
     connect(Button10_, &QPushButton::clicked, this, &TForm3::Button10Click);
+
+    // Beyond the window's controls: one aimed particle, from the scene's context menu
+    // (the right button only while no zoom button is down) and by its key.
+    zielfenster_ = new TZielFormular(ziele_, this);
+    zielfenster_->NachAenderung = [this] { Neuzeichnen(); };
+    Zielaktion_ = new QAction("Gezielter Schuss ...", this);
+    Zielaktion_->setObjectName("Zielaktion");
+    Zielaktion_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    Zielaktion_->setShortcutContext(Qt::WindowShortcut);
+    addAction(Zielaktion_);
+    HierZielen_ = new QAction("Von hier aus zielen ...", this);
+    HierZielen_->setObjectName("HierZielen");
+    connect(Zielaktion_, &QAction::triggered, this, &TForm3::ZielfensterZeigen);
+    connect(HierZielen_, &QAction::triggered, this, [this] {
+        if (!Szene_)
+            return;
+        zielfenster_->ZieleVon(Szene_->PixelZuPunkt(menuePunkt_.x(), menuePunkt_.y()).y);
+        ZielfensterZeigen();
+    });
+    Kontextmenue(
+        PaintBox1_, [this](QPoint p) { return Szenenmenue(p); },
+        [this] { return !SpeedButton1_->Down() && !SpeedButton2_->Down(); });
+}
+
+QList<QAction*> TForm3::Szenenmenue(QPoint p)
+{
+    menuePunkt_ = p;
+    return {Zielaktion_, HierZielen_};
+}
+
+void TForm3::ZielfensterZeigen()
+{
+    zielfenster_->Show();
+    zielfenster_->raise();
+    zielfenster_->activateWindow();
 }
 
 TForm3::~TForm3()
@@ -222,12 +261,17 @@ void TForm3::ErzeugeSzene()
 {
     Szene_ = std::make_unique<TAusgabe>(Szeneneinstellungen(einstellungen_.Gitter, *Gitter_), *Gitter_,
                                         Schar_.get(), *Bild_);
+    // An aimed path belongs to the lattice it was shot into.
+    ziele_.LetztenZeigen = false;
+    zielfenster_->SetzeGitter(Gitter_.get());
     Neuzeichnen();
 }
 
 void TForm3::FormClose()
 {
     zeichenTimer_->stop();
+    zielfenster_->SetzeGitter(nullptr);
+    zielfenster_->hide();
     Szene_.reset();
     Schar_.reset();
     Gitter_.reset();
@@ -250,6 +294,8 @@ void TForm3::SzeneAktualisieren()
         return;
     szeneVeraltet_ = false;
     Szene_->Zeichne(CheckBox4_->isChecked(), true);
+    if (ziele_.LetztenZeigen && !ziele_.Schuesse.empty())
+        ZeichneZielbahn(*Szene_, ziele_.Schuesse.back().Bahn);
     plat::SetPictureDescription(PaintBox1_, "Versuchsaufbau",
                                 SzenenBeschreibung(*Szene_, CheckBox4_->isChecked()));
     ++szenenzahl_;

@@ -9,6 +9,7 @@
 
 #include "foilscatter/EbeneGeometrie.h"
 #include "foilscatter/Einstellungen.h"
+#include "foilscatter/Zielschuss.h"
 #include "platform/Canvas.h"
 #include "platform/Widgets.h"
 
@@ -33,6 +34,8 @@ class TForm8;
 class TForm9;
 class TForm11;
 class TWartenFormular;
+class TZielFormular;
+class QAction;
 
 class TForm3 : public plat::Form {
     Q_OBJECT
@@ -67,6 +70,11 @@ public:
     /// a failed beam its Beende is called again, so it must allow a second call.
     void SetzeFortschrittsanzeige(IFortschritt* anzeige) { anzeige_ = anzeige; }
 
+    /// The aimed particles and their window (Ctrl+E, the scene's context menu); the
+    /// last one's path is drawn over the scene.
+    const TZielreihe& Ziele() const { return ziele_; }
+    TZielFormular* Zielfenster() const { return zielfenster_; }
+
 protected:
     /// Only the window's own button closes it, not a window manager's close request.
     bool CloseQuery() override;
@@ -99,6 +107,8 @@ private:
     void SpeedButton5Click();
     void SpeedButton6Click();
     void ZeigerSetzen();
+    void ZielfensterZeigen();
+    QList<QAction*> Szenenmenue(QPoint p);
 
     TEinstellungen einstellungen_;
     std::unique_ptr<TAlphateilchenSchar> Schar_;
@@ -121,6 +131,11 @@ private:
     TForm8* fortschritt_ = nullptr;
     TForm11* info_ = nullptr;
     IFortschritt* anzeige_ = nullptr;
+    TZielreihe ziele_;
+    TZielFormular* zielfenster_;
+    QAction* Zielaktion_;
+    QAction* HierZielen_;
+    QPoint menuePunkt_;
 
     plat::Panel* Panel1_;
     plat::PaintBox* PaintBox1_;

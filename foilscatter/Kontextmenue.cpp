@@ -12,7 +12,7 @@ QPointer<QMenu> offen;
 
 class Menuefilter : public QObject {
 public:
-    Menuefilter(QWidget* ziel, std::function<QList<QAction*>()> aktionen, std::function<bool()> erlaubt)
+    Menuefilter(QWidget* ziel, std::function<QList<QAction*>(QPoint)> aktionen, std::function<bool()> erlaubt)
         : QObject(ziel), ziel_(ziel), aktionen_(std::move(aktionen)), erlaubt_(std::move(erlaubt))
     {
     }
@@ -49,19 +49,20 @@ private:
         auto* menue = new QMenu(ziel_);
         menue->setObjectName("Kontextmenue");
         menue->setAttribute(Qt::WA_DeleteOnClose);
-        menue->addActions(aktionen_());
+        menue->addActions(aktionen_(ziel_->mapFromGlobal(wo)));
         offen = menue;
         menue->popup(wo);
     }
 
     QWidget* ziel_;
-    std::function<QList<QAction*>()> aktionen_;
+    std::function<QList<QAction*>(QPoint)> aktionen_;
     std::function<bool()> erlaubt_;
 };
 
 } // namespace
 
-void Kontextmenue(QWidget* ziel, std::function<QList<QAction*>()> aktionen, std::function<bool()> erlaubt)
+void Kontextmenue(QWidget* ziel, std::function<QList<QAction*>(QPoint)> aktionen,
+                  std::function<bool()> erlaubt)
 {
     auto* f = new Menuefilter(ziel, std::move(aktionen), std::move(erlaubt));
     ziel->installEventFilter(f);

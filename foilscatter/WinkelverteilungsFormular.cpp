@@ -151,8 +151,8 @@ TForm7::TForm7(const TSchareinstellungen& schareinstellungen, QWidget* parent)
     }
     connect(Gesetzaktion_, &QAction::triggered, this, &TForm7::GesetzUmschalten);
     connect(Vergleichsaktion_, &QAction::triggered, this, &TForm7::GesetzfensterZeigen);
-    Kontextmenue(Image1_, [this] { return Menueaktionen(); });
-    Kontextmenue(StringGrid1_, [this] { return Menueaktionen(); });
+    Kontextmenue(Image1_, [this](QPoint) { return Menueaktionen(); });
+    Kontextmenue(StringGrid1_, [this](QPoint) { return Menueaktionen(); });
     Gesetzfenster_ = new TGesetzFormular(this);
 }
 

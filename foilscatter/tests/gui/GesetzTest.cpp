@@ -136,6 +136,7 @@ TEST_F(Gesetzfenster, VergleichUndKernladung)
         auto antwort = AnswerModal([&](QWidget* w) {
             ASSERT_EQ(w, g);
             EXPECT_EQ(g->windowTitle(), "Streugesetz und Kernladung");
+            EXPECT_EQ(plat::test::NamelessControls(g), QStringList{});
             const auto* tabelle = Find<plat::StringGrid>(g, "StringGrid1");
             // Each row: a range of whole degrees, the beam's count there, and the law's
             // N (n t) d (cot(von - 1/2) - cot(bis + 1/2)) worked out here from the

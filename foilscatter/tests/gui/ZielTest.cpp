@@ -1,0 +1,155 @@
+// One aimed particle from the main window: the scene's context menu and key, the
+// window's fields in femtometres and in units of d, its results beside the closed
+// forms, the table of shots, the path over the scene, and its bad input.
+#include "Hauptfenster.h"
+#include "foilscatter/Kontextmenue.h"
+#include "foilscatter/ZielFormular.h"
+#include "foilscatter/Zielbahn.h"
+#include "platform/CanvasQt.h"
+#include "platform/testing/AccessTesting.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <cmath>
+
+namespace {
+
+class Zielfenster : public Hauptfenster {
+protected:
+    TZielFormular* Z() { return h->Zielfenster(); }
+    template <class T> T* ZF(const char* name) { return Find<T>(Z(), name); }
+    int Zielpixel()
+    {
+        const plat::Bitmap& b = *h->Bild();
+        int n = 0;
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = 0; x < b.Width(); ++x)
+                n += plat::Color::FromRgb32(b.ScanLine(y)[x]) == Zielfarbe;
+        return n;
+    }
+    QStringList Menue(QPoint wo)
+    {
+        QTest::mouseClick(h->windowHandle(), Qt::RightButton, {}, Bildfeld()->mapTo(h, wo));
+        QApplication::processEvents();
+        QStringList t;
+        if (QMenu* m = OffenesKontextmenue()) {
+            for (QAction* a : m->actions())
+                t << a->text();
+            m->close();
+        }
+        return t;
+    }
+};
+
+TEST_F(Zielfenster, SchussUndTabelle)
+{
+    // The key opens the window beside the main window.
+    QTest::keyClick(h->windowHandle(), Qt::Key_E, Qt::ControlModifier);
+    ASSERT_TRUE(Z()->isVisible());
+    EXPECT_EQ(Z()->windowTitle(), "Gezielter Schuss auf einen Kern");
+    EXPECT_EQ(plat::test::NamelessControls(Z()), QStringList{});
+    EXPECT_EQ(ZF<QComboBox>("ComboBox1")->currentText(), "Gold");
+    // d for gold at 4 MeV: 2 * 79 e^2 / (4 pi eps0 * 4 MeV) = 56.88 fm; b = 0.5 d.
+    EXPECT_EQ(ZF<plat::Label>("Label5")->text(), "d = 2·Z·e² / (4π·ε₀·E) = 56,88 fm");
+    EXPECT_EQ(ZF<plat::Edit>("Edit2")->text(), "0,5");
+    EXPECT_EQ(ZF<plat::Edit>("Edit1")->text(), "28,44");
+    // Typing b in fm gives b / d, and the other way round.
+    ZF<plat::Edit>("Edit1")->setText("56,88");
+    EXPECT_EQ(ZF<plat::Edit>("Edit2")->text(), "1,000");
+    ZF<plat::Edit>("Edit2")->setText("0,5");
+    EXPECT_EQ(ZF<plat::Edit>("Edit1")->text(), "28,44");
+
+    EXPECT_EQ(Zielpixel(), 0);
+    ZF<QPushButton>("Button1")->click();
+    h->SzeneAktualisieren();
+    ASSERT_EQ(h->Ziele().Schuesse.size(), 1u);
+    // b = d / 2: the closed forms give 90 degrees and d (1 + sqrt 2) / 2 = 68.66 fm.
+    EXPECT_EQ(ZF<plat::Label>("Label8")->text(), "Ablenkwinkel 90,00°,   kleinster Abstand 68,66 fm");
+    const auto* t = ZF<plat::StringGrid>("StringGrid1");
+    EXPECT_EQ(t->Cells(0, 1), "Gold");
+    EXPECT_EQ(t->Cells(1, 1), "4");
+    EXPECT_EQ(t->Cells(2, 1), "28,44");
+    EXPECT_EQ(t->Cells(3, 1), "0,500");
+    EXPECT_EQ(t->Cells(5, 1), "90,00°");
+    EXPECT_EQ(t->Cells(7, 1), "68,66");
+    // The program's steps deflect a little more (they gain energy close in).
+    const double gemessen = t->Cells(4, 1).chopped(1).replace(',', '.').toDouble();
+    EXPECT_GT(gemessen, 90.0);
+    EXPECT_LT(gemessen, 92.5);
+    EXPECT_GT(Zielpixel(), 300); // drawn over the whole apparatus
+
+    // A second shot, aluminium at 1 MeV with b = 2 d: 28.07 degrees, a new row.
+    ZF<QComboBox>("ComboBox1")->setCurrentIndex(3);
+    ZF<plat::SpinEdit>("SpinEdit1")->SetValue(1);
+    ZF<plat::Edit>("Edit2")->setText("2");
+    ZF<QPushButton>("Button1")->click();
+    EXPECT_EQ(t->RowCount(), 3);
+    EXPECT_EQ(t->Cells(0, 2), "Aluminium");
+    EXPECT_EQ(t->Cells(5, 2), "28,07°");
+    // d(13, 1 MeV) = 37.44 fm: b = 74.88 fm, r_min = d (1 + sqrt 17) / 2 = 95.90 fm.
+    EXPECT_EQ(t->Cells(2, 2), "74,88");
+    EXPECT_EQ(t->Cells(7, 2), "95,90");
+
+    // Bad input: the "Fehler" box, nothing shot.
+    ZF<plat::Edit>("Edit2")->setText("zwei");
+    const QString text = WarnungNach([&] { ZF<QPushButton>("Button1")->click(); });
+    EXPECT_TRUE(text.startsWith("Der Stoßparameter b muss eine Zahl")) << text.toStdString();
+    ZF<plat::Edit>("Edit2")->setText("1001");
+    WarnungNach([&] { ZF<QPushButton>("Button1")->click(); });
+    EXPECT_EQ(h->Ziele().Schuesse.size(), 2u);
+
+    EXPECT_TRUE(Z()->grab().toImage().save(QString::fromStdString(GaleriePfad("foilscatter-aimed"))));
+    // Emptying the table takes the path off the scene.
+    ZF<QPushButton>("Button2")->click();
+    h->SzeneAktualisieren();
+    EXPECT_EQ(t->Cells(0, 1), "");
+    EXPECT_EQ(Zielpixel(), 0);
+    Z()->hide();
+}
+
+TEST_F(Zielfenster, KontextmenueDerSzene)
+{
+    EXPECT_EQ(Menue({336, 336}), (QStringList{"Gezielter Schuss ...", "Von hier aus zielen ..."}));
+    // In the zoom mode the right button zooms, as every button does there.
+    F<plat::SpeedButton>("SpeedButton1")->click();
+    const Extended vorher = Szene().Massstab();
+    EXPECT_EQ(Menue({336, 336}), QStringList{});
+    EXPECT_LT(Szene().Massstab(), vorher);
+    F<plat::SpeedButton>("SpeedButton1")->click();
+    // The key still opens the menu.
+    Bildfeld()->setFocus();
+    QTest::keyClick(Bildfeld(), Qt::Key_F10, Qt::ShiftModifier);
+    QApplication::processEvents();
+    ASSERT_NE(OffenesKontextmenue(), nullptr);
+    OffenesKontextmenue()->close();
+
+    // Aiming from a point: zoomed in to some 1e-15 m per pixel, the point 10 fm above
+    // the nucleus of the first column at the height of the view's centre.
+    Zoomstufe(120);
+    const TPunkt K = Zielkern(Szene().Gitter(), Szene().PixelZuPunkt(336, 336).y);
+    h->ZeigePunkt(K);
+    const TPixel k = Szene().PunktZuPixel(K);
+    const int dy = static_cast<int>(std::lround(static_cast<double>(10e-15L / Szene().Massstab())));
+    ASSERT_GT(dy, 1);
+    const QPoint p(static_cast<int>(k.x), static_cast<int>(k.y) - dy);
+    QTest::mouseClick(h->windowHandle(), Qt::RightButton, {}, Bildfeld()->mapTo(h, p));
+    QApplication::processEvents();
+    ASSERT_NE(OffenesKontextmenue(), nullptr);
+    OffenesKontextmenue()->actions().at(1)->trigger();
+    OffenesKontextmenue() ? void(OffenesKontextmenue()->close()) : void();
+    ASSERT_TRUE(Z()->isVisible());
+    const auto b = Z()->Stossparameter();
+    ASSERT_TRUE(b.has_value());
+    EXPECT_NEAR(static_cast<double>(*b), static_cast<double>(K.y - Szene().PixelZuPunkt(p.x(), p.y()).y),
+                0.01e-15);
+    ZF<QPushButton>("Button1")->click();
+    ASSERT_EQ(h->Ziele().Schuesse.size(), 1u);
+    EXPECT_EQ(h->Ziele().Schuesse.back().Kern.x, K.x);
+    EXPECT_EQ(h->Ziele().Schuesse.back().Kern.y, K.y);
+    h->SzeneAktualisieren();
+    EXPECT_GT(Zielpixel(), 100);
+    Z()->hide();
+}
+
+} // namespace
