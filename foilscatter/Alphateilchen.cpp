@@ -14,6 +14,7 @@
 
 #include <new>
 
+#include "foilscatter/Thomsonatom.h"
 #include "platform/MappedMemory.h"
 #include "platform/Random.h"
 
@@ -382,6 +383,10 @@ void TEinAlphateilchen::Berechne(TPunkt Start, TVektor Richtung, Extended Energi
 {
     energie_ = Energie;
     minimalabstand_ = ::Minimalabstand(Gitter.Ordnungszahl(), Energie);
+    if (Optionen.Atommodell == TAtommodell::Thomson) {
+        BerechneThomsonbahn(Start, Richtung, Energie, Bereich, Gitter, Puffer, Optionen.MaxSchritte);
+        return;
+    }
     Bahnrechnung rechnung(Bereich, Gitter, minimalabstand_, Radiusfaktor, SchrittAussen, SchrittInnen,
                           Optionen, Puffer);
     rechnung.Berechne(Start, Richtung, Energie);

@@ -32,6 +32,9 @@ namespace {
 /// Height and width of the picture.
 constexpr int kBildgroesse = 672;
 
+/// Thomson's atoms: pale discs of spread charge.
+constexpr plat::Color Thomsonfarbe{255, 222, 222};
+
 plat::SpeedButton* Navigationsknopf(QWidget* parent, const char* name, const QString& hinweis, TGlyphe glyphe,
                                     int x, int y, int w, int h)
 {
@@ -195,6 +198,13 @@ TForm3::TForm3(QWidget* parent) : plat::Form(parent)
         zielfenster_->ZieleVon(Szene_->PixelZuPunkt(menuePunkt_.x(), menuePunkt_.y()).y);
         ZielfensterZeigen();
     });
+    Thomsonaktion_ = new QAction("Thomsons Atommodell", this);
+    Thomsonaktion_->setObjectName("Thomsonaktion");
+    Thomsonaktion_->setCheckable(true);
+    Thomsonaktion_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    Thomsonaktion_->setShortcutContext(Qt::WindowShortcut);
+    addAction(Thomsonaktion_);
+    connect(Thomsonaktion_, &QAction::triggered, this, &TForm3::AtommodellUmschalten);
     Kontextmenue(
         PaintBox1_, [this](QPoint p) { return Szenenmenue(p); },
         [this] { return !SpeedButton1_->Down() && !SpeedButton2_->Down(); });
@@ -203,7 +213,30 @@ TForm3::TForm3(QWidget* parent) : plat::Form(parent)
 QList<QAction*> TForm3::Szenenmenue(QPoint p)
 {
     menuePunkt_ = p;
-    return {Zielaktion_, HierZielen_};
+    return {Zielaktion_, HierZielen_, Thomsonaktion_};
+}
+
+// Thomson's atoms have no nucleus: a pale disc of the atom's size.
+void TForm3::AtomeDarstellen()
+{
+    if (!Szene_)
+        return;
+    const bool thomson = atommodell_ == TAtommodell::Thomson;
+    Szene_->SetzeAtome(thomson ? Thomsonfarbe : einstellungen_.Gitter.Atomfarbe, !thomson);
+}
+
+void TForm3::AtommodellUmschalten()
+{
+    atommodell_ = atommodell_ == TAtommodell::Thomson ? TAtommodell::Rutherford : TAtommodell::Thomson;
+    Thomsonaktion_->setChecked(atommodell_ == TAtommodell::Thomson);
+    // The beam was computed for the other atoms.
+    if (Schar_ && Szene_) {
+        Szene_->SetzeSchar(nullptr);
+        Schar_.reset();
+    }
+    AtomeDarstellen();
+    AktualisiereAnzeige();
+    Neuzeichnen();
 }
 
 void TForm3::ZielfensterZeigen()
@@ -261,6 +294,7 @@ void TForm3::ErzeugeSzene()
 {
     Szene_ = std::make_unique<TAusgabe>(Szeneneinstellungen(einstellungen_.Gitter, *Gitter_), *Gitter_,
                                         Schar_.get(), *Bild_);
+    AtomeDarstellen();
     // An aimed path belongs to the lattice it was shot into.
     ziele_.LetztenZeigen = false;
     zielfenster_->SetzeGitter(Gitter_.get());
@@ -418,6 +452,7 @@ void TForm3::Button6Click()
     optionen.Anzeige = anzeige_;
     optionen.Saat = Saat;
     optionen.Threads = Threads;
+    optionen.Bahn.Atommodell = atommodell_;
     try {
         Schar_ = ErzeugeStandardschar(*Gitter_, s.Anzahl, s.Energie, s.Zufaellig, optionen);
     } catch (const std::bad_alloc&) {

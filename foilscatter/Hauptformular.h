@@ -74,6 +74,9 @@ public:
     /// last one's path is drawn over the scene.
     const TZielreihe& Ziele() const { return ziele_; }
     TZielFormular* Zielfenster() const { return zielfenster_; }
+    /// The atoms of the lattice: Rutherford's point nuclei (the start) or Thomson's
+    /// spheres (Ctrl+T, the scene's context menu); a switch discards the beam.
+    TAtommodell Atommodell() const { return atommodell_; }
 
 protected:
     /// Only the window's own button closes it, not a window manager's close request.
@@ -108,6 +111,8 @@ private:
     void SpeedButton6Click();
     void ZeigerSetzen();
     void ZielfensterZeigen();
+    void AtommodellUmschalten();
+    void AtomeDarstellen();
     QList<QAction*> Szenenmenue(QPoint p);
 
     TEinstellungen einstellungen_;
@@ -136,6 +141,8 @@ private:
     QAction* Zielaktion_;
     QAction* HierZielen_;
     QPoint menuePunkt_;
+    TAtommodell atommodell_ = TAtommodell::Rutherford;
+    QAction* Thomsonaktion_;
 
     plat::Panel* Panel1_;
     plat::PaintBox* PaintBox1_;

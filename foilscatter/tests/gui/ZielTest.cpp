@@ -28,6 +28,14 @@ protected:
                 n += plat::Color::FromRgb32(b.ScanLine(y)[x]) == Zielfarbe;
         return n;
     }
+    // Ctrl+key to the main window. The offscreen platform leaves no window active
+    // after a dialog has closed, as a desktop would.
+    void Taste(Qt::Key k)
+    {
+        h->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(h));
+        QTest::keyClick(h->windowHandle(), k, Qt::ControlModifier);
+    }
     QStringList Menue(QPoint wo)
     {
         QTest::mouseClick(h->windowHandle(), Qt::RightButton, {}, Bildfeld()->mapTo(h, wo));
@@ -45,7 +53,7 @@ protected:
 TEST_F(Zielfenster, SchussUndTabelle)
 {
     // The key opens the window beside the main window.
-    QTest::keyClick(h->windowHandle(), Qt::Key_E, Qt::ControlModifier);
+    Taste(Qt::Key_E);
     ASSERT_TRUE(Z()->isVisible());
     EXPECT_EQ(Z()->windowTitle(), "Gezielter Schuss auf einen Kern");
     EXPECT_EQ(plat::test::NamelessControls(Z()), QStringList{});
@@ -110,7 +118,8 @@ TEST_F(Zielfenster, SchussUndTabelle)
 
 TEST_F(Zielfenster, KontextmenueDerSzene)
 {
-    EXPECT_EQ(Menue({336, 336}), (QStringList{"Gezielter Schuss ...", "Von hier aus zielen ..."}));
+    EXPECT_EQ(Menue({336, 336}),
+              (QStringList{"Gezielter Schuss ...", "Von hier aus zielen ...", "Thomsons Atommodell"}));
     // In the zoom mode the right button zooms, as every button does there.
     F<plat::SpeedButton>("SpeedButton1")->click();
     const Extended vorher = Szene().Massstab();
@@ -150,6 +159,41 @@ TEST_F(Zielfenster, KontextmenueDerSzene)
     h->SzeneAktualisieren();
     EXPECT_GT(Zielpixel(), 100);
     Z()->hide();
+}
+
+TEST_F(Zielfenster, ThomsonsAtome)
+{
+    Schar(2000, 4);
+    ASSERT_NE(h->Schar(), nullptr);
+    Taste(Qt::Key_T);
+    EXPECT_EQ(h->Atommodell(), TAtommodell::Thomson);
+    EXPECT_EQ(h->Schar(), nullptr); // it belonged to the point nuclei
+    EXPECT_EQ(F<plat::Label>("Label6")->text(), "0");
+    // Through Thomson's atoms nothing is deflected by even half a degree.
+    Schar(2000, 4);
+    ASSERT_NE(h->Schar(), nullptr);
+    EXPECT_EQ(h->Schar()->Haeufigkeit(0), 2000);
+    // Zoomed in until an atom is a large disc: pale, without a nucleus.
+    Zoomstufe(86);
+    const TPunkt A = Zielkern(Szene().Gitter(), Szene().PixelZuPunkt(336, 336).y);
+    h->ZeigePunkt(A);
+    h->SzeneAktualisieren();
+    const plat::Bitmap& b = *h->Bild();
+    const TPixel p = Szene().PunktZuPixel(A);
+    const int r = static_cast<int>(Szene().Gitter().Atomradius() / Szene().Massstab());
+    ASSERT_GT(r, 50);
+    ASSERT_LT(r, 300);
+    EXPECT_EQ(plat::Color::FromRgb32(b.ScanLine(static_cast<int>(p.y) + r / 2)[p.x + r / 2]),
+              (plat::Color{255, 222, 222}));
+    // At this zoom a point nucleus is one black pixel in the atom's middle.
+    const auto mitte = [&] { return plat::Color::FromRgb32(b.ScanLine(static_cast<int>(p.y))[p.x]); };
+    EXPECT_EQ(mitte(), (plat::Color{255, 222, 222}));
+    EXPECT_TRUE(h->grab().toImage().save(QString::fromStdString(GaleriePfad("foilscatter-main-thomson"))));
+    // And back: the nuclei show again.
+    Taste(Qt::Key_T);
+    h->SzeneAktualisieren();
+    EXPECT_EQ(h->Atommodell(), TAtommodell::Rutherford);
+    EXPECT_EQ(mitte(), plat::clBlack);
 }
 
 } // namespace
