@@ -14,6 +14,7 @@
 
 #include <new>
 
+#include "foilscatter/Coulombbahn.h"
 #include "foilscatter/Thomsonatom.h"
 #include "platform/MappedMemory.h"
 #include "platform/Random.h"
@@ -156,7 +157,13 @@ private:
                             Vektor(vorher.Geschwindigkeit.x + dV.x, vorher.Geschwindigkeit.y + dV.y), 0.0L};
     }
 
-    void DurchquereKreis() { optionen_.Vollsuche ? DurchquereKreisWoertlich() : DurchquereKreisSchnell(); }
+    void DurchquereKreis()
+    {
+        if (optionen_.Verfahren == TBahnverfahren::Exakt)
+            DurchquereKreisExakt(bahn_, atome_[treffer_], eintritt_, R_, K_, Alphamasse);
+        else
+            optionen_.Vollsuche ? DurchquereKreisWoertlich() : DurchquereKreisSchnell();
+    }
 
     // The crossing as written: every quantity recomputed where it is used.
     void DurchquereKreisWoertlich()

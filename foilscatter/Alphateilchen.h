@@ -139,6 +139,10 @@ private:
 /// spread charge (Thomsonatom.h).
 enum class TAtommodell { Rutherford, Thomson };
 
+/// How a path crosses an interaction circle: the program's explicit Euler steps, or
+/// the exact Coulomb orbit (Coulombbahn.h).
+enum class TBahnverfahren { Euler, Exakt };
+
 /// How a path is computed. The defaults are the program's; the others exist to
 /// compare implementations.
 struct TBahnoptionen {
@@ -159,6 +163,7 @@ struct TBahnoptionen {
     std::size_t MaxSchritte = 200000;
     /// Point nuclei (the program's) or Thomson atoms.
     TAtommodell Atommodell = TAtommodell::Rutherford;
+    TBahnverfahren Verfahren = TBahnverfahren::Euler;
 };
 
 /// Step lengths and interaction radius of a path computation.
