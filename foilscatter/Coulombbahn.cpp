@@ -63,7 +63,9 @@ void DurchquereKreisExakt(std::vector<TBahnschritt>& Bahn, TPunkt C, TPunkt X, E
     const Extended e = std::hypot(ecos, esin);
     const Extended psi0 = std::atan2(esin, ecos);
     const Extended phi0 = std::atan2(r0.y, r0.x);
-    const int n = std::max(4, static_cast<int>(std::ceil(2.0L * std::fabs(psi0) / Winkelschritt)));
+    // An even number of chords: the periapsis (psi = 0) is one of the points.
+    int n = std::max(4, static_cast<int>(std::ceil(2.0L * std::fabs(psi0) / Winkelschritt)));
+    n += n % 2;
     // psi and phi advance by the same step: both turned by one rotation per point
     // instead of three trigonometric calls (the error after some 60 turns is a few
     // units in the last place).
@@ -71,7 +73,7 @@ void DurchquereKreisExakt(std::vector<TBahnschritt>& Bahn, TPunkt C, TPunkt X, E
     const Extended cd = std::cos(schritt), sd = std::sin(schritt);
     Extended cpsi = std::cos(psi0), spsi = std::sin(psi0);
     Extended cphi = r0.x / r, sphi = r0.y / r;
-    Extended rk = r;
+    Extended rk = r, rBahn = r;
     for (int k = 1; k <= n; ++k) {
         const Extended cp = cpsi * cd - spsi * sd, sp = spsi * cd + cpsi * sd;
         cpsi = cp;
@@ -79,14 +81,13 @@ void DurchquereKreisExakt(std::vector<TBahnschritt>& Bahn, TPunkt C, TPunkt X, E
         const Extended cf = cphi * cd - sphi * sd, sf = sphi * cd + cphi * sd;
         cphi = cf;
         sphi = sf;
-        Extended rn = 1.0L / (c * (e * cpsi - 1.0L));
-        if (k == n)
-            rn = std::fmax(rn, aussen);
+        rBahn = 1.0L / (c * (e * cpsi - 1.0L));
+        const Extended rn = k == n ? std::fmax(rBahn, aussen) : rBahn;
         sehne(Punkt(C.x + rn * cphi, C.y + rn * sphi), rk);
         rk = rn;
     }
     const Extended psi1 = -psi0;
-    const Extended r1 = rk;
+    const Extended r1 = rBahn; // on the orbit, not the point moved just outside
     // The orbit's velocity at the exit: radial (L c e sin psi) / m, around L / (m r).
     const Extended phi1 = phi0 + (psi1 - psi0);
     const Extended wr = L * c * e * std::sin(psi1) / m;

@@ -205,6 +205,13 @@ TForm3::TForm3(QWidget* parent) : plat::Form(parent)
     Thomsonaktion_->setShortcutContext(Qt::WindowShortcut);
     addAction(Thomsonaktion_);
     connect(Thomsonaktion_, &QAction::triggered, this, &TForm3::AtommodellUmschalten);
+    Exaktaktion_ = new QAction("Exakte Coulomb-Bahnen", this);
+    Exaktaktion_->setObjectName("Exaktaktion");
+    Exaktaktion_->setCheckable(true);
+    Exaktaktion_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    Exaktaktion_->setShortcutContext(Qt::WindowShortcut);
+    addAction(Exaktaktion_);
+    connect(Exaktaktion_, &QAction::triggered, this, &TForm3::VerfahrenUmschalten);
     Kontextmenue(
         PaintBox1_, [this](QPoint p) { return Szenenmenue(p); },
         [this] { return !SpeedButton1_->Down() && !SpeedButton2_->Down(); });
@@ -213,7 +220,7 @@ TForm3::TForm3(QWidget* parent) : plat::Form(parent)
 QList<QAction*> TForm3::Szenenmenue(QPoint p)
 {
     menuePunkt_ = p;
-    return {Zielaktion_, HierZielen_, Thomsonaktion_};
+    return {Zielaktion_, HierZielen_, Thomsonaktion_, Exaktaktion_};
 }
 
 // Thomson's atoms have no nucleus: a pale disc of the atom's size.
@@ -229,12 +236,23 @@ void TForm3::AtommodellUmschalten()
 {
     atommodell_ = atommodell_ == TAtommodell::Thomson ? TAtommodell::Rutherford : TAtommodell::Thomson;
     Thomsonaktion_->setChecked(atommodell_ == TAtommodell::Thomson);
-    // The beam was computed for the other atoms.
+    ScharVerwerfen(); // it was computed for the other atoms
+    AtomeDarstellen();
+}
+
+void TForm3::VerfahrenUmschalten()
+{
+    verfahren_ = verfahren_ == TBahnverfahren::Exakt ? TBahnverfahren::Euler : TBahnverfahren::Exakt;
+    Exaktaktion_->setChecked(verfahren_ == TBahnverfahren::Exakt);
+    ScharVerwerfen(); // its paths came from the other method
+}
+
+void TForm3::ScharVerwerfen()
+{
     if (Schar_ && Szene_) {
         Szene_->SetzeSchar(nullptr);
         Schar_.reset();
     }
-    AtomeDarstellen();
     AktualisiereAnzeige();
     Neuzeichnen();
 }
@@ -453,6 +471,7 @@ void TForm3::Button6Click()
     optionen.Saat = Saat;
     optionen.Threads = Threads;
     optionen.Bahn.Atommodell = atommodell_;
+    optionen.Bahn.Verfahren = verfahren_;
     try {
         Schar_ = ErzeugeStandardschar(*Gitter_, s.Anzahl, s.Energie, s.Zufaellig, optionen);
     } catch (const std::bad_alloc&) {

@@ -77,6 +77,10 @@ public:
     /// The atoms of the lattice: Rutherford's point nuclei (the start) or Thomson's
     /// spheres (Ctrl+T, the scene's context menu); a switch discards the beam.
     TAtommodell Atommodell() const { return atommodell_; }
+    /// How the next beams cross the interaction circles: the program's Euler steps
+    /// (the start) or the exact Coulomb orbit (Ctrl+B, the scene's context menu); a
+    /// switch discards the beam.
+    TBahnverfahren Bahnverfahren() const { return verfahren_; }
 
 protected:
     /// Only the window's own button closes it, not a window manager's close request.
@@ -112,6 +116,8 @@ private:
     void ZeigerSetzen();
     void ZielfensterZeigen();
     void AtommodellUmschalten();
+    void VerfahrenUmschalten();
+    void ScharVerwerfen();
     void AtomeDarstellen();
     QList<QAction*> Szenenmenue(QPoint p);
 
@@ -143,6 +149,8 @@ private:
     QPoint menuePunkt_;
     TAtommodell atommodell_ = TAtommodell::Rutherford;
     QAction* Thomsonaktion_;
+    TBahnverfahren verfahren_ = TBahnverfahren::Euler;
+    QAction* Exaktaktion_;
 
     plat::Panel* Panel1_;
     plat::PaintBox* PaintBox1_;

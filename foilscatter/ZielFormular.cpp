@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 #include "platform/Numbers.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QScreen>
@@ -37,7 +38,7 @@ TZielFormular::TZielFormular(TZielreihe& reihe, QWidget* parent) : plat::Form(pa
     SetBorderStyle(plat::BorderStyle::Dialog);
     SetBorderIcons(plat::biSystemMenu);
     SetStayOnTop(true);
-    SetClientSize(700, 500);
+    SetClientSize(764, 500);
     setFont(plat::LegacyFont("Tahoma", 13, true));
 
     plat::NewLabel(this, "Label1", "Element des Kerns:", 16, 18);
@@ -69,33 +70,39 @@ TZielFormular::TZielFormular(TZielreihe& reihe, QWidget* parent) : plat::Form(pa
     Label5_ = plat::NewLabel(this, "Label5", "", 320, 52);
 
     Button1_ = plat::NewButton(this, "Button1", "Schießen", 320, 100, 145, 36);
+    CheckBox1_ = new QCheckBox("exakte Coulomb-Bahn", this);
+    CheckBox1_->setObjectName("CheckBox1");
+    CheckBox1_->setToolTip("Die Bahn im Kreis des Kerns exakt als Hyperbel statt in den Euler-Schritten des "
+                           "Programms");
+    plat::Place(CheckBox1_, 480, 110, 200, 17);
 
     auto* GroupBox1 = new plat::GroupBox(this, "Ergebnis:");
     GroupBox1->setObjectName("GroupBox1");
-    plat::Place(GroupBox1, 16, 152, 668, 92);
-    plat::NewLabel(GroupBox1, "Label6", "gemessen:", 16, 26);
-    plat::NewLabel(GroupBox1, "Label10", "nach den Formeln:", 16, 56);
-    Label7_ = plat::NewLabel(GroupBox1, "Label7", "", 170, 26);
-    Label8_ = plat::NewLabel(GroupBox1, "Label8", "", 170, 56);
+    plat::Place(GroupBox1, 16, 146, 732, 104);
+    plat::NewLabel(GroupBox1, "Label6", "gemessen:", 16, 24);
+    plat::NewLabel(GroupBox1, "Label10", "nach den Formeln:", 16, 50);
+    Label7_ = plat::NewLabel(GroupBox1, "Label7", "", 170, 24);
+    Label8_ = plat::NewLabel(GroupBox1, "Label8", "", 170, 50);
+    Label11_ = plat::NewLabel(GroupBox1, "Label11", "", 170, 76);
     Label9_ = plat::NewLabel(
         this, "Label9", "Formeln: tan(ϑ/2) = d / (2b),   kleinster Abstand = d/2 + √(d²/4 + b²)", 16, 252);
     Label9_->setFont(plat::LegacyFont("Tahoma", 12, false));
 
     StringGrid1_ = new plat::StringGrid(this);
     StringGrid1_->setObjectName("StringGrid1");
-    StringGrid1_->SetColWidths({76, 60, 70, 58, 90, 86, 100, 108});
+    StringGrid1_->SetColWidths({76, 60, 70, 58, 90, 86, 100, 108, 62});
     StringGrid1_->SetDefaultRowHeight(18);
     StringGrid1_->SetFixedRows(1);
     StringGrid1_->SetRowCount(2);
-    plat::Place(StringGrid1_, 16, 276, 668, 164);
+    plat::Place(StringGrid1_, 16, 276, 732, 164);
     plat::NameControl(StringGrid1_, "Tabelle der gezielten Schüsse");
-    const char* koepfe[] = {"Element",    "E / MeV",  "b / fm",      "b / d",
-                            "ϑ gemessen", "ϑ Formel", "r gem. / fm", "r Formel / fm"};
-    for (int i = 0; i < 8; ++i)
+    const char* koepfe[] = {"Element",  "E / MeV",     "b / fm",        "b / d", "ϑ gemessen",
+                            "ϑ Formel", "r gem. / fm", "r Formel / fm", "Bahn"};
+    for (int i = 0; i < 9; ++i)
         StringGrid1_->SetCells(i, 0, koepfe[i]);
 
     Button2_ = plat::NewButton(this, "Button2", "Tabelle leeren", 16, 452, 145, 36);
-    Button3_ = plat::NewButton(this, "Button3", "Schließen", 539, 452, 145, 36);
+    Button3_ = plat::NewButton(this, "Button3", "Schließen", 603, 452, 145, 36);
 
     connect(Edit1_, &plat::Edit::Change, this, &TZielFormular::Edit1Change);
     connect(Edit2_, &plat::Edit::Change, this, &TZielFormular::Edit2Change);
@@ -207,7 +214,9 @@ void TZielFormular::Button1Click()
     if (!gitter_)
         return;
     const TPunkt K = Zielkern(*gitter_, zielhoehe_);
-    reihe_.Schuesse.push_back(Zielschuss(Element(), SpinEdit1_->Value(), *b, K, gitter_->Gitterbereich()));
+    reihe_.Schuesse.push_back(
+        Zielschuss(Element(), SpinEdit1_->Value(), *b, K, gitter_->Gitterbereich(),
+                   CheckBox1_->isChecked() ? TBahnverfahren::Exakt : TBahnverfahren::Euler));
     reihe_.LetztenZeigen = true;
     ZeigeErgebnis(reihe_.Schuesse.back());
     TabelleFuellen();
@@ -218,9 +227,13 @@ void TZielFormular::Button1Click()
 void TZielFormular::ZeigeErgebnis(const TZielschuss& z)
 {
     Label7_->SetCaption("Ablenkwinkel " + Grad(z.Ablenkwinkel) + ",   kleinster Abstand " + Fm(z.Naechster) +
-                        " fm");
+                        " fm" +
+                        (z.Verfahren == TBahnverfahren::Exakt ? "   (exakte Bahn)" : "   (Euler-Schritte)"));
     Label8_->SetCaption("Ablenkwinkel " + Grad(z.AblenkwinkelFormel) + ",   kleinster Abstand " +
                         Fm(z.NaechsterFormel) + " fm");
+    Label11_->SetCaption(z.AblenkwinkelGekappt > 0.0L
+                             ? "mit der Kraft nur bis 50·d: Ablenkwinkel " + Grad(z.AblenkwinkelGekappt)
+                             : QString("jenseits von 50·d wirkt keine Kraft: Ablenkwinkel 0°"));
 }
 
 void TZielFormular::TabelleFuellen()
@@ -244,6 +257,7 @@ void TZielFormular::TabelleFuellen()
         StringGrid1_->SetCells(5, r, Grad(z.AblenkwinkelFormel));
         StringGrid1_->SetCells(6, r, Fm(z.Naechster));
         StringGrid1_->SetCells(7, r, Fm(z.NaechsterFormel));
+        StringGrid1_->SetCells(8, r, z.Verfahren == TBahnverfahren::Exakt ? "exakt" : "Euler");
     }
     StringGrid1_->SetTopRow(StringGrid1_->RowCount() - 1);
 }
@@ -255,6 +269,7 @@ void TZielFormular::Button2Click()
     TabelleFuellen();
     Label7_->SetCaption("");
     Label8_->SetCaption("");
+    Label11_->SetCaption("");
     if (NachAenderung)
         NachAenderung();
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QPushButton;
 
@@ -64,7 +65,9 @@ private:
     plat::Label* Label7_;
     plat::Label* Label8_;
     plat::Label* Label9_;
+    plat::Label* Label11_;
     plat::StringGrid* StringGrid1_;
+    QCheckBox* CheckBox1_;
     QPushButton* Button1_;
     QPushButton* Button2_;
     QPushButton* Button3_;

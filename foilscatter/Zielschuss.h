@@ -20,6 +20,10 @@ struct TZielschuss {
     Extended Minimalabstand = 0.0L; ///< d (m)
     Extended Ablenkwinkel = 0.0L; ///< measured from the last step's velocity, degrees 0 to 180
     Extended AblenkwinkelFormel = 0.0L; ///< 2 arctan(d / (2 |b|)), degrees
+    /// The same for the force cut off at 50 d (DeflexionMitKappung), degrees; 0
+    /// beyond 50 d.
+    Extended AblenkwinkelGekappt = 0.0L;
+    TBahnverfahren Verfahren = TBahnverfahren::Euler;
     Extended Naechster = 0.0L; ///< closest approach reached by the path's corners (m)
     Extended NaechsterFormel = 0.0L; ///< d / 2 + sqrt(d^2 / 4 + b^2) (m)
     std::vector<TBahnschritt> Bahn; ///< the path, from the left edge of Bereich to its border
@@ -27,10 +31,10 @@ struct TZielschuss {
 
 /// Shoots a particle of EnergieMeV (> 0) in +x from the left edge of Bereich (5e-19 m
 /// inside it) at the height Kern.y - b past a nucleus of the element at Kern, with the
-/// beam's step widths. Kern must lie inside Bereich, farther than 50 d from its
-/// edges. Throws std::invalid_argument unless EnergieMeV > 0.
+/// beam's step widths and the given method. Kern must lie inside Bereich, farther
+/// than 50 d from its edges. Throws std::invalid_argument unless EnergieMeV > 0.
 TZielschuss Zielschuss(const TElement& Element, Extended EnergieMeV, Extended b, TPunkt Kern,
-                       const TRechteck& Bereich);
+                       const TRechteck& Bereich, TBahnverfahren Verfahren = TBahnverfahren::Euler);
 
 /// The nucleus an aimed particle is shot at: of the Gitteratome within one atom
 /// radius of the height y, the one nearest the lattice's left edge (the first a

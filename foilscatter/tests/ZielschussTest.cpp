@@ -67,6 +67,27 @@ TEST(Zielschuss, ProgrammverfahrenGegenDieFormeln)
         }
 }
 
+TEST(Zielschuss, ExakteBahnTrifftDieGekappteFormel)
+{
+    // With the exact method the aimed particle is deflected as the closed form of the
+    // cut-off force says, and comes as close as that orbit's periapsis,
+    // 1 / (c (e - 1)) with c = d / (2 b^2) and e = sqrt(1 + 4 (1 + d / R) b^2 / d^2),
+    // which is one of the path's points.
+    const TElement& gold = Elementtabelle[0];
+    const Extended d = Minimalabstand(79, 4);
+    for (const Extended f : {0.1L, 0.5L, 1.0L, 2.0L}) {
+        const Extended b = f * d;
+        const TZielschuss z = Zielschuss(gold, 4, b, Punkt(0, 0), Bereich, TBahnverfahren::Exakt);
+        EXPECT_EQ(z.Verfahren, TBahnverfahren::Exakt);
+        EXPECT_NEAR(static_cast<double>(z.Ablenkwinkel), static_cast<double>(z.AblenkwinkelGekappt), 1e-9);
+        EXPECT_LT(z.AblenkwinkelGekappt, z.AblenkwinkelFormel);
+        const Extended c = d / (2 * b * b);
+        const Extended e = std::sqrt(1 + 4 * (1 + 1 / 50.0L) * b * b / (d * d));
+        const Extended periapsis = 1 / (c * (e - 1));
+        EXPECT_NEAR(static_cast<double>(z.Naechster / periapsis), 1.0, 1e-9) << static_cast<double>(f);
+    }
+}
+
 TEST(Zielschuss, ZielkernIstDerErsteInSeinerHoehe)
 {
     const auto G = ErzeugeGitter(Elementtabelle[0], 20, 40, 11);

@@ -99,13 +99,27 @@ TEST_F(Zielfenster, SchussUndTabelle)
     EXPECT_EQ(t->Cells(2, 2), "74,88");
     EXPECT_EQ(t->Cells(7, 2), "95,90");
 
+    // The exact orbit: deflected as the closed form of the force cut off at 50 d says
+    // (gold, 4 MeV, b = d / 2: 89.43 degrees).
+    ZF<QComboBox>("ComboBox1")->setCurrentIndex(0);
+    ZF<plat::SpinEdit>("SpinEdit1")->SetValue(4);
+    ZF<plat::Edit>("Edit2")->setText("0,5");
+    ZF<QCheckBox>("CheckBox1")->setChecked(true);
+    ZF<QPushButton>("Button1")->click();
+    EXPECT_EQ(t->Cells(4, 3), "89,43°");
+    EXPECT_EQ(t->Cells(5, 3), "90,00°");
+    EXPECT_EQ(t->Cells(8, 3), "exakt");
+    EXPECT_EQ(t->Cells(8, 1), "Euler");
+    EXPECT_EQ(ZF<plat::Label>("Label11")->text(), "mit der Kraft nur bis 50·d: Ablenkwinkel 89,43°");
+    ZF<QCheckBox>("CheckBox1")->setChecked(false);
+
     // Bad input: the "Fehler" box, nothing shot.
     ZF<plat::Edit>("Edit2")->setText("zwei");
     const QString text = WarnungNach([&] { ZF<QPushButton>("Button1")->click(); });
     EXPECT_TRUE(text.startsWith("Der Stoßparameter b muss eine Zahl")) << text.toStdString();
     ZF<plat::Edit>("Edit2")->setText("1001");
     WarnungNach([&] { ZF<QPushButton>("Button1")->click(); });
-    EXPECT_EQ(h->Ziele().Schuesse.size(), 2u);
+    EXPECT_EQ(h->Ziele().Schuesse.size(), 3u);
 
     EXPECT_TRUE(Z()->grab().toImage().save(QString::fromStdString(GaleriePfad("foilscatter-aimed"))));
     // Emptying the table takes the path off the scene.
@@ -118,8 +132,8 @@ TEST_F(Zielfenster, SchussUndTabelle)
 
 TEST_F(Zielfenster, KontextmenueDerSzene)
 {
-    EXPECT_EQ(Menue({336, 336}),
-              (QStringList{"Gezielter Schuss ...", "Von hier aus zielen ...", "Thomsons Atommodell"}));
+    EXPECT_EQ(Menue({336, 336}), (QStringList{"Gezielter Schuss ...", "Von hier aus zielen ...",
+                                              "Thomsons Atommodell", "Exakte Coulomb-Bahnen"}));
     // In the zoom mode the right button zooms, as every button does there.
     F<plat::SpeedButton>("SpeedButton1")->click();
     const Extended vorher = Szene().Massstab();
@@ -159,6 +173,23 @@ TEST_F(Zielfenster, KontextmenueDerSzene)
     h->SzeneAktualisieren();
     EXPECT_GT(Zielpixel(), 100);
     Z()->hide();
+}
+
+TEST_F(Zielfenster, ExakteBahnenDesStrahls)
+{
+    Schar(200, 4);
+    Taste(Qt::Key_B);
+    EXPECT_EQ(h->Bahnverfahren(), TBahnverfahren::Exakt);
+    EXPECT_EQ(h->Schar(), nullptr);
+    Schar(200, 4);
+    ASSERT_NE(h->Schar(), nullptr);
+    // Energy at the end of every path: the start's (the exit lies outside every circle).
+    const Extended u = std::sqrt(2 * EnergieInJoule(4) / 6.6446616e-27L);
+    for (int k = 0; k < h->Schar()->Anzahl(); ++k)
+        ASSERT_NEAR(static_cast<double>(Betrag(h->Schar()->Teilchen(k).Bahn().back().Geschwindigkeit) / u),
+                    1.0, 1e-14);
+    Taste(Qt::Key_B);
+    EXPECT_EQ(h->Bahnverfahren(), TBahnverfahren::Euler);
 }
 
 TEST_F(Zielfenster, ThomsonsAtome)
