@@ -214,7 +214,8 @@ TEST(Fenster, JedesNebenfensterLiegtUeberDemHauptfenster)
         QStringList namen = plat::test::ExpectOwnedWindowsStayAbove(f.Haupt.get());
         namen.sort();
         EXPECT_EQ(namen,
-                  QStringList({"Auswertung_Formular", "Einstellungen_Formular", "Form5", "Start_Formular"}));
+                  QStringList({"Auswertung_Formular", "Einstellungen_Formular", "Form5", "Serien_Formular",
+                               "Start_Formular"}));
     }
 }
 
