@@ -23,7 +23,7 @@ QCheckBox* NeuesKaestchen(QWidget* parent, const char* name, const QString& text
 
 } // namespace
 
-TAuswertung_Formular::TAuswertung_Formular(const TLaufzustand& lauf, TAusgabe ausgabe, QWidget* parent)
+TAuswertung_Formular::TAuswertung_Formular(const TLaufzustand& lauf, TEdition ausgabe, QWidget* parent)
     : plat::Form(parent), lauf_(lauf), ausgabe_(ausgabe)
 {
     setObjectName("Auswertung_Formular");
@@ -128,7 +128,7 @@ void TAuswertung_Formular::OptionenZuruecksetzen()
     RadioGroup2_->SetItemIndex(0);
     CheckBox1_->setChecked(false);
     // The student edition has to find the half-life by hand.
-    CheckBox1_->setEnabled(ausgabe_ == TAusgabe::Lehrer);
+    CheckBox1_->setEnabled(ausgabe_ == TEdition::Lehrer);
     CheckBox2_->setChecked(false);
     CheckBox2_->setEnabled(false);
     CheckBox3_->setChecked(false);

@@ -58,7 +58,7 @@ public:
                 abgebrochen_ = true;
                 break;
             }
-            if (!(optionen_.Vollsuche ? SucheTrefferVoll() : SucheTrefferRaster()))
+            if (!(optionen_.Einfach ? SucheTrefferEinfach() : SucheTrefferRaster()))
                 break;
             DurchquereKreis();
         }
@@ -73,7 +73,7 @@ public:
 
 private:
     // Every atom in array order; of equal distances the first wins.
-    bool SucheTrefferVoll()
+    bool SucheTrefferEinfach()
     {
         const TStrahl H = Strahl(bahn_.back().Start, bahn_.back().Geschwindigkeit);
         bool getroffen = false;
@@ -94,7 +94,7 @@ private:
         return getroffen;
     }
 
-    // The same choice as SucheTrefferVoll: only atoms near the ray are tested, with
+    // The same choice as SucheTrefferEinfach: only atoms near the ray are tested, with
     // the same tests, and a tie in distance goes to the smaller index.
     bool SucheTrefferRaster()
     {
@@ -129,7 +129,7 @@ private:
 
     Extended Schritt(Extended x)
     {
-        const Extended L = optionen_.Vollsuche ? Schrittlaenge(x, rho_, radiusfaktor_, aussen_, innen_)
+        const Extended L = optionen_.Einfach ? Schrittlaenge(x, rho_, radiusfaktor_, aussen_, innen_)
                                                : achse_ + steigung_ * x / rho_;
         if (optionen_.Schrittschutz && !(L >= untergrenze_)) {
             ++eingriffe_;
@@ -155,10 +155,10 @@ private:
                             Vektor(vorher.Geschwindigkeit.x + dV.x, vorher.Geschwindigkeit.y + dV.y), 0.0L};
     }
 
-    void DurchquereKreis() { optionen_.Vollsuche ? DurchquereKreisWoertlich() : DurchquereKreisSchnell(); }
+    void DurchquereKreis() { optionen_.Einfach ? DurchquereKreisEinfach() : DurchquereKreisSchnell(); }
 
     // The crossing as written: every quantity recomputed where it is used.
-    void DurchquereKreisWoertlich()
+    void DurchquereKreisEinfach()
     {
         const TPunkt C = atome_[treffer_];
         {

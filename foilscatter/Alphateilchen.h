@@ -30,18 +30,12 @@ static_assert(std::numeric_limits<Extended>::digits == 64 && sizeof(Extended) >=
 /// The extended value whose ten significant bytes start at p (any alignment).
 inline Extended ExtendedAusBytes(const unsigned char* p)
 {
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
     // One load of the ten bytes straight into the FPU. Copying them into a local first
     // stores eight and two bytes and then reads ten, which the processor cannot
     // forward from its store buffer: every read of a path step then waits for memory.
     Extended x;
     asm("fldt %1" : "=t"(x) : "m"(*reinterpret_cast<const unsigned char(*)[10]>(p)));
     return x;
-#else
-    Extended x = 0.0L;
-    std::memcpy(&x, p, 10);
-    return x;
-#endif
 }
 
 /// One straight step of a path. Its end is Start + Dauer * Geschwindigkeit.
@@ -139,7 +133,7 @@ private:
 /// compare implementations.
 struct TBahnoptionen {
     /// Scan every Gitteratom for the next circle instead of the lattice's cell grid.
-    bool Vollsuche = false;
+    bool Einfach = false;
     /// Keep the step length inside a circle from falling below SchrittInnen / 10
     /// (with the beam's values: closer than about 0.55 Minimalabstand, where no
     /// particle can come without the energy the Euler steps gain). Without it such

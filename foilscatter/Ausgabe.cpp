@@ -50,16 +50,12 @@ long long Runde(Extended v)
         return std::numeric_limits<long long>::max();
     if (r < -ZweiHoch63)
         return std::numeric_limits<long long>::min();
-#if defined(__x86_64__) || defined(__i386__)
     // r is whole, so storing it in the current rounding mode (to nearest) is exact;
     // the cast would switch the x87 unit to truncation and back, which stalls it for
     // dozens of cycles, twice per pixel of a path's entry and exit.
     long long n;
     asm("fistpll %0" : "=m"(n) : "t"(r) : "st");
     return n;
-#else
-    return static_cast<long long>(r);
-#endif
 }
 
 plat::Pen Stift(plat::Color c, int Breite = 1, plat::PenStyle Art = plat::PenStyle::Solid)
@@ -258,7 +254,7 @@ void TAusgabe::Zeichne(bool MitBahnen, bool MitMassstab)
     ZeichneBeschriftung(MitMassstab);
 }
 
-void TAusgabe::ZeichneHintergrund(bool AtomeEinzeln)
+void TAusgabe::ZeichneHintergrund(bool AtomeEinfach)
 {
     plat::Canvas& c = bild_.Canvas();
     c.pen = Stift(plat::clBlack);
@@ -268,7 +264,7 @@ void TAusgabe::ZeichneHintergrund(bool AtomeEinzeln)
         ZeichneApparatur();
     ZeichneFolie();
     if (massstab_ <= grenzeAtome_)
-        ZeichneAtome(AtomeEinzeln);
+        ZeichneAtome(AtomeEinfach);
 }
 
 void TAusgabe::ZeichneApparatur()
@@ -375,7 +371,7 @@ private:
 
 } // namespace
 
-void TAusgabe::ZeichneAtome(bool Einzeln)
+void TAusgabe::ZeichneAtome(bool Einfach)
 {
     plat::Canvas& c = bild_.Canvas();
     const TRechteck V = Sichtbereich();
@@ -391,7 +387,7 @@ void TAusgabe::ZeichneAtome(bool Einzeln)
     // at a device scale). A dotted outline is left to the painter, whose dots do not
     // move with the atom pixel for pixel.
     std::optional<Stempel> stempel;
-    if (!Einzeln && r >= 2 && !gross && bild_.DeviceScale() == 1.0)
+    if (!Einfach && r >= 2 && !gross && bild_.DeviceScale() == 1.0)
         stempel.emplace(2 * ri, 2, [&](plat::Canvas& k, int x, int y) {
             Stil(k);
             k.Ellipse(x, y, x + 2 * ri, y + 2 * ri);

@@ -134,10 +134,10 @@ public:
     /// Where a path whose last step is Letzter meets the inner edge of the screen.
     TPunkt Schirmpunkt(const TBahnschritt& Letzter) const;
 
-    /// Steps 1 to 4 of a drawing: background, apparatus, foil, atoms. Einzeln draws
+    /// Steps 1 to 4 of a drawing: background, apparatus, foil, atoms. Einfach draws
     /// every atom with its own ellipse, as the plain reference drawing does; otherwise
     /// atoms of one size are drawn once and their pixels set at every atom's place.
-    void ZeichneHintergrund(bool AtomeEinzeln = false);
+    void ZeichneHintergrund(bool AtomeEinfach = false);
     /// Steps 6 and 7: labels and degree scale, scale bar.
     void ZeichneBeschriftung(bool MitMassstab);
 
@@ -147,7 +147,7 @@ public:
 private:
     void ZeichneApparatur();
     void ZeichneFolie();
-    void ZeichneAtome(bool Einzeln);
+    void ZeichneAtome(bool Einfach);
     void ZeichneKern(int px, int py);
     void ZeichneBahnen(bool MitHintergrund);
     void ZeichneMassstab(int rechts, int unten, int L);

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-void ZeichneLinieSchrittweise(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe)
+void ZeichneLinieEinfach(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe)
 {
     const long long W = Bild.Width(), H = Bild.Height();
     const std::uint32_t rgb = Farbe.Rgb32();
@@ -34,7 +34,7 @@ void ZeichneEinfach(TAusgabe& Ausgabe, bool MitBahnen, bool MitMassstab)
         const plat::Color Farbe = Ausgabe.Einstellungen().FarbeBahn;
         auto Strich = [&](TSegmentart Art, TPunkt A, TPunkt B) {
             if (const auto p = Ausgabe.Segmentpixel(Art, A, B))
-                ZeichneLinieSchrittweise(Bild, p->first, p->second, Farbe);
+                ZeichneLinieEinfach(Bild, p->first, p->second, Farbe);
         };
         for (int k = 0; k < Schar->Anzahl(); ++k) {
             const TBahn& S = Schar->Teilchen(k).Bahn();

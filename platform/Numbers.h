@@ -6,8 +6,17 @@
 #include <optional>
 #include <string>
 
+#include <limits>
+
+// The programs run on x86-64 only: the scattering model needs the 80-bit extended
+// type of its x87 unit, and the fast paths use its SSE2 instructions.
+#if !defined(__x86_64__) || !defined(__SSE2__)
+#error "x86-64 only: the models need the 80-bit extended type and SSE2"
+#endif
+
 /// 80-bit extended precision on x86-64.
 using Extended = long double;
+static_assert(std::numeric_limits<Extended>::digits == 64, "Extended is the 80-bit x87 type");
 
 namespace plat {
 
