@@ -224,8 +224,8 @@ struct TScharOptionen {
     IFortschritt* Anzeige = nullptr;
     /// Seed of the random start points; from the clock if not given.
     std::optional<std::uint64_t> Saat;
-    /// Worker threads; 0: one per hardware thread. If fewer can be started, those
-    /// that run share all the work (the calling thread does it if none starts).
+    /// Worker threads; 0: one per CPU the process may run on. If fewer can be started,
+    /// those that run share all the work (the calling thread does it if none starts).
     int Threads = 0;
     TBahnoptionen Bahn;
 };
@@ -278,6 +278,10 @@ public:
     struct Block;
 
 private:
+    struct Werkbank;
+    void BerechneBahnen(const TStrahlangaben& Strahl, const TRechteck& Bereich, const TAtomgitter& Gitter,
+                        const TSchrittweiten& Schritte, const TScharOptionen& Optionen);
+
     std::vector<std::unique_ptr<Block>> bloecke_; // storage of the paths, released last
     std::vector<TEinAlphateilchen> teilchen_;
     std::array<int, 181> haeufigkeit_{};

@@ -1,5 +1,7 @@
 #include "foilscatter/Ausgabe.h"
 
+#include "platform/Parallel.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -975,72 +977,6 @@ template <class T> IMMER inline void Voraus(const T* feld, std::size_t i)
     __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(feld) + i * sizeof(T)));
 }
 
-int Arbeiter(int gewuenscht)
-{
-    if (gewuenscht > 0)
-        return std::min(gewuenscht, 64);
-    const unsigned n = std::thread::hardware_concurrency();
-    return n > 0 ? static_cast<int>(std::min(n, 64u)) : 1;
-}
-
-// Runs f(t, k) for k = 0..n-1 on several threads t, in portions taken in turn, and
-// vorweg() once, on the last thread before it takes its first portion. If either
-// throws (out of memory, say), the others stop and the first exception is rethrown
-// here once every thread has ended.
-// The calling thread only waits: f reads the caller's locals, and writes of a
-// working caller to its stack beside them would take their cache lines away from the
-// other threads at every step (the drawing then ran at half its speed, or worse).
-template <class F, class G> void Parallel(int n, int Threads, F&& f, G&& vorweg, int Portion = 256)
-{
-    std::atomic<int> naechster{0};
-    std::mutex mutex;
-    std::exception_ptr fehler;
-    const int T = std::max(1, std::min(Threads, (n + Portion - 1) / Portion));
-    auto arbeite = [&](int t, bool mitVorweg) {
-        try {
-            if (mitVorweg)
-                vorweg();
-            for (;;) {
-                const int von = naechster.fetch_add(Portion);
-                if (von >= n)
-                    return;
-                const int bis = std::min(n, von + Portion);
-                for (int k = von; k < bis; ++k)
-                    f(t, k);
-            }
-        } catch (...) {
-            naechster = n;
-            const std::lock_guard<std::mutex> lock(mutex);
-            if (!fehler)
-                fehler = std::current_exception();
-        }
-    };
-    std::vector<std::thread> helfer;
-    if (T > 1) {
-        for (int t = 0; t < T; ++t) {
-            try {
-                helfer.emplace_back(arbeite, t, t == T - 1);
-            } catch (const std::system_error&) {
-                break; // the threads that did start share the work
-            }
-        }
-    }
-    // Without threads, or without the last one, this thread works too.
-    const int gestartet = static_cast<int>(helfer.size());
-    if (gestartet < T)
-        arbeite(gestartet, true);
-    for (auto& h : helfer)
-        h.join();
-    if (fehler)
-        std::rethrow_exception(fehler);
-}
-
-template <class F> void Parallel(int n, int Threads, F&& f, int Portion = 256)
-{
-    Parallel(
-        n, Threads, std::forward<F>(f), [] {}, Portion);
-}
-
 } // namespace
 
 // A path as the drawing sees it: long steps (straight flights between nuclei) one by
@@ -1191,11 +1127,13 @@ void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
         return;
     auto index = std::make_unique<Bahnindex>();
     const int n = Schar->Anzahl();
-    const int T = Arbeiter(threads_);
+    const int T = plat::WorkerCount(threads_);
     index->Pfade.resize(static_cast<std::size_t>(n));
     // Each worker keeps the pieces of its paths in a part of its own.
     index->Teile.resize(static_cast<std::size_t>(T));
-    Parallel(n, T, [&](int t, int k) {
+    plat::ParallelOptions optionen;
+    optionen.Workers = T;
+    auto bereite = [&](int t, int k) {
         Bahnindex::Pfad& P = index->Pfade[static_cast<std::size_t>(k)];
         Bahnindex::Teil& teil = index->Teile[static_cast<std::size_t>(t)];
         P.Arbeiter = static_cast<std::uint8_t>(t);
@@ -1229,7 +1167,14 @@ void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
         const TBahnschritt letzter = bahn.back();
         P.Ende = Bahnindex::Gepackt::Aus(Endpunkt(letzter));
         P.Schirm = Bahnindex::Gepackt::Aus(Schirmpunkt(letzter));
-    });
+    };
+    plat::ParallelFor(
+        n, 256,
+        [&](long long von, long long bis, int t) {
+            for (long long k = von; k < bis; ++k)
+                bereite(t, int(k));
+        },
+        optionen);
     // Growing by doubling left up to half of each part unused.
     for (Bahnindex::Teil& teil : index->Teile) {
         teil.Stuecke.shrink_to_fit();
@@ -1448,7 +1393,7 @@ void TAusgabe::ZeichneBahnen(bool MitHintergrund)
                (p.vy > hoehe + r(p.vy) && q.vy > hoehe + r(q.vy));
     };
 
-    const int T = Arbeiter(threads_);
+    const int T = plat::WorkerCount(threads_);
     if (!puffer_)
         puffer_ = std::make_unique<Puffer>();
     auto& aus = puffer_->Mengen;
@@ -1492,9 +1437,10 @@ void TAusgabe::ZeichneBahnen(bool MitHintergrund)
         if (MitHintergrund)
             ZeichneHintergrund();
     };
-    Parallel(
-        schar_->Anzahl(), T,
-        [&](int t, int k) {
+    plat::ParallelOptions optionen;
+    optionen.Workers = T;
+    optionen.First = hintergrund;
+    auto pfad = [&](int t, int k) {
             Ziel a{aus[static_cast<std::size_t>(t)], masken[static_cast<std::size_t>(t)].data()};
             // An inner segment from A to E with the estimates of its ends.
             auto innen = [&](const Schaetzung& anfang, const Schaetzung& ende, TPunkt A, TPunkt E) IMMER {
@@ -1649,8 +1595,14 @@ void TAusgabe::ZeichneBahnen(bool MitHintergrund)
                 strich(a, Pixel(e0, Ende), kurz ? Kurzende(e0, Ende, Schirm) : PunktZuPixel(Schirm), true);
             else if (nahe(Ende, Schirm))
                 melde(a, SegmentpixelIn(V, kurz, TSegmentart::Austritt, Ende, Schirm), true);
+    };
+    plat::ParallelFor(
+        schar_->Anzahl(), 256,
+        [&](long long von, long long bis, int t) {
+            for (long long k = von; k < bis; ++k)
+                pfad(t, int(k));
         },
-        hintergrund);
+        optionen);
 
     const std::uint32_t rgb = e_.FarbeBahn.Rgb32();
     for (int y = 0; y < H; ++y) {

@@ -141,7 +141,7 @@ public:
     /// Steps 6 and 7: labels and degree scale, scale bar.
     void ZeichneBeschriftung(bool MitMassstab);
 
-    /// Threads that turn paths into pixel segments (0: one per hardware thread).
+    /// Threads that turn paths into pixel segments (0: one per CPU the process may run on).
     void SetzeThreads(int n) { threads_ = n; }
 
 private:

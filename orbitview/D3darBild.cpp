@@ -189,7 +189,7 @@ void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuffer&
     const TBildParameter p = Gesichert(eingabe);
     const Geometrie g = Masse(bild, p);
     Horizont horizont(g);
-    FuelleBitmapParallel(bild, plat::clWhite); // D3Leer on all cores
+    FuelleBitmapParallel(bild, plat::clWhite, puffer.Werk()); // D3Leer on all cores
     D3Achsen(bild);
     bild.Canvas().pen = plat::Pen{};
     bild.Canvas().pen.color = plat::clBlack;
@@ -226,7 +226,7 @@ void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuffer&
     // The angles from the cosine table, which covers every offset of the plotted points
     // with both sign combinations.
     const auto kosinus =
-        p.L != 0 ? TKosinustabelle::Fuer(g.cx + 1, std::max(g.cy, g.H - g.cy) + 1, true) : nullptr;
+        p.L != 0 ? puffer.Werk().Kosinus(g.cx + 1, std::max(g.cy, g.H - g.cy) + 1, true) : nullptr;
     auto rechne = [&](int z) {
         double* ziel = dichte.data() + std::size_t(z) * punkte;
         const int dy = dys[std::size_t(z)];
@@ -294,7 +294,7 @@ void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuffer&
             fertig[std::size_t(spiegel[std::size_t(z)])].store(true, std::memory_order_release);
         return true;
     };
-    Parallel(Kerne(), [&](int rolle) {
+    puffer.Werk().Parallel(puffer.Werk().Kerne(), [&](int rolle) {
         if (rolle != 0) {
             while (rechneNaechste()) { }
             return;

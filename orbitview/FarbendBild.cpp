@@ -180,9 +180,9 @@ void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuf
         // R² of the quarter's pixels computed together where that pays, else per run below.
         std::vector<double>& radial = puffer.Abstaende;
         radial.resize(std::size_t(spalten) * zeilen);
-        const bool tabelle = RadialViertel(spalten, zeilen, 1, 1, g.s, p.N, p.L, radial.data());
-        const auto kosinus = p.L != 0 ? TKosinustabelle::Fuer(g.cx + 1, g.cy + 1, false) : nullptr;
-        Parallel(zeilen, [&](int j) {
+        const bool tabelle = RadialViertel(spalten, zeilen, 1, 1, g.s, p.N, p.L, radial.data(), puffer.Werk());
+        const auto kosinus = p.L != 0 ? puffer.Werk().Kosinus(g.cx + 1, g.cy + 1, false) : nullptr;
+        puffer.Werk().Parallel(zeilen, [&](int j) {
             const std::int64_t dy = 1 - j;
             auto d2von = [&](int i) { return std::int64_t(1 - i) * (1 - i) + dy * dy; };
             auto istSchwarz = [&](int i) { return schwarz[std::size_t(d2von(i) >> BlockBits)] != 0; };
@@ -241,7 +241,7 @@ void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuf
         std::vector<std::uint32_t*> reihen(std::size_t(g.H));
         for (int y = 0; y < H; ++y)
             reihen[std::size_t(y)] = bild.ScanLine(y);
-        Parallel(H, [&](int Y) {
+        puffer.Werk().Parallel(H, [&](int Y) {
             int ys[2], nY = 0;
             for (int y : {std::min(Y, H - Y), std::max(Y, H - Y)})
                 if (y >= 0 && y <= cy + 1 && (nY == 0 || ys[0] != y))

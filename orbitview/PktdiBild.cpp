@@ -143,13 +143,13 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
                         TRechenpuffer& puffer)
 {
     const TBildParameter p = Gesichert(eingabe);
-    FuelleBitmapParallel(bild, plat::clBlack); // PunktdichteLeer on all cores
+    FuelleBitmapParallel(bild, plat::clBlack, puffer.Werk()); // PunktdichteLeer on all cores
     const TBildMasse g = BildMasse(bild, p);
     const double D = PunktNormierung(p);
     if (D > 0.0 && g.s > 0.0) {
         // The upper-left quarter, column x at index a = cx − x, row y at index b = cy − y.
         const int spalten = g.cx + 1, zeilen = g.cy + 1;
-        const auto kosinus = p.L != 0 ? TKosinustabelle::Fuer(spalten, zeilen, false) : nullptr;
+        const auto kosinus = p.L != 0 ? puffer.Werk().Kosinus(spalten, zeilen, false) : nullptr;
         // The rows fall into strips of 8, computed on any core; the trials of each strip
         // in each column are counted, so the random numbers can be drawn on several
         // cores (see below). Thresholds are kept column by column (a column's rows at
@@ -164,12 +164,12 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
         // computed for all pixels together, once per squared distance.
         std::vector<double>& abstand = puffer.Abstaende;
         abstand.resize(std::size_t(spalten) * zeilen);
-        const bool tabelle = RadialViertel(spalten, zeilen, 0, 0, g.s, p.N, p.L, abstand.data());
+        const bool tabelle = RadialViertel(spalten, zeilen, 0, 0, g.s, p.N, p.L, abstand.data(), puffer.Werk());
         // Otherwise R² of the pixel (a, b) is that of (b, a), the same squared distance:
         // each row computes its columns a ≥ b (rows beyond the last column all of
         // them), the others are read from the row a.
         if (!tabelle) {
-            Parallel(zeilen, [&](int b) {
+            puffer.Werk().Parallel(zeilen, [&](int b) {
                 const int a0 = b < spalten ? b : 0;
                 RadialQuadrateLinie(-a0, -1, -b, 0, spalten - a0, g.s, p.N, p.L,
                                     abstand.data() + std::size_t(b) * spalten + std::size_t(a0));
@@ -179,7 +179,7 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
         // proStreifen[a · streifen].
         std::vector<std::int64_t>& proStreifen = puffer.Zaehler;
         proStreifen.assign(std::size_t(streifen) * spalten, 0);
-        Parallel(streifen, [&](int st) {
+        puffer.Werk().Parallel(streifen, [&](int st) {
             const int b0 = st * Streifen, zeilenHier = std::min(zeilen - b0, Streifen);
             const std::size_t zs = std::size_t(spalten);
             // Per row of the strip: P² into V, R² into Q, then the density v = R²·P² (0
@@ -248,7 +248,7 @@ void ZeichnePunktdichte(plat::Bitmap& bild, const TBildParameter& eingabe, TZufa
         // same row, and the few rows it writes stay in the nearest cache.
         constexpr int StreifenJeBand = 8;
         const int baender = (streifen + StreifenJeBand - 1) / StreifenJeBand;
-        Parallel(baender, [&](int band) {
+        puffer.Werk().Parallel(baender, [&](int band) {
             const int st = band * StreifenJeBand;
             const int bAnfang = st * Streifen, bEnde = std::min(zeilen, (st + StreifenJeBand) * Streifen);
             // Everything the inner loop reads, in locals: its stores into the bitmap could
