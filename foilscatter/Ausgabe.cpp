@@ -1,6 +1,7 @@
 #include "foilscatter/Ausgabe.h"
 
 #include "platform/Parallel.h"
+#include "platform/RasterLine.h"
 
 #include <algorithm>
 #include <array>
@@ -575,235 +576,26 @@ void TAusgabe::ZeichneMassstab(int rechts, int unten, int L)
 }
 
 // ---- the exactly clipped line --------------------------------------------------------------
-//
-// The canvas's line steps from a towards b and leaves b out: along the longer axis
-// (length L) pixel n, n = 0 .. L - 1, moves n pixels, along the shorter one (length l)
-// floor((2 l n + L) / (2 L)) pixels. That closed form lets the line start and stop at
-// the bitmap's edges without walking the pixels outside.
 
 namespace {
 
-__extension__ typedef __int128 Breit;
+plat::LinePoint L(TPixel p) { return plat::LinePoint{p.x, p.y}; }
 
-template <class Gross> Gross AbgerundetGeteilt(Gross z, Gross n) // n > 0
+void Linie(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe, bool Breit)
 {
-    Gross q = z / n;
-    if (z % n != 0 && z < 0)
-        --q;
-    return q;
-}
-
-template <class Gross> Gross AufgerundetGeteilt(Gross z, Gross n) // n > 0
-{
-    return -AbgerundetGeteilt(-z, n);
-}
-
-// The part of a line inside a W x H bitmap: from pixel (x, y) on, Anzahl pixels, each
-// one step along the long axis and, whenever the error term wraps, one along the
-// short axis.
-struct Linienstueck {
-    long long x = 0, y = 0, Anzahl = 0;
-    bool xLang = true;
-    int sLang = 1, sKurz = 1;
-    long long rest = 0, zweiL = 1, zweil = 0;
-};
-
-// Gross is wide enough for 2 L times a coordinate: __int128 always, long long while
-// every coordinate stays within 2^29.
-template <class Gross> bool Schneide(TPixel a, TPixel b, long long W, long long H, Linienstueck& st)
-{
+    const long long W = Bild.Width(), H = Bild.Height();
     if (W <= 0 || H <= 0)
-        return false;
-    const Gross dx = b.x >= a.x ? Gross(b.x) - a.x : Gross(a.x) - b.x;
-    const Gross dy = b.y >= a.y ? Gross(b.y) - a.y : Gross(a.y) - b.y;
-    const int sx = a.x < b.x ? 1 : -1;
-    const int sy = a.y < b.y ? 1 : -1;
-    const bool xLang = dx >= dy;
-    const Gross L = xLang ? dx : dy; // pixels drawn: n = 0 .. L - 1
-    const Gross l = xLang ? dy : dx;
-    if (L == 0)
-        return false;
-    const Gross a0 = xLang ? a.x : a.y, b0 = xLang ? a.y : a.x; // start on the long and short axis
-    const int s0 = xLang ? sx : sy, s1 = xLang ? sy : sx;
-    const Gross lim0 = xLang ? W : H, lim1 = xLang ? H : W;
-
-    // Long axis: 0 <= a0 + s0 n <= lim0 - 1.
-    Gross n0 = 0, n1 = L - 1;
-    if (s0 > 0) {
-        n0 = std::max(n0, -a0);
-        n1 = std::min(n1, lim0 - 1 - a0);
-    } else {
-        n0 = std::max(n0, a0 - (lim0 - 1));
-        n1 = std::min(n1, a0);
-    }
-    if (n0 > n1)
-        return false;
-    // Short axis: the offset o(n) = floor((2 l n + L) / (2 L)) must lie in lo..hi.
-    const Gross lo = s1 > 0 ? -b0 : b0 - (lim1 - 1);
-    const Gross hi = s1 > 0 ? lim1 - 1 - b0 : b0;
-    if (l == 0) {
-        if (lo > 0 || hi < 0)
-            return false;
-    } else {
-        // o(n) >= lo  <=>  n >= (2 L lo - L) / (2 l); o(n) <= hi <=> n < (2 L (hi + 1) - L) / (2 l)
-        n0 = std::max(n0, AufgerundetGeteilt(2 * L * lo - L, 2 * l));
-        n1 = std::min(n1, AufgerundetGeteilt(2 * L * (hi + 1) - L, 2 * l) - 1);
-    }
-    if (n0 > n1)
-        return false;
-
-    const Gross z = 2 * l * n0 + L;
-    const Gross o = AbgerundetGeteilt(z, 2 * L);
-    const long long lang = static_cast<long long>(a0 + s0 * n0);
-    const long long kurz = static_cast<long long>(b0 + s1 * o);
-    st.x = xLang ? lang : kurz;
-    st.y = xLang ? kurz : lang;
-    st.Anzahl = static_cast<long long>(n1 - n0) + 1; // within the bitmap: at most W or H
-    st.xLang = xLang;
-    st.sLang = s0;
-    st.sKurz = s1;
-    st.rest = static_cast<long long>(z - o * 2 * L); // 0 <= rest < 2 L
-    st.zweiL = static_cast<long long>(2 * L);
-    st.zweil = static_cast<long long>(2 * l);
-    return true;
-}
-
-// Sets m >= 1 cells from p on. Byte cells take a few overlapping word stores for
-// the short runs of flat lines rather than a call of memset.
-template <class Zelle> IMMER inline void Fuelle(Zelle* p, long long m, Zelle wert)
-{
-    if constexpr (sizeof(Zelle) == 1) {
-        const auto w = static_cast<std::uint8_t>(wert);
-        if (m > 16) {
-            std::memset(p, w, static_cast<std::size_t>(m));
-        } else if (m >= 8) {
-            const std::uint64_t v = 0x0101010101010101ull * w;
-            std::memcpy(p, &v, 8);
-            std::memcpy(p + m - 8, &v, 8);
-        } else if (m >= 4) {
-            const std::uint32_t v = 0x01010101u * w;
-            std::memcpy(p, &v, 4);
-            std::memcpy(p + m - 4, &v, 4);
-        } else if (m >= 2) {
-            const std::uint16_t v = static_cast<std::uint16_t>(0x0101u * w);
-            std::memcpy(p, &v, 2);
-            std::memcpy(p + m - 2, &v, 2);
-        } else {
-            *p = wert;
-        }
-    } else {
-        std::fill(p, p + m, wert);
-    }
-}
-
-// Sets the line's pixels in a row-major array of W x H cells (stride W).
-template <class Zelle>
-void Linienpixel(TPixel a, TPixel b, long long W, long long H, Zelle* feld, std::ptrdiff_t stride, Zelle wert,
-                 bool immerBreit = false)
-{
-    Linienstueck st;
-    if (a.x >= 0 && a.y >= 0 && a.x < W && a.y < H && b.x >= 0 && b.y >= 0 && b.x < W && b.y < H) {
-        // Both ends in the bitmap, so the whole line is: no clipping, no wide numbers.
-        const long long dx = b.x >= a.x ? b.x - a.x : a.x - b.x;
-        const long long dy = b.y >= a.y ? b.y - a.y : a.y - b.y;
-        st.xLang = dx >= dy;
-        const long long L = st.xLang ? dx : dy, l = st.xLang ? dy : dx;
-        if (L == 0)
-            return;
-        const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
-        st.x = a.x;
-        st.y = a.y;
-        st.Anzahl = L;
-        st.sLang = st.xLang ? sx : sy;
-        st.sKurz = st.xLang ? sy : sx;
-        st.rest = L; // the error term at n = 0: (2 l 0 + L) mod 2 L
-        st.zweiL = 2 * L;
-        st.zweil = 2 * l;
-    } else {
-        // 64 bits suffice while every product 2 L x (a coordinate or a pixel count inside
-        // the bitmap) stays below 2^63: for coordinates within 2^29; for a line from a
-        // pixel of a bitmap narrower than 2^16 to an end within 2^44 (exit lines); and for
-        // a horizontal or vertical line within 2^60 (entry lines), which multiplies nothing.
-        auto innerhalb = [](long long v, long long grenze) { return v > -grenze && v < grenze; };
-        auto alle = [&](long long grenze) {
-            return innerhalb(a.x, grenze) && innerhalb(a.y, grenze) && innerhalb(b.x, grenze) &&
-                   innerhalb(b.y, grenze);
-        };
-        const bool schmalesBild = W < (1LL << 16) && H < (1LL << 16);
-        const bool vomBild = a.x >= 0 && a.y >= 0 && a.x < W && a.y < H && innerhalb(b.x, 1LL << 44) &&
-                             innerhalb(b.y, 1LL << 44);
-        const bool schmal =
-            !immerBreit && ((alle(1LL << 29) && W < (1LL << 29) && H < (1LL << 29)) ||
-                            (schmalesBild && (vomBild || ((a.x == b.x || a.y == b.y) && alle(1LL << 60)))));
-        if (!(schmal ? Schneide<long long>(a, b, W, H, st) : Schneide<Breit>(a, b, W, H, st)))
-            return;
-    }
-    Zelle* p = feld + st.y * stride + st.x;
-    const std::ptrdiff_t dLang = st.xLang ? st.sLang : st.sLang * stride;
-    const std::ptrdiff_t dKurz = st.xLang ? st.sKurz * stride : st.sKurz;
-    long long rest = st.rest;
-    // The line's numbers in locals: a byte store may alias anything.
-    const long long anzahl = st.Anzahl, zweil = st.zweil, zweiL = st.zweiL;
-    if (st.xLang && zweil * 4 < zweiL) {
-        // A flat line: a whole run of a row at a time. After k more pixels the error
-        // term is rest + k 2l; the row changes once it reaches 2L.
-        const int sLang = st.sLang;
-        auto reihe = [sLang, wert](Zelle* q, long long m)
-                         IMMER { Fuelle(sLang > 0 ? q : q - (m - 1), m, wert); };
-        if (zweil == 0) {
-            reihe(p, anzahl);
-            return;
-        }
-        // The first row holds the least m pixels with rest + m 2l >= 2L. Every later
-        // row starts with 0 <= rest < 2l, so it holds c - 1 or c pixels, c the least
-        // with c 2l >= 2L.
-        long long m = (zweiL - rest + zweil - 1) / zweil;
-        const long long c = (zweiL + zweil - 1) / zweil;
-        for (long long n = anzahl;;) {
-            if (m >= n) {
-                reihe(p, n);
-                return;
-            }
-            reihe(p, m);
-            n -= m;
-            p += m * dLang + dKurz;
-            rest += m * zweil - zweiL;
-            m = c - 1 + static_cast<long long>(rest + (c - 1) * zweil < zweiL);
-        }
-    }
-    for (long long n = 0; n < anzahl; ++n) {
-        *p = wert;
-        p += dLang;
-        rest += zweil;
-        if (rest >= zweiL) {
-            rest -= zweiL;
-            p += dKurz;
-        }
-    }
+        return;
+    std::uint32_t* zeile0 = Bild.ScanLine(0);
+    const std::ptrdiff_t abstand = H > 1 ? Bild.ScanLine(1) - zeile0 : 0;
+    plat::FillLine(zeile0, abstand, W, H, L(a), L(b), Farbe.Rgb32(), Breit);
 }
 
 } // namespace
 
-void ZeichneLinie(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe)
-{
-    const long long W = Bild.Width(), H = Bild.Height();
-    if (W <= 0 || H <= 0)
-        return;
-    const std::uint32_t rgb = Farbe.Rgb32();
-    std::uint32_t* zeile0 = Bild.ScanLine(0);
-    const std::ptrdiff_t abstand = H > 1 ? Bild.ScanLine(1) - zeile0 : 0;
-    Linienpixel(a, b, W, H, zeile0, abstand, rgb);
-}
+void ZeichneLinie(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe) { Linie(Bild, a, b, Farbe, false); }
 
-void ZeichneLinieBreit(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe)
-{
-    const long long W = Bild.Width(), H = Bild.Height();
-    if (W <= 0 || H <= 0)
-        return;
-    std::uint32_t* zeile0 = Bild.ScanLine(0);
-    const std::ptrdiff_t abstand = H > 1 ? Bild.ScanLine(1) - zeile0 : 0;
-    Linienpixel(a, b, W, H, zeile0, abstand, Farbe.Rgb32(), true);
-}
+void ZeichneLinieBreit(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe) { Linie(Bild, a, b, Farbe, true); }
 
 // ---- paths ---------------------------------------------------------------------------------
 //
@@ -1423,7 +1215,7 @@ void TAusgabe::ZeichneBahnen(bool MitHintergrund)
         // Entry and exit lines are often shared; steps between nuclei hardly ever.
         if (geteilt && (dx > 16 || dx < -16 || dy > 16 || dy < -16) && !z.Menge.Neu(Segment{a, b}))
             return;
-        Linienpixel(a, b, W, H, z.Maske, W, std::uint8_t{1});
+        plat::FillLine(z.Maske, W, W, H, L(a), L(b), std::uint8_t{1});
     };
     auto melde = [&](Ziel& z, const std::optional<std::pair<TPixel, TPixel>>& p, bool geteilt = false) {
         if (p)

@@ -1,5 +1,7 @@
 #include "orbitview/D3darBild.h"
 
+#include "platform/RasterLine.h"
+
 #include "orbitview/Formeln.h"
 #include "platform/Numbers.h"
 
@@ -68,23 +70,9 @@ std::vector<Zeile> Zeilen(const Geometrie& g)
 // canvas's own line for a solid pen one pixel wide.
 void Linie(std::uint32_t* const* zeile, int W, int H, int x0, int y0, int x1, int y1, std::uint32_t rgb)
 {
-    int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-    int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    int x = x0, y = y0;
-    while (!(x == x1 && y == y1)) {
-        if (x >= 0 && y >= 0 && x < W && y < H)
-            zeile[y][x] = rgb;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-    }
+    plat::LineSpan span;
+    if (plat::ClipLine(plat::LinePoint{x0, y0}, plat::LinePoint{x1, y1}, W, H, span))
+        plat::WalkSpan(span, [&](long long x, long long y, long long) { zeile[y][x] = rgb; });
 }
 } // namespace
 
