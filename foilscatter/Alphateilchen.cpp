@@ -12,6 +12,7 @@
 
 #include <new>
 
+#include "platform/Check.h"
 #include "platform/MappedMemory.h"
 #include "platform/Parallel.h"
 #include "platform/Random.h"
@@ -354,6 +355,7 @@ TBahnschritt TBahn::Voll(std::size_t i) const
 
 TBahnschritt TBahn::operator[](std::size_t i) const
 {
+    PLAT_CHECK(i < anzahl_);
     if (!verkettet_)
         return Voll(i);
     const std::size_t k = i / Stuetzabstand;

@@ -82,7 +82,7 @@ public:
 
     std::size_t size() const { return anzahl_; }
     bool empty() const { return anzahl_ == 0; }
-    /// Step i; recomputes at most 15 end points.
+    /// Step i (i < size()); recomputes at most 15 end points.
     TBahnschritt operator[](std::size_t i) const;
     TBahnschritt back() const { return (*this)[anzahl_ - 1]; }
     /// Calls f(const TBahnschritt&) for every step in order.

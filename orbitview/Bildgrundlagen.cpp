@@ -270,6 +270,7 @@ void TZufall::Springe(std::uint64_t n)
 
 void TRadialTabelle::Beginne(std::int64_t d2max)
 {
+    PLAT_CHECK(d2max >= 0 && d2max <= Grenze);
     marken_.assign(std::size_t(d2max + 1), 0);
     if (werte_.size() < marken_.size())
         werte_.resize(marken_.size());

@@ -5,6 +5,7 @@
 /// owner of what the fast pictures share (helper threads and tables). No Qt type here.
 
 #include "platform/Canvas.h"
+#include "platform/Check.h"
 #include "platform/Parallel.h"
 
 #include <atomic>
@@ -64,13 +65,20 @@ public:
     static constexpr int KurzeRekursion = 3;
     /// Clears the marks for d2 = 0..d2max (d2max ≤ Grenze).
     void Beginne(std::int64_t d2max);
+    /// Marks d2, 0 ≤ d2 ≤ the d2max of Beginne.
     void Markiere(std::int64_t d2)
     {
+        PLAT_CHECK(d2 >= 0 && std::size_t(d2) < marken_.size());
         std::atomic_ref<std::uint8_t>(marken_[std::size_t(d2)]).store(1, std::memory_order_relaxed);
     }
     /// R² for every marked d2, bit for bit RadialQuadrat(d2, s, N, L), on werk's threads.
     void Rechne(double s, int N, int L, TRechenwerk& werk);
-    double Wert(std::int64_t d2) const { return werte_[std::size_t(d2)]; }
+    /// R² of a d2 that was marked before Rechne.
+    double Wert(std::int64_t d2) const
+    {
+        PLAT_CHECK(d2 >= 0 && std::size_t(d2) < werte_.size());
+        return werte_[std::size_t(d2)];
+    }
     /// Asks the memory for the value of d2 ahead of its use (a hint only).
     void Vorab(std::int64_t d2) const
     {
