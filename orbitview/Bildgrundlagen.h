@@ -100,8 +100,9 @@ class TKosinustabelle;
 /// may use it from several threads at once.
 class TRechenwerk {
 public:
-    /// `helfer` threads (0: one per CPU the process may run on).
-    explicit TRechenwerk(int helfer = 0);
+    /// Loops run on `kerne` threads, the caller's and kerne − 1 helpers (0: one per CPU
+    /// the process may run on).
+    explicit TRechenwerk(int kerne = 0);
     ~TRechenwerk();
     TRechenwerk(const TRechenwerk&) = delete;
     TRechenwerk& operator=(const TRechenwerk&) = delete;
