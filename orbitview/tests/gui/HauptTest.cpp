@@ -194,9 +194,10 @@ TEST_F(Haupt, IntGrenzenGetipptUndEnter)
                 EXPECT_FALSE(t.contains("nan") || t.contains("inf")) << label << " " << t.toStdString();
             }
             const plat::Bitmap& formel = std::as_const(*h->Form4->Image1).Picture();
-            if (!(z->N >= 1 && z->N <= 4 && z->L >= 0 && z->L < z->N && z->M >= -z->L && z->M <= z->L))
+            if (!(z->N >= 1 && z->N <= 4 && z->L >= 0 && z->L < z->N && z->M >= -z->L && z->M <= z->L)) {
                 EXPECT_TRUE(h->Form4->Image1->isHidden() || (formel.Width() <= 1 && formel.Height() <= 1))
                     << feld << " " << text;
+            }
             Verlassen(feld);
             EXPECT_TRUE(z->N >= 1 && z->N <= 20) << feld << " " << text;
             EXPECT_TRUE(z->L >= 0 && z->L < z->N) << feld << " " << text;
