@@ -3,7 +3,8 @@
 /// typed texts, drags and wheel turns on every visible control of a program's
 /// windows, into every dialog and menu it opens. After each step the program's
 /// invariants are checked; a broken one fails the test with the seed and the step,
-/// so that the same run can be replayed (`Monkey::Replay` names them).
+/// so that the same run can be replayed (`Monkey::Replay` names them; MONKEY_PROTOKOLL=1
+/// prints every step).
 ///
 /// Every modal window is answered through AnswerModal: the monkey plays in it for a
 /// few steps and then closes it (Escape, then the dialog's reject, then hiding it).
@@ -106,7 +107,7 @@ public:
     Monkey(std::uint64_t seed, int steps) : seed_(seed), steps_(steps), rng_(seed) { }
 
     /// The windows to play in when no modal window or menu is open (hidden ones are
-    /// skipped; `Reopen` may show them again).
+    /// skipped; `Reopen` may show them again); unset: every visible top-level window.
     std::function<QList<QWidget*>()> Windows;
     /// The program's invariants after a step: empty when all hold, else what broke.
     std::function<std::string()> Check;
@@ -114,7 +115,8 @@ public:
     /// window, say): shows it again.
     std::function<void()> Reopen;
     /// Controls (by objectName or caption) and menu items whose text contains one of
-    /// these the monkey leaves alone: printing, say, which would leave the test's sandbox.
+    /// these (case matters) the monkey leaves alone: printing, which would leave the
+    /// test's sandbox, and ending the program.
     QStringList Avoid;
     /// Longest time one step may take before the watchdog ends the program.
     std::chrono::seconds StepLimit{90};
@@ -175,7 +177,7 @@ private:
     bool AvoidedText(const QString& text) const
     {
         for (const QString& a : Avoid)
-            if (text.contains(a, Qt::CaseInsensitive))
+            if (text.contains(a, Qt::CaseSensitive))
                 return true;
         return false;
     }
@@ -188,15 +190,15 @@ private:
             roots = {popup};
         else if (modal)
             roots = {modal};
-        else if (Windows)
-            for (QWidget* w : Windows())
-                if (w && w->isVisible())
+        else
+            for (QWidget* w : Windows ? Windows() : QApplication::topLevelWidgets())
+                if (w && w->isVisible() && !w->isModal() && w->windowType() != Qt::Popup)
                     roots << w;
         if (roots.isEmpty() && !modal && Reopen) {
             Reopen();
             QApplication::processEvents();
-            for (QWidget* w : Windows())
-                if (w && w->isVisible())
+            for (QWidget* w : Windows ? Windows() : QApplication::topLevelWidgets())
+                if (w && w->isVisible() && !w->isModal() && w->windowType() != Qt::Popup)
                     roots << w;
         }
         QList<QWidget*> ziele;
@@ -296,17 +298,32 @@ private:
         ++step_;
         beat_.store(step_);
         const QList<QWidget*> ziele = Targets(modal);
-        if (ziele.isEmpty())
+        if (ziele.isEmpty()) {
+            if (protokoll_)
+                std::printf("monkey step %d: no window to play in\n", step_);
             return;
+        }
         QWidget* w = ziele[Random(0, static_cast<int>(ziele.size()) - 1)];
         // Fields get texts and keys more often; pictures get drags.
         const bool feld = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w);
         const int art = Random(1, 100);
-        QPointer<QWidget> ziel = w;
+        // A user's click or key goes to a window that becomes the active one.
+        if (w->window() != QApplication::activeWindow() && w->window()->windowType() != Qt::Popup) {
+            w->window()->activateWindow();
+            QApplication::processEvents();
+        }
+        if (protokoll_)
+            std::printf("monkey step %d: %s %s (%s) in %s, kind %d, focus %s\n", step_,
+                        feld ? "field" : "control", qPrintable(w->objectName()), w->metaObject()->className(),
+                        qPrintable(w->window()->objectName()), art,
+                        QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName())
+                                                    : "-");
         Guarded(
             [&] {
                 if (feld && art <= 45)
                     TypeText(w);
+                else if (qobject_cast<QMenuBar*>(w) && art <= 70)
+                    MenuItem(static_cast<QMenuBar*>(w));
                 else if (art <= 40)
                     Click(w);
                 else if (art <= 48)
@@ -362,6 +379,29 @@ private:
         return {};
     }
 
+    /// An item of the menu bar, as a user picks it from its menu.
+    void MenuItem(QMenuBar* leiste)
+    {
+        ++counts_.Clicks;
+        QList<QAction*> wahl;
+        std::function<void(const QList<QAction*>&)> sammeln = [&](const QList<QAction*>& aktionen) {
+            for (QAction* a : aktionen) {
+                if (!a->isEnabled() || !a->isVisible() || a->isSeparator() || AvoidedText(a->text()))
+                    continue;
+                if (a->menu())
+                    sammeln(a->menu()->actions());
+                else
+                    wahl << a;
+            }
+        };
+        sammeln(leiste->actions());
+        if (!wahl.isEmpty()) {
+            QAction* a = wahl[Random(0, static_cast<int>(wahl.size()) - 1)];
+            if (protokoll_)
+                std::printf("monkey picks the menu item \"%s\"\n", qPrintable(a->text()));
+            a->trigger();
+        }
+    }
     void Click(QWidget* w)
     {
         ++counts_.Clicks;
@@ -388,8 +428,16 @@ private:
         Qt::KeyboardModifiers mod = Qt::NoModifier;
         if (t == Qt::Key_A && Chance(50))
             mod = Qt::ControlModifier; // select all
+        // Keys go where the focus is, as a keyboard's do; now and then the focus first
+        // moves to the control (a click into it).
         QWidget* fokus = QApplication::focusWidget();
-        QWidget* an = fokus && fokus->isVisible() && fokus->window() == w->window() && Chance(70) ? fokus : w;
+        QWidget* an = fokus && fokus->isVisible() && fokus->window() == w->window() ? fokus : nullptr;
+        if ((!an || Chance(30)) && w->focusPolicy() != Qt::NoFocus) {
+            w->setFocus(Qt::MouseFocusReason);
+            an = w;
+        }
+        if (!an)
+            an = w->window();
         QString text;
         if (t >= Qt::Key_0 && t <= Qt::Key_9)
             text = QChar('0' + (t - Qt::Key_0));
@@ -413,7 +461,11 @@ private:
             return Key(w);
         const QStringList& texte = MonkeyTexts();
         const QString text = texte[Random(0, static_cast<int>(texte.size()) - 1)];
-        w->setFocus(Qt::OtherFocusReason);
+        if (protokoll_)
+            std::printf("monkey types \"%s\"\n", qPrintable(text.left(20)));
+        w->setFocus(Qt::MouseFocusReason);
+        if (QApplication::focusWidget() != e && QApplication::focusWidget() != w)
+            return Key(w); // the field cannot take the focus now
         QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(e, Qt::Key_Delete);
         if (text.size() > 100)
@@ -481,6 +533,7 @@ private:
     int step_ = 0;
     std::mt19937_64 rng_;
     bool failed_ = false;
+    bool protokoll_ = !qgetenv("MONKEY_PROTOKOLL").isEmpty(); ///< each step on stdout
     MonkeyCounts counts_;
     std::atomic<int> beat_{0};
     std::mutex mutex_;

@@ -71,7 +71,7 @@ TEST_P(Affe, ZufaelligeBedienung)
     // Full speed, so that runs go on between the monkey's steps.
     plat::test::Find<QScrollBar>(h, "ScrollBar1")->setValue(100);
     plat::test::Monkey affe(plat::test::MonkeySeed(GetParam()), plat::test::MonkeySteps(1500));
-    affe.Avoid = {"Druck"};
+    affe.Avoid = {"Druck", "ENDE", "Beenden"};
     affe.Windows = [&] { return QList<QWidget*>{h, fenster->Auswertung}; };
     affe.Reopen = [&] { h->show(); };
     affe.Check = [&] { return Pruefen(*h); };
