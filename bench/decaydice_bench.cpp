@@ -130,7 +130,7 @@ const bool kDiagrammRegistriert = [] {
 } // namespace
 
 // The dice field is redrawn at every sub-step of a throw, so it has to fit into a
-// 30 ms tick as well. Zeichne writes the pixel rows directly; ZeichneEinzeln is the
+// 30 ms tick as well. Zeichne writes the pixel rows directly; ZeichneEinfach is the
 // plain die-by-die canvas drawing of the same picture.
 namespace {
 
@@ -159,7 +159,7 @@ void BM_Field(benchmark::State& state, bool einzeln)
     const TWuerfler w = ZweiterWurf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         if (einzeln)
-            z->ZeichneEinzeln(w, TBildArt::TrefferRot, 1.0);
+            z->ZeichneEinfach(w, TBildArt::TrefferRot, 1.0);
         else
             z->Zeichne(w, TBildArt::TrefferRot, 1.0);
         benchmark::DoNotOptimize(z->Feld.ScanLine(0));

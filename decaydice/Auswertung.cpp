@@ -28,7 +28,7 @@ QCheckBox* NeuesKaestchen(QWidget* parent, const char* name, const QString& text
 
 } // namespace
 
-TAuswertung_Formular::TAuswertung_Formular(const TLaufzustand& lauf, TAusgabe ausgabe, QWidget* parent)
+TAuswertung_Formular::TAuswertung_Formular(const TLaufzustand& lauf, TEdition ausgabe, QWidget* parent)
     : plat::Form(parent), lauf_(lauf), ausgabe_(ausgabe)
 {
     setObjectName("Auswertung_Formular");
@@ -115,7 +115,7 @@ void TAuswertung_Formular::ZusaetzeEinrichten()
     // Beside the specified controls: switches for the diagram, the series of
     // experiments, saving and the help, each in a context menu and with a key. The
     // right button keeps its meaning on the diagram (it removes the segments).
-    schalter_ = new TDiagrammSchalter(this, ausgabe_ == TAusgabe::Lehrer);
+    schalter_ = new TDiagrammSchalter(this, ausgabe_ == TEdition::Lehrer);
     auto* serie = plat::NewAction(this, "Versuchsreihe", "Versuchsreihe …", QKeySequence("Ctrl+R"));
     auto* bildSpeichern = plat::NewAction(this, "BildSpeichern", "Diagramm als PNG speichern …",
                                           QKeySequence(QKeySequence::Save));
@@ -195,7 +195,7 @@ void TAuswertung_Formular::OptionenZuruecksetzen()
     RadioGroup2_->SetItemIndex(0);
     CheckBox1_->setChecked(false);
     // The student edition has to find the half-life by hand.
-    CheckBox1_->setEnabled(ausgabe_ == TAusgabe::Lehrer);
+    CheckBox1_->setEnabled(ausgabe_ == TEdition::Lehrer);
     CheckBox2_->setChecked(false);
     CheckBox2_->setEnabled(false);
     CheckBox3_->setChecked(false);

@@ -27,7 +27,7 @@ class TAuswertung_Formular : public plat::Form {
 public:
     /// `lauf` must outlive the window. In the student edition "Halbwert" is never
     /// enabled, so neither automatic line can be shown.
-    TAuswertung_Formular(const TLaufzustand& lauf, TAusgabe ausgabe, QWidget* parent = nullptr);
+    TAuswertung_Formular(const TLaufzustand& lauf, TEdition ausgabe, QWidget* parent = nullptr);
 
     /// What "Drucken" prints: the client area as the screen shows it.
     QImage DruckBild();
@@ -71,7 +71,7 @@ private:
     void Button1Click();
 
     const TLaufzustand& lauf_;
-    const TAusgabe ausgabe_;
+    const TEdition ausgabe_;
     TDiagrammZeichner diagramm_;
     TDiagrammSchalter* schalter_ = nullptr;
     plat::Hilfe* hilfe_ = nullptr;

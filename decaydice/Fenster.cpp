@@ -1,6 +1,6 @@
 #include "decaydice/Fenster.h"
 
-TFenster::TFenster(TAusgabe ausgabe, plat::SeedSource seeds)
+TFenster::TFenster(TEdition ausgabe, plat::SeedSource seeds)
     : Haupt(std::make_unique<THaupt_Formular>(std::move(seeds)))
 {
     THaupt_Formular* h = Haupt.get();

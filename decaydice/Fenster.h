@@ -16,7 +16,7 @@
 
 struct TFenster {
     /// `seeds` is handed to the run (the clock unless a test fixes the dice).
-    explicit TFenster(TAusgabe ausgabe, plat::SeedSource seeds = plat::ClockSeed);
+    explicit TFenster(TEdition ausgabe, plat::SeedSource seeds = plat::ClockSeed);
 
     std::unique_ptr<THaupt_Formular> Haupt;
     TAuswertung_Formular* Auswertung = nullptr;

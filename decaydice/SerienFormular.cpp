@@ -26,7 +26,7 @@ int Faeden() { return static_cast<int>(std::clamp(std::thread::hardware_concurre
 
 } // namespace
 
-TSerien_Formular::TSerien_Formular(const TLaufzustand& lauf, TAusgabe ausgabe, QWidget* parent)
+TSerien_Formular::TSerien_Formular(const TLaufzustand& lauf, TEdition ausgabe, QWidget* parent)
     : plat::Form(parent), lauf_(lauf), ausgabe_(ausgabe)
 {
     setObjectName("Serien_Formular");
@@ -47,7 +47,7 @@ TSerien_Formular::TSerien_Formular(const TLaufzustand& lauf, TAusgabe ausgabe, Q
     plat::Place(Histogramm_, 620, 10, 370, 361);
     Histogramm_->SetDeviceResolution(true);
     // Nothing computes a half-life for the pupils.
-    Histogramm_->setVisible(ausgabe_ == TAusgabe::Lehrer);
+    Histogramm_->setVisible(ausgabe_ == TEdition::Lehrer);
 
     auto* gruppe = new plat::GroupBox(this, "Versuchsreihe:");
     gruppe->setObjectName("GroupBox1");
@@ -112,7 +112,7 @@ TSerien_Formular::TSerien_Formular(const TLaufzustand& lauf, TAusgabe ausgabe, Q
     auto* hilfe = plat::NewAction(this, "Hilfe", "Hilfe", QKeySequence(Qt::Key_F1));
     QList<QAction*> fenster{starten, abbrechen, neueSaat, nullptr, logAchse_, nullptr, bildSpeichern};
     QAction* halbwertszeitenSpeichern = nullptr;
-    if (ausgabe_ == TAusgabe::Lehrer) {
+    if (ausgabe_ == TEdition::Lehrer) {
         halbwertszeitenSpeichern =
             plat::NewAction(this, "HalbwertszeitenSpeichern", "Gemessene Halbwertszeiten als CSV speichern …",
                             QKeySequence("Ctrl+Shift+S"));
@@ -257,7 +257,7 @@ void TSerien_Formular::Abfragen()
     Fortschritt_->setValue(laufend_.Anzahl);
     QString text = QString::number(laufend_.Anzahl) + " Experimente mit je " + wuerfel + " in " +
                    Q(ZahlTextFest(rechenzeit_, 2)) + " s gerechnet";
-    if (ausgabe_ == TAusgabe::Lehrer) {
+    if (ausgabe_ == TEdition::Lehrer) {
         const auto& h = ergebnis_.Halbwertszeiten;
         double summe = 0, quadrate = 0;
         int n = 0;
@@ -321,7 +321,7 @@ void TSerien_Formular::Zeichnen()
                                     " Experimente, Mittelwert und Streuung je Wurf, erwartete Anzahl");
     Bild_->Repaint();
 
-    if (ausgabe_ != TAusgabe::Lehrer)
+    if (ausgabe_ != TEdition::Lehrer)
         return;
     TZeitangabe za;
     za.Zeitachse = zeitachse_;

@@ -28,7 +28,7 @@ class TSerien_Formular : public plat::Form {
     Q_OBJECT
 public:
     /// `lauf` must outlive the window; its settings are read at every showing.
-    TSerien_Formular(const TLaufzustand& lauf, TAusgabe ausgabe, QWidget* parent = nullptr);
+    TSerien_Formular(const TLaufzustand& lauf, TEdition ausgabe, QWidget* parent = nullptr);
     ~TSerien_Formular() override;
 
     void SetzeHilfe(plat::Hilfe* hilfe) { hilfe_ = hilfe; }
@@ -58,7 +58,7 @@ private:
     QString Zeiteinheit() const;
 
     const TLaufzustand& lauf_;
-    const TAusgabe ausgabe_;
+    const TEdition ausgabe_;
     plat::Hilfe* hilfe_ = nullptr;
     bool zeitachse_ = true;
     TSerienRechner rechner_;

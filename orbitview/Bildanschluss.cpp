@@ -58,31 +58,32 @@ void BilderAnschliessen(TMainForm& f)
     };
     // The dot picture's generator starts once with the program and continues from
     // picture to picture, so the first picture after start is the same in every run.
-    // Each density window keeps its scratch memory from picture to picture.
+    // Each density window keeps its scratch memory from picture to picture; all share
+    // the main window's helper threads and tables.
     auto zufall = std::make_shared<TZufall>();
-    auto punktPuffer = std::make_shared<TRechenpuffer>();
+    auto punktPuffer = std::make_shared<TRechenpuffer>(f.Rechenwerk());
     f.Form1->Bild = [zufall, punktPuffer, k = f.Form1](plat::Bitmap& b, const TOrbitalZustand& z) {
         Beschriften(k, z, true);
         if (WieVorgabe(z.Ansicht, z.M))
             ZeichnePunktdichte(b, Parameter(z), *zufall, *punktPuffer);
         else
-            ZeichnePunktdichteEbene(b, Parameter(z), z.Ansicht, *zufall);
+            ZeichnePunktdichteEbene(b, Parameter(z), z.Ansicht, *zufall, &punktPuffer->Werk());
     };
-    auto farbPuffer = std::make_shared<TRechenpuffer>();
+    auto farbPuffer = std::make_shared<TRechenpuffer>(f.Rechenwerk());
     f.Form3->Bild = [farbPuffer, k = f.Form3](plat::Bitmap& b, const TOrbitalZustand& z) {
         Beschriften(k, z, true);
         if (WieVorgabe(z.Ansicht, z.M))
             ZeichneFarben(b, Parameter(z), *farbPuffer);
         else
-            ZeichneFarbenEbene(b, Parameter(z), z.Ansicht);
+            ZeichneFarbenEbene(b, Parameter(z), z.Ansicht, &farbPuffer->Werk());
     };
-    auto flaechenPuffer = std::make_shared<TRechenpuffer>();
+    auto flaechenPuffer = std::make_shared<TRechenpuffer>(f.Rechenwerk());
     f.Form2->Bild = [flaechenPuffer, k = f.Form2](plat::Bitmap& b, const TOrbitalZustand& z) {
         Beschriften(k, z, true);
         if (WieVorgabe(z.Ansicht, z.M))
             Zeichne3D(b, Parameter(z), *flaechenPuffer);
         else
-            Zeichne3DEbene(b, Parameter(z), z.Ansicht);
+            Zeichne3DEbene(b, Parameter(z), z.Ansicht, &flaechenPuffer->Werk());
     };
 }
 

@@ -9,13 +9,11 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <numbers>
-#include <thread>
 #include <vector>
 
 namespace orbitview {
@@ -27,21 +25,16 @@ constexpr plat::Color Blau{0, 0, 255};
 constexpr plat::Color Silber{192, 192, 192};
 constexpr int MaxBreite = 1400;
 
-// body(i) for i in [0, anzahl) on threads of this picture, each index once.
-void Zeilenweise(int anzahl, const std::function<void(int)>& body)
+// body(i) for i in [0, anzahl) on the threads of `werk`, or of a TRechenwerk of this
+// picture's own when there is none; each index once.
+void Zeilenweise(TRechenwerk* werk, int anzahl, const std::function<void(int)>& body)
 {
-    const int n = std::clamp(int(std::thread::hardware_concurrency()), 1, 16);
-    std::atomic<int> naechste{0};
-    auto arbeit = [&] {
-        for (int i = naechste++; i < anzahl; i = naechste++)
-            body(i);
-    };
-    std::vector<std::thread> helfer;
-    for (int k = 1; k < std::min(n, anzahl); ++k)
-        helfer.emplace_back(arbeit);
-    arbeit();
-    for (std::thread& t : helfer)
-        t.join();
+    if (werk) {
+        werk->Parallel(anzahl, body);
+        return;
+    }
+    TRechenwerk eigenes;
+    eigenes.Parallel(anzahl, body);
 }
 
 // The yellow rulers of the dot and colour pictures, labelled with the plane's axes.
@@ -240,7 +233,7 @@ int FarbBand(double R2, double v, double radialMax, double D)
 }
 
 void ZeichnePunktdichteEbene(plat::Bitmap& bild, const TBildParameter& eingabe, const TAnsicht& a,
-                             TZufall& zufall)
+                             TZufall& zufall, TRechenwerk* werk)
 {
     const TBildParameter p = Gesichert(eingabe);
     PunktdichteLeer(bild);
@@ -251,7 +244,7 @@ void ZeichnePunktdichteEbene(plat::Bitmap& bild, const TBildParameter& eingabe, 
         // upper-left quarter, column x = cx − i, row y = cy − j, at psi[j·spalten + i].
         const int spalten = g.cx + 1, zeilen = g.cy + 1;
         std::vector<TKomplex> psi(std::size_t(spalten) * std::size_t(zeilen));
-        Zeilenweise(zeilen, [&](int j) {
+        Zeilenweise(werk, zeilen, [&](int j) {
             for (int i = 0; i < spalten; ++i)
                 psi[std::size_t(j) * std::size_t(spalten) + std::size_t(i)] =
                     WellenwertAmPixel(g.cx - i, g.cy - j, g, p, a);
@@ -292,7 +285,8 @@ void ZeichnePunktdichteEbene(plat::Bitmap& bild, const TBildParameter& eingabe, 
         PhasenLegende(bild, a.Basis, PunktPositiv, PunktNegativ, plat::clWhite);
 }
 
-void ZeichneFarbenEbene(plat::Bitmap& bild, const TBildParameter& eingabe, const TAnsicht& a)
+void ZeichneFarbenEbene(plat::Bitmap& bild, const TBildParameter& eingabe, const TAnsicht& a,
+                        TRechenwerk* werk)
 {
     const TBildParameter p = Gesichert(eingabe);
     FarbenLeer(bild);
@@ -304,7 +298,7 @@ void ZeichneFarbenEbene(plat::Bitmap& bild, const TBildParameter& eingabe, const
         const int spalten = g.cx + 2, zeilen = g.cy + 2;
         std::vector<std::uint8_t> band(std::size_t(spalten) * std::size_t(zeilen));
         std::vector<TKomplex> psi(a.Phase ? band.size() : 0);
-        Zeilenweise(zeilen, [&](int j) {
+        Zeilenweise(werk, zeilen, [&](int j) {
             for (int i = 0; i < spalten; ++i) {
                 const std::size_t k = std::size_t(j) * std::size_t(spalten) + std::size_t(i);
                 const double u = (1 - i) / g.s, v = (j - 1) / g.s;
@@ -354,7 +348,7 @@ void ZeichneFarbenEbene(plat::Bitmap& bild, const TBildParameter& eingabe, const
         PhasenLegende(bild, a.Basis, WarmeFarben()[7], KalteFarben()[7], plat::clWhite);
 }
 
-void Zeichne3DEbene(plat::Bitmap& bild, const TBildParameter& eingabe, const TAnsicht& a)
+void Zeichne3DEbene(plat::Bitmap& bild, const TBildParameter& eingabe, const TAnsicht& a, TRechenwerk* werk)
 {
     const TBildParameter p = Gesichert(eingabe);
     const TBildMasse g = BildMasse(bild, p);
@@ -386,7 +380,7 @@ void Zeichne3DEbene(plat::Bitmap& bild, const TBildParameter& eingabe, const TAn
     const int punkte = std::max(0, Wp - 9);
     std::vector<double> dichte(zeilen.size() * std::size_t(punkte));
     std::vector<std::int8_t> vz(dichte.size());
-    Zeilenweise(int(zeilen.size()), [&](int z) {
+    Zeilenweise(werk, int(zeilen.size()), [&](int z) {
         const int j = zeilen[std::size_t(z)].j;
         for (int k = 0; k < punkte; ++k) {
             const double u = (5 + k - g.cx) / g.s, v = (j - g.cy) / g.s;

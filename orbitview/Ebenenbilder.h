@@ -4,7 +4,7 @@
 /// sign or phase of ψ in two colour families with a legend. The specified pictures
 /// (default view) are drawn by their own units; these draw every other view with the
 /// same normalisations, band limits and layout, computing each pixel from the wave
-/// function at its point of space (rows on several threads).
+/// function at its point of space (rows on the threads of a TRechenwerk).
 ///
 /// Picture coordinates: u to the right, v up in the dot and colour pictures; in the
 /// 3-D picture v points towards the viewer (the front rows), as its oblique axis.
@@ -41,11 +41,15 @@ TKomplex WellenwertAmPixel(int x, int y, const TBildMasse& g, const TBildParamet
 /// The dot picture: black, one trial per pixel with density, row after row from the
 /// top left, each with the next number of `zufall`: lit when 2u < |ψ|²/D, white, or
 /// in the colour of its family with the phase. Rulers named by the plane's axes.
-void ZeichnePunktdichteEbene(plat::Bitmap& bild, const TBildParameter& p, const TAnsicht& a, TZufall& zufall);
+/// `werk`: the threads the rows are computed on (null: threads of this picture's own).
+void ZeichnePunktdichteEbene(plat::Bitmap& bild, const TBildParameter& p, const TAnsicht& a, TZufall& zufall,
+                             TRechenwerk* werk = nullptr);
 /// The colour picture: bands of the specified limits, in the two families with the phase.
-void ZeichneFarbenEbene(plat::Bitmap& bild, const TBildParameter& p, const TAnsicht& a);
+void ZeichneFarbenEbene(plat::Bitmap& bild, const TBildParameter& p, const TAnsicht& a,
+                        TRechenwerk* werk = nullptr);
 /// The 3-D surface with the floating horizon, its lines in two colours with the phase.
-void Zeichne3DEbene(plat::Bitmap& bild, const TBildParameter& p, const TAnsicht& a);
+void Zeichne3DEbene(plat::Bitmap& bild, const TBildParameter& p, const TAnsicht& a,
+                    TRechenwerk* werk = nullptr);
 /// The polar diagram |Y|² in the plane (directions from the centre), lobes in two
 /// colours with the phase. False, with the note drawn, when |M| > L; a state whose
 /// angular function vanishes in the whole plane shows "ψ = 0 in dieser Ebene".

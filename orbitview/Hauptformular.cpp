@@ -1,5 +1,7 @@
 #include "orbitview/Hauptformular.h"
 
+#include "orbitview/Bildgrundlagen.h"
+
 #include "orbitview/About.h"
 #include "orbitview/Ansichtsmenue.h"
 #include "orbitview/D3dar.h"
@@ -167,6 +169,7 @@ TMainForm::TMainForm()
     connect(KernteilchenDlg.get(), &TTeilchenDialog::HilfeVerlangt, this,
             [this] { hilfe_->Stichwort(THilfe::kTeilchenhilfe, "Teilchen", KernteilchenDlg.get()); });
 
+    rechenwerk_ = std::make_unique<TRechenwerk>();
     BilderAnschliessen(*this);
     for (QMdiSubWindow* sw : MdiArea->subWindowList())
         static_cast<TKindFenster*>(sw->widget())->TabWeiter = [this](bool vor) {

@@ -81,7 +81,7 @@ public:
     QStringList texte{"(none)"};
 };
 
-template <TAusgabe A> class ZusaetzeIn : public ::testing::Test {
+template <TEdition A> class ZusaetzeIn : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -120,8 +120,8 @@ protected:
     THaupt_Formular* h = nullptr;
 };
 
-using Lehrer = ZusaetzeIn<TAusgabe::Lehrer>;
-using Schueler = ZusaetzeIn<TAusgabe::Schueler>;
+using Lehrer = ZusaetzeIn<TEdition::Lehrer>;
+using Schueler = ZusaetzeIn<TEdition::Schueler>;
 
 // --- evaluation window ---------------------------------------------------------------
 
