@@ -83,6 +83,7 @@ protected:
 
 private:
     void PanelsBauen();
+    void PanelsVerbinden();
     void MenuesBauen();
     void FensterListeAufbauen();
     void UpdateMenuItems();
