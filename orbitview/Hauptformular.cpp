@@ -60,10 +60,10 @@ void Beschreiben(TKindFenster* f, const QString& was, bool immer = false)
 }
 
 /// The application's style with the legacy gap between a radio button's circle and its
-/// text (3 pixels less than Fusion's).
+/// text (3 pixels less than the style's own).
 class TEngereRadioknoepfe : public QProxyStyle {
 public:
-    TEngereRadioknoepfe() : QProxyStyle(QStyleFactory::create("Fusion")) { }
+    TEngereRadioknoepfe() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) { }
     int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override
     {
         const int v = QProxyStyle::pixelMetric(m, o, w);
