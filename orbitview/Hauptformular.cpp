@@ -581,7 +581,14 @@ void TMainForm::WindowCascadeItemClick()
     }
 }
 
-void TMainForm::WindowTileItemClick() { MdiArea->tileSubWindows(); }
+void TMainForm::WindowTileItemClick()
+{
+    // The borderless formula window takes its place in the tiling but keeps the size of
+    // its picture, which would otherwise be stretched to the tile.
+    const QSize formel = Form4->Rahmen()->size();
+    MdiArea->tileSubWindows();
+    Form4->Rahmen()->resize(formel);
+}
 
 void TMainForm::WindowArrangeItemClick()
 {
