@@ -1,5 +1,7 @@
 #include "orbitview/Hauptformular.h"
 
+#include "orbitview/Bildgrundlagen.h"
+
 #include "orbitview/About.h"
 #include "orbitview/D3dar.h"
 #include "orbitview/Farbend.h"
@@ -166,6 +168,7 @@ TMainForm::TMainForm()
     connect(KernteilchenDlg.get(), &TTeilchenDialog::HilfeVerlangt, this,
             [this] { hilfe_->Stichwort(THilfe::kTeilchenhilfe, "Teilchen", KernteilchenDlg.get()); });
 
+    rechenwerk_ = std::make_unique<TRechenwerk>();
     BilderAnschliessen(*this);
     for (QMdiSubWindow* sw : MdiArea->subWindowList())
         static_cast<TKindFenster*>(sw->widget())->TabWeiter = [this](bool vor) {

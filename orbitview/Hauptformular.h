@@ -29,6 +29,7 @@ class TBtnBottomDlg;
 class TKernteilchenDlg;
 class TAboutBox;
 class THilfe;
+class TRechenwerk;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -38,6 +39,8 @@ public:
 
     TOrbitalZustand& Zustand() { return z; }
     THilfe& Hilfe() { return *hilfe_; }
+    /// The helper threads and tables the pictures of this window's children share.
+    TRechenwerk& Rechenwerk() { return *rechenwerk_; }
 
     // The windows, created in the program's start-up order.
     TForm2* Form2 = nullptr; ///< 3-D plot
@@ -138,6 +141,7 @@ private:
 
     TOrbitalZustand z;
     std::unique_ptr<THilfe> hilfe_;
+    std::unique_ptr<TRechenwerk> rechenwerk_;
     int bildschirmBreite_ = 0;
     bool massstabGenommen_ = false;
     bool ersterFokus_ = false;

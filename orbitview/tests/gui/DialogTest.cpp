@@ -21,6 +21,7 @@
 #include <QTextBrowser>
 
 #include "platform/Application.h"
+#include "platform/testing/Testing.h"
 
 using namespace orbitview;
 using testhilfe::Find;
@@ -39,6 +40,15 @@ void Feld(QWidget* dlg, const char* name, const QString& text)
 }
 
 void Knopf(QWidget* dlg, const char* name) { Find<QPushButton>(dlg, name)->click(); }
+
+// The dialogs open above the main window: a window manager keeps them there only
+// when they are transient for it.
+TEST_F(Dialoge, LiegenUeberDemHauptfenster)
+{
+    QStringList namen = plat::test::ExpectOwnedWindowsStayAbove(h.get());
+    namen.sort();
+    EXPECT_EQ(namen, QStringList({"AboutBox", "BtnBottomDlg", "KernteilchenDlg"}));
+}
 
 TEST_F(Dialoge, OrbitTeilchenMasseUndEinheit)
 {
