@@ -86,6 +86,7 @@ protected:
 
 private:
     void PanelsBauen();
+    void PanelsVerbinden();
     void MenuesBauen();
     void FensterListeAufbauen();
     void UpdateMenuItems();

@@ -60,6 +60,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    /// Enter or Space in the focused picture does what a click does.
+    void keyPressEvent(QKeyEvent* e) override;
     /// The picture area (the client area unless a window says otherwise).
     virtual QSize Bildgroesse() const { return size(); }
     /// Fills the picture with `farbe` (pen and brush that colour).

@@ -26,6 +26,7 @@
 #include <functional>
 #include <vector>
 
+class QCheckBox;
 class QPainter;
 class QPushButton;
 class QRadioButton;
@@ -242,6 +243,10 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
+/// A group box at (x, y; width x height) with its caption, in `font`.
+GroupBox* NewGroupBox(QWidget* parent, const char* name, const QString& caption, int x, int y, int width,
+                      int height, const QFont& font);
+
 // ---------------------------------------------------------------------------------
 /// Group box of radio buttons. Items are laid out in `Columns()` columns, filled
 /// column by column, evenly spread over the box below the caption like the legacy
@@ -283,6 +288,11 @@ private:
     int indexAtPress_ = -1;
     bool updating_ = false;
 };
+
+/// A radio group at (x, y; width x height) in `font` with its items, `itemIndex` chosen.
+RadioGroup* NewRadioGroup(QWidget* parent, const char* name, const QString& caption, const QStringList& items,
+                          int itemIndex, int x, int y, int width, int height, const QFont& font,
+                          const Telling& telling = {});
 
 // ---------------------------------------------------------------------------------
 /// Integer edit with up/down arrows and a range. The text is free: the user may type
@@ -387,6 +397,13 @@ public:
 signals:
     void Change();
 };
+
+/// A horizontal scroll bar at (x, y; width x height) over min..max at `position`.
+ScrollBar* NewScrollBar(QWidget* parent, const char* name, int min, int max, int position, int largeChange,
+                        int x, int y, int width, int height, const Telling& telling = {});
+/// A check box at (x, y; width x height) in `font`; `textLeft` puts the text left of the box.
+QCheckBox* NewCheckBox(QWidget* parent, const char* name, const QString& text, bool checked, bool textLeft,
+                       int x, int y, int width, int height, const QFont& font, const Telling& telling = {});
 
 // ---------------------------------------------------------------------------------
 /// Grid of text cells. Row 0 is the fixed header row (FixedRows 1, the default):

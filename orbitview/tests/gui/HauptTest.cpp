@@ -472,6 +472,23 @@ TEST_F(Haupt, HochgestellteZweienStehenHinterIhrenBuchstaben)
     }
 }
 
+TEST_F(Haupt, NebeneinanderDehntDasFormelbildNicht)
+{
+    P<QPushButton>("Button1")->click();
+    const QSize formel = h->Form4->Rahmen()->size();
+    Aktion("WindowTileItem");
+    QApplication::processEvents();
+    EXPECT_EQ(h->Form4->Rahmen()->size(), formel);
+    const QRect bereich = h->MdiArea->viewport()->rect();
+    for (QMdiSubWindow* sw : h->MdiArea->subWindowList()) {
+        EXPECT_TRUE(bereich.contains(sw->geometry())) << sw->widget()->objectName().toStdString();
+        if (sw->widget() == h->Form4)
+            continue;
+        EXPECT_GT(sw->width() * sw->height(), bereich.width() * bereich.height() / 12)
+            << sw->widget()->objectName().toStdString();
+    }
+}
+
 TEST_F(Haupt, RadialmarkeUndKugelhinweis)
 {
     auto* radio = P<plat::RadioGroup>("RadioGroup1");
