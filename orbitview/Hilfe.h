@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (orbitview_windows): Qt Widgets.
 /// The program's help: three compiled Qt Help files ("Bedienung", "Atomkurs",
 /// "Teilchenhilfe", built from our own German pages) shown in a help window of ours
 /// with contents, keyword index and full-text search. A missing file is reported in
