@@ -10,6 +10,7 @@
 #include "decaydice/EinstellungenFormular.h"
 #include "decaydice/Hauptformular.h"
 #include "decaydice/InfoFormular.h"
+#include "decaydice/SerienFormular.h"
 #include "decaydice/StartFormular.h"
 
 #include <memory>
@@ -23,4 +24,6 @@ struct TFenster {
     TEinstellungen_Formular* Einstellungen = nullptr;
     TForm5* Info = nullptr;
     TStart_Formular* Start = nullptr;
+    /// Beside the specified windows, created after them.
+    TSerien_Formular* Serie = nullptr;
 };
