@@ -335,16 +335,29 @@ double FormelWert(const TFormel& f, double r, double theta)
            Winkelteil(f.L, f.MBetrag, theta);
 }
 
+namespace {
+
+// The character 48 + v of a name; typed values may be anywhere in the int range, so the
+// sum is formed in 64 bits, and a value whose character would not be a byte gives '?'
+// (never a digit, so such a name matches no formula).
+char NamensZeichen(long long v)
+{
+    const long long code = 48 + v;
+    return code >= 0 && code <= 255 ? static_cast<char>(static_cast<unsigned char>(code)) : '?';
+}
+
+} // namespace
+
 std::string Formelname(int n, int l, int m)
 {
     std::string s = "Formel";
-    s += static_cast<char>(48 + n);
-    s += static_cast<char>(48 + l);
+    s += NamensZeichen(n);
+    s += NamensZeichen(l);
     if (m < 0) {
         s += 'm';
-        s += static_cast<char>(48 + std::abs(m));
+        s += NamensZeichen(-static_cast<long long>(m));
     } else {
-        s += static_cast<char>(48 + m);
+        s += NamensZeichen(m);
     }
     return s;
 }

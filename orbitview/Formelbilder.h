@@ -35,7 +35,8 @@ double FormelWert(const TFormel& f, double r, double theta);
 double FormelKonstante(const TFormel& f);
 
 /// "Formel" + digit of n + digit of l + digit of m, or "m" and the digit of |m| for
-/// negative m (characters 48 + value, also for values beyond 9).
+/// negative m (characters 48 + value, also for values beyond 9; a value whose character
+/// would lie outside 0..255 gives '?', so no typed value aliases a formula's name).
 std::string Formelname(int n, int l, int m);
 /// The 30 names FORMEL100 ... FORMEL43M3 in the order of n, l, m.
 std::vector<std::string> AlleFormelnamen();

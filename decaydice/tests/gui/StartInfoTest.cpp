@@ -213,9 +213,8 @@ TEST(Fenster, JedesNebenfensterLiegtUeberDemHauptfenster)
         TFenster f(ausgabe);
         QStringList namen = plat::test::ExpectOwnedWindowsStayAbove(f.Haupt.get());
         namen.sort();
-        EXPECT_EQ(namen,
-                  QStringList({"Auswertung_Formular", "Einstellungen_Formular", "Form5", "Serien_Formular",
-                               "Start_Formular"}));
+        EXPECT_EQ(namen, QStringList({"Auswertung_Formular", "Einstellungen_Formular", "Form5",
+                                      "Serien_Formular", "Start_Formular"}));
     }
 }
 
