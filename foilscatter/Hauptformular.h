@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (foilscatter_windows): Qt Widgets.
 /// The main window "Folimar-Zoom": the scene in a square picture with zoom (wheel,
 /// two zoom buttons with a click-to-zoom mode) and panning (four arrows, dragging),
 /// the lattice and beam dialogs, the angle window, the info screen and printing.

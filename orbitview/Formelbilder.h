@@ -1,4 +1,5 @@
 #pragma once
+/// Model unit (orbitview_core): plain C++, no Qt header.
 /// The closed formulas of the normalised hydrogen-like wave functions for n <= 4,
 /// from one table, and their pictures: black on white, typeset on the canvas.
 ///

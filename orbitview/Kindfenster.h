@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (orbitview_windows): Qt Widgets.
 /// Base of the six child windows of the multi-document frame: a widget that lives in
 /// a QMdiSubWindow, holds a client-aligned picture `Image1`, knows its window code
 /// for `MaximiertesFenster` and its redraw request, and keeps both up to date when it

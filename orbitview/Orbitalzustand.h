@@ -1,4 +1,5 @@
 #pragma once
+/// Model unit (orbitview_core): plain C++, no Qt header.
 /// The program-wide state of orbitview: quantum numbers, size of the coordinate
 /// systems, nucleus and orbiting particle with the derived reduced mass, length unit
 /// and energy, and the redraw requests of the six child windows. Plus the rules of

@@ -1,4 +1,5 @@
 #pragma once
+/// Platform unit for window code (platform_widgets): Qt Widgets.
 /// The controls and form behaviours of the legacy window library, each a thin Qt
 /// subclass. Everything is positioned absolutely in the client coordinates of its
 /// parent (Place or setGeometry); there are no layouts. Fonts are set in pixels

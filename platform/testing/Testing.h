@@ -1,4 +1,5 @@
 #pragma once
+/// Test helper (platform_testing): for the window tests of every program.
 /// Shared helpers of the GoogleTest programs that open windows (offscreen).
 ///
 /// - Find<T>(parent, name): the child control with that objectName, or a fatal test
