@@ -99,6 +99,10 @@ private:
     void SpeedButton5Click();
     void SpeedButton6Click();
     void ZeigerSetzen();
+    /// A key on the focused picture: + and − (also the keypad's) zoom one step about
+    /// the centre like the wheel, the arrow keys pan like the arrow buttons; a key whose
+    /// button is disabled does nothing. True when the key was one of these.
+    bool SzenenTaste(int taste, Qt::KeyboardModifiers modifiers);
 
     TEinstellungen einstellungen_;
     std::unique_ptr<TAlphateilchenSchar> Schar_;

@@ -9,9 +9,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QRegion>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QWheelEvent>
@@ -155,7 +157,25 @@ void RadioGroup::changeEvent(QEvent* e)
 
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent)
 {
+    // Reached with Tab and moved with the arrow, page and Home/End keys.
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QScrollBar::valueChanged, this, &ScrollBar::Change);
+}
+
+void ScrollBar::paintEvent(QPaintEvent* e)
+{
+    QScrollBar::paintEvent(e);
+    if (!hasFocus())
+        return;
+    // The style draws no focus on a scroll bar: a frame around the thumb shows it.
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this);
+    QPainter p(this);
+    QRegion ring(thumb);
+    ring -= QRegion(thumb.adjusted(2, 2, -2, -2));
+    for (const QRect& r : ring)
+        p.fillRect(r, palette().color(QPalette::Highlight));
 }
 
 // --- SpeedButton ------------------------------------------------------------------
@@ -164,7 +184,9 @@ SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent)
 {
     detail::InstallAccessibleFactory();
     setCheckable(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab and pressed with the space bar; a click leaves the focus where
+    // it is, as the legacy speed buttons did.
+    setFocusPolicy(Qt::TabFocus);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     connect(this, &QToolButton::clicked, this, &SpeedButton::Click);
 }
