@@ -340,7 +340,8 @@ private:
 /// Scroll bar with the legacy names. Change fires whenever the position changes,
 /// by the user or by the program (also when a new range clamps it), and only then:
 /// setting the position it already has emits nothing. It takes the focus (click and
-/// Tab), shows it by a frame around the thumb and moves with the keys.
+/// Tab), shows it by a frame around the thumb and moves with the keys the way they
+/// point (arrows by the small change, page keys by the large one, Home and End).
 class ScrollBar : public QScrollBar {
     Q_OBJECT
 public:
@@ -359,6 +360,7 @@ signals:
     void Change();
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 };
 

@@ -162,6 +162,30 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(
     connect(this, &QScrollBar::valueChanged, this, &ScrollBar::Change);
 }
 
+void ScrollBar::keyPressEvent(QKeyEvent* e)
+{
+    // The thumb moves the way the key points (Qt's scroll bars turn the horizontal
+    // arrows round): left and up towards the minimum, right and down towards the
+    // maximum, the page keys by the large change, Home and End to the ends.
+    const Qt::KeyboardModifiers m = e->modifiers() & ~Qt::KeypadModifier;
+    if (m != Qt::NoModifier) {
+        QScrollBar::keyPressEvent(e);
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: SetPosition(Position() - singleStep()); break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: SetPosition(Position() + singleStep()); break;
+    case Qt::Key_PageUp: SetPosition(Position() - pageStep()); break;
+    case Qt::Key_PageDown: SetPosition(Position() + pageStep()); break;
+    case Qt::Key_Home: SetPosition(Min()); break;
+    case Qt::Key_End: SetPosition(Max()); break;
+    default: QScrollBar::keyPressEvent(e); return;
+    }
+    e->accept();
+}
+
 void ScrollBar::paintEvent(QPaintEvent* e)
 {
     QScrollBar::paintEvent(e);
