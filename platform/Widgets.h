@@ -482,6 +482,7 @@ public:
     void SetBevelOuter(BevelCut cut);
     void SetBevelInner(BevelCut cut);
     void SetBevelWidth(int width);
+    BevelCut BevelOuter() const { return outer_; }
     void SetCaption(const QString& caption);
     QString Caption() const { return caption_; }
     /// Background colour (default: the button face).

@@ -35,12 +35,12 @@ void GroupBox::paintEvent(QPaintEvent*)
     const QFontMetrics fm(font());
     const int h = fm.height();
     const int top = h / 2 - 1;
-    // Etched frame: a highlight rectangle one pixel right and down under a shadow one.
-    p.setBrush(Qt::NoBrush);
-    p.setPen(BtnHighlight(this));
-    p.drawRect(QRect(1, top + 1, width() - 2, height() - top - 2));
-    p.setPen(BtnShadow(this));
-    p.drawRect(QRect(0, top, width() - 2, height() - top - 2));
+    // Etched frame: a highlight rectangle one pixel right and down under a shadow one
+    // (drawRect's outline of QRect(x, y, w, h) covers w + 1 by h + 1 pixels).
+    const QColor light = BtnHighlight(this);
+    const QColor dark = BtnShadow(this);
+    FrameRect(p, QRect(1, top + 1, width() - 1, height() - top - 1), light, light);
+    FrameRect(p, QRect(0, top, width() - 1, height() - top - 1), dark, dark);
     if (!title().isEmpty()) {
         const QRect textRect(8, 0, fm.horizontalAdvance(title()), h);
         p.fillRect(textRect, palette().color(QPalette::Window));
