@@ -214,6 +214,14 @@ std::vector<std::string> LostPanelEdges(const QWidget* window, const QImage& sho
                               Edge{"top", g.top(), false, raised ? light : dark},
                               Edge{"right", g.right(), true, raised ? dark : light},
                               Edge{"bottom", g.bottom(), false, raised ? dark : light}}) {
+            // An edge under a control of the panel is that control's to draw.
+            const QPoint local = e.vertical ? QPoint(e.line - g.left(), g.height() / 2)
+                                            : QPoint(g.width() / 2, e.line - g.top());
+            bool covered = false;
+            for (const QWidget* c : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                covered |= c->isVisibleTo(panel) && c->geometry().contains(local);
+            if (covered)
+                continue;
             const auto [first, last] = span(e.line);
             bool seen = false;
             for (int i = first; i <= last && !seen; ++i) {

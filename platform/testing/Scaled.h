@@ -42,7 +42,8 @@ std::vector<std::string> ClippedSpinEditValues(QWidget* window);
 /// The outer edges of the visible panels of `window` that `shown` (the window's picture
 /// at its device pixel ratio) does not show: each edge is looked for in the device
 /// pixels its design pixel covers, half-way along it, in the colour of its bevel
-/// (button highlight or shadow). Entries are "objectName: left" and so on.
+/// (button highlight or shadow); an edge under a control of the panel is left to the
+/// control. Entries are "objectName: left" and so on.
 std::vector<std::string> LostPanelEdges(const QWidget* window, const QImage& shown);
 
 /// How many pixels of `region` in `shown` (device pixels) have a colour that `source`
