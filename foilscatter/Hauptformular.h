@@ -121,6 +121,10 @@ private:
     void ScharVerwerfen();
     void AtomeDarstellen();
     QList<QAction*> Szenenmenue(QPoint p);
+    /// A key on the focused picture: + and − (also the keypad's) zoom one step about
+    /// the centre like the wheel, the arrow keys pan like the arrow buttons; a key whose
+    /// button is disabled does nothing. True when the key was one of these.
+    bool SzenenTaste(int taste, Qt::KeyboardModifiers modifiers);
 
     TEinstellungen einstellungen_;
     std::unique_ptr<TAlphateilchenSchar> Schar_;

@@ -82,6 +82,14 @@ public:
     /// null image: nothing is copied and the key goes on to the parent).
     virtual QImage CopyPicture() const { return {}; }
 
+    /// Keys pressed while the control has the focus (after Ctrl+C): the handler gets
+    /// the key and its modifiers (the keypad's keys with Qt::KeypadModifier) and
+    /// returns true when it used the key; other keys go on to the parent.
+    void SetKeyHandler(std::function<bool(int key, Qt::KeyboardModifiers modifiers)> handler)
+    {
+        keyHandler_ = std::move(handler);
+    }
+
 signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     /// `buttons` are the buttons held during the move.
@@ -108,6 +116,7 @@ protected:
 
 private:
     void EndDrag(int x, int y);
+    std::function<bool(int, Qt::KeyboardModifiers)> keyHandler_;
     bool leftPressed_ = false;
     bool inside_ = false;
     bool dragEnabled_ = false;
@@ -380,7 +389,9 @@ SpinButton* NewSpinButton(QWidget* parent, const char* name, int x, int y, int w
 // ---------------------------------------------------------------------------------
 /// Scroll bar with the legacy names. Change fires whenever the position changes,
 /// by the user or by the program (also when a new range clamps it), and only then:
-/// setting the position it already has emits nothing.
+/// setting the position it already has emits nothing. It takes the focus (click and
+/// Tab), shows it by a frame around the thumb and moves with the keys the way they
+/// point (arrows by the small change, page keys by the large one, Home and End).
 class ScrollBar : public QScrollBar {
     Q_OBJECT
 public:
@@ -397,6 +408,10 @@ public:
 
 signals:
     void Change();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };
 
 /// A horizontal scroll bar at (x, y; width x height) over min..max at `position`.
@@ -524,6 +539,7 @@ public:
     void SetBevelOuter(BevelCut cut);
     void SetBevelInner(BevelCut cut);
     void SetBevelWidth(int width);
+    BevelCut BevelOuter() const { return outer_; }
     void SetCaption(const QString& caption);
     QString Caption() const { return caption_; }
     /// Background colour (default: the button face).
@@ -722,7 +738,8 @@ void CopyText(const QString& text);
 } // namespace detail
 
 // ---------------------------------------------------------------------------------
-/// Speed button: a tool button that can stay down. Buttons with the same parent and
+/// Speed button: a tool button that can stay down. Tab reaches it (a click leaves the
+/// focus where it is) and the space bar presses it. Buttons with the same parent and
 /// the same GroupIndex (> 0) form a group in which at most one is down; with
 /// AllowAllUp a click on the down button releases it, so all may be up. With
 /// GroupIndex 0 it is a plain push button. Click fires after the down state has

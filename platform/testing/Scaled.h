@@ -40,6 +40,13 @@ std::vector<std::string> ClippedTexts(const QWidget* window);
 /// "objectName: value".
 std::vector<std::string> ClippedSpinEditValues(QWidget* window);
 
+/// The outer edges of the visible panels of `window` that `shown` (the window's picture
+/// at its device pixel ratio) does not show: each edge is looked for in the device
+/// pixels its design pixel covers, half-way along it, in the colour of its bevel
+/// (button highlight or shadow); an edge under a control of the panel is left to the
+/// control. Entries are "objectName: left" and so on.
+std::vector<std::string> LostPanelEdges(const QWidget* window, const QImage& shown);
+
 /// How many pixels of `region` in `shown` (device pixels) have a colour that `source`
 /// does not contain anywhere: a picture scaled by repeating pixels has none, a smoothly
 /// scaled one mixes new colours at every edge.

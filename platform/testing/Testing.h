@@ -135,6 +135,18 @@ inline ModalAnswer AnswerModal(std::function<void()> answer,
 QStringList ExpectOwnedWindowsStayAbove(QWidget* owner, const char* file = __builtin_FILE(),
                                         int line = __builtin_LINE());
 
+/// The controls the Tab key visits in `window`, in order: the window is activated,
+/// then, starting from `start` (when null: the window's current focus, or its first
+/// control when nothing has the focus), Tab is pressed until the focus comes back, at
+/// most 200 times. Each control is named by its objectName (a spin edit's inner
+/// edit by its spin edit's, a radio button by its group's).
+QStringList TabChain(QWidget* window, QWidget* start = nullptr);
+
+/// Every visible, enabled control of `window` that Tab can reach (its focus policy
+/// includes Tab focus), by objectName in no particular order; controls inside a spin
+/// edit or combo box count as the box, the radio buttons of a group as the group.
+QStringList TabControls(QWidget* window);
+
 /// Checks that the PDF file at `path` (written by Qt's PDF printer) has exactly one page,
 /// that the page carries an image, and that it is portrait (MediaBox higher than wide).
 void ExpectOnePortraitImagePage(const QString& path, const char* file = __builtin_FILE(),
