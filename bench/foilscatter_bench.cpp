@@ -93,6 +93,22 @@ void Beam(benchmark::State& state, int anzahl, int energie, bool naiv)
     state.counters["floored_particles"] = geschuetzt;
 }
 
+// The program's Euler steps beside the exact Coulomb orbit inside the circles.
+void BeamVerfahren(benchmark::State& state, int anzahl, int energie, TBahnverfahren verfahren)
+{
+    const TAtomgitter& G = Gitter100();
+    TScharOptionen o;
+    o.Saat = 1;
+    o.Threads = 2;
+    o.Bahn.Verfahren = verfahren;
+    std::unique_ptr<TAlphateilchenSchar> S;
+    for (auto _ : state) {
+        S.reset();
+        S = ErzeugeStandardschar(G, anzahl, energie, false, o);
+    }
+    Speicherzaehler(state, *S);
+}
+
 const TAlphateilchenSchar& Schar10000()
 {
     static const auto S = [] {
@@ -221,6 +237,16 @@ BENCHMARK_CAPTURE(Beam, fast200000_1MeV, 200000, 1, false)
     ->Name("Beam/fast/200000/1MeV")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BeamVerfahren, euler, 200000, 1, TBahnverfahren::Euler)
+    ->Name("Beam/euler/200000/1MeV/2threads")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BeamVerfahren, exakt, 200000, 1, TBahnverfahren::Exakt)
+    ->Name("Beam/exact/200000/1MeV/2threads")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
     ->UseRealTime();
 BENCHMARK(HistogramNaive)->Name("Histogram/naive/10000")->Unit(benchmark::kMillisecond);
 BENCHMARK(HistogramFast)->Name("Histogram/fast/10000")->Unit(benchmark::kMillisecond);

@@ -14,6 +14,8 @@
 
 #include <new>
 
+#include "foilscatter/Coulombbahn.h"
+#include "foilscatter/Thomsonatom.h"
 #include "platform/MappedMemory.h"
 #include "platform/Random.h"
 
@@ -155,7 +157,13 @@ private:
                             Vektor(vorher.Geschwindigkeit.x + dV.x, vorher.Geschwindigkeit.y + dV.y), 0.0L};
     }
 
-    void DurchquereKreis() { optionen_.Vollsuche ? DurchquereKreisWoertlich() : DurchquereKreisSchnell(); }
+    void DurchquereKreis()
+    {
+        if (optionen_.Verfahren == TBahnverfahren::Exakt)
+            DurchquereKreisExakt(bahn_, atome_[treffer_], eintritt_, R_, K_, Alphamasse);
+        else
+            optionen_.Vollsuche ? DurchquereKreisWoertlich() : DurchquereKreisSchnell();
+    }
 
     // The crossing as written: every quantity recomputed where it is used.
     void DurchquereKreisWoertlich()
@@ -382,6 +390,10 @@ void TEinAlphateilchen::Berechne(TPunkt Start, TVektor Richtung, Extended Energi
 {
     energie_ = Energie;
     minimalabstand_ = ::Minimalabstand(Gitter.Ordnungszahl(), Energie);
+    if (Optionen.Atommodell == TAtommodell::Thomson) {
+        BerechneThomsonbahn(Start, Richtung, Energie, Bereich, Gitter, Puffer, Optionen.MaxSchritte);
+        return;
+    }
     Bahnrechnung rechnung(Bereich, Gitter, minimalabstand_, Radiusfaktor, SchrittAussen, SchrittInnen,
                           Optionen, Puffer);
     rechnung.Berechne(Start, Richtung, Energie);

@@ -135,6 +135,14 @@ private:
     std::unique_ptr<unsigned char[]> eigen_;
 };
 
+/// The atoms a particle meets: Rutherford's point nuclei or Thomson's spheres of
+/// spread charge (Thomsonatom.h).
+enum class TAtommodell { Rutherford, Thomson };
+
+/// How a path crosses an interaction circle: the program's explicit Euler steps, or
+/// the exact Coulomb orbit (Coulombbahn.h).
+enum class TBahnverfahren { Euler, Exakt };
+
 /// How a path is computed. The defaults are the program's; the others exist to
 /// compare implementations.
 struct TBahnoptionen {
@@ -153,6 +161,9 @@ struct TBahnoptionen {
     /// when it is reached the particle stops interacting and flies straight to the
     /// border.
     std::size_t MaxSchritte = 200000;
+    /// Point nuclei (the program's) or Thomson atoms.
+    TAtommodell Atommodell = TAtommodell::Rutherford;
+    TBahnverfahren Verfahren = TBahnverfahren::Euler;
 };
 
 /// Step lengths and interaction radius of a path computation.

@@ -407,7 +407,7 @@ void TAusgabe::ZeichneAtome(bool Einzeln)
         } else if (r >= 2) {
             Stil(c);
             c.Ellipse(px - ri, py - ri, px + ri, py + ri);
-            if (gross && MitKern && r > 50)
+            if (gross && MitKern && e_.Kerne && r > 50)
                 ZeichneKern(px, py);
         } else {
             c.SetPixel(px, py, e_.FarbeAtom);

@@ -48,6 +48,7 @@ struct TAusgabeEinstellungen {
     Extended Schirmdicke = 0.007L; ///< m, radial thickness of the screen ring
     Extended Folienbreite = 0.0L; ///< m
     Extended Folienhoehe = 0.01L; ///< m
+    bool Kerne = true; ///< nuclei drawn in large atoms (Thomson's atoms have none)
 };
 
 /// The main window's renderer settings for a lattice of the given element: screen
@@ -122,6 +123,13 @@ public:
     const TKreis& Schirm() const { return schirm_; }
     const TRechteck& Folie() const { return folie_; }
     const TAusgabeEinstellungen& Einstellungen() const { return e_; }
+    /// How atoms look from the next drawing on: their colour and whether the large
+    /// ones show their nucleus.
+    void SetzeAtome(plat::Color FarbeAtom, bool Kerne)
+    {
+        e_.FarbeAtom = FarbeAtom;
+        e_.Kerne = Kerne;
+    }
 
     /// The two pixels of a path segment from A to B as the scene draws it (from the
     /// first towards the second, the second left out), or nothing if the segment is

@@ -520,6 +520,8 @@ int Canvas::TextWidth(const std::string& text) const
 
 int Canvas::TextHeight(const std::string&) const { return QFontMetrics(MakeFont(font)).height(); }
 
+int Canvas::TextAscent() const { return QFontMetrics(MakeFont(font)).ascent(); }
+
 void Canvas::Draw(int x, int y, const Bitmap& source)
 {
     const QImage& src = QtImage(source);

@@ -168,6 +168,18 @@ TEST(Canvas, TextSitztMitLinkerObererEckeAufDemPunkt)
     EXPECT_LE(minY, 16); // cap height sits a few pixels below the top
     EXPECT_LT(maxY, 10 + c.TextHeight("Hg"));
     EXPECT_GT(c.TextWidth("Hg"), 15);
+    // The baseline lies TextAscent below the top: a letter without descender ends on it.
+    Bitmap h(60, 60);
+    h.Canvas().font = c.font;
+    h.Canvas().brush.style = plat::BrushStyle::Clear;
+    h.Canvas().TextOut(5, 10, "H");
+    int unten = -1;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x)
+            if (!IstWeiss(h, x, y))
+                unten = std::max(unten, y);
+    EXPECT_EQ(unten, 10 + h.Canvas().TextAscent() - 1);
+    EXPECT_LT(c.TextAscent(), c.TextHeight("Hg"));
 
     // An opaque brush fills the text box first.
     c.brush.style = plat::BrushStyle::Solid;

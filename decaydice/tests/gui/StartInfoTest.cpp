@@ -1,6 +1,7 @@
 // The start screen and the info screen, shown modally offscreen; their pictures go
 // to build/gallery/.
 #include "decaydice/Bilder.h"
+#include "decaydice/Fenster.h"
 #include "decaydice/InfoFormular.h"
 #include "decaydice/StartFormular.h"
 #include "platform/Application.h"
@@ -197,6 +198,25 @@ TEST_F(StartInfo, BilderHabenIhreGroessenUndSindStetsGleich)
     EXPECT_EQ(Find<plat::Image>(&start, "Image1")->Picture().Height(), 450);
     EXPECT_EQ(Find<plat::Image>(&info, "Image1")->Picture().Width(), 193);
     EXPECT_EQ(Find<plat::Image>(&info, "Image1")->Picture().Height(), 172);
+}
+
+} // namespace
+
+namespace {
+
+// The main window stays on top; a window manager keeps its other windows above it
+// only when they are transient for it.
+TEST(Fenster, JedesNebenfensterLiegtUeberDemHauptfenster)
+{
+    plat::ApplyApplicationDefaults();
+    for (const TAusgabe ausgabe : {TAusgabe::Lehrer, TAusgabe::Schueler}) {
+        TFenster f(ausgabe);
+        QStringList namen = plat::test::ExpectOwnedWindowsStayAbove(f.Haupt.get());
+        namen.sort();
+        EXPECT_EQ(namen,
+                  QStringList({"Auswertung_Formular", "Einstellungen_Formular", "Form5", "Serien_Formular",
+                               "Start_Formular"}));
+    }
 }
 
 } // namespace
