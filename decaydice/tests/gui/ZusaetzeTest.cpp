@@ -194,6 +194,11 @@ TEST_F(Lehrer, AuswertungTastenSchaltenZusaetzeUndNeuesZeigenSetztZurueck)
                             ZahlTextFest(2 * FehlerGemesseneHalbwertszeit(1000, 1.0 / 6) / 60, 4) +
                             " min · erwartet 0,127 min");
     EXPECT_EQ(texte[1].rfind("Anpassung: λ = ", 0), 0u) << texte[1];
+    // Screen readers hear them too.
+    const QString beschreibung = Find<plat::Image>(a, "Image1")->accessibleDescription();
+    EXPECT_TRUE(
+        beschreibung.contains("mit erwarteter Anzahl, mit Streuband, mit angepasstem Zerfall; T½ gemessen"))
+        << beschreibung.toStdString();
     plat::QtImage(Find<plat::Image>(a, "Image1")->Picture()).save(Galerie("decaydice-evaluation-theory"));
     QTest::keyClick(a, Qt::Key_L, Qt::ControlModifier);
     EXPECT_EQ(a->Diagramm().Dekaden(), 3);
