@@ -422,7 +422,7 @@ TEST(EbenenBilder, ColourMapMatchesTheSpecifiedPictureWhereTheyAgree)
     for (const Fall& f : faelle) {
         const TBildParameter p{f.z.n, f.z.l, f.z.m, 3 * f.z.n * f.z.n - f.z.l * (f.z.l + 1), "a0"};
         // Odd and even sizes: both take the specified mirror images W − x, H − y.
-        for (const auto [w, h] : {std::pair{200, 150}, std::pair{201, 151}}) {
+        for (const auto& [w, h] : {std::pair{200, 150}, std::pair{201, 151}}) {
             plat::Bitmap vorgabe(w, h), eben(w, h);
             ZeichneFarbenEinfach(vorgabe, p);
             ZeichneFarbenEbene(eben, p, f.a);

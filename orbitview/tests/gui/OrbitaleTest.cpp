@@ -93,10 +93,12 @@ TEST_F(Orbitale, MenuAfterTheSpecifiedOnesWithKeys)
         buchstaben.insert(b);
     }
     // No key of the specified menus is taken.
-    for (QAction* a : h->findChildren<QAction*>())
-        if (!a->shortcut().isEmpty() && !Menue()->actions().contains(a))
+    for (QAction* a : h->findChildren<QAction*>()) {
+        if (!a->shortcut().isEmpty() && !Menue()->actions().contains(a)) {
             for (const Eintrag& e : eintraege)
                 EXPECT_NE(a->shortcut(), e.taste) << a->objectName().toStdString();
+        }
+    }
     // Default: complex basis, x–z plane, no phase.
     EXPECT_TRUE(F<QAction>("KomplexeZustaende1")->isChecked());
     EXPECT_TRUE(F<QAction>("EbeneXZ1")->isChecked());
