@@ -9,9 +9,13 @@
 #include "orbitview/Psifkt.h"
 #include "orbitview/Radial.h"
 #include "platform/Application.h"
+#include "platform/Csv.h"
+#include "platform/Saving.h"
 
 #include <QActionGroup>
 #include <QKeySequence>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
@@ -94,7 +98,31 @@ TAnsichtMenue::TAnsichtMenue(TMainForm& f) : QObject(&f), f_(f)
                         a.Phase = !a.Phase;
                         Setzen(a);
                     });
-    for (QAction* a : {komplex_, reell_, ebeneXZ_, ebeneYZ_, ebeneXY_, phase_})
+    menue_->addSeparator();
+    auto messen = [this](bool TMessAnzeige::*feld) {
+        return [this, feld] {
+            TOrbitalZustand& z = f_.Zustand();
+            z.Messen.*feld = !(z.Messen.*feld);
+            Zeigen();
+            z.AlleAnfordern();
+            if (z.Bereit)
+                f_.ZeichneFenster();
+        };
+    };
+    knoten_ = aktion("KnotenZeigen1", "K&noten zeigen", QKeySequence(Qt::CTRL | Qt::Key_N),
+                     "Radiale Knoten (Kreise) und Winkelknoten (Kegel, Ebenen) mit Radien und Winkeln",
+                     messen(&TMessAnzeige::Knoten));
+    grenze_ =
+        aktion("GrenzeZeigen1", "&Grenze: 90 % der Wahrscheinlichkeit", QKeySequence(Qt::CTRL | Qt::Key_G),
+               "Die Fläche |ψ|² = c, innerhalb der das Teilchen mit 90 % Wahrscheinlichkeit ist",
+               messen(&TMessAnzeige::Grenze));
+    menue_->addSeparator();
+    aktion("BildSpeichern1", "&Bild als PNG speichern …", QKeySequence(QKeySequence::Save),
+           "Das Bild des aktiven Fensters als PNG-Datei speichern", [this] { BildSpeichern(); });
+    aktion("RadialSpeichern1", "Radialfunktion als &CSV speichern …",
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+           "r, R, R² und r²R² als Tabelle für die Tabellenkalkulation", [this] { RadialSpeichern(); });
+    for (QAction* a : {komplex_, reell_, ebeneXZ_, ebeneYZ_, ebeneXY_, phase_, knoten_, grenze_})
         a->setCheckable(true);
     auto* basen = new QActionGroup(this);
     basen->addAction(komplex_);
@@ -138,6 +166,10 @@ void TAnsichtMenue::KontextmenueAnschliessen(QWidget* fenster, QWidget* bild)
 
 void TAnsichtMenue::Kontextmenue(QWidget* bild, const QPoint& lokal)
 {
+    // "Bild speichern" in this menu saves this picture.
+    for (TKindFenster* k : Fenster())
+        if (k->Image1 == bild && k->Rahmen() && k->Rahmen()->mdiArea())
+            k->Rahmen()->mdiArea()->setActiveSubWindow(k->Rahmen());
     menue_->popup(bild->mapToGlobal(lokal));
 }
 
@@ -169,6 +201,8 @@ void TAnsichtMenue::Zeigen()
     ebeneYZ_->setChecked(a.Ebene == TEbene::YZ);
     ebeneXY_->setChecked(a.Ebene == TEbene::XY);
     phase_->setChecked(a.Phase);
+    knoten_->setChecked(z.Messen.Knoten);
+    grenze_->setChecked(z.Messen.Grenze);
     const bool gueltig = z.N >= 1 && z.L >= 0 && z.L < z.N && z.M >= -z.L && z.M <= z.L;
     const bool zeigen = a.Basis == TBasis::Reell && gueltig;
     if (zeigen) {
@@ -177,6 +211,57 @@ void TAnsichtMenue::Zeigen()
         plat::NameControl(name_, "Reelles Orbital " + Q(n.Text()));
     }
     name_->setVisible(zeigen);
+}
+
+QList<TKindFenster*> TAnsichtMenue::Fenster() const
+{
+    return {f_.Form1, f_.Form3, f_.Form2, f_.Form5, f_.Form6, f_.Form4};
+}
+
+void TAnsichtMenue::BildSpeichern()
+{
+    TKindFenster* aktiv = nullptr;
+    for (TKindFenster* k : Fenster())
+        if (k->Rahmen() && k->Rahmen()->mdiArea() && k->Rahmen()->mdiArea()->activeSubWindow() == k->Rahmen())
+            aktiv = k;
+    if (!aktiv) {
+        plat::Warnung(&f_, "Kein Fenster ist aktiv. Bitte zuerst das Fenster mit dem Bild anklicken.");
+        return;
+    }
+    const TOrbitalZustand& z = f_.Zustand();
+    const QString art = aktiv == f_.Form1   ? "Punktdichte"
+                        : aktiv == f_.Form2 ? "3D"
+                        : aktiv == f_.Form3 ? "Farbdarstellung"
+                        : aktiv == f_.Form5 ? "Radialfunktion"
+                        : aktiv == f_.Form6 ? "Kugelfunktion"
+                                            : "Wellenfunktion";
+    const QString vorschlag =
+        QString("%1%2%3-%4.png")
+            .arg(z.N)
+            .arg(Q(Spektralbuchstabe(z.L)).toLower())
+            .arg(z.M == 0 ? QString() : QString("%1%2").arg(z.M > 0 ? "+" : "").arg(z.M))
+            .arg(art);
+    const QString datei =
+        plat::AskSaveFileName(&f_, "Bild speichern", vorschlag, "PNG-Bilder (*.png)", "png");
+    if (!datei.isEmpty())
+        plat::SavePng(&f_, aktiv->Image1->CopyPicture(), datei);
+}
+
+void TAnsichtMenue::RadialSpeichern()
+{
+    const TOrbitalZustand& z = f_.Zustand();
+    if (!z.Zeichenbar() || z.L >= z.N) {
+        plat::Warnung(&f_, "Zu diesen Quantenzahlen gibt es keine Radialfunktion.");
+        return;
+    }
+    const QString vorschlag =
+        QString("Radialfunktion-%1%2.csv").arg(z.N).arg(Q(Spektralbuchstabe(z.L)).toLower());
+    const QString datei =
+        plat::AskSaveFileName(&f_, "Radialfunktion speichern", vorschlag, "CSV-Dateien (*.csv)", "csv");
+    if (datei.isEmpty())
+        return;
+    const std::string text = plat::CsvText(RadialTabelle(z.N, z.L, z.Groesse, z.EinheitName));
+    plat::WriteFileSafely(&f_, datei, QByteArray(text.data(), qsizetype(text.size())));
 }
 
 TAnsichtMenue* AnsichtAnschliessen(TMainForm& f) { return new TAnsichtMenue(f); }

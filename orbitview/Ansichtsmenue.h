@@ -4,11 +4,13 @@
 /// Shift+F10): the basis (complex states or real orbitals), the cutting plane and
 /// its distance from the nucleus, and the colouring of the sign or phase. The view
 /// lives in the shared state (TOrbitalZustand::Ansicht); every change redraws all
-/// windows. In the real basis the top bar shows the orbital's name beside the
+/// windows. Below them the marks over the pictures (nodes, the 90 % boundary) and
+/// saving the active picture as PNG (Ctrl+S) or the radial function as CSV. In the real basis the top bar shows the orbital's name beside the
 /// spectroscopic letter.
 
 #include "orbitview/Orbitalansicht.h"
 
+#include <QList>
 #include <QObject>
 
 class QAction;
@@ -23,6 +25,7 @@ class Label;
 namespace orbitview {
 
 class TMainForm;
+class TKindFenster;
 
 class TAnsichtMenue : public QObject {
     Q_OBJECT
@@ -41,6 +44,11 @@ private:
     void Zeigen();
     void Verschieben(int schritte);
     void KontextmenueAnschliessen(QWidget* fenster, QWidget* bild);
+    QList<TKindFenster*> Fenster() const;
+    /// The active child window's picture as PNG, at the screen's resolution.
+    void BildSpeichern();
+    /// r, R, R², r²R² of the state as CSV.
+    void RadialSpeichern();
 
     TMainForm& f_;
     QMenu* menue_ = nullptr;
@@ -50,6 +58,8 @@ private:
     QAction* ebeneYZ_ = nullptr;
     QAction* ebeneXY_ = nullptr;
     QAction* phase_ = nullptr;
+    QAction* knoten_ = nullptr;
+    QAction* grenze_ = nullptr;
     plat::Label* name_ = nullptr;
 };
 

@@ -13,6 +13,7 @@
 #include "orbitview/Ebenenbilder.h"
 #include "orbitview/FarbendBild.h"
 #include "orbitview/KugelBild.h"
+#include "orbitview/Messwerte.h"
 #include "orbitview/PktdiBild.h"
 #include "orbitview/RadialBild.h"
 
@@ -38,7 +39,10 @@ void Beschriften(TKindFenster* f, const TOrbitalZustand& z, bool mitAbstand)
 
 TBildRoutine Radial(TRadialArt art)
 {
-    return [art](plat::Bitmap& b, const TOrbitalZustand& z) { ZeichneRadial(b, Parameter(z), art); };
+    return [art](plat::Bitmap& b, const TOrbitalZustand& z) {
+        ZeichneRadial(b, Parameter(z), art);
+        ZeichneRadialMessungen(b, Parameter(z), z.Ansicht.Basis, z.Messen);
+    };
 }
 
 } // namespace
@@ -68,6 +72,7 @@ void BilderAnschliessen(TMainForm& f)
             ZeichnePunktdichte(b, Parameter(z), *zufall, *punktPuffer);
         else
             ZeichnePunktdichteEbene(b, Parameter(z), z.Ansicht, *zufall, &punktPuffer->Werk());
+        ZeichneMessungen(b, Parameter(z), z.Ansicht, z.Messen);
     };
     auto farbPuffer = std::make_shared<TRechenpuffer>(f.Rechenwerk());
     f.Form3->Bild = [farbPuffer, k = f.Form3](plat::Bitmap& b, const TOrbitalZustand& z) {
@@ -76,6 +81,7 @@ void BilderAnschliessen(TMainForm& f)
             ZeichneFarben(b, Parameter(z), *farbPuffer);
         else
             ZeichneFarbenEbene(b, Parameter(z), z.Ansicht, &farbPuffer->Werk());
+        ZeichneMessungen(b, Parameter(z), z.Ansicht, z.Messen);
     };
     auto flaechenPuffer = std::make_shared<TRechenpuffer>(f.Rechenwerk());
     f.Form2->Bild = [flaechenPuffer, k = f.Form2](plat::Bitmap& b, const TOrbitalZustand& z) {

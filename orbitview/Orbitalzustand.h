@@ -6,6 +6,7 @@
 /// the editing handlers (clamps, spin steps, size field, particle dialogs) as plain
 /// functions, so that the windows only carry them out. No Qt header.
 
+#include "orbitview/Messwerte.h"
 #include "orbitview/Orbitalansicht.h"
 
 #include <string>
@@ -57,6 +58,8 @@ struct TOrbitalZustand {
     std::string EinheitName = "a0";
     /// Basis, plane and phase of the pictures (the specified pictures by default).
     TAnsicht Ansicht;
+    /// The marks drawn over the pictures (nodes, the boundary of a share), all off.
+    TMessAnzeige Messen;
 
     // Redraw requests and the drawing machinery of the main window.
     bool NeuPunktdichte = true;
