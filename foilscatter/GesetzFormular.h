@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QPushButton;
 
@@ -46,10 +47,12 @@ protected:
 
 private:
     void SpinEdit1Change();
+    void Speichern();
     void Button1Click();
 
     TGesetzdaten daten_;
     std::optional<TKernladung> schaetzung_;
+    std::vector<TGesetzvergleich> vergleich_;
 
     plat::Label* Label2_;
     plat::StringGrid* StringGrid1_;

@@ -10,6 +10,7 @@
 #include "foilscatter/Kontextmenue.h"
 #include "foilscatter/ParameterFormular1.h"
 #include "foilscatter/ParameterFormular2.h"
+#include "foilscatter/Speichern.h"
 #include "foilscatter/StartFormular.h"
 #include "foilscatter/WinkelverteilungsFormular.h"
 #include "foilscatter/ZielFormular.h"
@@ -212,6 +213,17 @@ TForm3::TForm3(QWidget* parent) : plat::Form(parent)
     Exaktaktion_->setShortcutContext(Qt::WindowShortcut);
     addAction(Exaktaktion_);
     connect(Exaktaktion_, &QAction::triggered, this, &TForm3::VerfahrenUmschalten);
+    Bildaktion_ = new QAction("Bild speichern (PNG) ...", this);
+    Bildaktion_->setObjectName("Bildaktion");
+    Bildaktion_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Bildaktion_->setShortcutContext(Qt::WindowShortcut);
+    addAction(Bildaktion_);
+    // The picture as shown, at the screen's resolution.
+    connect(Bildaktion_, &QAction::triggered, this, [this] {
+        if (Bild_)
+            SpeichereMitDialog(this, "Bild speichern", "Streuversuch.png", "PNG-Bilder (*.png)",
+                               PngDaten(PaintBox1_->grab().toImage()));
+    });
     Kontextmenue(
         PaintBox1_, [this](QPoint p) { return Szenenmenue(p); },
         [this] { return !SpeedButton1_->Down() && !SpeedButton2_->Down(); });
@@ -220,7 +232,7 @@ TForm3::TForm3(QWidget* parent) : plat::Form(parent)
 QList<QAction*> TForm3::Szenenmenue(QPoint p)
 {
     menuePunkt_ = p;
-    return {Zielaktion_, HierZielen_, Thomsonaktion_, Exaktaktion_};
+    return {Zielaktion_, HierZielen_, Thomsonaktion_, Exaktaktion_, Bildaktion_};
 }
 
 // Thomson's atoms have no nucleus: a pale disc of the atom's size.

@@ -151,6 +151,7 @@ private:
     QAction* Thomsonaktion_;
     TBahnverfahren verfahren_ = TBahnverfahren::Euler;
     QAction* Exaktaktion_;
+    QAction* Bildaktion_;
 
     plat::Panel* Panel1_;
     plat::PaintBox* PaintBox1_;

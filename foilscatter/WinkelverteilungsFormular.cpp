@@ -6,7 +6,9 @@
 #include "foilscatter/GesetzFormular.h"
 #include "foilscatter/Gesetzkurve.h"
 #include "foilscatter/Kontextmenue.h"
+#include "foilscatter/Speichern.h"
 #include "foilscatter/Streugesetz.h"
+#include "foilscatter/Tabellendatei.h"
 #include "foilscatter/Winkelverteilung.h"
 #include "platform/Application.h"
 #include "platform/CanvasQt.h"
@@ -145,7 +147,15 @@ TForm7::TForm7(const TSchareinstellungen& schareinstellungen, QWidget* parent)
     Vergleichsaktion_ = new QAction("Streugesetz und Kernladung ...", this);
     Vergleichsaktion_->setObjectName("Vergleichsaktion");
     Vergleichsaktion_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    for (QAction* a : {Gesetzaktion_, Vergleichsaktion_}) {
+    Tabellenaktion_ = new QAction("Tabelle speichern (CSV) ...", this);
+    Tabellenaktion_->setObjectName("Tabellenaktion");
+    Tabellenaktion_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Bildaktion_ = new QAction("Diagramm als Bild speichern (PNG) ...", this);
+    Bildaktion_->setObjectName("Bildaktion");
+    Bildaktion_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(Tabellenaktion_, &QAction::triggered, this, &TForm7::TabelleSpeichern);
+    connect(Bildaktion_, &QAction::triggered, this, &TForm7::DiagrammSpeichern);
+    for (QAction* a : {Gesetzaktion_, Vergleichsaktion_, Tabellenaktion_, Bildaktion_}) {
         a->setShortcutContext(Qt::WindowShortcut);
         addAction(a);
     }
@@ -156,7 +166,28 @@ TForm7::TForm7(const TSchareinstellungen& schareinstellungen, QWidget* parent)
     Gesetzfenster_ = new TGesetzFormular(this);
 }
 
-QList<QAction*> TForm7::Menueaktionen() const { return {Gesetzaktion_, Vergleichsaktion_}; }
+QList<QAction*> TForm7::Menueaktionen() const
+{
+    return {Gesetzaktion_, Vergleichsaktion_, Tabellenaktion_, Bildaktion_};
+}
+
+void TForm7::TabelleSpeichern()
+{
+    if (!AktuelleVerteilung_ || !Schar)
+        return;
+    const std::string csv = CsvText(Winkeltabelle(*Schar));
+    SpeichereMitDialog(this, "Tabelle speichern", "Ablenkwinkel.csv", "CSV-Tabellen (*.csv)",
+                       QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+}
+
+// The diagram as shown, at the screen's resolution.
+void TForm7::DiagrammSpeichern()
+{
+    if (!AktuelleVerteilung_)
+        return;
+    SpeichereMitDialog(this, "Diagramm speichern", "Ablenkwinkel.png", "PNG-Bilder (*.png)",
+                       PngDaten(Image1_->grab().toImage()));
+}
 
 bool TForm7::Gesetzdaten(TGesetzdaten& daten) const
 {

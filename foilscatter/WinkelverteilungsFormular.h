@@ -76,6 +76,8 @@ private:
     void Button2Click();
     void GesetzUmschalten();
     void GesetzfensterZeigen();
+    void TabelleSpeichern();
+    void DiagrammSpeichern();
     QList<QAction*> Menueaktionen() const;
 
     const TSchareinstellungen& Schareinstellungen;
@@ -96,5 +98,7 @@ private:
     QPushButton* Button2_;
     QAction* Gesetzaktion_;
     QAction* Vergleichsaktion_;
+    QAction* Tabellenaktion_;
+    QAction* Bildaktion_;
     TGesetzFormular* Gesetzfenster_;
 };

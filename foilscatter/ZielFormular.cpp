@@ -1,9 +1,13 @@
 #include "foilscatter/ZielFormular.h"
 
 #include "foilscatter/GesetzFormular.h"
+#include "foilscatter/Kontextmenue.h"
+#include "foilscatter/Speichern.h"
+#include "foilscatter/Tabellendatei.h"
 #include "platform/Application.h"
 #include "platform/Numbers.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -111,6 +115,13 @@ TZielFormular::TZielFormular(TZielreihe& reihe, QWidget* parent) : plat::Form(pa
     connect(Button1_, &QPushButton::clicked, this, &TZielFormular::Button1Click);
     connect(Button2_, &QPushButton::clicked, this, &TZielFormular::Button2Click);
     connect(Button3_, &QPushButton::clicked, this, [this] { Close(); });
+    auto* speichern = new QAction("Tabelle speichern (CSV) ...", this);
+    speichern->setObjectName("Tabellenaktion");
+    speichern->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    speichern->setShortcutContext(Qt::WindowShortcut);
+    addAction(speichern);
+    connect(speichern, &QAction::triggered, this, &TZielFormular::Speichern);
+    Kontextmenue(StringGrid1_, [speichern](QPoint) { return QList<QAction*>{speichern}; });
     WerteAendern();
 }
 
@@ -260,6 +271,13 @@ void TZielFormular::TabelleFuellen()
         StringGrid1_->SetCells(8, r, z.Verfahren == TBahnverfahren::Exakt ? "exakt" : "Euler");
     }
     StringGrid1_->SetTopRow(StringGrid1_->RowCount() - 1);
+}
+
+void TZielFormular::Speichern()
+{
+    const std::string csv = CsvText(Zieltabelle(reihe_.Schuesse));
+    SpeichereMitDialog(this, "Tabelle speichern", "Gezielte_Schuesse.csv", "CSV-Tabellen (*.csv)",
+                       QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
 }
 
 void TZielFormular::Button2Click()

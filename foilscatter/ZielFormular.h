@@ -49,6 +49,7 @@ private:
     void Button2Click();
     void ZeigeErgebnis(const TZielschuss& z);
     void TabelleFuellen();
+    void Speichern();
 
     TZielreihe& reihe_;
     const TAtomgitter* gitter_ = nullptr;

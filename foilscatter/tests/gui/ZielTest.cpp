@@ -34,6 +34,8 @@ protected:
     {
         h->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(h));
+        QTest::qWait(20);
+        ASSERT_EQ(QApplication::activeWindow(), h);
         QTest::keyClick(h->windowHandle(), k, Qt::ControlModifier);
     }
     QStringList Menue(QPoint wo)
@@ -132,8 +134,9 @@ TEST_F(Zielfenster, SchussUndTabelle)
 
 TEST_F(Zielfenster, KontextmenueDerSzene)
 {
-    EXPECT_EQ(Menue({336, 336}), (QStringList{"Gezielter Schuss ...", "Von hier aus zielen ...",
-                                              "Thomsons Atommodell", "Exakte Coulomb-Bahnen"}));
+    EXPECT_EQ(Menue({336, 336}),
+              (QStringList{"Gezielter Schuss ...", "Von hier aus zielen ...", "Thomsons Atommodell",
+                           "Exakte Coulomb-Bahnen", "Bild speichern (PNG) ..."}));
     // In the zoom mode the right button zooms, as every button does there.
     F<plat::SpeedButton>("SpeedButton1")->click();
     const Extended vorher = Szene().Massstab();
