@@ -55,7 +55,7 @@ void LatticeNaive(benchmark::State& state)
     const TRechteck g = Auswahl(100, 100), a = Auswahl(100, 172);
     std::vector<TPunkt> atome, rand;
     for (auto _ : state) {
-        BerechneAtomeVollsuche(g, a, Gold.Atomradius, 11, atome, rand);
+        BerechneAtomeEinfach(g, a, Gold.Atomradius, 11, atome, rand);
         benchmark::DoNotOptimize(rand.data());
     }
     state.counters["atoms"] = static_cast<double>(atome.size() + rand.size());
@@ -79,7 +79,7 @@ void Beam(benchmark::State& state, int anzahl, int energie, bool naiv)
     o.Saat = 1;
     if (naiv) {
         o.Threads = 1;
-        o.Bahn.Vollsuche = true;
+        o.Bahn.Einfach = true;
     }
     std::unique_ptr<TAlphateilchenSchar> S;
     for (auto _ : state) {
@@ -123,7 +123,7 @@ void HistogramNaive(benchmark::State& state)
 {
     const TAlphateilchenSchar& S = Schar10000();
     for (auto _ : state)
-        benchmark::DoNotOptimize(HaeufigkeitenEinzeln(S));
+        benchmark::DoNotOptimize(HaeufigkeitenEinfach(S));
 }
 
 void HistogramFast(benchmark::State& state)

@@ -69,17 +69,18 @@ void MesseErstes(benchmark::State& state, Bild bild, TBildParameter p)
     plat::Bitmap b(1920, 1080);
     TZufall zufall;
     std::size_t tabellen = 0;
+    TRechenwerk werk; // the main window's, its threads started with the program
     const std::clock_t anfang = std::clock();
     for (auto _ : state) {
-        tabellen = GeteilteTabellenVergessen();
-        TRechenpuffer puffer;
+        tabellen = werk.Vergessen();
+        TRechenpuffer puffer(werk);
         Zeichne(bild, true, b, p, zufall, puffer);
         benchmark::DoNotOptimize(b.ScanLine(540)[960]);
     }
     state.counters["process_cpu_ms"] =
         benchmark::Counter((std::clock() - anfang) * 1000.0 / CLOCKS_PER_SEC / double(state.iterations()));
     // The shared tables one picture of this kind leaves (measured at the next one's start).
-    state.counters["tables_MB"] = double(std::max(tabellen, GeteilteTabellenVergessen())) / (1 << 20);
+    state.counters["tables_MB"] = double(std::max(tabellen, werk.Vergessen())) / (1 << 20);
 }
 
 void Messe(benchmark::State& state, Bild bild, bool schnell, TBildParameter p)

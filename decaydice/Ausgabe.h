@@ -3,9 +3,9 @@
 /// student edition "S", which cannot show the automatic half-value lines. The
 /// edition is a value that main() hands to the windows at start-up.
 
-enum class TAusgabe { Lehrer, Schueler };
+enum class TEdition { Lehrer, Schueler };
 
-inline const char* VersionsText(TAusgabe a)
+inline const char* VersionsText(TEdition a)
 {
-    return a == TAusgabe::Schueler ? "Version 1.0 S" : "Version 1.0 L";
+    return a == TEdition::Schueler ? "Version 1.0 S" : "Version 1.0 L";
 }

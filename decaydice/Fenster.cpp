@@ -1,6 +1,6 @@
 #include "decaydice/Fenster.h"
 
-TFenster::TFenster(TAusgabe ausgabe, plat::SeedSource seeds)
+TFenster::TFenster(TEdition ausgabe, plat::SeedSource seeds)
     : Haupt(std::make_unique<THaupt_Formular>(std::move(seeds)))
 {
     THaupt_Formular* h = Haupt.get();
@@ -9,4 +9,9 @@ TFenster::TFenster(TAusgabe ausgabe, plat::SeedSource seeds)
     Info = new TForm5(ausgabe, h);
     Start = new TStart_Formular(ausgabe, h);
     h->SetzeFenster(Auswertung, Einstellungen, Info, Start);
+    Serie = new TSerien_Formular(h->Lauf(), ausgabe, h);
+    Serie->SetzeHilfe(&h->Hilfe());
+    h->SetzeSerie(Serie);
+    Auswertung->SetzeHilfe(&h->Hilfe());
+    Auswertung->SetzeSerie(Serie);
 }

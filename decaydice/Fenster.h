@@ -9,17 +9,20 @@
 #include "decaydice/EinstellungenFormular.h"
 #include "decaydice/Hauptformular.h"
 #include "decaydice/InfoFormular.h"
+#include "decaydice/SerienFormular.h"
 #include "decaydice/StartFormular.h"
 
 #include <memory>
 
 struct TFenster {
     /// `seeds` is handed to the run (the clock unless a test fixes the dice).
-    explicit TFenster(TAusgabe ausgabe, plat::SeedSource seeds = plat::ClockSeed);
+    explicit TFenster(TEdition ausgabe, plat::SeedSource seeds = plat::ClockSeed);
 
     std::unique_ptr<THaupt_Formular> Haupt;
     TAuswertung_Formular* Auswertung = nullptr;
     TEinstellungen_Formular* Einstellungen = nullptr;
     TForm5* Info = nullptr;
     TStart_Formular* Start = nullptr;
+    /// Beside the specified windows, created after them.
+    TSerien_Formular* Serie = nullptr;
 };

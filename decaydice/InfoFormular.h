@@ -14,7 +14,7 @@ class QPushButton;
 class TForm5 : public TNurOkFormular {
     Q_OBJECT
 public:
-    explicit TForm5(TAusgabe ausgabe, QWidget* parent = nullptr);
+    explicit TForm5(TEdition ausgabe, QWidget* parent = nullptr);
 
     /// The info text, one entry per line (the same in both editions).
     static QStringList InfoText();
@@ -25,7 +25,7 @@ protected:
 private:
     void Button1Click();
 
-    TAusgabe Ausgabe;
+    TEdition Ausgabe;
 
     plat::Label* Label5_; ///< version label
     plat::Image* Image1_;

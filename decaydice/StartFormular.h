@@ -11,7 +11,7 @@ class QPushButton;
 class TStart_Formular : public TNurOkFormular {
     Q_OBJECT
 public:
-    explicit TStart_Formular(TAusgabe ausgabe, QWidget* parent = nullptr);
+    explicit TStart_Formular(TEdition ausgabe, QWidget* parent = nullptr);
 
 protected:
     void FormShow() override;
@@ -19,7 +19,7 @@ protected:
 private:
     void Button1Click();
 
-    TAusgabe Ausgabe;
+    TEdition Ausgabe;
 
     plat::Image* Image1_;
     plat::Label* Label7_; ///< version label, shadow

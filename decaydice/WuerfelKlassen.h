@@ -133,7 +133,7 @@ public:
     void Zeichne(const TWuerfler& Wuerfler, TBildArt Art, double Faktor);
     /// The same picture as Zeichne, but every die through its own canvas call
     /// (picture copy, rectangle or pixel). Zeichne writes the pixel rows directly.
-    void ZeichneEinzeln(const TWuerfler& Wuerfler, TBildArt Art, double Faktor);
+    void ZeichneEinfach(const TWuerfler& Wuerfler, TBildArt Art, double Faktor);
     /// The whole field in the background colour (the dice have been gathered up).
     void Leeren();
     /// Copies the field unchanged onto Ziel with its top-left corner at (x, y).

@@ -30,18 +30,12 @@ static_assert(std::numeric_limits<Extended>::digits == 64 && sizeof(Extended) >=
 /// The extended value whose ten significant bytes start at p (any alignment).
 inline Extended ExtendedAusBytes(const unsigned char* p)
 {
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
     // One load of the ten bytes straight into the FPU. Copying them into a local first
     // stores eight and two bytes and then reads ten, which the processor cannot
     // forward from its store buffer: every read of a path step then waits for memory.
     Extended x;
     asm("fldt %1" : "=t"(x) : "m"(*reinterpret_cast<const unsigned char(*)[10]>(p)));
     return x;
-#else
-    Extended x = 0.0L;
-    std::memcpy(&x, p, 10);
-    return x;
-#endif
 }
 
 /// One straight step of a path. Its end is Start + Dauer * Geschwindigkeit.
@@ -88,7 +82,7 @@ public:
 
     std::size_t size() const { return anzahl_; }
     bool empty() const { return anzahl_ == 0; }
-    /// Step i; recomputes at most 15 end points.
+    /// Step i (i < size()); recomputes at most 15 end points.
     TBahnschritt operator[](std::size_t i) const;
     TBahnschritt back() const { return (*this)[anzahl_ - 1]; }
     /// Calls f(const TBahnschritt&) for every step in order.
@@ -147,7 +141,7 @@ enum class TBahnverfahren { Euler, Exakt };
 /// compare implementations.
 struct TBahnoptionen {
     /// Scan every Gitteratom for the next circle instead of the lattice's cell grid.
-    bool Vollsuche = false;
+    bool Einfach = false;
     /// Keep the step length inside a circle from falling below SchrittInnen / 10
     /// (with the beam's values: closer than about 0.55 Minimalabstand, where no
     /// particle can come without the energy the Euler steps gain). Without it such
@@ -241,8 +235,8 @@ struct TScharOptionen {
     IFortschritt* Anzeige = nullptr;
     /// Seed of the random start points; from the clock if not given.
     std::optional<std::uint64_t> Saat;
-    /// Worker threads; 0: one per hardware thread. If fewer can be started, those
-    /// that run share all the work (the calling thread does it if none starts).
+    /// Worker threads; 0: one per CPU the process may run on. If fewer can be started,
+    /// those that run share all the work (the calling thread does it if none starts).
     int Threads = 0;
     TBahnoptionen Bahn;
 };
@@ -295,6 +289,10 @@ public:
     struct Block;
 
 private:
+    struct Werkbank;
+    void BerechneBahnen(const TStrahlangaben& Strahl, const TRechteck& Bereich, const TAtomgitter& Gitter,
+                        const TSchrittweiten& Schritte, const TScharOptionen& Optionen);
+
     std::vector<std::unique_ptr<Block>> bloecke_; // storage of the paths, released last
     std::vector<TEinAlphateilchen> teilchen_;
     std::array<int, 181> haeufigkeit_{};

@@ -6,8 +6,8 @@
 
 /// The line as the canvas draws it, walked pixel by pixel from a towards b (b left
 /// out) in 64-bit arithmetic; every pixel that lies in the bitmap is set.
-void ZeichneLinieSchrittweise(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe);
+void ZeichneLinieEinfach(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe);
 
 /// TAusgabe::Zeichne with the paths drawn by the plain loop: every segment of every
-/// path in order, each tested for visibility and drawn with ZeichneLinieSchrittweise.
+/// path in order, each tested for visibility and drawn with ZeichneLinieEinfach.
 void ZeichneEinfach(TAusgabe& Ausgabe, bool MitBahnen, bool MitMassstab);

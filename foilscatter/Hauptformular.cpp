@@ -470,8 +470,9 @@ void TForm3::Button6Click()
         Schar_.reset();
         Neuzeichnen();
     }
-    const int ergebnis = schardialog_ ? schardialog_->ShowModal() : plat::mrCancel;
-    (void)ergebnis;
+    // The dialog's values tell what to do, whichever button closed it.
+    if (schardialog_)
+        schardialog_->ShowModal();
     const TSchareinstellungen& s = einstellungen_.Schar;
     // Closed before it was ever confirmed: there are no values for a beam yet.
     if (s.Anzahl < 1 || s.Energie < 1) {

@@ -41,17 +41,18 @@ void BilderAnschliessen(TMainForm& f)
     f.Form6->Bild = [](plat::Bitmap& b, const TOrbitalZustand& z) { ZeichneKugel(b, Parameter(z)); };
     // The dot picture's generator starts once with the program and continues from
     // picture to picture, so the first picture after start is the same in every run.
-    // Each density window keeps its scratch memory from picture to picture.
+    // Each density window keeps its scratch memory from picture to picture; all share
+    // the main window's helper threads and tables.
     auto zufall = std::make_shared<TZufall>();
-    auto punktPuffer = std::make_shared<TRechenpuffer>();
+    auto punktPuffer = std::make_shared<TRechenpuffer>(f.Rechenwerk());
     f.Form1->Bild = [zufall, punktPuffer](plat::Bitmap& b, const TOrbitalZustand& z) {
         ZeichnePunktdichte(b, Parameter(z), *zufall, *punktPuffer);
     };
-    auto farbPuffer = std::make_shared<TRechenpuffer>();
+    auto farbPuffer = std::make_shared<TRechenpuffer>(f.Rechenwerk());
     f.Form3->Bild = [farbPuffer](plat::Bitmap& b, const TOrbitalZustand& z) {
         ZeichneFarben(b, Parameter(z), *farbPuffer);
     };
-    auto flaechenPuffer = std::make_shared<TRechenpuffer>();
+    auto flaechenPuffer = std::make_shared<TRechenpuffer>(f.Rechenwerk());
     f.Form2->Bild = [flaechenPuffer](plat::Bitmap& b, const TOrbitalZustand& z) {
         Zeichne3D(b, Parameter(z), *flaechenPuffer);
     };

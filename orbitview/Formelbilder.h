@@ -39,8 +39,19 @@ std::string Formelname(int n, int l, int m);
 /// The 30 names FORMEL100 ... FORMEL43M3 in the order of n, l, m.
 std::vector<std::string> AlleFormelnamen();
 /// Draws the picture of the formula `name` (case does not matter) into `bild`, sized
-/// to the picture (about 200 to 470 × 54 pixels). An unknown name gives an empty
-/// 0 × 0 bitmap and false.
-bool FormelBild(const std::string& name, plat::Bitmap& bild);
+/// to the picture (about 200 to 470 × 54 pixels). With `skala` > 1 the same picture is
+/// typeset for a scaled window: every size times `skala`, so that the bitmap holds
+/// round(width·skala) × round(54·skala) pixels shaped at that resolution. An unknown
+/// name gives an empty 0 × 0 bitmap and false. `satz`, when given, receives every piece
+/// of text set (main line, subscripts, exponents) in drawing order.
+/// One piece of text as the picture sets it, in the bitmap's pixels.
+struct TGesetzt {
+    enum Art { Zeile, Index, Exponent, IndexImExponenten } art = Zeile;
+    std::string text;
+    int links = 0, grundlinie = 0; ///< start and baseline
+    int breite = 0, oberlaenge = 0; ///< advance and ascent of its font
+};
+bool FormelBild(const std::string& name, plat::Bitmap& bild, double skala = 1.0,
+                std::vector<TGesetzt>* satz = nullptr);
 
 } // namespace orbitview

@@ -49,8 +49,14 @@ public:
     virtual void FormCreate(int bildschirmBreite, int mdiHoehe) = 0;
     /// Picture size := client size; keeps MaximiertesFenster; sets the request.
     virtual void FormResize();
+    /// Tells screen readers that the picture has been blanked by an edit (until the
+    /// next drawing describes it again).
+    void LeerBeschreiben();
 
     plat::Image* Image1 = nullptr;
+    /// Moves the focus on from inside this window (Tab: true, Shift+Tab: false); set
+    /// by the frame, whose order leads out of the child window again.
+    std::function<bool(bool)> TabWeiter;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

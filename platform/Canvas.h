@@ -123,6 +123,8 @@ public:
     void TextOut(int x, int y, const std::string& text);
     int TextWidth(const std::string& text) const;
     int TextHeight(const std::string& text) const;
+    /// Pixels from the top of a text line in the current font to its baseline.
+    int TextAscent() const;
 
     /// Block copy of a whole bitmap to (x,y).
     void Draw(int x, int y, const Bitmap& source);

@@ -175,6 +175,33 @@ Label* NewFixedLabel(QWidget* parent, const char* name, const QString& text, int
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& text, int x, int y, int width,
                        int height);
 
+/// What a control tells beyond its own text: the legacy hint and its name for screen
+/// readers (NameControl). Empty parts are left alone.
+struct Telling {
+    Telling(const QString& hint = {}, const QString& accessibleName = {})
+        : hint(hint), accessibleName(accessibleName)
+    {
+    }
+    Telling(const char* hint) : hint(QString::fromUtf8(hint)) { }
+    QString hint;
+    QString accessibleName;
+};
+
+/// The legacy hint "short|long": the short part is the tooltip shown while the mouse
+/// rests on the control, the long part the status tip that travels to the main
+/// window's status line; without "|" both are the whole text, which is kept in the
+/// property "hint".
+void SetHint(QWidget* w, const QString& hint);
+QString Hint(const QWidget* w);
+QString ShortHint(const QString& hint);
+QString LongHint(const QString& hint);
+/// Sets the hint and the accessible name that `telling` gives.
+void Tell(QWidget* w, const Telling& telling);
+
+/// An auto-sized label at (x, y) in `font`.
+Label* NewLabel(QWidget* parent, const char* name, const QString& text, int x, int y, const QFont& font,
+                const Telling& telling = {});
+
 // ---------------------------------------------------------------------------------
 /// Single-line edit with the legacy events: Change on every text change (also when
 /// the program sets the text), Exit when the focus leaves, KeyPress per character.
@@ -194,6 +221,13 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 };
+
+/// An edit at (x, y; width x height) with its text, in `font`.
+Edit* NewEdit(QWidget* parent, const char* name, const QString& text, int x, int y, int width, int height,
+              const QFont& font, const Telling& telling = {});
+/// Makes an edit a borderless, read-only text on the button face (no margins), as
+/// legacy windows use edits for captions and values that may be selected.
+void MakeBorderless(QLineEdit* edit);
 
 // ---------------------------------------------------------------------------------
 /// Group box with the legacy look: an etched frame whose top runs through the middle
@@ -255,11 +289,16 @@ private:
 /// anything, also numbers beyond the range. Reading interprets it: text that is not
 /// a whole number reads as the minimum, a number out of range is clamped. When the
 /// focus leaves, an out-of-range number is replaced by the clamped one (a text that
-/// is not a number stays). The arrows step from the read value and clamp.
+/// is not a number stays). The arrows step from the read value and clamp. A text that
+/// would not fit the field is drawn with narrower letter spacing (down to
+/// kNarrowestSpacing percent), so that a number wider than the field was laid out for
+/// shows all its digits instead of scrolling its first ones out of sight.
 class SpinEdit : public QAbstractSpinBox {
     Q_OBJECT
 public:
     explicit SpinEdit(QWidget* parent = nullptr);
+
+    static constexpr int kNarrowestSpacing = 70;
 
     void SetRange(int minValue, int maxValue);
     int MinValue() const { return min_; }
@@ -287,8 +326,13 @@ protected:
     StepEnabled stepEnabled() const override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    void FitText();
+    int spacing_ = 100; ///< letter spacing of the text in percent
     int min_ = 0;
     int max_ = 100;
     int increment_ = 1;
@@ -316,6 +360,11 @@ private:
     QToolButton* up_;
     QToolButton* down_;
 };
+
+/// A spin button at (x, y; width x height); the accessible name of `telling` also
+/// names its arrows.
+SpinButton* NewSpinButton(QWidget* parent, const char* name, int x, int y, int width, int height,
+                          const Telling& telling = {});
 
 // ---------------------------------------------------------------------------------
 /// Scroll bar with the legacy names. Change fires whenever the position changes,
@@ -520,12 +569,17 @@ private:
     bool brushClear_ = false;
 };
 
+/// A rectangle shape at (x, y; width x height), outlined and filled in `color` (a
+/// line when it is 1 pixel wide or high).
+Shape* NewShape(QWidget* parent, const char* name, int x, int y, int width, int height, const QColor& color,
+                const Telling& telling = {});
+
 // ---------------------------------------------------------------------------------
 /// Holds a bitmap and shows it at 1:1 from the top-left corner (or centred, or
 /// stretched to the control). Draw into Picture().Canvas() or into
 /// QtImage(Picture()), then call Refresh() (or Repaint() to paint at once).
-/// Like every picture control it takes the focus by click and Tab without drawing a
-/// focus frame, and Ctrl+C copies the bitmap as it was last drawn.
+/// Like every picture control it takes the focus by click and Tab, shows it by a ring
+/// outside its pixels, and Ctrl+C copies the bitmap as it was last drawn.
 class Image : public MouseArea {
     Q_OBJECT
 public:
@@ -593,8 +647,10 @@ private:
 ///
 /// Picture controls (Image, PaintBox, PictureRegion) are "graphics" for screen
 /// readers with the name and description SetPictureDescription gives them; they take
-/// the focus by click and Tab (after the window's other controls) and show nothing of
-/// it. A Panel is named by its caption, a StringGrid is a table whose description
+/// the focus by click and Tab (after the window's other controls) and show it by a
+/// ring in the highlight colour just outside their pixels (on their outermost pixels
+/// where they reach the parent's edge), so the picture itself is the same with and
+/// without the focus. A Panel is named by its caption, a StringGrid is a table whose description
 /// gives its size and column heads.
 
 /// A see-through stand-in for a picture that a window paints on its own surface
@@ -631,6 +687,11 @@ void SetPictureDescription(QWidget* picture, const QString& name, const QString&
 void NameControl(QWidget* control, const QString& caption);
 
 namespace detail {
+/// Makes screen readers see the controls as what they are (pictures as graphics,
+/// panels, grids as tables, speed buttons as buttons, main windows as windows). Called
+/// by those controls' constructors and by ApplyApplicationDefaults; again after every
+/// new application.
+void InstallAccessibleFactory();
 /// Sets up a picture control: focus by click and Tab, moved behind the window's
 /// other controls in the tab order when first shown (so that it never takes the
 /// focus a window gives its first control).
@@ -691,6 +752,10 @@ enum BorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 /// Base of every window. Derived windows build their controls in the constructor
 /// and override the hooks they need.
 ///
+/// Owner: a window created with a parent widget is a window of its own, owned by the
+/// parent's window: the window system keeps it above its owner (transient parent),
+/// also when the owner stays on top.
+///
 /// Closing: the title-bar button, Escape, Close() and SetModalResult() all go
 /// through CloseQuery(); when it returns false the window stays open (and a modal
 /// ShowModal() keeps waiting). After an accepted query FormClose() runs and the
@@ -702,7 +767,9 @@ class Form : public QDialog {
 public:
     explicit Form(QWidget* parent = nullptr);
 
-    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    /// A window without caption (empty or blanks) and without title-bar buttons has no
+    /// title bar at all.
+    void SetCaption(const QString& caption);
     QString Caption() const { return windowTitle(); }
 
     void SetClientSize(int width, int height);
@@ -761,6 +828,7 @@ protected:
     /// Paints on the window's own surface, after its background, below the controls.
     virtual void FormPaint(QPainter& painter);
 
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
@@ -776,6 +844,7 @@ private:
     bool maximized_ = false;
     int escapeRule_ = -1; ///< -1: default rule, 0: never, 1: always
     bool modal_ = false;
+    bool applyingFlags_ = false;
     int pendingResult_ = mrNone;
     int wheelRest_ = 0;
     QSize clientSize_;

@@ -162,6 +162,7 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(
 
 SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent)
 {
+    detail::InstallAccessibleFactory();
     setCheckable(true);
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonIconOnly);

@@ -1,4 +1,5 @@
 // Placing controls: absolute bounds, fitting text, edge alignment.
+#include "platform/Application.h"
 #include "platform/Widgets.h"
 #include "platform/WidgetsPrivate.h"
 
@@ -136,6 +137,90 @@ QPushButton* NewButton(QWidget* parent, const char* name, const QString& text, i
     b->setAutoDefault(false);
     Place(b, x, y, width, height);
     return b;
+}
+
+QString ShortHint(const QString& hint)
+{
+    const auto i = hint.indexOf('|');
+    return i < 0 ? hint : hint.left(i);
+}
+
+QString LongHint(const QString& hint)
+{
+    const auto i = hint.indexOf('|');
+    return i < 0 ? hint : hint.mid(i + 1);
+}
+
+void SetHint(QWidget* w, const QString& hint)
+{
+    w->setProperty("hint", hint);
+    w->setToolTip(ShortHint(hint));
+    w->setStatusTip(LongHint(hint));
+}
+
+QString Hint(const QWidget* w) { return w->property("hint").toString(); }
+
+void Tell(QWidget* w, const Telling& telling)
+{
+    if (!telling.hint.isEmpty())
+        SetHint(w, telling.hint);
+    if (!telling.accessibleName.isEmpty())
+        NameControl(w, telling.accessibleName);
+}
+
+Label* NewLabel(QWidget* parent, const char* name, const QString& text, int x, int y, const QFont& font,
+                const Telling& telling)
+{
+    auto* l = new Label(parent, text);
+    if (name)
+        l->setObjectName(name);
+    l->setFont(font);
+    Place(l, x, y);
+    Tell(l, telling);
+    return l;
+}
+
+Edit* NewEdit(QWidget* parent, const char* name, const QString& text, int x, int y, int width, int height,
+              const QFont& font, const Telling& telling)
+{
+    auto* e = new Edit(parent, text);
+    e->setObjectName(name);
+    e->setFont(font);
+    Place(e, x, y, width, height);
+    Tell(e, telling);
+    return e;
+}
+
+void MakeBorderless(QLineEdit* edit)
+{
+    edit->setFrame(false);
+    edit->setReadOnly(true);
+    QPalette pal = edit->palette();
+    pal.setColor(QPalette::Base, ButtonFace());
+    edit->setPalette(pal);
+    edit->setTextMargins(0, 0, 0, 0);
+}
+
+SpinButton* NewSpinButton(QWidget* parent, const char* name, int x, int y, int width, int height,
+                          const Telling& telling)
+{
+    auto* s = new SpinButton(parent);
+    s->setObjectName(name);
+    Place(s, x, y, width, height);
+    Tell(s, telling);
+    return s;
+}
+
+Shape* NewShape(QWidget* parent, const char* name, int x, int y, int width, int height, const QColor& color,
+                const Telling& telling)
+{
+    auto* s = new Shape(parent);
+    s->setObjectName(name);
+    s->SetPen(color);
+    s->SetBrush(color);
+    Place(s, x, y, width, height);
+    Tell(s, telling);
+    return s;
 }
 
 void FitTextWidth(QWidget* w, const QString& text, int maxWidth)

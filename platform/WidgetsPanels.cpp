@@ -25,7 +25,11 @@ using namespace detail;
 
 // --- Panel, Bevel, Shape ----------------------------------------------------------
 
-Panel::Panel(QWidget* parent) : QWidget(parent) { setMouseTracking(false); }
+Panel::Panel(QWidget* parent) : QWidget(parent)
+{
+    InstallAccessibleFactory();
+    setMouseTracking(false);
+}
 
 void Panel::SetBevelOuter(BevelCut cut)
 {

@@ -1,10 +1,13 @@
 #include "platform/testing/Scaled.h"
+#include "platform/Widgets.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -145,7 +148,40 @@ std::vector<std::string> ClippedTexts(const QWidget* window)
         } else if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
             if (!g->title().isEmpty() && fm.horizontalAdvance(g->title()) > g->width())
                 clipped.push_back(Entry(w, g->title()));
+        } else if (auto* e = qobject_cast<QLineEdit*>(const_cast<QWidget*>(w))) {
+            // An edit scrolls a text that does not fit so that the cursor stays in
+            // sight: with the cursor at the end, the start must still show.
+            if (e->text().isEmpty() || e->echoMode() != QLineEdit::Normal)
+                continue;
+            const int cursor = e->cursorPosition();
+            e->setCursorPosition(static_cast<int>(e->text().size()));
+            e->grab(); // lays the text out and scrolls it as it is shown
+            const QRect r = e->contentsRect();
+            const bool startShown = e->cursorPositionAt(QPoint(r.left() + 1, r.center().y())) == 0;
+            e->setCursorPosition(cursor);
+            if (!startShown) {
+                const QWidget* named =
+                    qobject_cast<const QAbstractSpinBox*>(e->parentWidget()) ? e->parentWidget() : e;
+                clipped.push_back(Entry(named, e->text()));
+            }
         }
+    }
+    return clipped;
+}
+
+std::vector<std::string> ClippedSpinEditValues(QWidget* window)
+{
+    std::vector<std::string> clipped;
+    for (plat::SpinEdit* spin : window->findChildren<plat::SpinEdit*>()) {
+        if (!spin->isVisibleTo(window))
+            continue;
+        const QString before = spin->Text();
+        for (const int value : {spin->MinValue(), spin->MaxValue()}) {
+            spin->SetValue(value);
+            for (const std::string& entry : ClippedTexts(spin))
+                clipped.push_back(entry);
+        }
+        spin->SetText(before);
     }
     return clipped;
 }

@@ -29,8 +29,15 @@ const GalleryScale& CurrentGalleryScale();
 
 /// Every visible label, button, check box, radio button and group-box title of
 /// `window` whose text is wider than its control leaves room for, measured with the
-/// control's font as it is drawn at the current scale: "objectName: text".
+/// control's font as it is drawn at the current scale, and every edit (also of a spin
+/// edit) whose text starts out of sight once the cursor is at its end:
+/// "objectName: text".
 std::vector<std::string> ClippedTexts(const QWidget* window);
+
+/// Every visible spin edit of `window` that cannot show the whole of its smallest or
+/// its largest value (checked as ClippedTexts does, then the text is put back):
+/// "objectName: value".
+std::vector<std::string> ClippedSpinEditValues(QWidget* window);
 
 /// How many pixels of `region` in `shown` (device pixels) have a colour that `source`
 /// does not contain anywhere: a picture scaled by repeating pixels has none, a smoothly

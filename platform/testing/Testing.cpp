@@ -1,10 +1,12 @@
 #include "platform/testing/Testing.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest-spi.h>
 
@@ -191,6 +193,33 @@ void ModalAnswer::CloseFromTopDownToOurs()
             top = modal_;
         top->hide();
     }
+}
+
+QStringList ExpectOwnedWindowsStayAbove(QWidget* owner, const char* file, int line)
+{
+    const ::testing::ScopedTrace trace(file, line, "ExpectOwnedWindowsStayAbove");
+    QStringList names;
+    if (!owner) {
+        ADD_FAILURE() << "no owner";
+        return names;
+    }
+    owner->winId();
+    for (QDialog* w : owner->findChildren<QDialog*>()) {
+        if (!w->isWindow() || !w->parentWidget() || w->parentWidget()->window() != owner)
+            continue;
+        names << w->objectName();
+        w->winId();
+        const QWindow* window = w->windowHandle();
+        if (!window) {
+            ADD_FAILURE() << w->objectName().toStdString() << ": no native window";
+            continue;
+        }
+        EXPECT_EQ(window->transientParent(), owner->windowHandle())
+            << w->objectName().toStdString() << " is not transient for " << owner->objectName().toStdString();
+        EXPECT_EQ(window->type(), Qt::Dialog) << w->objectName().toStdString() << " is of window type "
+                                              << static_cast<int>(window->type()) << ", not a dialog";
+    }
+    return names;
 }
 
 void ExpectOnePortraitImagePage(const QString& path, const char* file, int line)

@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -121,6 +122,14 @@ inline ModalAnswer AnswerModal(std::function<void()> answer,
 {
     return ModalAnswer([a = std::move(answer)](QWidget*) { a(); }, timeout, file, line);
 }
+
+/// Checks every window that `owner` owns (forms and dialogs whose parent lies in
+/// `owner`'s window): each gets its native window (created here when it has none)
+/// with `owner`'s window as transient parent, and is of the dialog type, the only kind
+/// the window system keeps above its owner (WM_TRANSIENT_FOR on X11), also above an
+/// owner that stays on top. Returns the names of the windows checked.
+QStringList ExpectOwnedWindowsStayAbove(QWidget* owner, const char* file = __builtin_FILE(),
+                                        int line = __builtin_LINE());
 
 /// Checks that the PDF file at `path` (written by Qt's PDF printer) has exactly one page,
 /// that the page carries an image, and that it is portrait (MediaBox higher than wide).

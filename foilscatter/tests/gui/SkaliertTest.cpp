@@ -55,6 +55,8 @@ TEST_F(Skaliert, NebenfensterOhneAbgeschnitteneTexte)
         EXPECT_EQ(w.form->grab().size(), Geraetegroesse(w.groesse)) << w.form->objectName().toStdString();
         EXPECT_EQ(plat::test::ClippedTexts(w.form), std::vector<std::string>{})
             << w.form->objectName().toStdString();
+        EXPECT_EQ(plat::test::ClippedSpinEditValues(w.form), std::vector<std::string>{})
+            << w.form->objectName().toStdString();
         w.form->hide();
     }
 }

@@ -1,5 +1,6 @@
 // The start and the info screen.
 #include "Hilfen.h"
+#include "foilscatter/Fenster.h"
 #include "foilscatter/InfoFormular.h"
 #include "foilscatter/StartFormular.h"
 
@@ -117,6 +118,21 @@ TEST(StartUndInfo, NurOkSchliesst)
         EXPECT_TRUE(offen);
         EXPECT_FALSE(form->isVisible());
     }
+}
+
+} // namespace
+
+namespace {
+
+// Most windows stay on top like the main window; a window manager keeps them above it
+// only when they are transient for it.
+TEST(Fenster, JedesNebenfensterLiegtUeberDemHauptfenster)
+{
+    TFenster f;
+    QStringList namen = plat::test::ExpectOwnedWindowsStayAbove(f.Haupt.get());
+    namen.sort();
+    EXPECT_EQ(namen, QStringList({"TForm11", "TForm5", "TForm6", "TForm7", "TForm8", "TForm9",
+                                  "TWartenFormular", "TZielFormular"}));
 }
 
 } // namespace
