@@ -3,6 +3,7 @@
 #include "foilscatter/Kontextmenue.h"
 #include "foilscatter/Speichern.h"
 #include "foilscatter/Tabellendatei.h"
+#include "foilscatter/Zusaetze.h"
 #include "platform/Application.h"
 #include "platform/Numbers.h"
 
@@ -101,7 +102,9 @@ TGesetzFormular::TGesetzFormular(QWidget* parent) : plat::Form(parent)
     speichern->setShortcutContext(Qt::WindowShortcut);
     addAction(speichern);
     connect(speichern, &QAction::triggered, this, &TGesetzFormular::Speichern);
-    Kontextmenue(StringGrid1_, [speichern](QPoint) { return QList<QAction*>{speichern}; });
+    QAction* hilfe = Hilfeaktion(
+        this, [this] { return hilfe_; }, "Streugesetz", true);
+    Kontextmenue(StringGrid1_, [speichern, hilfe](QPoint) { return QList<QAction*>{speichern, hilfe}; });
     connect(SpinEdit1_, &plat::SpinEdit::Change, this, &TGesetzFormular::SpinEdit1Change);
 }
 

@@ -10,6 +10,7 @@
 #include "foilscatter/Streugesetz.h"
 #include "foilscatter/Tabellendatei.h"
 #include "foilscatter/Winkelverteilung.h"
+#include "foilscatter/Zusaetze.h"
 #include "platform/Application.h"
 #include "platform/CanvasQt.h"
 #include "platform/Numbers.h"
@@ -161,6 +162,8 @@ TForm7::TForm7(const TSchareinstellungen& schareinstellungen, QWidget* parent)
     }
     connect(Gesetzaktion_, &QAction::triggered, this, &TForm7::GesetzUmschalten);
     connect(Vergleichsaktion_, &QAction::triggered, this, &TForm7::GesetzfensterZeigen);
+    Hilfeaktion_ = Hilfeaktion(
+        this, [this] { return hilfe_; }, "Winkelverteilung", true);
     Kontextmenue(Image1_, [this](QPoint) { return Menueaktionen(); });
     Kontextmenue(StringGrid1_, [this](QPoint) { return Menueaktionen(); });
     Gesetzfenster_ = new TGesetzFormular(this);
@@ -168,7 +171,7 @@ TForm7::TForm7(const TSchareinstellungen& schareinstellungen, QWidget* parent)
 
 QList<QAction*> TForm7::Menueaktionen() const
 {
-    return {Gesetzaktion_, Vergleichsaktion_, Tabellenaktion_, Bildaktion_};
+    return {Gesetzaktion_, Vergleichsaktion_, Tabellenaktion_, Bildaktion_, Hilfeaktion_};
 }
 
 void TForm7::TabelleSpeichern()
@@ -187,6 +190,12 @@ void TForm7::DiagrammSpeichern()
         return;
     SpeichereMitDialog(this, "Diagramm speichern", "Ablenkwinkel.png", "PNG-Bilder (*.png)",
                        PngDaten(Image1_->grab().toImage()));
+}
+
+void TForm7::SetzeHilfe(plat::Hilfe* hilfe)
+{
+    hilfe_ = hilfe;
+    Gesetzfenster_->SetzeHilfe(hilfe);
 }
 
 bool TForm7::Gesetzdaten(TGesetzdaten& daten) const

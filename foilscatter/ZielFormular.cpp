@@ -4,6 +4,7 @@
 #include "foilscatter/Kontextmenue.h"
 #include "foilscatter/Speichern.h"
 #include "foilscatter/Tabellendatei.h"
+#include "foilscatter/Zusaetze.h"
 #include "platform/Application.h"
 #include "platform/Numbers.h"
 
@@ -121,7 +122,9 @@ TZielFormular::TZielFormular(TZielreihe& reihe, QWidget* parent) : plat::Form(pa
     speichern->setShortcutContext(Qt::WindowShortcut);
     addAction(speichern);
     connect(speichern, &QAction::triggered, this, &TZielFormular::Speichern);
-    Kontextmenue(StringGrid1_, [speichern](QPoint) { return QList<QAction*>{speichern}; });
+    QAction* hilfe = Hilfeaktion(
+        this, [this] { return hilfe_; }, "Gezielter Schuss", false);
+    Kontextmenue(StringGrid1_, [speichern, hilfe](QPoint) { return QList<QAction*>{speichern, hilfe}; });
     WerteAendern();
 }
 

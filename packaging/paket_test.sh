@@ -55,7 +55,7 @@ done
 for f in "$root"/usr/bin/*; do
   case " ${programme[*]} " in *" $(basename "$f") "*) ;; *) fehlt "no stray file usr/bin/$(basename "$f")" ;; esac
 done
-for h in orbitview/hilfe/Bedienung orbitview/hilfe/Atomkurs orbitview/hilfe/Teilchenhilfe decaydice/hilfe/Kubiko; do
+for h in orbitview/hilfe/Bedienung orbitview/hilfe/Atomkurs orbitview/hilfe/Teilchenhilfe decaydice/hilfe/Kubiko foilscatter/hilfe/Folimar; do
   [ -s "$root/usr/share/$h.qch" ] || fehlt "help file share/$h.qch"
 done
 

@@ -86,7 +86,7 @@ void RechtsKlick(QWidget* w, QPoint p)
 
 const QStringList Eintraege{"Streugesetz einblenden | Ctrl+G", "Streugesetz und Kernladung ... | Ctrl+K",
                             "Tabelle speichern (CSV) ... | Ctrl+S",
-                            "Diagramm als Bild speichern (PNG) ... | Ctrl+Shift+S"};
+                            "Diagramm als Bild speichern (PNG) ... | Ctrl+Shift+S", "Hilfe | F1"};
 
 TEST_F(Gesetzfenster, KontextmenueUndTasten)
 {

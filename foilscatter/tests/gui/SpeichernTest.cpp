@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 namespace {
@@ -20,7 +21,9 @@ auto SpeichernUnter(const QString& pfad)
         auto* d = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(d, nullptr) << w->objectName().toStdString();
         EXPECT_EQ(d->objectName(), "Speicherdialog");
-        d->selectFile(pfad);
+        // Typed into the name field: selectFile leaves the choice to the dialog's
+        // file model, which reads the folder later.
+        Find<QLineEdit>(d, "fileNameEdit")->setText(pfad);
         QMetaObject::invokeMethod(d, "accept");
     });
 }
@@ -64,7 +67,7 @@ TEST_F(Speichern, WinkeltabelleUndDiagramm)
     });
     F<QPushButton>("Button12")->click();
     const QByteArray daten = Lies(csv);
-    ASSERT_TRUE(daten.startsWith("\xEF\xBB\xBF"));
+    ASSERT_TRUE(daten.startsWith("\xEF\xBB\xBF")) << daten.left(40).toHex().toStdString();
     const QStringList zeilen = QString::fromUtf8(daten.mid(3)).split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(zeilen.size(), 182);
     EXPECT_EQ(zeilen[0], "Ablenkwinkel in Grad;Absolute Häufigkeit;Relative Häufigkeit in %");
