@@ -1,10 +1,10 @@
 #include "foilscatter/GesetzFormular.h"
 
 #include "foilscatter/Kontextmenue.h"
-#include "foilscatter/Speichern.h"
 #include "foilscatter/Tabellendatei.h"
 #include "foilscatter/Zusaetze.h"
 #include "platform/Application.h"
+#include "platform/Csv.h"
 #include "platform/Numbers.h"
 
 #include <QAction>
@@ -163,7 +163,6 @@ void TGesetzFormular::Speichern()
 {
     if (vergleich_.empty())
         return;
-    const std::string csv = CsvText(Gesetztabelle(vergleich_));
-    SpeichereMitDialog(this, "Tabelle speichern", "Streugesetz.csv", "CSV-Tabellen (*.csv)",
-                       QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+    const std::string csv = plat::CsvText(Gesetztabelle(vergleich_));
+    ::TabelleSpeichern(this, "Streugesetz.csv", csv);
 }

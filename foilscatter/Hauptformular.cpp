@@ -10,7 +10,6 @@
 #include "foilscatter/Kontextmenue.h"
 #include "foilscatter/ParameterFormular1.h"
 #include "foilscatter/ParameterFormular2.h"
-#include "foilscatter/Speichern.h"
 #include "foilscatter/StartFormular.h"
 #include "foilscatter/WinkelverteilungsFormular.h"
 #include "foilscatter/ZielFormular.h"
@@ -227,8 +226,7 @@ TForm3::TForm3(QWidget* parent) : plat::Form(parent)
     // The picture as shown, at the screen's resolution.
     connect(Bildaktion_, &QAction::triggered, this, [this] {
         if (Bild_)
-            SpeichereMitDialog(this, "Bild speichern", "Streuversuch.png", "PNG-Bilder (*.png)",
-                               PngDaten(PaintBox1_->grab().toImage()));
+            BildSpeichern(this, "Streuversuch.png", PaintBox1_->grab().toImage());
     });
     Kontextmenue(
         PaintBox1_, [this](QPoint p) { return Szenenmenue(p); },

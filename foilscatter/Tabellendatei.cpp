@@ -5,37 +5,6 @@
 #include "foilscatter/Streugesetz.h"
 #include "foilscatter/Zielschuss.h"
 
-namespace {
-
-std::string Zelle(const std::string& s)
-{
-    if (s.find_first_of(";\"\r\n") == std::string::npos)
-        return s;
-    std::string q = "\"";
-    for (char c : s) {
-        if (c == '"')
-            q += '"';
-        q += c;
-    }
-    return q + "\"";
-}
-
-} // namespace
-
-std::string CsvText(const TTabelle& Zeilen)
-{
-    std::string t = "\xEF\xBB\xBF";
-    for (const auto& zeile : Zeilen) {
-        for (std::size_t i = 0; i < zeile.size(); ++i) {
-            if (i > 0)
-                t += ';';
-            t += Zelle(zeile[i]);
-        }
-        t += "\r\n";
-    }
-    return t;
-}
-
 std::string CsvZahl(Extended x, int Dezimalen)
 {
     return plat::CommaDecimal(plat::FormatFixed(static_cast<double>(x), Dezimalen));

@@ -1,7 +1,7 @@
 #pragma once
-/// Tables as CSV files for German spreadsheets: UTF-8 with a byte-order mark, a
-/// header row, cells separated by semicolons, numbers with a decimal comma, lines
-/// ended by CR LF. A cell holding a semicolon, a quote or a line break is quoted.
+/// The program's tables as rows for CSV files for German spreadsheets (written by
+/// plat::CsvText: UTF-8 with a byte-order mark, semicolons, CR LF): a header row,
+/// then numbers with a decimal comma and a fixed number of decimals.
 
 #include <string>
 #include <vector>
@@ -9,9 +9,6 @@
 #include "platform/Numbers.h"
 
 using TTabelle = std::vector<std::vector<std::string>>;
-
-/// The file's bytes for the rows (the first is the header).
-std::string CsvText(const TTabelle& Zeilen);
 
 /// A number for a cell: fixed with `Dezimalen` decimals and a decimal comma.
 std::string CsvZahl(Extended x, int Dezimalen);

@@ -6,13 +6,13 @@
 #include "foilscatter/GesetzFormular.h"
 #include "foilscatter/Gesetzkurve.h"
 #include "foilscatter/Kontextmenue.h"
-#include "foilscatter/Speichern.h"
 #include "foilscatter/Streugesetz.h"
 #include "foilscatter/Tabellendatei.h"
 #include "foilscatter/Winkelverteilung.h"
 #include "foilscatter/Zusaetze.h"
 #include "platform/Application.h"
 #include "platform/CanvasQt.h"
+#include "platform/Csv.h"
 #include "platform/Numbers.h"
 
 #include <QAction>
@@ -178,9 +178,8 @@ void TForm7::TabelleSpeichern()
 {
     if (!AktuelleVerteilung_ || !Schar)
         return;
-    const std::string csv = CsvText(Winkeltabelle(*Schar));
-    SpeichereMitDialog(this, "Tabelle speichern", "Ablenkwinkel.csv", "CSV-Tabellen (*.csv)",
-                       QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+    const std::string csv = plat::CsvText(Winkeltabelle(*Schar));
+    ::TabelleSpeichern(this, "Ablenkwinkel.csv", csv);
 }
 
 // The diagram as shown, at the screen's resolution.
@@ -188,8 +187,7 @@ void TForm7::DiagrammSpeichern()
 {
     if (!AktuelleVerteilung_)
         return;
-    SpeichereMitDialog(this, "Diagramm speichern", "Ablenkwinkel.png", "PNG-Bilder (*.png)",
-                       PngDaten(Image1_->grab().toImage()));
+    ::BildSpeichern(this, "Ablenkwinkel.png", Image1_->grab().toImage());
 }
 
 void TForm7::SetzeHilfe(plat::Hilfe* hilfe)

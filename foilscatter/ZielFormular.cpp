@@ -2,10 +2,10 @@
 
 #include "foilscatter/GesetzFormular.h"
 #include "foilscatter/Kontextmenue.h"
-#include "foilscatter/Speichern.h"
 #include "foilscatter/Tabellendatei.h"
 #include "foilscatter/Zusaetze.h"
 #include "platform/Application.h"
+#include "platform/Csv.h"
 #include "platform/Numbers.h"
 
 #include <QAction>
@@ -278,9 +278,8 @@ void TZielFormular::TabelleFuellen()
 
 void TZielFormular::Speichern()
 {
-    const std::string csv = CsvText(Zieltabelle(reihe_.Schuesse));
-    SpeichereMitDialog(this, "Tabelle speichern", "Gezielte_Schuesse.csv", "CSV-Tabellen (*.csv)",
-                       QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+    const std::string csv = plat::CsvText(Zieltabelle(reihe_.Schuesse));
+    ::TabelleSpeichern(this, "Gezielte_Schuesse.csv", csv);
 }
 
 void TZielFormular::Button2Click()

@@ -1,8 +1,10 @@
 #include "foilscatter/Zusaetze.h"
 
 #include "platform/Help.h"
+#include "platform/Saving.h"
 
 #include <QAction>
+#include <QImage>
 #include <QWidget>
 
 QAction* Hilfeaktion(QWidget* fenster, std::function<plat::Hilfe*()> hilfe, const QString& stichwort,
@@ -18,4 +20,20 @@ QAction* Hilfeaktion(QWidget* fenster, std::function<plat::Hilfe*()> hilfe, cons
             h->Stichwort(Hilfedatei, stichwort, modal ? fenster : nullptr);
     });
     return a;
+}
+
+void TabelleSpeichern(QWidget* fenster, const QString& vorschlag, const std::string& csv)
+{
+    const QString datei =
+        plat::AskSaveFileName(fenster, "Tabelle speichern", vorschlag, "CSV-Dateien (*.csv)", "csv");
+    if (!datei.isEmpty())
+        plat::WriteFileSafely(fenster, datei, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+}
+
+void BildSpeichern(QWidget* fenster, const QString& vorschlag, const QImage& bild)
+{
+    const QString datei =
+        plat::AskSaveFileName(fenster, "Bild speichern", vorschlag, "PNG-Bilder (*.png)", "png");
+    if (!datei.isEmpty())
+        plat::SavePng(fenster, bild, datei);
 }

@@ -3,18 +3,13 @@
 #include "foilscatter/Streugesetz.h"
 #include "foilscatter/Tabellendatei.h"
 #include "foilscatter/Zielschuss.h"
+#include "platform/Csv.h"
 
 namespace {
 
-TEST(Tabellendatei, CsvFuerDeutscheTabellen)
+TEST(Tabellendatei, ZahlenMitDezimalkomma)
 {
-    const TTabelle t{
-        {"Ablenkwinkel in Grad", "Anteil"}, {"17", "0,35"}, {"a;b", "sagt \"ja\""}, {"zwei\nZeilen", ""}};
-    EXPECT_EQ(CsvText(t), "\xEF\xBB\xBF"
-                          "Ablenkwinkel in Grad;Anteil\r\n"
-                          "17;0,35\r\n"
-                          "\"a;b\";\"sagt \"\"ja\"\"\"\r\n"
-                          "\"zwei\nZeilen\";\r\n");
+    // Numbers with a decimal comma and fixed decimals, as a German spreadsheet reads them.
     struct Fall {
         Extended x;
         int dez;
@@ -47,6 +42,11 @@ TEST(Tabellendatei, TabellenAusDenErgebnissen)
         EXPECT_EQ(w[static_cast<std::size_t>(i) + 1][2], p) << i;
     }
     EXPECT_EQ(summe, 1000);
+    // The file: byte-order mark, header, semicolons, CR LF.
+    const std::string csv = plat::CsvText(w);
+    EXPECT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(csv.substr(3, csv.find("\r\n") - 3),
+              "Ablenkwinkel in Grad;Absolute Häufigkeit;Relative Häufigkeit in %");
 
     const TStreugesetz gesetz(79, 4, KerneProMeterStandard(G), 1000);
     std::array<int, 181> h{};

@@ -1,6 +1,5 @@
 // Saving: the file dialog of Ctrl+S, the CSV a German spreadsheet reads, the PNG of
 // the scene, and a failed write that leaves what was there and says why.
-#include "foilscatter/Speichern.h"
 #include "Hauptfenster.h"
 #include "foilscatter/WinkelverteilungsFormular.h"
 #include "foilscatter/ZielFormular.h"
@@ -20,7 +19,7 @@ auto SpeichernUnter(const QString& pfad)
     return AnswerModal([pfad](QWidget* w) {
         auto* d = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(d, nullptr) << w->objectName().toStdString();
-        EXPECT_EQ(d->objectName(), "Speicherdialog");
+        EXPECT_EQ(d->objectName(), "Speichern");
         // Typed into the name field: selectFile leaves the choice to the dialog's
         // file model, which reads the folder later.
         Find<QLineEdit>(d, "fileNameEdit")->setText(pfad);
@@ -118,25 +117,19 @@ TEST_F(Speichern, SzeneUndZieltabelle)
 
 TEST_F(Speichern, MisslungenesSchreibenBehaeltDieAlteDatei)
 {
-    // A target whose folder is a file cannot be written; a folder in the way of the
-    // final rename keeps what it holds. Either way the "Fehler" box says why.
+    // A target whose folder is a file cannot be written: the "Fehler" box names it,
+    // and the file in the way keeps what it holds.
     const QString datei = ordner.filePath("alt.csv");
-    QString fehler;
-    ASSERT_TRUE(SchreibeDatei(datei, "alt", fehler));
-    ASSERT_TRUE(SchreibeDatei(datei, "neu", fehler));
-    EXPECT_EQ(Lies(datei), "neu");
-    EXPECT_FALSE(SchreibeDatei(datei + "/x.csv", "x", fehler));
-    EXPECT_TRUE(fehler.startsWith("Die Datei „")) << fehler.toStdString();
-    EXPECT_EQ(Lies(datei), "neu");
-    ASSERT_TRUE(QDir(ordner.path()).mkpath("ordner/inhalt"));
-    EXPECT_FALSE(SchreibeDatei(ordner.filePath("ordner"), "x", fehler));
-    EXPECT_TRUE(QDir(ordner.filePath("ordner/inhalt")).exists());
-
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alt");
+    }
     // The save dialog comes first, then the warning: answers armed in that order.
     auto dialog = SpeichernUnter(datei + "/bild.png");
     const QString text = WarnungNach([&] { Taste(h, Qt::Key_S); });
     EXPECT_TRUE(text.contains("bild.png")) << text.toStdString();
-    EXPECT_EQ(Lies(datei), "neu");
+    EXPECT_EQ(Lies(datei), "alt");
 }
 
 } // namespace
