@@ -16,8 +16,18 @@ QAction* Hilfeaktion(QWidget* fenster, std::function<plat::Hilfe*()> hilfe, cons
     a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     fenster->addAction(a);
     QObject::connect(a, &QAction::triggered, fenster, [fenster, hilfe = std::move(hilfe), stichwort, modal] {
-        if (plat::Hilfe* h = hilfe())
-            h->Stichwort(Hilfedatei, stichwort, modal ? fenster : nullptr);
+        plat::Hilfe* h = hilfe();
+        if (!h || !h->Stichwort(Hilfedatei, stichwort, modal ? fenster : nullptr))
+            return;
+        // The program's windows stay on top of others; the help must come above them.
+        if (QWidget* w = h->Fenster(Hilfedatei); w && !(w->windowFlags() & Qt::WindowStaysOnTopHint)) {
+            w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            w->show();
+        }
+        if (QWidget* w = h->Fenster(Hilfedatei)) {
+            w->raise();
+            w->activateWindow();
+        }
     });
     return a;
 }
