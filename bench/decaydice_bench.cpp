@@ -182,17 +182,16 @@ BENCHMARK_CAPTURE(BM_Field, pie, false)->Name("Field")->Arg(1000000)->Unit(bench
 
 } // namespace
 
-// A series of experiments with the Laplace die, each until no die is left, on two
-// threads (run pinned to two cores: taskset -c 0,1). The binomial draw per
-// throw against throwing every die.
+// A series of experiments, each until no die is left, on two threads (run pinned to
+// two cores: taskset -c 0,1). The binomial draw per throw against throwing every die.
 namespace {
 
-void Serie(benchmark::State& state, int anzahl, int n0, bool proWuerfel)
+void Serie(benchmark::State& state, int anzahl, int n0, bool proWuerfel, double p)
 {
     TSerienEinstellung e;
     e.Anzahl = anzahl;
     e.N0 = n0;
-    e.p = 1.0 / 6;
+    e.p = p;
     e.ProWuerfel = proWuerfel;
     TSerienRechner rechner;
     std::uint64_t saat = 1;
@@ -211,11 +210,14 @@ const bool kSerienAngemeldet = [] {
         const char* name;
         int anzahl, n0;
         bool proWuerfel;
+        double p;
     };
-    for (const Fall f : {Fall{"Series/binomial/10000x1000000", 10000, 1000000, false},
-                         Fall{"Series/binomial/10x1000000", 10, 1000000, false},
-                         Fall{"Series/dice/10x1000000", 10, 1000000, true}})
-        benchmark::RegisterBenchmark(f.name, Serie, f.anzahl, f.n0, f.proWuerfel)
+    // The C14 preset's small probability makes each experiment about 1200 throws long.
+    for (const Fall f : {Fall{"Series/binomial/10000x1000000", 10000, 1000000, false, 1.0 / 6},
+                         Fall{"Series/binomial/10x1000000", 10, 1000000, false, 1.0 / 6},
+                         Fall{"Series/dice/10x1000000", 10, 1000000, true, 1.0 / 6},
+                         Fall{"Series/binomial/C14/10000x1000000", 10000, 1000000, false, 0.012023937}})
+        benchmark::RegisterBenchmark(f.name, Serie, f.anzahl, f.n0, f.proWuerfel, f.p)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     return true;

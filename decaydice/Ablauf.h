@@ -1,4 +1,5 @@
 #pragma once
+/// Model unit (decaydice_core): plain C++, no Qt header.
 /// The run of one dice experiment: the six sub-steps of every throw, the history,
 /// the counters, the table rows and the status texts, the dice field and the small
 /// history diagram. No window toolkit: the main window forwards its events (the

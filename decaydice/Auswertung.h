@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (decaydice_windows): Qt Widgets.
 /// The evaluation window "Auswertung:", shown modally after a finished experiment:
 /// the large history diagram with its options, a table of every throw, a title line
 /// with the settings, segments drawn into the diagram by hand and printing.

@@ -1,4 +1,5 @@
 #pragma once
+/// Model unit (decaydice_core): plain C++, no Qt header.
 /// History diagram of a dice experiment: the undecayed dice against the throws or
 /// against the simulated time, drawn into an off-screen bitmap. The same class draws
 /// the small diagram of the main window and the large one of the evaluation window.

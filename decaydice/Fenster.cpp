@@ -1,5 +1,24 @@
 #include "decaydice/Fenster.h"
 
+#include "decaydice/Zusaetze.h"
+#include "platform/ContextMenu.h"
+
+#include <QAction>
+
+namespace {
+
+// F1 and a context menu with the help in a window that has no other additions.
+void HilfeAnbieten(plat::Form* fenster, plat::Hilfe* hilfe, const char* stichwort)
+{
+    auto* a = plat::NewAction(fenster, "Hilfe", "Hilfe", QKeySequence(Qt::Key_F1));
+    plat::SetContextMenu(fenster, {a});
+    QObject::connect(a, &QAction::triggered, fenster, [fenster, hilfe, stichwort] {
+        HilfeZeigen(hilfe, stichwort, fenster->isModal() ? fenster : nullptr);
+    });
+}
+
+} // namespace
+
 TFenster::TFenster(TEdition ausgabe, plat::SeedSource seeds)
     : Haupt(std::make_unique<THaupt_Formular>(std::move(seeds)))
 {
@@ -14,4 +33,6 @@ TFenster::TFenster(TEdition ausgabe, plat::SeedSource seeds)
     h->SetzeSerie(Serie);
     Auswertung->SetzeHilfe(&h->Hilfe());
     Auswertung->SetzeSerie(Serie);
+    HilfeAnbieten(Einstellungen, &h->Hilfe(), "Einstellungen");
+    HilfeAnbieten(Info, &h->Hilfe(), "Kubiko");
 }

@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (decaydice_windows): Qt Widgets.
 /// All windows of the program, created once at start-up in their fixed order and
 /// living until the program ends. The main window is owned here; the others are
 /// its children and are owned by it (Qt deletes them with it), so each window has

@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (decaydice_windows): Qt Widgets.
 /// The main window "Kubiko": settings and counters, the six sub-steps of every throw
 /// under the timer with three breakpoint modes and a speed bar, the history table,
 /// the small diagram and the dice field. The run itself is a TAblauf; the window

@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (decaydice_windows): Qt Widgets.
 /// The info screen "Info": title, version label, a small picture of the dice field
 /// and a scrollable text that explains the program. Shown modally from the main
 /// window's "Info" button; closed only with "OK".

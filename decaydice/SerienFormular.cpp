@@ -6,6 +6,7 @@
 #include "decaydice/Zusaetze.h"
 #include "platform/Application.h"
 #include "platform/ContextMenu.h"
+#include "platform/Parallel.h"
 #include "platform/Random.h"
 
 #include <QAction>
@@ -22,7 +23,8 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-int Faeden() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)); }
+// As many threads as the process has CPUs to run on (its affinity mask), at most 8.
+int Faeden() { return std::min(plat::AvailableWorkers(), 8); }
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (decaydice_windows): Qt Widgets.
 /// The start screen: the program's title with drop shadows over a photograph of
 /// dice and a dice cup, and the edition's version label. Shown modally once, when
 /// the main window appears; closed only with "OK".

@@ -1,4 +1,5 @@
 #pragma once
+/// Model unit (decaydice_core): plain C++, no Qt header.
 /// The dice of one experiment: throws, counts and the bookkeeping that turns new
 /// hits into decayed dice; and the renderer that lays them out in the dice field.
 

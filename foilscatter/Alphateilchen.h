@@ -1,4 +1,5 @@
 #pragma once
+/// Model unit (foilscatter_core): plain C++, no Qt header.
 /// Alpha particles shot through the foil lattice: the path of one particle
 /// (TEinAlphateilchen) and the beam (TAlphateilchenSchar) with its counts per whole
 /// degree of deflection. Lengths in m, times in s, velocities in m/s, energies in

@@ -1,4 +1,5 @@
 #pragma once
+/// Model unit (foilscatter_draw): plain C++, no Qt header.
 /// The scene renderer: draws the scattering experiment into an off-screen bitmap at
 /// any magnification, from the whole table-top apparatus (source in its housing,
 /// foil, circular screen with a degree scale) down to a single nucleus, and keeps the

@@ -1,4 +1,5 @@
 #pragma once
+/// Model unit (foilscatter_draw): plain C++, no Qt header.
 /// The straightforward scene drawing that the renderer's fast path drawing replaces:
 /// kept to measure against and to prove that both give the same bitmaps.
 

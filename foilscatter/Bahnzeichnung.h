@@ -1,5 +1,6 @@
 #pragma once
-/// Model code: the scene's path drawing (TAusgabe's SetzeSchar and the paths of
+/// Model unit (foilscatter_draw): plain C++, no Qt header.
+/// The scene's path drawing (TAusgabe's SetzeSchar and the paths of
 /// Zeichne). A beam is prepared once into an index of its paths (Bahnindex); a drawing
 /// then runs TBahnzeichnung's stages:
 ///   1. Fenster:    the visible window, its margins and the pixel it maps to;

@@ -27,6 +27,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <new>
 
 namespace {
@@ -166,6 +167,7 @@ TForm3::TForm3(QWidget* parent) : plat::Form(parent)
     connect(PaintBox1_, &plat::PaintBox::Paint, this, &TForm3::BildZeigen);
     connect(PaintBox1_, &plat::MouseArea::MouseDown, this, &TForm3::PaintBox1MouseDown);
     connect(PaintBox1_, &plat::MouseArea::DragOver, this, &TForm3::PaintBox1DragOver);
+    PaintBox1_->SetKeyHandler([this](int taste, Qt::KeyboardModifiers m) { return SzenenTaste(taste, m); });
     connect(this, &plat::Form::MouseWheelDown, this, &TForm3::FormMouseWheelDown);
     connect(this, &plat::Form::MouseWheelUp, this, &TForm3::FormMouseWheelUp);
     connect(CheckBox4_, &QCheckBox::clicked, this, &TForm3::CheckBox4Click);
@@ -625,6 +627,31 @@ void TForm3::SpeedButton6Click()
         return;
     Szene_->NachLinks();
     Neuzeichnen();
+}
+
+bool TForm3::SzenenTaste(int taste, Qt::KeyboardModifiers modifiers)
+{
+    // Shift may be needed for + on some keyboards; other modifiers mean other keys.
+    const Qt::KeyboardModifiers andere = modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (andere != Qt::NoModifier)
+        return false;
+    const bool zoom = taste == Qt::Key_Plus || taste == Qt::Key_Minus;
+    if (!zoom && (modifiers & Qt::ShiftModifier))
+        return false;
+    auto knopf = [](plat::SpeedButton* b, const std::function<void()>& aktion) {
+        if (b->isEnabled())
+            aktion();
+        return true;
+    };
+    switch (taste) {
+    case Qt::Key_Plus: return knopf(SpeedButton1_, [this] { FormMouseWheelDown(); });
+    case Qt::Key_Minus: return knopf(SpeedButton2_, [this] { FormMouseWheelUp(); });
+    case Qt::Key_Up: return knopf(SpeedButton3_, [this] { SpeedButton3Click(); });
+    case Qt::Key_Down: return knopf(SpeedButton4_, [this] { SpeedButton4Click(); });
+    case Qt::Key_Right: return knopf(SpeedButton5_, [this] { SpeedButton5Click(); });
+    case Qt::Key_Left: return knopf(SpeedButton6_, [this] { SpeedButton6Click(); });
+    default: return false;
+    }
 }
 
 void TForm3::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)

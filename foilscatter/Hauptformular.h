@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (foilscatter_windows): Qt Widgets.
 /// The main window "Folimar-Zoom": the scene in a square picture with zoom (wheel,
 /// two zoom buttons with a click-to-zoom mode) and panning (four arrows, dragging),
 /// the lattice and beam dialogs, the angle window, the info screen and printing.
@@ -125,6 +126,10 @@ private:
     void ScharVerwerfen();
     void AtomeDarstellen();
     QList<QAction*> Szenenmenue(QPoint p);
+    /// A key on the focused picture: + and − (also the keypad's) zoom one step about
+    /// the centre like the wheel, the arrow keys pan like the arrow buttons; a key whose
+    /// button is disabled does nothing. True when the key was one of these.
+    bool SzenenTaste(int taste, Qt::KeyboardModifiers modifiers);
 
     TEinstellungen einstellungen_;
     std::unique_ptr<TAlphateilchenSchar> Schar_;

@@ -1,5 +1,6 @@
 #pragma once
-/// Model code: two doubles side by side in one SSE2 register (x and y of a point), and
+/// Model unit (foilscatter_draw): plain C++, no Qt header.
+/// Two doubles side by side in one SSE2 register (x and y of a point), and
 /// the few operations the scene's path drawing needs of them, each one or two
 /// instructions. Beside each, its plain twin lane by lane (…Einfach), the fallback the
 /// tests hold the packed ones to. No Qt.

@@ -1,4 +1,5 @@
 #pragma once
+/// Model unit (foilscatter_core): plain C++, no Qt header.
 /// The straightforward versions of the algorithms that the model runs faster:
 /// kept to measure against and to prove that the fast ones give the same results.
 /// The straightforward path computation is TEinAlphateilchen with

@@ -1,4 +1,5 @@
 #pragma once
+/// Model unit (foilscatter_draw): plain C++, no Qt header.
 /// The distribution of the deflection angles as a diagram in a bitmap of its own:
 /// angle 0 to 180 degrees on the x axis, the count or the share of the particles per
 /// whole degree on the y axis, linear or logarithmic, as columns or as dots, with or

@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (foilscatter_windows): Qt Widgets.
 /// The angle-distribution window "Verteilung der Ablenkwinkel:": the diagram of the
 /// current beam's deflection angles with four display options, a table of the
 /// absolute and relative frequency of every whole degree, and printing of the

@@ -1,8 +1,9 @@
 #pragma once
-/// Model code of orbitview's pictures: what every computed orbital picture shares (the
-/// values it reads from the state, the dot picture's random generator, tick tables, the
-/// searches for the density maximum, a safe conversion of real pixel offsets) and the
-/// owner of what the fast pictures share (helper threads and tables). No Qt type here.
+/// Model unit (orbitview_core): plain C++, no Qt header.
+/// What every computed orbital picture shares: the values it reads from the state, the
+/// dot picture's random generator, tick tables, the searches for the density maximum, a
+/// safe conversion of real pixel offsets; and the owner of what the fast pictures share
+/// (helper threads and tables).
 
 #include "platform/Canvas.h"
 #include "platform/Check.h"

@@ -1,9 +1,12 @@
 #include "orbitview/Formelbilder.h"
 
+#include "orbitview/Orbitalansicht.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 
 namespace orbitview {
 
@@ -306,6 +309,11 @@ Folge Polynom(const std::vector<int>& p)
     return f;
 }
 
+// The picture of row f headed by `kopfText`: the constant p·√s/(q·√(t·π·r0^…)), radial
+// part, angle and exponential, then the pieces of `azimut`; sizes times `skala`.
+void Setzen(plat::Bitmap& bild, const std::string& kopfText, const TFormel& f, int P, int S, int Q, int T_,
+            const Folge& azimut, double skala, std::vector<TGesetzt>* gesetzt);
+
 } // namespace
 
 const std::vector<TFormel>& Formeltabelle() { return kTabelle; }
@@ -335,16 +343,29 @@ double FormelWert(const TFormel& f, double r, double theta)
            Winkelteil(f.L, f.MBetrag, theta);
 }
 
+namespace {
+
+// The character 48 + v of a name; typed values may be anywhere in the int range, so the
+// sum is formed in 64 bits, and a value whose character would not be a byte gives '?'
+// (never a digit, so such a name matches no formula).
+char NamensZeichen(long long v)
+{
+    const long long code = 48 + v;
+    return code >= 0 && code <= 255 ? static_cast<char>(static_cast<unsigned char>(code)) : '?';
+}
+
+} // namespace
+
 std::string Formelname(int n, int l, int m)
 {
     std::string s = "Formel";
-    s += static_cast<char>(48 + n);
-    s += static_cast<char>(48 + l);
+    s += NamensZeichen(n);
+    s += NamensZeichen(l);
     if (m < 0) {
         s += 'm';
-        s += static_cast<char>(48 + std::abs(m));
+        s += NamensZeichen(-static_cast<long long>(m));
     } else {
-        s += static_cast<char>(48 + m);
+        s += NamensZeichen(m);
     }
     return s;
 }
@@ -389,18 +410,34 @@ bool FormelBild(const std::string& name, plat::Bitmap& bild, double skala, std::
 
     // Pieces: head, fraction, radial part, angle, exponential, phase.
     const std::string mText = m < 0 ? "−" + Ziffer(-m) : Ziffer(m);
-    const Folge kopf{T("ψ(" + Ziffer(f.N) + "," + Ziffer(f.L) + "," + mText + ") = ")};
+    Folge phase;
+    if (m != 0) {
+        phase.push_back(T(" e"));
+        const std::string betrag = std::abs(m) == 1 ? std::string() : Ziffer(std::abs(m));
+        phase.push_back(H((m < 0 ? "−" : "") + betrag + "iφ"));
+    }
+    Setzen(bild, "ψ(" + Ziffer(f.N) + "," + Ziffer(f.L) + "," + mText + ") = ", f, f.P, f.S, f.Q, f.T, phase,
+           skala, gesetzt);
+    return true;
+}
+
+namespace {
+
+void Setzen(plat::Bitmap& bild, const std::string& kopfText, const TFormel& f, int P, int S, int Q, int T_,
+            const Folge& azimut, double skala, std::vector<TGesetzt>* gesetzt)
+{
+    const Folge kopf{T(kopfText)};
     Folge zaehler;
-    if (f.S == 1)
-        zaehler.push_back(T(Ziffer(f.P)));
+    if (S == 1)
+        zaehler.push_back(T(Ziffer(P)));
     else
-        zaehler = {T(f.P == 1 ? "" : Ziffer(f.P)), W({T(Ziffer(f.S))})};
-    Folge unterWurzel{T((f.T == 1 ? std::string() : Ziffer(f.T)) + "π ")};
+        zaehler = {T(P == 1 ? "" : Ziffer(P)), W({T(Ziffer(S))})};
+    Folge unterWurzel{T((T_ == 1 ? std::string() : Ziffer(T_)) + "π ")};
     RNull(unterWurzel, false);
     unterWurzel.push_back(H(Ziffer(3 + 2 * f.L)));
     Folge nenner;
-    if (f.Q != 1)
-        nenner.push_back(T(Ziffer(f.Q)));
+    if (Q != 1)
+        nenner.push_back(T(Ziffer(Q)));
     nenner.push_back(W(unterWurzel));
 
     Folge rest{T(" ")};
@@ -422,11 +459,7 @@ bool FormelBild(const std::string& name, plat::Bitmap& bild, double skala, std::
     rest.push_back(T("e"));
     rest.push_back(H("−r/" + (f.N == 1 ? std::string() : Ziffer(f.N))));
     RNull(rest, true);
-    if (m != 0) {
-        rest.push_back(T(" e"));
-        const std::string betrag = std::abs(m) == 1 ? std::string() : Ziffer(std::abs(m));
-        rest.push_back(H((m < 0 ? "−" : "") + betrag + "iφ"));
-    }
+    rest.insert(rest.end(), azimut.begin(), azimut.end());
 
     // Measure on a scratch bitmap at scale 1 (the picture's size in picture pixels),
     // then set the picture at its scale.
@@ -473,6 +506,87 @@ bool FormelBild(const std::string& name, plat::Bitmap& bild, double skala, std::
             zeile[i] = (hell < 170 ? plat::clBlack : plat::clWhite).Rgb32();
         }
     }
+}
+
+} // namespace
+
+TReelleFormel ReelleFormelFuer(int n, int l, int m)
+{
+    TReelleFormel r;
+    r.Zeile = FormelFuer(n, l, m);
+    if (!r.Zeile)
+        return r;
+    const TFormel& f = *r.Zeile;
+    r.M = m;
+    r.P = f.P;
+    r.S = f.S;
+    r.Q = f.Q;
+    r.T = f.T;
+    if (m == 0)
+        return r;
+    // p·√s/(q·√t) times √2, in lowest terms: no square under the roots, the roots'
+    // common factors cancelled, √s/q as 1/((q/s)·√s) where s divides q.
+    r.S *= 2;
+    const int g = std::gcd(r.S, r.T);
+    r.S /= g;
+    r.T /= g;
+    for (int k = 2; k * k <= std::max(r.S, r.T); ++k) {
+        while (r.S % (k * k) == 0) {
+            r.S /= k * k;
+            r.P *= k;
+        }
+        while (r.T % (k * k) == 0) {
+            r.T /= k * k;
+            r.Q *= k;
+        }
+    }
+    if (r.S > 1 && r.Q % r.S == 0) {
+        r.Q /= r.S;
+        r.T *= r.S;
+        r.S = 1;
+    }
+    const int h = std::gcd(r.P, r.Q);
+    r.P /= h;
+    r.Q /= h;
+    return r;
+}
+
+double ReelleFormelKonstante(const TReelleFormel& f)
+{
+    return f.P * std::sqrt(static_cast<double>(f.S)) / (f.Q * std::sqrt(f.T * kPi));
+}
+
+double ReelleFormelWert(const TReelleFormel& f, double r, double theta, double phi)
+{
+    if (!f.Zeile)
+        return 0;
+    const TFormel& z = *f.Zeile;
+    double poly = 0, potenz = 1;
+    for (const int k : z.Polynom) {
+        poly += k * potenz;
+        potenz *= r;
+    }
+    const int mu = std::abs(f.M);
+    const double azimut = f.M > 0 ? std::cos(mu * phi) : f.M < 0 ? std::sin(mu * phi) : 1.0;
+    return ReelleFormelKonstante(f) * std::pow(r, z.L) * poly * std::exp(-r / z.N) *
+           Winkelteil(z.L, z.MBetrag, theta) * azimut;
+}
+
+bool ReellesFormelBild(int n, int l, int m, plat::Bitmap& bild, double skala)
+{
+    const TReelleFormel f = ReelleFormelFuer(n, l, m);
+    if (!f.Zeile) {
+        bild.SetSize(0, 0);
+        return false;
+    }
+    Folge azimut;
+    if (m != 0) {
+        const int mu = std::abs(m);
+        azimut.push_back(
+            T(std::string(m > 0 ? " cos " : " sin ") + (mu == 1 ? std::string() : Ziffer(mu)) + "φ"));
+    }
+    Setzen(bild, "ψ(" + ReellerName(n, l, m).Text() + ") = ", *f.Zeile, f.P, f.S, f.Q, f.T, azimut, skala,
+           nullptr);
     return true;
 }
 

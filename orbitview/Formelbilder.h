@@ -1,4 +1,5 @@
 #pragma once
+/// Model unit (orbitview_core): plain C++, no Qt header.
 /// The closed formulas of the normalised hydrogen-like wave functions for n <= 4,
 /// from one table, and their pictures: black on white, typeset on the canvas.
 ///
@@ -34,7 +35,8 @@ double FormelWert(const TFormel& f, double r, double theta);
 double FormelKonstante(const TFormel& f);
 
 /// "Formel" + digit of n + digit of l + digit of m, or "m" and the digit of |m| for
-/// negative m (characters 48 + value, also for values beyond 9).
+/// negative m (characters 48 + value, also for values beyond 9; a value whose character
+/// would lie outside 0..255 gives '?', so no typed value aliases a formula's name).
 std::string Formelname(int n, int l, int m);
 /// The 30 names FORMEL100 ... FORMEL43M3 in the order of n, l, m.
 std::vector<std::string> AlleFormelnamen();
@@ -53,5 +55,25 @@ struct TGesetzt {
 };
 bool FormelBild(const std::string& name, plat::Bitmap& bild, double skala = 1.0,
                 std::vector<TGesetzt>* satz = nullptr);
+
+/// The real orbital n, l, m (n <= 4) in the same form: the radial and angle parts of
+/// the complex row of n, l, |m|, its constant times √2 in lowest terms for m ≠ 0, and
+/// cos |m|φ (m > 0) or sin |m|φ (m < 0) in place of e^(i·m·φ); m = 0 is the complex
+/// state itself.
+struct TReelleFormel {
+    const TFormel* Zeile = nullptr; ///< nullptr: no formula for these numbers
+    int M = 0;
+    int P = 1, S = 1; ///< numerator p·√s
+    int Q = 1, T = 1; ///< denominator q·√(t·π·r0^(3+2l))
+};
+TReelleFormel ReelleFormelFuer(int n, int l, int m);
+/// p·√s / (q·√(t·π)) (with r0 = 1).
+double ReelleFormelKonstante(const TReelleFormel& f);
+/// ψ at r (in units of r0, r0 = 1), ϑ and φ.
+double ReelleFormelWert(const TReelleFormel& f, double r, double theta, double phi);
+/// Draws the picture of the real formula, headed by the orbital's name ("ψ(2px) = ").
+/// `skala` as for FormelBild. Numbers without a formula give an empty 0 × 0 bitmap and
+/// false.
+bool ReellesFormelBild(int n, int l, int m, plat::Bitmap& bild, double skala = 1.0);
 
 } // namespace orbitview

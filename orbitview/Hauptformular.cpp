@@ -3,6 +3,7 @@
 #include "orbitview/Bildgrundlagen.h"
 
 #include "orbitview/About.h"
+#include "orbitview/Ansichtsmenue.h"
 #include "orbitview/D3dar.h"
 #include "orbitview/Farbend.h"
 #include "orbitview/Hilfe.h"
@@ -62,10 +63,10 @@ void Beschreiben(TKindFenster* f, const QString& was, bool immer = false)
 }
 
 /// The application's style with the legacy gap between a radio button's circle and its
-/// text (3 pixels less than Fusion's).
+/// text (3 pixels less than the style's own).
 class TEngereRadioknoepfe : public QProxyStyle {
 public:
-    TEngereRadioknoepfe() : QProxyStyle(QStyleFactory::create("Fusion")) { }
+    TEngereRadioknoepfe() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) { }
     int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override
     {
         const int v = QProxyStyle::pixelMetric(m, o, w);
@@ -174,6 +175,7 @@ TMainForm::TMainForm()
         static_cast<TKindFenster*>(sw->widget())->TabWeiter = [this](bool vor) {
             return focusNextPrevChild(vor);
         };
+    AnsichtAnschliessen(*this);
     UpdateMenuItems();
     Timer1->start();
 }
@@ -222,13 +224,9 @@ void TMainForm::PanelsBauen()
     Label14->SetAlignment(Qt::AlignRight);
     Label13 = plat::NewLabel(p, "Label13", "S", 240, 34, arial(27), {"Spektroskopische Bezeichnung"});
 
-    RadioGroup1 = new plat::RadioGroup(p, "Radial");
-    RadioGroup1->setObjectName("RadioGroup1");
-    RadioGroup1->setFont(plat::LegacyFont("MS Sans Serif", 11, true));
-    plat::Place(RadioGroup1, 285, 1, 63, 84);
-    RadioGroup1->SetItems({"R", "R", "r  R"});
-    RadioGroup1->SetItemIndex(1);
-    SetzeHinweis(RadioGroup1, "Einstellung für Radialfunktion");
+    RadioGroup1 =
+        plat::NewRadioGroup(p, "RadioGroup1", "Radial", {"R", "R", "r  R"}, 1, 285, 1, 63, 84,
+                            plat::LegacyFont("MS Sans Serif", 11, true), {"Einstellung für Radialfunktion"});
     RadioGroup1->Button(1)->setAccessibleName("R²");
     RadioGroup1->Button(2)->setAccessibleName("r²·R²");
     // The items' letters start where the legacy control put them, so that each raised 2
@@ -251,10 +249,7 @@ void TMainForm::PanelsBauen()
         e->raise();
     }
 
-    auto* groupBox1 = new plat::GroupBox(p, "Koordinatensystem");
-    groupBox1->setObjectName("GroupBox1");
-    groupBox1->setFont(arial(12));
-    plat::Place(groupBox1, 359, 1, 128, 84);
+    plat::NewGroupBox(p, "GroupBox1", "Koordinatensystem", 359, 1, 128, 84, arial(12));
 
     const QString groesseHinweis = "Größe der Koordinatensysteme in [a0]";
     Edit5 =
@@ -262,32 +257,20 @@ void TMainForm::PanelsBauen()
     plat::MakeBorderless(Edit5);
     Edit4 = plat::NewEdit(p, "Edit4", "3", 440, 15, 41, 22, system,
                           {"Größe Koordinatensysteme in [a0]", groesseHinweis});
-    ScrollBar1 = new plat::ScrollBar(Qt::Horizontal, p);
-    ScrollBar1->setObjectName("ScrollBar1");
-    ScrollBar1->SetRange(kGroesseMin, kGroesseMax);
-    ScrollBar1->SetPosition(3);
-    ScrollBar1->SetLargeChange(10);
-    plat::Place(ScrollBar1, 362, 38, 120, 16);
-    plat::Tell(ScrollBar1,
-               {"nach links verkleinern, nach rechts vergrößern", "Größe der Koordinatensysteme"});
+    ScrollBar1 = plat::NewScrollBar(
+        p, "ScrollBar1", kGroesseMin, kGroesseMax, 3, 10, 362, 38, 120, 16,
+        {"nach links verkleinern, nach rechts vergrößern", "Größe der Koordinatensysteme"});
     Edit6 = plat::NewEdit(p, "Edit6", "a0 = 5.2947E-11 m", 362, 54, 121, 17, arial(11),
                           {groesseHinweis, "Längeneinheit"});
     plat::MakeBorderless(Edit6);
-    CheckBox1 = new QCheckBox("automatisch", p);
-    CheckBox1->setObjectName("CheckBox1");
-    CheckBox1->setLayoutDirection(Qt::RightToLeft);
-    CheckBox1->setFont(arial(13));
-    CheckBox1->setChecked(true);
-    plat::Place(CheckBox1, 374, 68, 100, 14);
-    SetzeHinweis(CheckBox1, "Maßstab ändert sich mit den Quantenzahlen");
+    CheckBox1 = plat::NewCheckBox(p, "CheckBox1", "automatisch", true, true, 374, 68, 100, 14, arial(13),
+                                  {"Maßstab ändert sich mit den Quantenzahlen"});
     for (QWidget* w : std::initializer_list<QWidget*>{Edit5, Edit4, ScrollBar1, Edit6, CheckBox1})
         w->raise();
 
-    Button1 = new QPushButton(p);
-    Button1->setObjectName("Button1");
+    Button1 = plat::NewButton(p, "Button1", {}, 514, 10, 95, 69);
     Button1->setIcon(NeuZeichnenBild());
     Button1->setIconSize(QSize(84, 58));
-    plat::Place(Button1, 514, 10, 95, 69);
     plat::Tell(Button1, {"Alle Fenster neu zeichnen", "Alle Fenster neu zeichnen"});
 
     plat::NewShape(p, "Shape1", 276, 2, 1, 85, Qt::black);
@@ -306,6 +289,11 @@ void TMainForm::PanelsBauen()
     Label1 = plat::NewLabel(Panel2, "Label1", "Status:", 310, 4, arial(13));
     Label1->SetFontColor(Qt::black);
 
+    PanelsVerbinden();
+}
+
+void TMainForm::PanelsVerbinden()
+{
     connect(Edit1, &plat::Edit::Change, this, &TMainForm::Edit1Change2);
     connect(Edit1, &plat::Edit::Exit, this, &TMainForm::Edit1Change);
     connect(Edit2, &plat::Edit::Change, this, &TMainForm::Edit2Change2);
@@ -598,7 +586,14 @@ void TMainForm::WindowCascadeItemClick()
     }
 }
 
-void TMainForm::WindowTileItemClick() { MdiArea->tileSubWindows(); }
+void TMainForm::WindowTileItemClick()
+{
+    // The borderless formula window takes its place in the tiling but keeps the size of
+    // its picture, which would otherwise be stretched to the tile.
+    const QSize formel = Form4->Rahmen()->size();
+    MdiArea->tileSubWindows();
+    Form4->Rahmen()->resize(formel);
+}
 
 void TMainForm::WindowArrangeItemClick()
 {

@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (orbitview_windows): Qt Widgets.
 /// The multi-document frame of orbitview: top bar with the quantum numbers and the
 /// size of the coordinate systems, six child windows, menus, status line, and the
 /// redraw machinery (requests in the state, a 300-ms timer, ZeichneFenster).
@@ -86,6 +87,7 @@ protected:
 
 private:
     void PanelsBauen();
+    void PanelsVerbinden();
     void MenuesBauen();
     void FensterListeAufbauen();
     void UpdateMenuItems();

@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (orbitview_windows): Qt Widgets.
 /// orbitview's help: three compiled Qt Help files ("Bedienung", "Atomkurs",
 /// "Teilchenhilfe", built from our own German pages in hilfe/), shown by the
 /// platform's help window.

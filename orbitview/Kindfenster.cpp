@@ -3,6 +3,7 @@
 #include "orbitview/Hinweise.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -131,6 +132,18 @@ void TKindFenster::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     FormResize();
+}
+
+void TKindFenster::keyPressEvent(QKeyEvent* e)
+{
+    const bool ohneUmschalter = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (ohneUmschalter &&
+        (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space)) {
+        FormResize();
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void TKindFenster::Fuellen(plat::Color farbe)

@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (orbitview_windows): Qt Widgets.
 /// Base of the six child windows of the multi-document frame: a widget that lives in
 /// a QMdiSubWindow, holds a client-aligned picture `Image1`, knows its window code
 /// for `MaximiertesFenster` and its redraw request, and keeps both up to date when it
@@ -60,6 +61,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    /// Enter or Space in the focused picture does what a click does.
+    void keyPressEvent(QKeyEvent* e) override;
     /// The picture area (the client area unless a window says otherwise).
     virtual QSize Bildgroesse() const { return size(); }
     /// Fills the picture with `farbe` (pen and brush that colour).

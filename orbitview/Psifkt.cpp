@@ -72,7 +72,10 @@ void TForm4::Aktualisieren()
         // blocks of the picture's pixels.
         const double skala = devicePixelRatioF();
         plat::Bitmap bild;
-        FormelBild(Bildname().toStdString(), bild, skala);
+        if (z.Ansicht.Basis == TBasis::Reell)
+            ReellesFormelBild(z.N, z.L, z.M, bild, skala);
+        else
+            FormelBild(Bildname().toStdString(), bild, skala);
         QImage gesetzt = plat::QtImage(bild);
         gesetzt.setDevicePixelRatio(skala);
         const QSize groesse =

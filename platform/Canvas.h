@@ -1,4 +1,5 @@
 #pragma once
+/// Platform unit for model code (platform_core): Qt Gui inside, no Qt type in this header.
 /// Off-screen bitmap and canvas with the semantics of the legacy window library:
 /// pen, brush and font state, rectangles with exclusive right/bottom edges, pie and
 /// arc by bounding box and two rays, lines that leave out their end pixel, an

@@ -1,4 +1,5 @@
 #pragma once
+/// Platform unit for model code (platform_base): plain C++, no Qt.
 /// Checks of the preconditions that fast code states: active in Debug builds and in the
 /// sanitizer build (PLAT_CHECKS), compiled away in release builds, where the condition
 /// is not even evaluated. A failed check names the condition and its place on stderr and

@@ -258,8 +258,15 @@ HilfeFenster* Hilfe::Oeffnen(const QString& name, QWidget* ueber)
     }
     // A window of its own; while a modal dialog is open it becomes that dialog's
     // child window, otherwise the dialog would keep it from taking input.
+    // Over a window that stays on top of others it stays on top too, or a window
+    // manager would stack it below that window.
+    const QWidget* besitzer = ueber ? ueber : (eltern_ ? eltern_->window() : nullptr);
+    Qt::WindowFlags art = Qt::Window;
+    if (besitzer && besitzer->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        art |= Qt::WindowStaysOnTopHint;
     const QRect lage = f->geometry();
-    f->setParent(ueber ? ueber : nullptr, Qt::Window);
+    if (f->parentWidget() != ueber || f->windowFlags() != art)
+        f->setParent(ueber ? ueber : nullptr, art);
     f->setGeometry(lage);
     return f;
 }

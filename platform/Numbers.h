@@ -1,4 +1,5 @@
 #pragma once
+/// Platform unit for model code (platform_base): plain C++, no Qt.
 /// Number helpers with the legacy semantics: rounding half to even, truncation toward
 /// zero, fixed and exponent formatting with a minimum width, decimal parsing.
 /// No Qt type in this header.

@@ -1,4 +1,5 @@
 #pragma once
+/// Platform unit for model code (platform_base): plain C++, no Qt.
 /// Loops over an index range on several threads, and helper threads kept between such
 /// loops. Plain C++ for model code: no Qt.
 

@@ -1,4 +1,5 @@
 #pragma once
+/// Platform unit for model code (platform_base): plain C++, no Qt.
 /// The canvas's rule for lines one pixel wide, written once for every picture that sets
 /// its pixels itself: the pixels from a towards b, a drawn and b left out, as the
 /// all-octant Bresenham loop sets them. Exact clipping to a bitmap, a fast fill of a

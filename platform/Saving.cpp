@@ -19,6 +19,26 @@ QString& Ordner()
     return ordner;
 }
 
+// The reason in German words of our own (the system's texts follow the C library's
+// locale, and our texts are the same under every locale), by the step that failed.
+enum class Schritt { Oeffnen, Schreiben, Ersetzen };
+
+QString Grund(Schritt schritt, const QString& path)
+{
+    const QFileInfo info(path);
+    switch (schritt) {
+    case Schritt::Oeffnen:
+        if (info.isDir())
+            return "Unter diesem Namen gibt es schon einen Ordner.";
+        if (!info.absoluteDir().exists())
+            return "Den Ordner \"" + QDir::toNativeSeparators(info.absolutePath()) + "\" gibt es nicht.";
+        return "Die Datei lässt sich dort nicht anlegen (keine Schreibrechte?).";
+    case Schritt::Schreiben: return "Beim Schreiben ist ein Fehler aufgetreten (Datenträger voll?).";
+    case Schritt::Ersetzen: return "Die neue Datei konnte die alte nicht ersetzen.";
+    }
+    return QString();
+}
+
 void Melden(QWidget* parent, const QString& path, const QString& grund)
 {
     Warnung(parent, "Die Datei \"" + QDir::toNativeSeparators(path) +
@@ -50,18 +70,19 @@ QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& 
 bool WriteFileSafely(QWidget* parent, const QString& path, const QByteArray& data)
 {
     QSaveFile datei(path);
-    if (!datei.open(QIODevice::WriteOnly)) {
-        Melden(parent, path, datei.errorString());
+    if (QFileInfo(path).isDir() || !datei.open(QIODevice::WriteOnly)) {
+        Melden(parent, path, Grund(Schritt::Oeffnen, path));
         return false;
     }
-    if (datei.write(data) != data.size()) {
-        const QString grund = datei.errorString();
+    if (datei.write(data) != data.size() || !datei.flush()) {
         datei.cancelWriting();
-        Melden(parent, path, grund);
+        Melden(parent, path, Grund(Schritt::Schreiben, path));
         return false;
     }
     if (!datei.commit()) {
-        Melden(parent, path, datei.errorString());
+        // A write error that showed only when the file was closed counts as writing.
+        const bool geschrieben = datei.error() == QFileDevice::RenameError;
+        Melden(parent, path, Grund(geschrieben ? Schritt::Ersetzen : Schritt::Schreiben, path));
         return false;
     }
     return true;

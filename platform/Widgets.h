@@ -1,4 +1,5 @@
 #pragma once
+/// Platform unit for window code (platform_widgets): Qt Widgets.
 /// The controls and form behaviours of the legacy window library, each a thin Qt
 /// subclass. Everything is positioned absolutely in the client coordinates of its
 /// parent (Place or setGeometry); there are no layouts. Fonts are set in pixels
@@ -26,6 +27,7 @@
 #include <functional>
 #include <vector>
 
+class QCheckBox;
 class QPainter;
 class QPushButton;
 class QRadioButton;
@@ -80,6 +82,14 @@ public:
     /// null image: nothing is copied and the key goes on to the parent).
     virtual QImage CopyPicture() const { return {}; }
 
+    /// Keys pressed while the control has the focus (after Ctrl+C): the handler gets
+    /// the key and its modifiers (the keypad's keys with Qt::KeypadModifier) and
+    /// returns true when it used the key; other keys go on to the parent.
+    void SetKeyHandler(std::function<bool(int key, Qt::KeyboardModifiers modifiers)> handler)
+    {
+        keyHandler_ = std::move(handler);
+    }
+
 signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     /// `buttons` are the buttons held during the move.
@@ -106,6 +116,7 @@ protected:
 
 private:
     void EndDrag(int x, int y);
+    std::function<bool(int, Qt::KeyboardModifiers)> keyHandler_;
     bool leftPressed_ = false;
     bool inside_ = false;
     bool dragEnabled_ = false;
@@ -242,6 +253,10 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
+/// A group box at (x, y; width x height) with its caption, in `font`.
+GroupBox* NewGroupBox(QWidget* parent, const char* name, const QString& caption, int x, int y, int width,
+                      int height, const QFont& font);
+
 // ---------------------------------------------------------------------------------
 /// Group box of radio buttons. Items are laid out in `Columns()` columns, filled
 /// column by column, evenly spread over the box below the caption like the legacy
@@ -283,6 +298,11 @@ private:
     int indexAtPress_ = -1;
     bool updating_ = false;
 };
+
+/// A radio group at (x, y; width x height) in `font` with its items, `itemIndex` chosen.
+RadioGroup* NewRadioGroup(QWidget* parent, const char* name, const QString& caption, const QStringList& items,
+                          int itemIndex, int x, int y, int width, int height, const QFont& font,
+                          const Telling& telling = {});
 
 // ---------------------------------------------------------------------------------
 /// Integer edit with up/down arrows and a range. The text is free: the user may type
@@ -369,7 +389,9 @@ SpinButton* NewSpinButton(QWidget* parent, const char* name, int x, int y, int w
 // ---------------------------------------------------------------------------------
 /// Scroll bar with the legacy names. Change fires whenever the position changes,
 /// by the user or by the program (also when a new range clamps it), and only then:
-/// setting the position it already has emits nothing.
+/// setting the position it already has emits nothing. It takes the focus (click and
+/// Tab), shows it by a frame around the thumb and moves with the keys the way they
+/// point (arrows by the small change, page keys by the large one, Home and End).
 class ScrollBar : public QScrollBar {
     Q_OBJECT
 public:
@@ -386,7 +408,18 @@ public:
 
 signals:
     void Change();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };
+
+/// A horizontal scroll bar at (x, y; width x height) over min..max at `position`.
+ScrollBar* NewScrollBar(QWidget* parent, const char* name, int min, int max, int position, int largeChange,
+                        int x, int y, int width, int height, const Telling& telling = {});
+/// A check box at (x, y; width x height) in `font`; `textLeft` puts the text left of the box.
+QCheckBox* NewCheckBox(QWidget* parent, const char* name, const QString& text, bool checked, bool textLeft,
+                       int x, int y, int width, int height, const QFont& font, const Telling& telling = {});
 
 // ---------------------------------------------------------------------------------
 /// Grid of text cells. Row 0 is the fixed header row (FixedRows 1, the default):
@@ -506,6 +539,7 @@ public:
     void SetBevelOuter(BevelCut cut);
     void SetBevelInner(BevelCut cut);
     void SetBevelWidth(int width);
+    BevelCut BevelOuter() const { return outer_; }
     void SetCaption(const QString& caption);
     QString Caption() const { return caption_; }
     /// Background colour (default: the button face).
@@ -704,7 +738,8 @@ void CopyText(const QString& text);
 } // namespace detail
 
 // ---------------------------------------------------------------------------------
-/// Speed button: a tool button that can stay down. Buttons with the same parent and
+/// Speed button: a tool button that can stay down. Tab reaches it (a click leaves the
+/// focus where it is) and the space bar presses it. Buttons with the same parent and
 /// the same GroupIndex (> 0) form a group in which at most one is down; with
 /// AllowAllUp a click on the down button releases it, so all may be up. With
 /// GroupIndex 0 it is a plain push button. Click fires after the down state has

@@ -3,6 +3,7 @@
 #include "platform/Widgets.h"
 #include "platform/WidgetsPrivate.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -221,6 +222,57 @@ Shape* NewShape(QWidget* parent, const char* name, int x, int y, int width, int 
     Place(s, x, y, width, height);
     Tell(s, telling);
     return s;
+}
+
+GroupBox* NewGroupBox(QWidget* parent, const char* name, const QString& caption, int x, int y, int width,
+                      int height, const QFont& font)
+{
+    auto* g = new GroupBox(parent, caption);
+    g->setObjectName(name);
+    g->setFont(font);
+    Place(g, x, y, width, height);
+    return g;
+}
+
+RadioGroup* NewRadioGroup(QWidget* parent, const char* name, const QString& caption, const QStringList& items,
+                          int itemIndex, int x, int y, int width, int height, const QFont& font,
+                          const Telling& telling)
+{
+    auto* r = new RadioGroup(parent, caption);
+    r->setObjectName(name);
+    r->setFont(font);
+    Place(r, x, y, width, height);
+    r->SetItems(items);
+    r->SetItemIndex(itemIndex);
+    Tell(r, telling);
+    return r;
+}
+
+ScrollBar* NewScrollBar(QWidget* parent, const char* name, int min, int max, int position, int largeChange,
+                        int x, int y, int width, int height, const Telling& telling)
+{
+    auto* b = new ScrollBar(Qt::Horizontal, parent);
+    b->setObjectName(name);
+    b->SetRange(min, max);
+    b->SetPosition(position);
+    b->SetLargeChange(largeChange);
+    Place(b, x, y, width, height);
+    Tell(b, telling);
+    return b;
+}
+
+QCheckBox* NewCheckBox(QWidget* parent, const char* name, const QString& text, bool checked, bool textLeft,
+                       int x, int y, int width, int height, const QFont& font, const Telling& telling)
+{
+    auto* c = new QCheckBox(text, parent);
+    c->setObjectName(name);
+    if (textLeft)
+        c->setLayoutDirection(Qt::RightToLeft);
+    c->setFont(font);
+    c->setChecked(checked);
+    Place(c, x, y, width, height);
+    Tell(c, telling);
+    return c;
 }
 
 void FitTextWidth(QWidget* w, const QString& text, int maxWidth)

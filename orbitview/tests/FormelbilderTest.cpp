@@ -7,13 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
+#include <tuple>
 
 using namespace orbitview;
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr int kIntMin = std::numeric_limits<int>::min();
 
 double Fakultaet(int k)
 {
@@ -113,8 +117,23 @@ TEST(Formelnamen, AusNLM)
     };
     for (const Fall f :
          {Fall{1, 0, 0, "Formel100"}, Fall{2, 1, -1, "Formel21m1"}, Fall{4, 3, -3, "Formel43m3"},
-          Fall{3, 2, 2, "Formel322"}, Fall{12, 0, 0, "Formel<00"}, Fall{0, -1, 0, "Formel0/0"}})
-        EXPECT_EQ(Formelname(f.n, f.l, f.m), f.name);
+          Fall{3, 2, 2, "Formel322"}, Fall{12, 0, 0, "Formel<00"}, Fall{0, -1, 0, "Formel0/0"},
+          Fall{207, -47, 0,
+               "Formel\xff\x01"
+               "0"},
+          Fall{208, -49, 0, "Formel??0"}, Fall{2, 1, kIntMax, "Formel21?"}, Fall{2, 1, kIntMin, "Formel21m?"},
+          Fall{2, 1, -kIntMax, "Formel21m?"}, Fall{kIntMax, kIntMin, 0, "Formel??0"},
+          Fall{kIntMin, kIntMax, 1, "Formel??1"}}) {
+        const std::string name = Formelname(f.n, f.l, f.m);
+        EXPECT_EQ(name, f.name) << f.n << " " << f.l << " " << f.m;
+    }
+    // A typed value far outside the table never names one of its pictures.
+    plat::Bitmap bild;
+    for (const int v : {kIntMax, kIntMin, -kIntMax, 256 + 1, -256 + 1})
+        for (const auto& [n, l, m] : {std::tuple{v, 0, 0}, std::tuple{1, v, 0}, std::tuple{2, 1, v}}) {
+            EXPECT_FALSE(FormelBild(Formelname(n, l, m), bild)) << n << " " << l << " " << m;
+            EXPECT_EQ(bild.Width(), 0);
+        }
     const auto namen = AlleFormelnamen();
     ASSERT_EQ(namen.size(), 30u);
     EXPECT_EQ(namen.front(), "FORMEL100");

@@ -1,4 +1,5 @@
 #pragma once
+/// Test helper (platform_testing): for the window tests of every program.
 /// Shared helpers of the GoogleTest programs that open windows (offscreen).
 ///
 /// - Find<T>(parent, name): the child control with that objectName, or a fatal test
@@ -85,6 +86,9 @@ public:
     bool Answered() const { return answered_; }
     /// The window the answer was given, while it exists.
     QWidget* Modal() const { return modal_; }
+    /// Takes back an answer whose window did not open (an action that may or may not
+    /// open one, as a random one): no failure then. An answer given stays as it is.
+    void Withdraw();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -130,6 +134,18 @@ inline ModalAnswer AnswerModal(std::function<void()> answer,
 /// owner that stays on top. Returns the names of the windows checked.
 QStringList ExpectOwnedWindowsStayAbove(QWidget* owner, const char* file = __builtin_FILE(),
                                         int line = __builtin_LINE());
+
+/// The controls the Tab key visits in `window`, in order: the window is activated,
+/// then, starting from `start` (when null: the window's current focus, or its first
+/// control when nothing has the focus), Tab is pressed until the focus comes back, at
+/// most 200 times. Each control is named by its objectName (a spin edit's inner
+/// edit by its spin edit's, a radio button by its group's).
+QStringList TabChain(QWidget* window, QWidget* start = nullptr);
+
+/// Every visible, enabled control of `window` that Tab can reach (its focus policy
+/// includes Tab focus), by objectName in no particular order; controls inside a spin
+/// edit or combo box count as the box, the radio buttons of a group as the group.
+QStringList TabControls(QWidget* window);
 
 /// Checks that the PDF file at `path` (written by Qt's PDF printer) has exactly one page,
 /// that the page carries an image, and that it is portrait (MediaBox higher than wide).

@@ -100,6 +100,30 @@ TEST_F(HilfeProbe, SucheSprichtDeutsch)
     EXPECT_FALSE(Texte(ergebnis).join(" ").contains("Hits"));
 }
 
+TEST_F(HilfeProbe, UeberFensternDieObenBleibenBleibtSieOben)
+{
+    struct Fall {
+        const char* name;
+        bool obenBleiben, modal;
+    };
+    for (const Fall f : {Fall{"plain owner", false, false}, Fall{"owner on top", true, false},
+                         Fall{"modal dialog on top", true, true}, Fall{"modal dialog", false, true}}) {
+        SCOPED_TRACE(f.name);
+        auto besitzer = std::make_unique<QWidget>();
+        besitzer->setWindowFlag(Qt::WindowStaysOnTopHint, f.obenBleiben);
+        Hilfe h(besitzer.get(), "probe");
+        h.SetVerzeichnis(HILFE_DIR);
+        ASSERT_TRUE(f.modal ? h.Stichwort("Probe", "Würfel", besitzer.get()) : h.Inhalt("Probe"));
+        HilfeFenster* fenster = h.Fenster("Probe");
+        ASSERT_NE(fenster, nullptr);
+        EXPECT_TRUE(fenster->isWindow());
+        EXPECT_TRUE(fenster->isVisible());
+        EXPECT_EQ(fenster->windowFlags().testFlag(Qt::WindowStaysOnTopHint), f.obenBleiben);
+        EXPECT_EQ(fenster->parentWidget(), f.modal ? besitzer.get() : nullptr);
+        h.Schliessen();
+    }
+}
+
 TEST_F(HilfeProbe, FehlendeDateiMeldetSichMitNamenUndOrdner)
 {
     hilfe->SetVerzeichnis("/nonexistent/hilfe");

@@ -50,11 +50,14 @@ TEST(Speichern, FehlschlagMeldetDateiUndGrundUndLaesstDieAlteDatei)
         const char* name;
         QString pfad;
         bool grosseDatei; // more than the file size limit set below
+        QString grund;
     };
     const Fall faelle[] = {
-        {"folder missing", dir.filePath("fehlt/x.csv"), false},
-        {"a folder of that name", dir.path(), false},
-        {"disk full in the middle (file size limit)", alt, true},
+        {"folder missing", dir.filePath("fehlt/x.csv"), false,
+         "Den Ordner \"" + QDir::toNativeSeparators(dir.filePath("fehlt")) + "\" gibt es nicht."},
+        {"a folder of that name", dir.path(), false, "Unter diesem Namen gibt es schon einen Ordner."},
+        {"disk full in the middle (file size limit)", alt, true,
+         "Beim Schreiben ist ein Fehler aufgetreten (Datenträger voll?)."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -82,7 +85,7 @@ TEST(Speichern, FehlschlagMeldetDateiUndGrundUndLaesstDieAlteDatei)
         EXPECT_EQ(m.titel, "Fehler");
         EXPECT_TRUE(m.text.contains(QDir::toNativeSeparators(f.pfad))) << m.text.toStdString();
         EXPECT_TRUE(m.text.contains("konnte nicht gespeichert werden:\n")) << m.text.toStdString();
-        EXPECT_GT(m.text.section('\n', 1).trimmed().size(), 3) << "a reason: " << m.text.toStdString();
+        EXPECT_EQ(m.text.section('\n', 1).toStdString(), f.grund.toStdString());
         EXPECT_EQ(Inhalt(alt), "alter Inhalt");
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"alt.csv"});

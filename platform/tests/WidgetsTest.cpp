@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -572,6 +573,52 @@ TEST(ControlHelpers, EachPlacesNamesAndTellsItsControl)
     EXPECT_TRUE(edit->isReadOnly());
     EXPECT_FALSE(edit->hasFrame());
     EXPECT_EQ(edit->palette().color(QPalette::Base), plat::ButtonFace());
+}
+
+TEST(ControlHelpers, GroupsBarsAndBoxesComeWithTheirSettings)
+{
+    QWidget parent;
+    parent.resize(500, 100);
+    const QFont font = plat::LegacyFont(QStringLiteral("Arial"), 12, true);
+    plat::GroupBox* g =
+        plat::NewGroupBox(&parent, "GroupBox1", QStringLiteral("Koordinatensystem"), 359, 1, 128, 84, font);
+    plat::RadioGroup* r =
+        plat::NewRadioGroup(&parent, "RadioGroup1", QStringLiteral("Radial"),
+                            {QStringLiteral("R"), QStringLiteral("R"), QStringLiteral("r  R")}, 1, 285, 1, 63,
+                            84, font, {QStringLiteral("Einstellung")});
+    plat::ScrollBar* b = plat::NewScrollBar(&parent, "ScrollBar1", 1, 400, 3, 10, 362, 38, 120, 16,
+                                            {QStringLiteral("kurz|lang"), QStringLiteral("Größe")});
+    QCheckBox* c = plat::NewCheckBox(&parent, "CheckBox1", QStringLiteral("automatisch"), true, true, 374, 68,
+                                     100, 14, font);
+    struct Fall {
+        QWidget* control;
+        const char* name;
+        QRect bounds;
+    };
+    for (const Fall& f :
+         {Fall{g, "GroupBox1", QRect(359, 1, 128, 84)}, Fall{r, "RadioGroup1", QRect(285, 1, 63, 84)},
+          Fall{b, "ScrollBar1", QRect(362, 38, 120, 16)}, Fall{c, "CheckBox1", QRect(374, 68, 100, 14)}}) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(f.control->objectName(), f.name);
+        EXPECT_EQ(f.control->geometry(), f.bounds);
+        if (f.control != b) {
+            EXPECT_EQ(f.control->font().pixelSize(), 12);
+        }
+    }
+    EXPECT_EQ(g->title(), QStringLiteral("Koordinatensystem"));
+    EXPECT_EQ(r->Items(), (QStringList{QStringLiteral("R"), QStringLiteral("R"), QStringLiteral("r  R")}));
+    EXPECT_EQ(r->ItemIndex(), 1);
+    EXPECT_EQ(r->toolTip(), QStringLiteral("Einstellung"));
+    EXPECT_EQ(b->Min(), 1);
+    EXPECT_EQ(b->Max(), 400);
+    EXPECT_EQ(b->Position(), 3);
+    EXPECT_EQ(b->pageStep(), 10);
+    EXPECT_EQ(b->orientation(), Qt::Horizontal);
+    EXPECT_EQ(b->toolTip(), QStringLiteral("kurz"));
+    EXPECT_EQ(b->statusTip(), QStringLiteral("lang"));
+    EXPECT_EQ(b->accessibleName(), QStringLiteral("Größe"));
+    EXPECT_TRUE(c->isChecked());
+    EXPECT_EQ(c->layoutDirection(), Qt::RightToLeft) << "the text left of the box";
 }
 
 TEST(Image, ForwardsMouseWithButtonsAndModifiersAndReportsLeavingDuringADrag)

@@ -1,4 +1,5 @@
 #pragma once
+/// Test helper of decaydice's window tests.
 // Shared steps of the window tests.
 
 #include "decaydice/Fenster.h"

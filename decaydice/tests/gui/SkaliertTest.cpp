@@ -47,6 +47,9 @@ TEST_F(Skaliert, HauptfensterMitRotenTreffern)
     const QImage img = Bild(h, "decaydice-main-" + CurrentGalleryScale().suffix);
     EXPECT_EQ(img.size(), Geraetegroesse(QSize(1016, 708)));
     EXPECT_EQ(plat::test::ClippedTexts(h), std::vector<std::string>{});
+    // Every edge of the panels shows, also where a design pixel falls between two
+    // device pixels.
+    EXPECT_EQ(plat::test::LostPanelEdges(h, img), std::vector<std::string>{});
 
     const QImage& feld = plat::QtImage(h->Ablauf().Feld());
     const QRect bereich =

@@ -11,6 +11,7 @@
 #include "platform/ContextMenu.h"
 #include "platform/Help.h"
 #include "platform/Saving.h"
+#include "platform/testing/AccessTesting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -193,6 +194,11 @@ TEST_F(Lehrer, AuswertungTastenSchaltenZusaetzeUndNeuesZeigenSetztZurueck)
                             ZahlTextFest(2 * FehlerGemesseneHalbwertszeit(1000, 1.0 / 6) / 60, 4) +
                             " min · erwartet 0,127 min");
     EXPECT_EQ(texte[1].rfind("Anpassung: λ = ", 0), 0u) << texte[1];
+    // Screen readers hear them too.
+    const QString beschreibung = Find<plat::Image>(a, "Image1")->accessibleDescription();
+    EXPECT_TRUE(
+        beschreibung.contains("mit erwarteter Anzahl, mit Streuband, mit angepasstem Zerfall; T½ gemessen"))
+        << beschreibung.toStdString();
     plat::QtImage(Find<plat::Image>(a, "Image1")->Picture()).save(Galerie("decaydice-evaluation-theory"));
     QTest::keyClick(a, Qt::Key_L, Qt::ControlModifier);
     EXPECT_EQ(a->Diagramm().Dekaden(), 3);
@@ -360,6 +366,45 @@ TEST_F(Lehrer, VersuchsreiheBleibtBedienbarUndLaesstSichAbbrechen)
     QTest::keyClick(h, Qt::Key_R, Qt::ControlModifier);
     ASSERT_TRUE(antwort.Answered());
     EXPECT_FALSE(s->isVisible());
+}
+
+TEST_F(Lehrer, VersuchsreiheNenntJedeBedienungUndJedesBild)
+{
+    TSerien_Formular* s = fenster->Serie;
+    QStringList namenlos;
+    auto antwort = plat::test::AnswerModal([&](QWidget*) {
+        QTRY_VERIFY_WITH_TIMEOUT(!s->Rechnet(), 20000);
+        plat::test::CollectNameless(namenlos, s, "Versuchsreihe");
+        EXPECT_TRUE(Find<plat::Image>(s, "Bild")->accessibleDescription().startsWith("100 Experimente"));
+        EXPECT_TRUE(
+            Find<plat::Image>(s, "Histogramm")->accessibleDescription().contains("erwartet 0,127 min"));
+        s->Close();
+    });
+    QTest::keyClick(h, Qt::Key_R, Qt::ControlModifier);
+    ASSERT_TRUE(antwort.Answered());
+    EXPECT_EQ(namenlos.join('\n').toStdString(), "");
+}
+
+TEST_F(Lehrer, EinstellungenUndInfoHabenF1)
+{
+    for (plat::Form* f :
+         {static_cast<plat::Form*>(fenster->Einstellungen), static_cast<plat::Form*>(fenster->Info)}) {
+        EXPECT_EQ(Namen(plat::ContextMenuActions(f)), QStringList{"Hilfe"});
+        EXPECT_EQ(plat::ContextMenuActions(f).value(0)->shortcut(), QKeySequence(Qt::Key_F1));
+    }
+    auto antwort = plat::test::AnswerModal([&](QWidget* w) {
+        w->activateWindow();
+        QTRY_VERIFY(w->isActiveWindow());
+        QTest::keyClick(w, Qt::Key_F1);
+        plat::HilfeFenster* hilfe = h->Hilfe().Fenster(kHilfedatei);
+        ASSERT_NE(hilfe, nullptr);
+        EXPECT_EQ(hilfe->SeitenTitel(), "Neues Experiment einstellen");
+        EXPECT_EQ(hilfe->parentWidget(), w) << "a window of the modal dialog, so that it takes input";
+        hilfe->close();
+        static_cast<plat::Form*>(w)->Close();
+    });
+    fenster->Einstellungen->ShowModal();
+    ASSERT_TRUE(antwort.Answered());
 }
 
 TEST_F(Schueler, VersuchsreiheOhneHalbwertszeiten)

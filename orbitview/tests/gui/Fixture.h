@@ -1,4 +1,5 @@
 #pragma once
+/// Test helper of orbitview's window tests.
 // The main window of orbitview as the program starts it, at a fixed size, with the
 // timer stopped so that each test decides when drawing happens.
 

@@ -182,6 +182,32 @@ TEST_F(Haupt, GetippteQuantenzahlenOhneGrenzen)
     EXPECT_EQ(Text("Edit1"), "20");
 }
 
+TEST_F(Haupt, IntGrenzenGetipptUndEnter)
+{
+    // Each limit typed into n, l or m and Enter: every picture is drawn or left empty,
+    // the formula window shows no formula of another state (an empty picture is 1 x 1),
+    // and leaving the field clamps.
+    for (const char* feld : {"Edit1", "Edit2", "Edit3"})
+        for (const char* text : {"2147483647", "-2147483648", "-2147483647", "99999999999", "-99999999999"}) {
+            Tippen(feld, text);
+            QTest::keyClick(P<QLineEdit>(feld), Qt::Key_Return);
+            EXPECT_EQ(Beschriftung("Label1"), "Status: bereit") << feld << " " << text;
+            for (const char* label : {"Label9", "Label13", "Label14"}) {
+                const QString t = Beschriftung(label);
+                EXPECT_FALSE(t.contains("nan") || t.contains("inf")) << label << " " << t.toStdString();
+            }
+            const plat::Bitmap& formel = std::as_const(*h->Form4->Image1).Picture();
+            if (!(z->N >= 1 && z->N <= 4 && z->L >= 0 && z->L < z->N && z->M >= -z->L && z->M <= z->L)) {
+                EXPECT_TRUE(h->Form4->Image1->isHidden() || (formel.Width() <= 1 && formel.Height() <= 1))
+                    << feld << " " << text;
+            }
+            Verlassen(feld);
+            EXPECT_TRUE(z->N >= 1 && z->N <= 20) << feld << " " << text;
+            EXPECT_TRUE(z->L >= 0 && z->L < z->N) << feld << " " << text;
+            EXPECT_TRUE(z->M >= -z->L && z->M <= z->L) << feld << " " << text;
+        }
+}
+
 TEST_F(Haupt, EnterZeichnetOhneDasFeldZuVerlassen)
 {
     int radial = 0;
@@ -443,6 +469,23 @@ TEST_F(Haupt, HochgestellteZweienStehenHinterIhrenBuchstaben)
         const int zweiAnfang = zwei->x() + QFontMetrics(zwei->font()).boundingRect('2').left();
         EXPECT_GT(zweiAnfang, buchstabeEnde);
         EXPECT_LE(zweiAnfang, buchstabeEnde + 7);
+    }
+}
+
+TEST_F(Haupt, NebeneinanderDehntDasFormelbildNicht)
+{
+    P<QPushButton>("Button1")->click();
+    const QSize formel = h->Form4->Rahmen()->size();
+    Aktion("WindowTileItem");
+    QApplication::processEvents();
+    EXPECT_EQ(h->Form4->Rahmen()->size(), formel);
+    const QRect bereich = h->MdiArea->viewport()->rect();
+    for (QMdiSubWindow* sw : h->MdiArea->subWindowList()) {
+        EXPECT_TRUE(bereich.contains(sw->geometry())) << sw->widget()->objectName().toStdString();
+        if (sw->widget() == h->Form4)
+            continue;
+        EXPECT_GT(sw->width() * sw->height(), bereich.width() * bereich.height() / 12)
+            << sw->widget()->objectName().toStdString();
     }
 }
 

@@ -116,6 +116,26 @@ TEST_F(Tastatur, EnterZeichnetAusJedemFeldDerLeiste)
     EXPECT_EQ(P<QCheckBox>("CheckBox1")->isChecked(), false);
 }
 
+TEST_F(Tastatur, EnterOderLeertasteImBildWieEinKlick)
+{
+    for (TKindFenster* k :
+         std::initializer_list<TKindFenster*>{h->Form1, h->Form3, h->Form2, h->Form5, h->Form6})
+        for (const Qt::Key taste : {Qt::Key_Return, Qt::Key_Space}) {
+            SCOPED_TRACE(k->objectName().toStdString());
+            k->Image1->setFocus();
+            QApplication::processEvents();
+            z->AnforderungenLoeschen();
+            QTest::keyClick(k->Image1, taste);
+            // The window asks for its picture, as after a click; the others do not.
+            EXPECT_TRUE(z->IrgendeineAnforderung());
+            EXPECT_EQ(z->NeuPunktdichte, k == h->Form1);
+            EXPECT_EQ(z->NeuFarbe, k == h->Form3);
+            EXPECT_EQ(z->Neu3D, k == h->Form2);
+            EXPECT_EQ(z->NeuRadial, k == h->Form5);
+            EXPECT_EQ(z->NeuKugel, k == h->Form6);
+        }
+}
+
 TEST_F(Tastatur, PfeiltastenSindDieSpinknoepfe)
 {
     struct Fall {
