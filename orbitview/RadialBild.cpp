@@ -104,7 +104,7 @@ TRadialMarke ZeichneRadial(plat::Bitmap& bild, const TBildParameter& eingabe, TR
         marke.Erwartungswert = RadialerErwartungswert(p.N, p.L);
         marke.Sichtbar = true;
         marke.Top = 0;
-        marke.Height = H - 15;
+        marke.Height = std::max(0, H - 15);
         const double links = s * marke.Erwartungswert + 14;
         marke.Left = std::abs(links) < 1.0e6 ? int(plat::Round(links)) : SicherInt(links);
         marke.Hint = ErwartungswertHinweis(p.N, p.L, p.EinheitName);

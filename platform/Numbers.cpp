@@ -104,6 +104,31 @@ const char* SkipBlanksAndSign(const char* p, const char* end, bool& negative)
     return p;
 }
 
+/// The power of ten of the first significant digit of a decimal number ("123e5" 7,
+/// "0.05" -2), saturated far beyond any double's range; 0 for a number without one.
+long long DecimalExponent(std::string_view number)
+{
+    const auto e = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, e);
+    const auto point = std::min(mantissa.find('.'), mantissa.size());
+    const auto first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos)
+        return 0;
+    long long exponent =
+        first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
+    if (e != std::string_view::npos) {
+        std::string_view rest = number.substr(e + 1);
+        const bool negative = !rest.empty() && rest.front() == '-';
+        if (!rest.empty() && (rest.front() == '-' || rest.front() == '+'))
+            rest.remove_prefix(1);
+        long long written = 0;
+        for (const char c : rest)
+            written = std::min(written * 10 + (c - '0'), 1'000'000'000LL);
+        exponent += negative ? -written : written;
+    }
+    return exponent;
+}
+
 } // namespace
 
 std::optional<double> ParseReal(const std::string& text)
@@ -120,12 +145,7 @@ std::optional<double> ParseReal(const std::string& text)
         return std::nullopt;
     if (ec == std::errc::result_out_of_range) {
         // Beyond the range of a double: tiny magnitudes read as 0, huge ones as infinity.
-        const std::string_view digits(p, static_cast<std::size_t>(end - p));
-        const auto e = digits.find_first_of("eE");
-        const bool negativeExponent =
-            e != std::string_view::npos && e + 1 < digits.size() && digits[e + 1] == '-';
-        const bool wholePartZero = digits.find_first_not_of("0") == digits.find_first_of(".eE");
-        value = (negativeExponent || wholePartZero) ? 0.0 : HUGE_VAL;
+        value = DecimalExponent(std::string_view(p, static_cast<std::size_t>(end - p))) < 0 ? 0.0 : HUGE_VAL;
     } else if (ec != std::errc()) {
         return std::nullopt;
     }

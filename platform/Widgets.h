@@ -1,4 +1,5 @@
 #pragma once
+/// Platform unit for window code (platform_widgets): Qt Widgets.
 /// The controls and form behaviours of the legacy window library, each a thin Qt
 /// subclass. Everything is positioned absolutely in the client coordinates of its
 /// parent (Place or setGeometry); there are no layouts. Fonts are set in pixels
@@ -26,6 +27,7 @@
 #include <functional>
 #include <vector>
 
+class QCheckBox;
 class QPainter;
 class QPushButton;
 class QRadioButton;
@@ -184,6 +186,33 @@ Label* NewFixedLabel(QWidget* parent, const char* name, const QString& text, int
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& text, int x, int y, int width,
                        int height);
 
+/// What a control tells beyond its own text: the legacy hint and its name for screen
+/// readers (NameControl). Empty parts are left alone.
+struct Telling {
+    Telling(const QString& hint = {}, const QString& accessibleName = {})
+        : hint(hint), accessibleName(accessibleName)
+    {
+    }
+    Telling(const char* hint) : hint(QString::fromUtf8(hint)) { }
+    QString hint;
+    QString accessibleName;
+};
+
+/// The legacy hint "short|long": the short part is the tooltip shown while the mouse
+/// rests on the control, the long part the status tip that travels to the main
+/// window's status line; without "|" both are the whole text, which is kept in the
+/// property "hint".
+void SetHint(QWidget* w, const QString& hint);
+QString Hint(const QWidget* w);
+QString ShortHint(const QString& hint);
+QString LongHint(const QString& hint);
+/// Sets the hint and the accessible name that `telling` gives.
+void Tell(QWidget* w, const Telling& telling);
+
+/// An auto-sized label at (x, y) in `font`.
+Label* NewLabel(QWidget* parent, const char* name, const QString& text, int x, int y, const QFont& font,
+                const Telling& telling = {});
+
 // ---------------------------------------------------------------------------------
 /// Single-line edit with the legacy events: Change on every text change (also when
 /// the program sets the text), Exit when the focus leaves, KeyPress per character.
@@ -204,6 +233,13 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
+/// An edit at (x, y; width x height) with its text, in `font`.
+Edit* NewEdit(QWidget* parent, const char* name, const QString& text, int x, int y, int width, int height,
+              const QFont& font, const Telling& telling = {});
+/// Makes an edit a borderless, read-only text on the button face (no margins), as
+/// legacy windows use edits for captions and values that may be selected.
+void MakeBorderless(QLineEdit* edit);
+
 // ---------------------------------------------------------------------------------
 /// Group box with the legacy look: an etched frame whose top runs through the middle
 /// of the caption, the caption at the top-left (x = 8) on the box's background.
@@ -216,6 +252,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
 };
+
+/// A group box at (x, y; width x height) with its caption, in `font`.
+GroupBox* NewGroupBox(QWidget* parent, const char* name, const QString& caption, int x, int y, int width,
+                      int height, const QFont& font);
 
 // ---------------------------------------------------------------------------------
 /// Group box of radio buttons. Items are laid out in `Columns()` columns, filled
@@ -258,6 +298,11 @@ private:
     int indexAtPress_ = -1;
     bool updating_ = false;
 };
+
+/// A radio group at (x, y; width x height) in `font` with its items, `itemIndex` chosen.
+RadioGroup* NewRadioGroup(QWidget* parent, const char* name, const QString& caption, const QStringList& items,
+                          int itemIndex, int x, int y, int width, int height, const QFont& font,
+                          const Telling& telling = {});
 
 // ---------------------------------------------------------------------------------
 /// Integer edit with up/down arrows and a range. The text is free: the user may type
@@ -336,6 +381,11 @@ private:
     QToolButton* down_;
 };
 
+/// A spin button at (x, y; width x height); the accessible name of `telling` also
+/// names its arrows.
+SpinButton* NewSpinButton(QWidget* parent, const char* name, int x, int y, int width, int height,
+                          const Telling& telling = {});
+
 // ---------------------------------------------------------------------------------
 /// Scroll bar with the legacy names. Change fires whenever the position changes,
 /// by the user or by the program (also when a new range clamps it), and only then:
@@ -363,6 +413,13 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 };
+
+/// A horizontal scroll bar at (x, y; width x height) over min..max at `position`.
+ScrollBar* NewScrollBar(QWidget* parent, const char* name, int min, int max, int position, int largeChange,
+                        int x, int y, int width, int height, const Telling& telling = {});
+/// A check box at (x, y; width x height) in `font`; `textLeft` puts the text left of the box.
+QCheckBox* NewCheckBox(QWidget* parent, const char* name, const QString& text, bool checked, bool textLeft,
+                       int x, int y, int width, int height, const QFont& font, const Telling& telling = {});
 
 // ---------------------------------------------------------------------------------
 /// Grid of text cells. Row 0 is the fixed header row (FixedRows 1, the default):
@@ -545,6 +602,11 @@ private:
     QColor brushColor_ = Qt::white;
     bool brushClear_ = false;
 };
+
+/// A rectangle shape at (x, y; width x height), outlined and filled in `color` (a
+/// line when it is 1 pixel wide or high).
+Shape* NewShape(QWidget* parent, const char* name, int x, int y, int width, int height, const QColor& color,
+                const Telling& telling = {});
 
 // ---------------------------------------------------------------------------------
 /// Holds a bitmap and shows it at 1:1 from the top-left corner (or centred, or

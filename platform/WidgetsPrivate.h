@@ -1,4 +1,5 @@
 #pragma once
+/// Platform unit for window code (platform_widgets): Qt Widgets.
 // Drawing and key helpers shared by the control families (Widgets*.cpp); not for
 // programs.
 

@@ -1,6 +1,8 @@
 # Sourced by ./run and ./test: installs missing Debian packages, makes sure the German
 # locale exists, configures and builds in $BUILD_DIR (default build/).
 #   CMAKE_EXTRA_ARGS  (array, optional) more arguments for the first configure
+#   EXTRA_PACKAGES    (array, optional) Debian packages only this build needs
+#   BUILD_TARGET      (optional) the one target to build instead of all
 set -euo pipefail
 
 # dpkg-dev and file: CPack's DEB generator (dpkg-shlibdeps, and `file` to find the binaries);
@@ -21,6 +23,7 @@ as_root() {
   fi
 }
 
+PACKAGES+=(${EXTRA_PACKAGES[@]+"${EXTRA_PACKAGES[@]}"})
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -53,4 +56,4 @@ if [ ! -f "$BUILD_DIR/build.ninja" ]; then
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" ${CMAKE_EXTRA_ARGS[@]+"${CMAKE_EXTRA_ARGS[@]}"}
 fi
-cmake --build "$BUILD_DIR" -j"$(nproc)"
+cmake --build "$BUILD_DIR" -j"$(nproc)" ${BUILD_TARGET:+--target "$BUILD_TARGET"}

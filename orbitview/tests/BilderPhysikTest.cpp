@@ -90,6 +90,12 @@ TEST(Radial, ExpectationMarkerTable)
     EXPECT_FALSE(ZeichneRadial(b, {}, TRadialArt::Funktion).Sichtbar);
     EXPECT_EQ(ZeichneRadial(b, {2, 1, 0, 10, "r0"}, TRadialArt::Dichte).Hint,
               "radialer Erwartungswert :5.0 [r0]");
+    // A window shrunk below the axis margin: the bar has no height, never a negative one.
+    for (const auto& [hoehe, soll] :
+         {std::pair{16, 1}, std::pair{15, 0}, std::pair{14, 0}, std::pair{1, 0}}) {
+        plat::Bitmap klein(40, hoehe);
+        EXPECT_EQ(ZeichneRadial(klein, {2, 1, 0, 10, "a0"}, TRadialArt::Dichte).Height, soll) << hoehe;
+    }
 }
 
 TEST(Radial, Captions)

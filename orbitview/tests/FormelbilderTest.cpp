@@ -7,13 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
+#include <tuple>
 
 using namespace orbitview;
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr int kIntMin = std::numeric_limits<int>::min();
 
 double Fakultaet(int k)
 {
@@ -113,8 +117,23 @@ TEST(Formelnamen, AusNLM)
     };
     for (const Fall f :
          {Fall{1, 0, 0, "Formel100"}, Fall{2, 1, -1, "Formel21m1"}, Fall{4, 3, -3, "Formel43m3"},
-          Fall{3, 2, 2, "Formel322"}, Fall{12, 0, 0, "Formel<00"}, Fall{0, -1, 0, "Formel0/0"}})
-        EXPECT_EQ(Formelname(f.n, f.l, f.m), f.name);
+          Fall{3, 2, 2, "Formel322"}, Fall{12, 0, 0, "Formel<00"}, Fall{0, -1, 0, "Formel0/0"},
+          Fall{207, -47, 0,
+               "Formel\xff\x01"
+               "0"},
+          Fall{208, -49, 0, "Formel??0"}, Fall{2, 1, kIntMax, "Formel21?"}, Fall{2, 1, kIntMin, "Formel21m?"},
+          Fall{2, 1, -kIntMax, "Formel21m?"}, Fall{kIntMax, kIntMin, 0, "Formel??0"},
+          Fall{kIntMin, kIntMax, 1, "Formel??1"}}) {
+        const std::string name = Formelname(f.n, f.l, f.m);
+        EXPECT_EQ(name, f.name) << f.n << " " << f.l << " " << f.m;
+    }
+    // A typed value far outside the table never names one of its pictures.
+    plat::Bitmap bild;
+    for (const int v : {kIntMax, kIntMin, -kIntMax, 256 + 1, -256 + 1})
+        for (const auto& [n, l, m] : {std::tuple{v, 0, 0}, std::tuple{1, v, 0}, std::tuple{2, 1, v}}) {
+            EXPECT_FALSE(FormelBild(Formelname(n, l, m), bild)) << n << " " << l << " " << m;
+            EXPECT_EQ(bild.Width(), 0);
+        }
     const auto namen = AlleFormelnamen();
     ASSERT_EQ(namen.size(), 30u);
     EXPECT_EQ(namen.front(), "FORMEL100");
@@ -176,6 +195,65 @@ TEST(Formelbilder, AlleDreissigSchwarzAufWeissInDerGroesse)
         verschieden.insert(pixel);
     }
     EXPECT_EQ(verschieden.size(), 30u);
+}
+
+/// Rows from the first to the last one with ink in columns [links, links + breite) and
+/// rows [oben, unten).
+int Tintenhoehe(const plat::Bitmap& b, int links, int breite, int oben, int unten)
+{
+    int erste = -1, letzte = -1;
+    for (int y = std::max(0, oben); y < std::min(b.Height(), unten); ++y)
+        for (int x = std::max(0, links); x < std::min(b.Width(), links + breite); ++x)
+            if (b.ScanLine(y)[x] == plat::clBlack.Rgb32()) {
+                if (erste < 0)
+                    erste = y;
+                letzte = y;
+                break;
+            }
+    return erste < 0 ? 0 : letzte - erste + 1;
+}
+
+TEST(Formelbilder, HochzahlenUndIndizesLesbarAuchSkaliert)
+{
+    for (const double skala : {1.0, 2.0, 1.40625})
+        for (const std::string& name : AlleFormelnamen()) {
+            SCOPED_TRACE(name + " x" + std::to_string(skala));
+            plat::Bitmap b;
+            std::vector<TGesetzt> satz;
+            ASSERT_TRUE(FormelBild(name, b, skala, &satz));
+            plat::Bitmap eins;
+            ASSERT_TRUE(FormelBild(name, eins));
+            // The same picture at the screen's resolution, not a larger one.
+            EXPECT_EQ(b.Width(), std::lround(eins.Width() * skala));
+            EXPECT_EQ(b.Height(), std::lround(54 * skala));
+            int exponenten = 0, indizes = 0;
+            for (std::size_t i = 0; i < satz.size(); ++i) {
+                const TGesetzt& g = satz[i];
+                SCOPED_TRACE(g.text);
+                // r₀ is an r with a real subscript, never the font's tiny subscript zero.
+                EXPECT_EQ(g.text.find("₀"), std::string::npos);
+                const int tinte =
+                    Tintenhoehe(b, g.links, g.breite, g.grundlinie - g.oberlaenge, g.grundlinie + 1);
+                if (g.art == TGesetzt::Exponent && g.text.find_first_of("0123456789") != std::string::npos) {
+                    ++exponenten;
+                    EXPECT_GE(tinte, 8 * skala);
+                }
+                if (g.art == TGesetzt::Index || g.art == TGesetzt::IndexImExponenten) {
+                    ++indizes;
+                    EXPECT_EQ(g.text, "0");
+                    EXPECT_GE(tinte, (g.art == TGesetzt::Index ? 7 : 6) * skala);
+                    // Lowered below the r it belongs to, and right after it.
+                    ASSERT_GT(i, 0u);
+                    const TGesetzt& r = satz[i - 1];
+                    EXPECT_EQ(r.text.back(), 'r');
+                    EXPECT_GE(g.grundlinie - r.grundlinie, 3 * skala);
+                    EXPECT_EQ(g.links, r.links + r.breite);
+                }
+            }
+            // r₀ stands under the root and in e^(−r/n·r₀) of every picture.
+            EXPECT_GE(indizes, 2);
+            EXPECT_GE(exponenten, 1);
+        }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #pragma once
+/// Test helper (platform_testing): for the window tests of every program.
 /// Support for the window tests that run at a scale factor other than 1 (the scaled
 /// gallery): the factor of the run, and checks that a scaled window neither clips a
 /// text nor blurs a canvas picture.

@@ -172,6 +172,12 @@ void ModalAnswer::Expire()
          " ms after the answer was armed; the helper closed it");
 }
 
+void ModalAnswer::Withdraw()
+{
+    if (!answered_)
+        Finish();
+}
+
 void ModalAnswer::Finish()
 {
     done_ = true;

@@ -1,4 +1,5 @@
 #pragma once
+/// Test helper (platform_testing): for the window tests of every program.
 /// Shared helpers of the GoogleTest programs that open windows (offscreen).
 ///
 /// - Find<T>(parent, name): the child control with that objectName, or a fatal test
@@ -85,6 +86,9 @@ public:
     bool Answered() const { return answered_; }
     /// The window the answer was given, while it exists.
     QWidget* Modal() const { return modal_; }
+    /// Takes back an answer whose window did not open (an action that may or may not
+    /// open one, as a random one): no failure then. An answer given stays as it is.
+    void Withdraw();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -134,6 +134,26 @@ TEST(Numbers, DezimalzahlParser)
     for (const char* text : schlecht)
         EXPECT_FALSE(plat::ParseReal(text).has_value()) << text;
     EXPECT_EQ(*plat::ParseReal("1e-400"), 0.0);
+    // Beyond a double's range: the magnitude of the whole number decides, not the
+    // digits before the point or the sign of the exponent alone.
+    const std::pair<const char*, double> ausserhalb[] = {
+        {"1e400", HUGE_VAL},
+        {"-1e400", -HUGE_VAL},
+        {"0.5e400", HUGE_VAL},
+        {".55e+15251251251", HUGE_VAL},
+        {"000.001e312", HUGE_VAL},
+        {"12345e-400", 0.0},
+        {"1000e-330", 0.0},
+        {"0.0e999", 0.0},
+        {"99999999999e-340", 0.0},
+        {"1e99999999999999999999", HUGE_VAL},
+        {"-0.5e-99999999999999999999", -0.0},
+    };
+    for (const auto& [text, wert] : ausserhalb) {
+        auto v = plat::ParseReal(text);
+        ASSERT_TRUE(v.has_value()) << text;
+        EXPECT_EQ(*v, wert) << text;
+    }
 }
 
 TEST(Numbers, GanzzahlParser)

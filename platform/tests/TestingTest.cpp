@@ -118,6 +118,28 @@ TEST(ModalAnswer, AWindowThatNeverOpensFailsTheTest)
     EXPECT_NE(atScopeEnd[0].find("no modal window appeared"), std::string::npos) << atScopeEnd[0];
 }
 
+TEST(ModalAnswer, AWithdrawnAnswerNeedsNoWindowButAGivenOneStays)
+{
+    // Withdrawn before any window: no failure, neither at once nor when time runs out.
+    const auto none = FailuresOf([] {
+        auto answer = AnswerModal([] {}, 100ms);
+        answer.Withdraw();
+        QTest::qWait(300);
+        EXPECT_FALSE(answer.Answered());
+    });
+    EXPECT_TRUE(none.empty()) << none.front();
+
+    // Withdrawn after it answered: the answer counts and nothing fails.
+    const auto given = FailuresOf([] {
+        QMessageBox box(QMessageBox::Warning, "Fehler", "Text", QMessageBox::Ok);
+        auto answer = AnswerModal([&] { box.button(QMessageBox::Ok)->click(); });
+        EXPECT_EQ(box.exec(), QMessageBox::Ok);
+        answer.Withdraw();
+        EXPECT_TRUE(answer.Answered());
+    });
+    EXPECT_TRUE(given.empty()) << given.front();
+}
+
 TEST(ModalAnswer, NestedAndSuccessiveWindowsAreAnsweredInTurn)
 {
     StubbornForm form;

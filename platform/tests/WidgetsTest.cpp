@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -502,6 +503,122 @@ TEST(Label, FixedLetteringKeepsItsBoxAndLetsTheBackgroundShowThrough)
         for (int x = 10; x < 60; ++x)
             gelb += QColor(bild.pixel(x, y)).red() > 200 && QColor(bild.pixel(x, y)).green() > 200;
     EXPECT_GT(gelb, 10) << "the letter in its colour";
+}
+
+TEST(ControlHelpers, EachPlacesNamesAndTellsItsControl)
+{
+    QWidget parent;
+    parent.resize(300, 100);
+    const QFont font = plat::LegacyFont(QStringLiteral("Arial"), 13, true);
+    struct Fall {
+        QWidget* control;
+        const char* name;
+        QRect bounds; ///< empty size: auto-sized, only the position counts
+        QString toolTip, statusTip, accessibleName;
+    };
+    const Fall faelle[] = {
+        {plat::NewLabel(&parent, "Label3", QStringLiteral("n:"), 4, 22, font,
+                        {QStringLiteral("Hauptquantenzahl")}),
+         "Label3",
+         QRect(4, 22, 0, 0),
+         QStringLiteral("Hauptquantenzahl"),
+         QStringLiteral("Hauptquantenzahl"),
+         {}},
+        {plat::NewEdit(&parent, "Edit1", QStringLiteral("1"), 18, 20, 41, 25, font,
+                       {QStringLiteral("Zahl|Die Hauptquantenzahl"), QStringLiteral("Hauptquantenzahl n:")}),
+         "Edit1", QRect(18, 20, 41, 25), QStringLiteral("Zahl"), QStringLiteral("Die Hauptquantenzahl"),
+         QStringLiteral("Hauptquantenzahl n")},
+        {plat::NewSpinButton(&parent, "SpinButton1", 48, 20, 16, 25,
+                             {{}, QStringLiteral("Hauptquantenzahl n")}),
+         "SpinButton1",
+         QRect(48, 20, 16, 25),
+         {},
+         {},
+         QStringLiteral("Hauptquantenzahl n")},
+        {plat::NewShape(&parent, "Shape1", 276, 2, 1, 85, QColor(0, 0, 0)),
+         "Shape1",
+         QRect(276, 2, 1, 85),
+         {},
+         {},
+         {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(f.control->objectName(), f.name);
+        EXPECT_EQ(f.control->parentWidget(), &parent);
+        EXPECT_EQ(f.control->pos(), f.bounds.topLeft());
+        if (!f.bounds.size().isEmpty()) {
+            EXPECT_EQ(f.control->size(), f.bounds.size());
+        }
+        EXPECT_EQ(f.control->toolTip(), f.toolTip);
+        EXPECT_EQ(f.control->statusTip(), f.statusTip);
+        EXPECT_EQ(f.control->accessibleName(), f.accessibleName);
+    }
+    auto* label = static_cast<plat::Label*>(faelle[0].control);
+    EXPECT_EQ(label->font().pixelSize(), 13);
+    EXPECT_EQ(label->size(), QSize(QFontMetrics(label->font()).horizontalAdvance(QStringLiteral("n:")),
+                                   QFontMetrics(label->font()).height()));
+    EXPECT_EQ(plat::Hint(faelle[1].control), QStringLiteral("Zahl|Die Hauptquantenzahl"));
+    EXPECT_EQ(static_cast<QLineEdit*>(faelle[1].control)->text(), QStringLiteral("1"));
+    auto* spin = static_cast<plat::SpinButton*>(faelle[2].control);
+    EXPECT_EQ(spin->UpButton()->accessibleName(), QStringLiteral("Hauptquantenzahl n erhöhen"));
+    EXPECT_EQ(spin->DownButton()->accessibleName(), QStringLiteral("Hauptquantenzahl n verringern"));
+    const QImage bild = parent.grab().toImage();
+    EXPECT_EQ(QColor(bild.pixel(276, 40)), QColor(0, 0, 0)) << "the one-pixel shape is a black line";
+    EXPECT_NE(QColor(bild.pixel(277, 40)), QColor(0, 0, 0));
+
+    // A borderless edit is a read-only text on the button face.
+    auto* edit = static_cast<QLineEdit*>(faelle[1].control);
+    plat::MakeBorderless(edit);
+    EXPECT_TRUE(edit->isReadOnly());
+    EXPECT_FALSE(edit->hasFrame());
+    EXPECT_EQ(edit->palette().color(QPalette::Base), plat::ButtonFace());
+}
+
+TEST(ControlHelpers, GroupsBarsAndBoxesComeWithTheirSettings)
+{
+    QWidget parent;
+    parent.resize(500, 100);
+    const QFont font = plat::LegacyFont(QStringLiteral("Arial"), 12, true);
+    plat::GroupBox* g =
+        plat::NewGroupBox(&parent, "GroupBox1", QStringLiteral("Koordinatensystem"), 359, 1, 128, 84, font);
+    plat::RadioGroup* r =
+        plat::NewRadioGroup(&parent, "RadioGroup1", QStringLiteral("Radial"),
+                            {QStringLiteral("R"), QStringLiteral("R"), QStringLiteral("r  R")}, 1, 285, 1, 63,
+                            84, font, {QStringLiteral("Einstellung")});
+    plat::ScrollBar* b = plat::NewScrollBar(&parent, "ScrollBar1", 1, 400, 3, 10, 362, 38, 120, 16,
+                                            {QStringLiteral("kurz|lang"), QStringLiteral("Größe")});
+    QCheckBox* c = plat::NewCheckBox(&parent, "CheckBox1", QStringLiteral("automatisch"), true, true, 374, 68,
+                                     100, 14, font);
+    struct Fall {
+        QWidget* control;
+        const char* name;
+        QRect bounds;
+    };
+    for (const Fall& f :
+         {Fall{g, "GroupBox1", QRect(359, 1, 128, 84)}, Fall{r, "RadioGroup1", QRect(285, 1, 63, 84)},
+          Fall{b, "ScrollBar1", QRect(362, 38, 120, 16)}, Fall{c, "CheckBox1", QRect(374, 68, 100, 14)}}) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(f.control->objectName(), f.name);
+        EXPECT_EQ(f.control->geometry(), f.bounds);
+        if (f.control != b) {
+            EXPECT_EQ(f.control->font().pixelSize(), 12);
+        }
+    }
+    EXPECT_EQ(g->title(), QStringLiteral("Koordinatensystem"));
+    EXPECT_EQ(r->Items(), (QStringList{QStringLiteral("R"), QStringLiteral("R"), QStringLiteral("r  R")}));
+    EXPECT_EQ(r->ItemIndex(), 1);
+    EXPECT_EQ(r->toolTip(), QStringLiteral("Einstellung"));
+    EXPECT_EQ(b->Min(), 1);
+    EXPECT_EQ(b->Max(), 400);
+    EXPECT_EQ(b->Position(), 3);
+    EXPECT_EQ(b->pageStep(), 10);
+    EXPECT_EQ(b->orientation(), Qt::Horizontal);
+    EXPECT_EQ(b->toolTip(), QStringLiteral("kurz"));
+    EXPECT_EQ(b->statusTip(), QStringLiteral("lang"));
+    EXPECT_EQ(b->accessibleName(), QStringLiteral("Größe"));
+    EXPECT_TRUE(c->isChecked());
+    EXPECT_EQ(c->layoutDirection(), Qt::RightToLeft) << "the text left of the box";
 }
 
 TEST(Image, ForwardsMouseWithButtonsAndModifiersAndReportsLeavingDuringADrag)

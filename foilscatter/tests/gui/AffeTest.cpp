@@ -1,0 +1,75 @@
+// The monkey on Folimar-Zoom: seeded random use of the main window with its zoom and
+// pan, the lattice and beam dialogs (beams of up to 200,000 particles among them),
+// the angle distribution and the info screen. After each step: the lattice keeps the
+// dialog's rules, the beam's counts add up to its particles, the scale stays within
+// the zoom's limits, and the angle table's numbers read back.
+#include "Hauptfenster.h"
+#include "platform/Numbers.h"
+#include "platform/testing/Monkey.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+std::string Pruefen(TForm3& h, TForm7& winkel)
+{
+    const TGittereinstellungen& g = h.Einstellungen().Gitter;
+    if (g.Breite < 10 || g.Breite > 100 || g.Hoehe < g.Breite || g.Breite * g.Hoehe > 10000 || g.Winkel < 0 ||
+        g.Winkel > 29)
+        return "lattice " + std::to_string(g.Breite) + " x " + std::to_string(g.Hoehe) + ", " +
+               std::to_string(g.Winkel) + " degrees";
+    if (!h.Gitter() || h.Gitter()->Gitteratome().empty())
+        return "no lattice";
+    if (const TAlphateilchenSchar* s = h.Schar()) {
+        int summe = 0;
+        for (int w = 0; w <= 180; ++w)
+            summe += s->Haeufigkeit(w);
+        if (summe != s->Anzahl())
+            return "the angle counts add up to " + std::to_string(summe) + " of " +
+                   std::to_string(s->Anzahl());
+        if (s->Anzahl() > 200000)
+            return "a beam of " + std::to_string(s->Anzahl()) + " particles";
+    }
+    if (TAusgabe* a = h.Szene()) {
+        const Extended m = a->Massstab();
+        if (!std::isfinite(m) || m < a->MassstabMin() * (1 - 1e-9L) || m > a->MassstabMax() * (1 + 1e-9L))
+            return "scale outside the zoom's limits";
+        if (!std::isfinite(a->Ursprung().x) || !std::isfinite(a->Ursprung().y))
+            return "the view's origin is not finite";
+    }
+    const auto* grid = Find<plat::StringGrid>(&winkel, "StringGrid1");
+    for (int r = 1; r < grid->RowCount(); ++r)
+        for (int c = 0; c < grid->ColCount(); ++c) {
+            QString t = grid->Cells(c, r).trimmed();
+            if (t.isEmpty())
+                continue;
+            t.replace(',', '.');
+            t.remove('%');
+            t.remove(QChar(0xB0)); // degrees
+            // An angle range "10 - 20" reads as two numbers.
+            for (const QString& teil : t.split(QRegularExpression("\\s*[-–]\\s*(?=\\d)"), Qt::SkipEmptyParts))
+                if (!plat::ParseReal(teil.trimmed().toStdString()))
+                    return "angle table cell " + std::to_string(c) + "," + std::to_string(r) +
+                           " does not read back: " + grid->Cells(c, r).toStdString();
+        }
+    return {};
+}
+
+class Affe : public Hauptfenster, public ::testing::WithParamInterface<std::uint64_t> { };
+
+TEST_P(Affe, ZufaelligeBedienung)
+{
+    h->Threads = 4;
+    plat::test::Monkey affe(plat::test::MonkeySeed(GetParam()), plat::test::MonkeySteps(500));
+    affe.Avoid = {"Druck", "ENDE", "Beenden"};
+    affe.Windows = [&] { return QList<QWidget*>{h, f->Winkel.get()}; };
+    affe.Check = [&] { return Pruefen(*h, *f->Winkel); };
+    EXPECT_TRUE(affe.Run()) << affe.Where();
+    EXPECT_GT(affe.Counts().Total(), 0);
+}
+
+// A seed that once broke an invariant joins this list as a regular test.
+INSTANTIATE_TEST_SUITE_P(Saaten, Affe, ::testing::Values(1u, 2u, 3u));
+
+} // namespace
