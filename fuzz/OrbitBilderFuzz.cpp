@@ -58,6 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             continue;
         neu();
         const TRadialMarke marke = ZeichneRadial(bild, p, art);
+        if (std::getenv("FUZZ_ZEIGEN"))
+            std::fprintf(stderr, "n %d l %d m %d size %d bitmap %d x %d: radial marker %d at %d, <r> %g\n", p.N, p.L,
+                         p.M, p.Groesse, breite, hoehe, marke.Sichtbar, marke.Left, marke.Erwartungswert);
         gleicheGroesse();
         if (marke.Sichtbar) {
             FUZZ_PRUEFE(std::isfinite(marke.Erwartungswert) && marke.Erwartungswert > 0);

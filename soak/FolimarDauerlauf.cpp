@@ -4,6 +4,7 @@
 #include "Dauerlauf.h"
 #include "foilscatter/Ausgabe.h"
 #include "foilscatter/Fenster.h"
+#include "platform/MappedMemory.h"
 #include "platform/Widgets.h"
 
 #include <QPushButton>
@@ -27,6 +28,7 @@ void Rad(TForm3* h, int rasten)
 
 int main(int argc, char** argv)
 {
+    plat::LimitHeapArenas(2); // as main() does
     const dauerlauf::Optionen o = dauerlauf::Lies(argc, argv);
     const auto app = plat::CreateScaledApplication(argc, argv, QSize(1024, 768));
     plat::ApplyApplicationDefaults();
