@@ -1,4 +1,5 @@
 // Throws and counts of a million dice must fit well inside one 30 ms timer tick.
+#include "decaydice/Serie.h"
 #include "decaydice/WuerfelKlassen.h"
 
 #include <benchmark/benchmark.h>
@@ -129,7 +130,7 @@ const bool kDiagrammRegistriert = [] {
 } // namespace
 
 // The dice field is redrawn at every sub-step of a throw, so it has to fit into a
-// 30 ms tick as well. Zeichne writes the pixel rows directly; ZeichneEinzeln is the
+// 30 ms tick as well. Zeichne writes the pixel rows directly; ZeichneEinfach is the
 // plain die-by-die canvas drawing of the same picture.
 namespace {
 
@@ -158,7 +159,7 @@ void BM_Field(benchmark::State& state, bool einzeln)
     const TWuerfler w = ZweiterWurf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         if (einzeln)
-            z->ZeichneEinzeln(w, TBildArt::TrefferRot, 1.0);
+            z->ZeichneEinfach(w, TBildArt::TrefferRot, 1.0);
         else
             z->Zeichne(w, TBildArt::TrefferRot, 1.0);
         benchmark::DoNotOptimize(z->Feld.ScanLine(0));
@@ -178,5 +179,48 @@ BENCHMARK_CAPTURE(BM_Field, naive, true)
     ->Unit(benchmark::kMillisecond);
 // Beyond 386,100 dice the pie chart.
 BENCHMARK_CAPTURE(BM_Field, pie, false)->Name("Field")->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// A series of experiments, each until no die is left, on two threads (run pinned to
+// two cores: taskset -c 0,1). The binomial draw per throw against throwing every die.
+namespace {
+
+void Serie(benchmark::State& state, int anzahl, int n0, bool proWuerfel, double p)
+{
+    TSerienEinstellung e;
+    e.Anzahl = anzahl;
+    e.N0 = n0;
+    e.p = p;
+    e.ProWuerfel = proWuerfel;
+    TSerienRechner rechner;
+    std::uint64_t saat = 1;
+    int wuerfe = 0;
+    for (auto _ : state) {
+        e.Saat = saat++;
+        const TSerienErgebnis erg = rechner.Rechne(e, 2);
+        wuerfe = erg.Wuerfe;
+        benchmark::DoNotOptimize(erg.Mittel.data());
+    }
+    state.counters["longest"] = wuerfe;
+}
+
+const bool kSerienAngemeldet = [] {
+    struct Fall {
+        const char* name;
+        int anzahl, n0;
+        bool proWuerfel;
+        double p;
+    };
+    // The C14 preset's small probability makes each experiment about 1200 throws long.
+    for (const Fall f : {Fall{"Series/binomial/10000x1000000", 10000, 1000000, false, 1.0 / 6},
+                         Fall{"Series/binomial/10x1000000", 10, 1000000, false, 1.0 / 6},
+                         Fall{"Series/dice/10x1000000", 10, 1000000, true, 1.0 / 6},
+                         Fall{"Series/binomial/C14/10000x1000000", 10000, 1000000, false, 0.012023937}})
+        benchmark::RegisterBenchmark(f.name, Serie, f.anzahl, f.n0, f.proWuerfel, f.p)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    return true;
+}();
 
 } // namespace

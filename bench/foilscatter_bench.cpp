@@ -55,7 +55,7 @@ void LatticeNaive(benchmark::State& state)
     const TRechteck g = Auswahl(100, 100), a = Auswahl(100, 172);
     std::vector<TPunkt> atome, rand;
     for (auto _ : state) {
-        BerechneAtomeVollsuche(g, a, Gold.Atomradius, 11, atome, rand);
+        BerechneAtomeEinfach(g, a, Gold.Atomradius, 11, atome, rand);
         benchmark::DoNotOptimize(rand.data());
     }
     state.counters["atoms"] = static_cast<double>(atome.size() + rand.size());
@@ -79,7 +79,7 @@ void Beam(benchmark::State& state, int anzahl, int energie, bool naiv)
     o.Saat = 1;
     if (naiv) {
         o.Threads = 1;
-        o.Bahn.Vollsuche = true;
+        o.Bahn.Einfach = true;
     }
     std::unique_ptr<TAlphateilchenSchar> S;
     for (auto _ : state) {
@@ -91,6 +91,22 @@ void Beam(benchmark::State& state, int anzahl, int energie, bool naiv)
     for (int k = 0; k < S->Anzahl(); ++k)
         geschuetzt += S->Teilchen(k).Schutzeingriffe() > 0;
     state.counters["floored_particles"] = geschuetzt;
+}
+
+// The program's Euler steps beside the exact Coulomb orbit inside the circles.
+void BeamVerfahren(benchmark::State& state, int anzahl, int energie, TBahnverfahren verfahren)
+{
+    const TAtomgitter& G = Gitter100();
+    TScharOptionen o;
+    o.Saat = 1;
+    o.Threads = 2;
+    o.Bahn.Verfahren = verfahren;
+    std::unique_ptr<TAlphateilchenSchar> S;
+    for (auto _ : state) {
+        S.reset();
+        S = ErzeugeStandardschar(G, anzahl, energie, false, o);
+    }
+    Speicherzaehler(state, *S);
 }
 
 const TAlphateilchenSchar& Schar10000()
@@ -107,7 +123,7 @@ void HistogramNaive(benchmark::State& state)
 {
     const TAlphateilchenSchar& S = Schar10000();
     for (auto _ : state)
-        benchmark::DoNotOptimize(HaeufigkeitenEinzeln(S));
+        benchmark::DoNotOptimize(HaeufigkeitenEinfach(S));
 }
 
 void HistogramFast(benchmark::State& state)
@@ -221,6 +237,16 @@ BENCHMARK_CAPTURE(Beam, fast200000_1MeV, 200000, 1, false)
     ->Name("Beam/fast/200000/1MeV")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BeamVerfahren, euler, 200000, 1, TBahnverfahren::Euler)
+    ->Name("Beam/euler/200000/1MeV/2threads")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BeamVerfahren, exakt, 200000, 1, TBahnverfahren::Exakt)
+    ->Name("Beam/exact/200000/1MeV/2threads")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
     ->UseRealTime();
 BENCHMARK(HistogramNaive)->Name("Histogram/naive/10000")->Unit(benchmark::kMillisecond);
 BENCHMARK(HistogramFast)->Name("Histogram/fast/10000")->Unit(benchmark::kMillisecond);

@@ -2,8 +2,10 @@
 // straightforward pixel-by-pixel version beside the fast one that shares every value
 // among the pixels with the same inputs and spreads the work over all cores
 // (identical bitmaps, see the comparison test), the first fast picture after start
-// (which builds the shared cosine table), and the whole redraw of all windows.
+// (which builds the shared cosine table), and the whole redraw of all windows, also
+// in views of the real orbitals, other planes and the phase.
 #include "orbitview/D3darBild.h"
+#include "orbitview/Ebenenbilder.h"
 #include "orbitview/FarbendBild.h"
 #include "orbitview/PktdiBild.h"
 
@@ -47,6 +49,21 @@ const Zustand Zustaende[] = {
     {"n20_l19_m19", {20, 19, 19, 400, "a0"}},
 };
 
+// Views other than the specified one: real orbitals, other planes, the phase.
+struct Ansicht {
+    const char* name;
+    TBildParameter p;
+    TAnsicht a;
+};
+const Ansicht Ansichten[] = {
+    {"2px_real", {2, 1, 1, 10, "a0"}, {TBasis::Reell, TEbene::XZ, 0, true}},
+    {"3dxy_real", {3, 2, -2, 21, "a0"}, {TBasis::Reell, TEbene::XY, 0, true}},
+    {"4fxyz_real_offset", {4, 3, -2, 36, "a0"}, {TBasis::Reell, TEbene::XY, 3.6, true}},
+    {"n20_l10_m5_real_yz", {20, 10, -5, 400, "a0"}, {TBasis::Reell, TEbene::YZ, 0, true}},
+    {"n20_l19_m19_real_xy", {20, 19, 19, 400, "a0"}, {TBasis::Reell, TEbene::XY, 0, false}},
+    {"n20_l0_complex_xy", {20, 0, 0, 400, "a0"}, {TBasis::Komplex, TEbene::XY, 0, true}},
+};
+
 enum class Bild { Punkte, Farben, Flaeche };
 
 void Zeichne(Bild bild, bool schnell, plat::Bitmap& b, const TBildParameter& p, TZufall& zufall,
@@ -69,17 +86,18 @@ void MesseErstes(benchmark::State& state, Bild bild, TBildParameter p)
     plat::Bitmap b(1920, 1080);
     TZufall zufall;
     std::size_t tabellen = 0;
+    TRechenwerk werk; // the main window's, its threads started with the program
     const std::clock_t anfang = std::clock();
     for (auto _ : state) {
-        tabellen = GeteilteTabellenVergessen();
-        TRechenpuffer puffer;
+        tabellen = werk.Vergessen();
+        TRechenpuffer puffer(werk);
         Zeichne(bild, true, b, p, zufall, puffer);
         benchmark::DoNotOptimize(b.ScanLine(540)[960]);
     }
     state.counters["process_cpu_ms"] =
         benchmark::Counter((std::clock() - anfang) * 1000.0 / CLOCKS_PER_SEC / double(state.iterations()));
     // The shared tables one picture of this kind leaves (measured at the next one's start).
-    state.counters["tables_MB"] = double(std::max(tabellen, GeteilteTabellenVergessen())) / (1 << 20);
+    state.counters["tables_MB"] = double(std::max(tabellen, werk.Vergessen())) / (1 << 20);
 }
 
 void Messe(benchmark::State& state, Bild bild, bool schnell, TBildParameter p)
@@ -105,7 +123,7 @@ void Messe(benchmark::State& state, Bild bild, bool schnell, TBildParameter p)
 
 // One whole redraw ("Alle Fenster neu zeichnen") of all six windows in the standard
 // arrangement of a 1920 × 1080 screen.
-void MesseRahmen(benchmark::State& state, TBildParameter p)
+void MesseRahmen(benchmark::State& state, TBildParameter p, TAnsicht a)
 {
     GuiAnwendungSicherstellen();
     TMainForm f;
@@ -120,6 +138,7 @@ void MesseRahmen(benchmark::State& state, TBildParameter p)
     z.L = p.L;
     z.M = p.M;
     z.Groesse = p.Groesse;
+    z.Ansicht = a;
     const std::clock_t anfang = std::clock();
     for (auto _ : state) {
         f.Button1Click();
@@ -133,7 +152,32 @@ int Registriere()
 {
     for (const auto& z : Zustaende) {
         const std::string name = std::string("Frame/fast/1920x1080/") + z.name;
-        benchmark::RegisterBenchmark(name.c_str(), MesseRahmen, z.p)
+        benchmark::RegisterBenchmark(name.c_str(), MesseRahmen, z.p, TAnsicht{})
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    for (const auto& a : Ansichten) {
+        const std::string name = std::string("Frame/fast/1920x1080/") + a.name;
+        benchmark::RegisterBenchmark(name.c_str(), MesseRahmen, a.p, a.a)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    // The three density pictures of those views alone.
+    for (const auto& a : Ansichten) {
+        const std::string name = std::string("View/1920x1080/") + a.name;
+        benchmark::RegisterBenchmark(name.c_str(),
+                                     [a](benchmark::State& state) {
+                                         GuiAnwendungSicherstellen();
+                                         plat::Bitmap b(1920, 1080);
+                                         TZufall zufall;
+                                         TRechenwerk werk; // the main window's threads
+                                         for (auto _ : state) {
+                                             ZeichnePunktdichteEbene(b, a.p, a.a, zufall, &werk);
+                                             ZeichneFarbenEbene(b, a.p, a.a, &werk);
+                                             Zeichne3DEbene(b, a.p, a.a, &werk);
+                                             benchmark::DoNotOptimize(b.ScanLine(540)[960]);
+                                         }
+                                     })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }

@@ -121,6 +121,12 @@ void TAblauf::SetzeDiagrammskala(double Skala)
     DiagrammZeichnen();
 }
 
+void TAblauf::SetzeDiagrammZusaetze(const TDiagrammZusaetze& Zusaetze)
+{
+    diagramm_.SetzeZusaetze(Zusaetze);
+    DiagrammZeichnen();
+}
+
 void TAblauf::DiagrammZeichnen()
 {
     diagramm_.Zeichne(lauf_.Verlauf);

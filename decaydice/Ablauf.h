@@ -1,4 +1,5 @@
 #pragma once
+/// Model unit (decaydice_core): plain C++, no Qt header.
 /// The run of one dice experiment: the six sub-steps of every throw, the history,
 /// the counters, the table rows and the status texts, the dice field and the small
 /// history diagram. No window toolkit: the main window forwards its events (the
@@ -103,6 +104,8 @@ public:
     /// Keeps the small diagram at `Skala` device pixels per picture pixel (a scaled
     /// window's device pixel ratio, see plat::Bitmap::SetDeviceScale) and draws it anew.
     void SetzeDiagrammskala(double Skala);
+    /// Draws the small diagram with these additions from now on (none at first).
+    void SetzeDiagrammZusaetze(const TDiagrammZusaetze& Zusaetze);
 
     /// Interval of the timer for the factor k at speed bar position P: 30 + k (100 - P) ms.
     static int Intervall(int k, int geschwindigkeit);

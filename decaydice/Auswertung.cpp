@@ -2,9 +2,14 @@
 
 #include "decaydice/Ablauf.h"
 #include "decaydice/Bausteine.h"
+#include "decaydice/SerienFormular.h"
+#include "decaydice/Theorie.h"
+#include "decaydice/Zusaetze.h"
 #include "platform/Application.h"
+#include "platform/ContextMenu.h"
 #include "platform/Numbers.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -23,7 +28,7 @@ QCheckBox* NeuesKaestchen(QWidget* parent, const char* name, const QString& text
 
 } // namespace
 
-TAuswertung_Formular::TAuswertung_Formular(const TLaufzustand& lauf, TAusgabe ausgabe, QWidget* parent)
+TAuswertung_Formular::TAuswertung_Formular(const TLaufzustand& lauf, TEdition ausgabe, QWidget* parent)
     : plat::Form(parent), lauf_(lauf), ausgabe_(ausgabe)
 {
     setObjectName("Auswertung_Formular");
@@ -101,6 +106,67 @@ TAuswertung_Formular::TAuswertung_Formular(const TLaufzustand& lauf, TAusgabe au
     connect(Image1_, &plat::Image::MouseLeave, this, &TAuswertung_Formular::Image1MouseLeave);
     connect(Button2_, &QPushButton::clicked, this, &TAuswertung_Formular::Button2Click);
     connect(Button1_, &QPushButton::clicked, this, &TAuswertung_Formular::Button1Click);
+
+    ZusaetzeEinrichten();
+}
+
+void TAuswertung_Formular::ZusaetzeEinrichten()
+{
+    // Beside the specified controls: switches for the diagram, the series of
+    // experiments, saving and the help, each in a context menu and with a key. The
+    // right button keeps its meaning on the diagram (it removes the segments).
+    schalter_ = new TDiagrammSchalter(this, ausgabe_ == TEdition::Lehrer);
+    auto* serie = plat::NewAction(this, "Versuchsreihe", "Versuchsreihe …", QKeySequence("Ctrl+R"));
+    auto* bildSpeichern = plat::NewAction(this, "BildSpeichern", "Diagramm als PNG speichern …",
+                                          QKeySequence(QKeySequence::Save));
+    auto* tabelleSpeichern = plat::NewAction(this, "TabelleSpeichern", "Tabelle als CSV speichern …",
+                                             QKeySequence(QKeySequence::Save));
+    for (QAction* a : {bildSpeichern, tabelleSpeichern})
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    auto* hilfe = plat::NewAction(this, "Hilfe", "Hilfe", QKeySequence(Qt::Key_F1));
+
+    QList<QAction*> bild = schalter_->Aktionen();
+    bild << nullptr << serie << nullptr << bildSpeichern << nullptr << hilfe;
+    QList<QAction*> fenster = schalter_->Aktionen();
+    fenster << nullptr << serie << nullptr << bildSpeichern << tabelleSpeichern << nullptr << hilfe;
+    plat::SetContextMenu(this, fenster);
+    plat::SetContextMenu(Image1_, bild, false);
+    plat::SetContextMenu(StringGrid1_, {tabelleSpeichern, nullptr, serie, nullptr, hilfe});
+    // Ctrl+S saves what has the focus: the diagram or the table.
+    removeAction(bildSpeichern);
+    removeAction(tabelleSpeichern);
+
+    connect(schalter_, &TDiagrammSchalter::Geaendert, this, &TAuswertung_Formular::DiagrammNeuZeichnen);
+    connect(serie, &QAction::triggered, this, [this] {
+        if (serie_)
+            serie_->Zeigen(RadioGroup1_->ItemIndex() == 1);
+    });
+    connect(bildSpeichern, &QAction::triggered, this,
+            [this] { BildSpeichern(this, Image1_->CopyPicture(), "Auswertung.png"); });
+    connect(tabelleSpeichern, &QAction::triggered, this, [this] {
+        TabelleSpeichern(this, AuswertungAlsTabelle(lauf_.Verlauf, lauf_.ZeitProSchritt, lauf_.TrefferWort()),
+                         "Auswertung.csv");
+    });
+    connect(hilfe, &QAction::triggered, this, [this] { HilfeZeigen(hilfe_, "Auswertung", this); });
+}
+
+TDiagrammZusaetze TAuswertung_Formular::Zusaetze() const
+{
+    TDiagrammZusaetze z = schalter_->Zusaetze();
+    TZeitangabe zeit;
+    zeit.Zeitachse = RadioGroup1_->ItemIndex() == 1;
+    zeit.ZeitProSchritt = lauf_.ZeitProSchritt;
+    zeit.Einheit = diagramm_.ZeitMax().Einheit;
+    if (schalter_->Halbwertszeit && schalter_->Halbwertszeit->isChecked())
+        z.Texte.push_back(HalbwertszeitText(lauf_.Verlauf, lauf_.LaufWahrscheinlichkeit(), zeit));
+    if (schalter_->Anpassung && schalter_->Anpassung->isChecked()) {
+        const TAnpassung a = AnpassungAn(lauf_.Verlauf);
+        z.Anpassung = a.Gueltig;
+        z.AngepasstesP = a.p;
+        if (a.Gueltig)
+            z.Texte.push_back(AnpassungText(a, zeit));
+    }
+    return z;
 }
 
 void TAuswertung_Formular::FormShow()
@@ -108,6 +174,7 @@ void TAuswertung_Formular::FormShow()
     StreckeAktiv = false;
     TitelzeileSchreiben();
     OptionenZuruecksetzen();
+    schalter_->Zuruecksetzen();
     TabelleFuellen();
     DiagrammEinrichten();
 }
@@ -128,7 +195,7 @@ void TAuswertung_Formular::OptionenZuruecksetzen()
     RadioGroup2_->SetItemIndex(0);
     CheckBox1_->setChecked(false);
     // The student edition has to find the half-life by hand.
-    CheckBox1_->setEnabled(ausgabe_ == TAusgabe::Lehrer);
+    CheckBox1_->setEnabled(ausgabe_ == TEdition::Lehrer);
     CheckBox2_->setChecked(false);
     CheckBox2_->setEnabled(false);
     CheckBox3_->setChecked(false);
@@ -201,6 +268,9 @@ void TAuswertung_Formular::DiagrammNeuZeichnen()
 {
     // The redraw wipes a rubber band still being dragged, too.
     StreckeAktiv = false;
+    // The texts name the unit of the time axis, that of the showing's first drawing
+    // (the additions are off in it).
+    diagramm_.SetzeZusaetze(Zusaetze());
     if (CheckBox3_->isChecked())
         diagramm_.ZeichneGestreckt(lauf_.Verlauf, 0.03);
     else

@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (decaydice_windows): Qt Widgets.
 /// The evaluation window "Auswertung:", shown modally after a finished experiment:
 /// the large history diagram with its options, a table of every throw, a title line
 /// with the settings, segments drawn into the diagram by hand and printing.
@@ -12,25 +13,41 @@
 #include "decaydice/Laufzustand.h"
 #include "platform/Widgets.h"
 
+class QAction;
 class QCheckBox;
 class QPushButton;
+class TDiagrammSchalter;
+class TSerien_Formular;
+
+namespace plat {
+class Hilfe;
+}
 
 class TAuswertung_Formular : public plat::Form {
     Q_OBJECT
 public:
     /// `lauf` must outlive the window. In the student edition "Halbwert" is never
     /// enabled, so neither automatic line can be shown.
-    TAuswertung_Formular(const TLaufzustand& lauf, TAusgabe ausgabe, QWidget* parent = nullptr);
+    TAuswertung_Formular(const TLaufzustand& lauf, TEdition ausgabe, QWidget* parent = nullptr);
 
     /// What "Drucken" prints: the client area as the screen shows it.
     QImage DruckBild();
     /// The large diagram as it was drawn last.
     const TDiagrammZeichner& Diagramm() const { return diagramm_; }
 
+    /// The help (F1) and the series window (Ctrl+R) reached from here; either may be null.
+    void SetzeHilfe(plat::Hilfe* hilfe) { hilfe_ = hilfe; }
+    void SetzeSerie(TSerien_Formular* serie) { serie_ = serie; }
+    /// The switches of the diagram's additions (context menu, keys).
+    TDiagrammSchalter& Schalter() const { return *schalter_; }
+
 protected:
     void FormShow() override;
 
 private:
+    void ZusaetzeEinrichten();
+    /// The additions switched on, with the half-life texts of the teacher edition.
+    TDiagrammZusaetze Zusaetze() const;
     void TitelzeileSchreiben();
     void OptionenZuruecksetzen();
     void TabelleFuellen();
@@ -55,8 +72,11 @@ private:
     void Button1Click();
 
     const TLaufzustand& lauf_;
-    const TAusgabe ausgabe_;
+    const TEdition ausgabe_;
     TDiagrammZeichner diagramm_;
+    TDiagrammSchalter* schalter_ = nullptr;
+    plat::Hilfe* hilfe_ = nullptr;
+    TSerien_Formular* serie_ = nullptr;
 
     // The segment being drawn with the mouse, in pixels of the diagram picture.
     bool StreckeAktiv = false;

@@ -33,6 +33,18 @@ QString DiagrammBeschreibung(const TDiagrammZeichner& d)
         s += ", mit Halbwertlinie";
     else if (d.Halbwertmodus() == THalbwertlinien::MitHalbwertszeit)
         s += ", mit Halbwertlinie und Halbwertszeiten";
+    // The additions, when switched on, and the numbers written into the picture.
+    const TDiagrammZusaetze& z = d.Zusaetze();
+    if (z.LogAchse)
+        s += ", Anzahl logarithmisch";
+    if (z.Erwartung)
+        s += ", mit erwarteter Anzahl";
+    if (z.Band)
+        s += ", mit Streuband";
+    if (z.Anpassung)
+        s += ", mit angepasstem Zerfall";
+    for (const std::string& t : z.Texte)
+        s += "; " + QString::fromStdString(t);
     return s;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (decaydice_windows): Qt Widgets.
 /// Small building blocks shared by the windows of the dice experiment.
 
 #include "platform/Canvas.h"

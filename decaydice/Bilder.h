@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (decaydice_windows): Qt Widgets.
 /// The two pictures of the start and info screens, painted at start-up. Both are
 /// deterministic: every call gives the same pixels.
 

@@ -1,5 +1,7 @@
 #include "decaydice/Diagramm.h"
 
+#include "decaydice/Theorie.h"
+
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -33,6 +35,14 @@ Ziffern Zerlegen(long long a)
     const long long b = a / p;
     const long long c = (a - b * p) / q;
     return {b, c, a - b * p - c * q, p, q};
+}
+
+long long Zehnerpotenz(int e)
+{
+    long long p = 1;
+    for (int i = 0; i < e; ++i)
+        p *= 10;
+    return p;
 }
 
 // Rounds a positive scaled amount up to a whole number; a fraction below 0.0001 is
@@ -163,7 +173,34 @@ int TDiagrammZeichner::X(long long i) const
     return static_cast<int>(i * breite_ / xMax_) + links_ - 1;
 }
 
-int TDiagrammZeichner::Y(long long v) const { return unten_ - static_cast<int>(v * hoehe_ / yMax_); }
+int TDiagrammZeichner::Y(long long v) const
+{
+    if (zusaetze_.LogAchse)
+        return YReell(static_cast<double>(v));
+    return unten_ - static_cast<int>(v * hoehe_ / yMax_);
+}
+
+int TDiagrammZeichner::YReell(double v) const
+{
+    if (!(v > 0))
+        return unten_;
+    double hoch;
+    if (zusaetze_.LogAchse)
+        hoch = v <= 1 ? 0 : std::floor(std::log10(v) / dekaden_ * hoehe_);
+    else
+        hoch = std::floor(v * hoehe_ / static_cast<double>(yMax_));
+    return unten_ - static_cast<int>(std::min(hoch, static_cast<double>(hoehe_)));
+}
+
+double TDiagrammZeichner::WurfBeiSpalte(int x) const
+{
+    if (breite_ <= 0)
+        return 0;
+    const double spalte = x - links_ + 1;
+    if (MitZeitachse())
+        return spalte * a_ / breite_;
+    return spalte * static_cast<double>(xMax_) / breite_;
+}
 
 std::string TDiagrammZeichner::XBeschriftung(int j) const
 {
@@ -253,7 +290,7 @@ void TDiagrammZeichner::Beschriftungsplatz()
     platzOben_ = c.TextHeight(kAnzahlWuerfel);
     if (gross_) {
         platzUnten_ = platzOben_ + 5;
-        platzLinks_ = c.TextWidth(plat::IntText(yMax_)) + 23;
+        platzLinks_ = c.TextWidth(plat::IntText(zusaetze_.LogAchse ? Zehnerpotenz(dekaden_) : yMax_)) + 23;
         platzRechts_ = c.TextWidth(XTitel());
         if (flaechen_)
             platzRechts_ = std::max(platzRechts_, c.TextWidth(kNichtZerfallen) + 35);
@@ -307,11 +344,22 @@ void TDiagrammZeichner::Leeren()
 void TDiagrammZeichner::Gitter()
 {
     auto& c = bild_.Canvas();
-    const int ny = 10 * yStriche_;
-    for (int j = 1; j <= ny; ++j) {
-        SetzeStift(c, j % 5 == 0 ? farbeGitterHaupt_ : farbeGitterNeben_, 1);
-        const int y = unten_ - j * hoehe_ / ny + 1;
-        Linie(c, links_, y, links_ + breite_ - 1, y);
+    if (zusaetze_.LogAchse) {
+        // 2 to 9 times each decade in the minor colour, the decades in the major one.
+        for (int d = 0; d < dekaden_; ++d) {
+            for (int m = 2; m <= 10; ++m) {
+                SetzeStift(c, m == 10 ? farbeGitterHaupt_ : farbeGitterNeben_, 1);
+                const int y = YReell(m * static_cast<double>(Zehnerpotenz(d))) + 1;
+                Linie(c, links_, y, links_ + breite_ - 1, y);
+            }
+        }
+    } else {
+        const int ny = 10 * yStriche_;
+        for (int j = 1; j <= ny; ++j) {
+            SetzeStift(c, j % 5 == 0 ? farbeGitterHaupt_ : farbeGitterNeben_, 1);
+            const int y = unten_ - j * hoehe_ / ny + 1;
+            Linie(c, links_, y, links_ + breite_ - 1, y);
+        }
     }
     const int nx = 10 * XStricheAktuell();
     for (int j = 1; j <= nx; ++j) {
@@ -373,8 +421,9 @@ void TDiagrammZeichner::Achsen()
     const int xStriche = XStricheAktuell();
     TitelSchrift();
     if (gross_) {
-        for (int j = 0; j <= yStriche_; ++j) {
-            const int y = unten_ - j * hoehe_ / yStriche_ + 1;
+        const int yTicks = zusaetze_.LogAchse ? dekaden_ : yStriche_;
+        for (int j = 0; j <= yTicks; ++j) {
+            const int y = unten_ - j * hoehe_ / yTicks + 1;
             Linie(c, links_ - 8, y, links_ + 4, y);
         }
         for (int j = 0; j <= xStriche; ++j) {
@@ -383,8 +432,15 @@ void TDiagrammZeichner::Achsen()
         }
 
         const int yBeschriftung = platzLinks_ / 2 + randX_;
-        for (int j = 1; j <= yStriche_; ++j)
-            Zentriert(c, yBeschriftung, unten_ - j * hoehe_ / yStriche_ - 8, plat::IntText(j * yTeilung_));
+        if (zusaetze_.LogAchse) {
+            for (int j = 0; j <= dekaden_; ++j)
+                Zentriert(c, yBeschriftung, unten_ - j * hoehe_ / dekaden_ - 8,
+                          plat::IntText(Zehnerpotenz(j)));
+        } else {
+            for (int j = 1; j <= yStriche_; ++j)
+                Zentriert(c, yBeschriftung, unten_ - j * hoehe_ / yStriche_ - 8,
+                          plat::IntText(j * yTeilung_));
+        }
         const int xOben = unten_ + platzUnten_ - 8;
         for (int j = 1; j <= xStriche; ++j)
             Zentriert(c, j * breite_ / xStriche + links_ - 2, xOben, XBeschriftung(j));
@@ -406,7 +462,9 @@ void TDiagrammZeichner::Halbwertlinien()
 {
     auto& c = bild_.Canvas();
     SetzeStift(c, farbeHalbwert_, 2, plat::PenStyle::DashDot);
-    const int halbeHoehe = static_cast<int>(static_cast<long long>(n0_) * hoehe_ / (2 * yMax_));
+    const int halbeHoehe = zusaetze_.LogAchse
+                               ? unten_ - YReell(n0_ / 2.0)
+                               : static_cast<int>(static_cast<long long>(n0_) * hoehe_ / (2 * yMax_));
     const int y = unten_ - halbeHoehe + 1;
     Linie(c, links_, y, links_ + breite_ - 1, y);
     if (halbwertmodus_ < 2 || halbwertSchritt_ < 0)
@@ -430,6 +488,99 @@ void TDiagrammZeichner::Endmarke(const std::vector<int>& Verlauf)
     const int k = gross_ ? 6 : 4;
     Linie(c, x - k, y - k, x + k, y + k);
     Linie(c, x - k, y + k, x + k, y - k);
+}
+
+void TDiagrammZeichner::Linienzug(const std::vector<plat::Point>& punkte, plat::Color farbe, int breite,
+                                  plat::PenStyle stil)
+{
+    if (punkte.size() < 2)
+        return;
+    auto& c = bild_.Canvas();
+    SetzeStift(c, farbe, breite, stil);
+    c.Polyline(punkte);
+}
+
+void TDiagrammZeichner::KurveEinzeichnen(const std::vector<double>& Werte, plat::Color Farbe, int Breite)
+{
+    std::vector<plat::Point> punkte;
+    for (std::size_t i = 0; i < Werte.size(); ++i) {
+        const int x = X(static_cast<long long>(i));
+        if (x > links_ + breite_)
+            break;
+        punkte.push_back({x, YReell(Werte[i]) + 1});
+    }
+    Linienzug(punkte, Farbe, Breite, plat::PenStyle::Solid);
+}
+
+void TDiagrammZeichner::BandEinzeichnen(const std::vector<double>& Unten, const std::vector<double>& Oben,
+                                        plat::Color Farbe)
+{
+    auto& c = bild_.Canvas();
+    SetzeStift(c, Farbe, 1);
+    c.brush = plat::Brush{Farbe, plat::BrushStyle::Solid};
+    const std::size_t n = std::min(Unten.size(), Oben.size());
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const int x0 = X(static_cast<long long>(i));
+        const int x1 = X(static_cast<long long>(i) + 1);
+        if (x1 > links_ + breite_)
+            break;
+        c.Polygon({{x0, YReell(Oben[i]) + 1},
+                   {x1, YReell(Oben[i + 1]) + 1},
+                   {x1, YReell(Unten[i + 1]) + 1},
+                   {x0, YReell(Unten[i]) + 1}});
+    }
+}
+
+void TDiagrammZeichner::TexteEinzeichnen(const std::vector<std::string>& Texte)
+{
+    auto& c = bild_.Canvas();
+    c.font.face = kSchrift;
+    c.font.pixelSize = plat::PointsToPixels(gross_ ? 8 : 7);
+    c.font.bold = false;
+    c.font.italic = false;
+    c.font.color = farbeText_;
+    c.brush = plat::Brush{farbeHintergrund_, plat::BrushStyle::Solid};
+    int y = unten_ - hoehe_ + 2;
+    for (const std::string& t : Texte) {
+        c.TextOut(links_ + breite_ - 3 - c.TextWidth(t), y, t);
+        y += c.TextHeight(t) + 1;
+    }
+    c.brush.style = plat::BrushStyle::Clear;
+}
+
+void TDiagrammZeichner::ZusaetzeVorDenDaten()
+{
+    // The band as a filled area under the curve; over bars it is drawn as two lines.
+    if (!zusaetze_.Band || flaechen_)
+        return;
+    auto& c = bild_.Canvas();
+    SetzeStift(c, kFarbeBand, 1);
+    const double p = wahrscheinlichkeit_;
+    for (int x = links_; x < links_ + breite_; ++x) {
+        const double k = WurfBeiSpalte(x);
+        const double m = ErwarteteAnzahl(n0_, p, k), s = StreuungAnzahl(n0_, p, k);
+        Linie(c, x, YReell(m + s) + 1, x, YReell(std::max(0.0, m - s)) + 2);
+    }
+}
+
+void TDiagrammZeichner::ZusaetzeNachDenDaten()
+{
+    const double p = wahrscheinlichkeit_;
+    const int n0 = n0_;
+    if (zusaetze_.Band && flaechen_) {
+        FunktionEinzeichnen([&](double k) { return ErwarteteAnzahl(n0, p, k) + StreuungAnzahl(n0, p, k); },
+                            kFarbeErwartung, 1, plat::PenStyle::Dot);
+        FunktionEinzeichnen(
+            [&](double k) { return std::max(0.0, ErwarteteAnzahl(n0, p, k) - StreuungAnzahl(n0, p, k)); },
+            kFarbeErwartung, 1, plat::PenStyle::Dot);
+    }
+    if (zusaetze_.Anpassung && zusaetze_.AngepasstesP > 0) {
+        const double pa = zusaetze_.AngepasstesP;
+        FunktionEinzeichnen([&](double k) { return ErwarteteAnzahl(n0, pa, k); }, kFarbeAnpassung, 2,
+                            plat::PenStyle::Dash);
+    }
+    if (zusaetze_.Erwartung)
+        FunktionEinzeichnen([&](double k) { return ErwarteteAnzahl(n0, p, k); }, kFarbeErwartung, 2);
 }
 
 void TDiagrammZeichner::Legende()
@@ -515,10 +666,12 @@ void TDiagrammZeichner::ZeichneMitBereich(const std::vector<int>& Verlauf, long 
         }
     }
 
+    dekaden_ = std::max(1, static_cast<int>(std::ceil(std::log10(std::max(1, n0_)) - 1e-12)));
     Beschriftungsplatz();
     Aufteilung();
     if (!ohneGitter_)
         Gitter();
+    ZusaetzeVorDenDaten();
     if (flaechen_) {
         Daten(Verlauf);
         Achsen();
@@ -526,10 +679,13 @@ void TDiagrammZeichner::ZeichneMitBereich(const std::vector<int>& Verlauf, long 
         Achsen();
         Daten(Verlauf);
     }
+    ZusaetzeNachDenDaten();
     if (halbwertmodus_ >= 1)
         Halbwertlinien();
     if (!flaechen_ && !ohneEndmarke_)
         Endmarke(Verlauf);
     if (flaechen_ && gross_)
         Legende();
+    if (!zusaetze_.Texte.empty())
+        TexteEinzeichnen(zusaetze_.Texte);
 }

@@ -1,4 +1,5 @@
 #pragma once
+/// Model unit (decaydice_core): plain C++, no Qt header.
 /// History diagram of a dice experiment: the undecayed dice against the throws or
 /// against the simulated time, drawn into an off-screen bitmap. The same class draws
 /// the small diagram of the main window and the large one of the evaluation window.
@@ -74,6 +75,22 @@ struct TDiagrammOptionen {
     bool Gross = false; ///< tick marks, tick labels, bold titles
 };
 
+/// What the diagram adds beside the measurement; all off by default, and then the
+/// picture is exactly the plain one.
+struct TDiagrammZusaetze {
+    bool Erwartung = false; ///< the law's mean N0 q^k (q = 1 - the probability set)
+    bool Band = false; ///< one experiment's spread: mean ± sigma, sigma² = N0 q^k (1 - q^k)
+    bool LogAchse = false; ///< logarithmic count axis, decades 1, 10, 100, ...
+    bool Anpassung = false; ///< a fitted decay N0 (1 - AngepasstesP)^k
+    double AngepasstesP = 0;
+    std::vector<std::string> Texte; ///< lines written at the top right of the plot
+};
+
+/// The colours of the additions; none of them is used by the plain pictures.
+inline constexpr plat::Color kFarbeErwartung{230, 120, 0};
+inline constexpr plat::Color kFarbeBand{255, 222, 180};
+inline constexpr plat::Color kFarbeAnpassung{0, 150, 150};
+
 class TDiagrammZeichner {
 public:
     /// An empty 0x0 picture, all colours black, options all off (curve, throw axis,
@@ -105,6 +122,28 @@ public:
     /// The same, but the x range ends one throw after the count has first fallen
     /// below Anteil × initial count (callers pass 0.03); data beyond it are cut off.
     void ZeichneGestreckt(const std::vector<int>& Verlauf, double Anteil);
+    /// The additions used by the next drawings.
+    void SetzeZusaetze(const TDiagrammZusaetze& Zusaetze) { zusaetze_ = Zusaetze; }
+    const TDiagrammZusaetze& Zusaetze() const { return zusaetze_; }
+
+    /// Drawing into the plot of the last drawing (for pictures built on its axes):
+    /// a line through the values at throws 0, 1, 2, ... and a band between two such
+    /// rows, both cut at the plot's right end; and a function of the (fractional)
+    /// throw, sampled at every pixel column of the plot.
+    void KurveEinzeichnen(const std::vector<double>& Werte, plat::Color Farbe, int Breite);
+    void BandEinzeichnen(const std::vector<double>& Unten, const std::vector<double>& Oben,
+                         plat::Color Farbe);
+    template <class F>
+    void FunktionEinzeichnen(F f, plat::Color Farbe, int Breite, plat::PenStyle Stil = plat::PenStyle::Solid)
+    {
+        std::vector<plat::Point> punkte;
+        for (int x = links_; x < links_ + breite_; ++x)
+            punkte.push_back({x, YReell(f(WurfBeiSpalte(x))) + 1});
+        Linienzug(punkte, Farbe, Breite, Stil);
+    }
+    /// Lines of text at the top right of the plot, right-aligned, on the background.
+    void TexteEinzeichnen(const std::vector<std::string>& Texte);
+
     /// Copies the picture unchanged onto `ziel` with its top-left corner at x, y.
     void Ausgeben(plat::Canvas& ziel, int x, int y) const;
 
@@ -164,6 +203,12 @@ public:
     int X(long long i) const;
     /// Pixel row of count v.
     int Y(long long v) const;
+    /// Pixel row of a real count v >= 0 (the same as Y for whole numbers).
+    int YReell(double v) const;
+    /// The (fractional) throw at pixel column x on the current x axis.
+    double WurfBeiSpalte(int x) const;
+    /// Decades of the logarithmic axis of the last drawing (0 when linear).
+    int Dekaden() const { return zusaetze_.LogAchse ? dekaden_ : 0; }
 
 private:
     void ZeichneMitBereich(const std::vector<int>& Verlauf, long long bereich);
@@ -178,6 +223,10 @@ private:
     void Halbwertlinien();
     void Endmarke(const std::vector<int>& Verlauf);
     void Legende();
+    void ZusaetzeVorDenDaten();
+    void ZusaetzeNachDenDaten();
+    void Linienzug(const std::vector<plat::Point>& punkte, plat::Color farbe, int breite,
+                   plat::PenStyle stil);
     int XStricheAktuell() const;
     bool MitZeitachse() const;
     void TitelSchrift();
@@ -210,4 +259,7 @@ private:
 
     int platzLinks_ = 0, platzRechts_ = 0, platzOben_ = 0, platzUnten_ = 0;
     int links_ = 0, unten_ = 0, breite_ = 0, hoehe_ = 0;
+
+    TDiagrammZusaetze zusaetze_;
+    int dekaden_ = 1;
 };

@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (decaydice_windows): Qt Widgets.
 /// The modal dialog "Neue Einstellungen:": die type with the C14 and Rn220 presets,
 /// number of dice, hit probability, time per throw and display mode. Every way of
 /// closing applies the settings, once both checks pass.

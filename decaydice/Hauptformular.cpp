@@ -1,9 +1,16 @@
 #include "decaydice/Hauptformular.h"
 
 #include "decaydice/Bausteine.h"
+#include "decaydice/SerienFormular.h"
+#include "decaydice/Tabellen.h"
+#include "decaydice/Zusaetze.h"
 #include "platform/Application.h"
 #include "platform/CanvasQt.h"
+#include "platform/ContextMenu.h"
+#include "platform/Help.h"
 #include "platform/Numbers.h"
+
+#include <QAction>
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -157,6 +164,8 @@ THaupt_Formular::THaupt_Formular(plat::SeedSource seeds, QWidget* parent)
     connect(TabControl1_, &plat::TabControl::Change, this, &THaupt_Formular::TabControl1Change);
     connect(timer1_, &QTimer::timeout, this, &THaupt_Formular::WeiterImAblauf);
 
+    ZusaetzeEinrichten();
+
     // The run exists from the start (initialised and thrown), so the window can
     // paint before it is shown.
     StringGrid1_->hide();
@@ -165,6 +174,54 @@ THaupt_Formular::THaupt_Formular(plat::SeedSource seeds, QWidget* parent)
 }
 
 THaupt_Formular::~THaupt_Formular() = default;
+
+void THaupt_Formular::ZusaetzeEinrichten()
+{
+    // Beside the specified controls: switches for the small diagram, the series of
+    // experiments, saving and the help, each in a context menu and with a key.
+    hilfe_ = std::make_unique<plat::Hilfe>(this, "decaydice");
+    schalter_ = new TDiagrammSchalter(this, false);
+    auto* serie = plat::NewAction(this, "Versuchsreihe", "Versuchsreihe …", QKeySequence("Ctrl+R"));
+    auto* feldSpeichern = plat::NewAction(this, "FeldSpeichern", "Würfelfeld als PNG speichern …",
+                                          QKeySequence(QKeySequence::Save));
+    auto* bildSpeichern = plat::NewAction(this, "BildSpeichern", "Diagramm als PNG speichern …",
+                                          QKeySequence(QKeySequence::Save));
+    auto* tabelleSpeichern = plat::NewAction(this, "TabelleSpeichern", "Tabelle als CSV speichern …",
+                                             QKeySequence(QKeySequence::Save));
+    for (QAction* a : {feldSpeichern, bildSpeichern, tabelleSpeichern})
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    auto* hilfe = plat::NewAction(this, "Hilfe", "Hilfe", QKeySequence(Qt::Key_F1));
+
+    QList<QAction*> bild = schalter_->Aktionen();
+    bild << nullptr << serie << nullptr << bildSpeichern << nullptr << hilfe;
+    QList<QAction*> fenster = schalter_->Aktionen();
+    fenster << nullptr << serie << nullptr << feldSpeichern << bildSpeichern << tabelleSpeichern << nullptr
+            << hilfe;
+    plat::SetContextMenu(this, fenster);
+    plat::SetContextMenu(Image1_, bild);
+    plat::SetContextMenu(StringGrid1_, {tabelleSpeichern, nullptr, serie, nullptr, hilfe});
+    plat::SetContextMenu(Feld_, {feldSpeichern, nullptr, serie, nullptr, hilfe});
+    // Ctrl+S saves what has the focus: the field, the diagram or the table.
+    for (QAction* a : {feldSpeichern, bildSpeichern, tabelleSpeichern})
+        removeAction(a);
+
+    connect(schalter_, &TDiagrammSchalter::Geaendert, this, [this] {
+        ablauf_.SetzeDiagrammZusaetze(schalter_->Zusaetze());
+        DiagrammAbgleichen();
+    });
+    connect(serie, &QAction::triggered, this, [this] {
+        if (serie_)
+            serie_->Zeigen(true);
+    });
+    connect(feldSpeichern, &QAction::triggered, this,
+            [this] { BildSpeichern(this, plat::QtImage(ablauf_.Feld()), "Wuerfelfeld.png"); });
+    connect(bildSpeichern, &QAction::triggered, this,
+            [this] { BildSpeichern(this, Image1_->CopyPicture(), "Verlauf.png"); });
+    connect(tabelleSpeichern, &QAction::triggered, this, [this] {
+        TabelleSpeichern(this, VerlaufAlsTabelle(Lauf().Verlauf, Lauf().TrefferWort()), "Verlauf.csv");
+    });
+    connect(hilfe, &QAction::triggered, this, [this] { HilfeZeigen(hilfe_.get(), "Hauptfenster", nullptr); });
+}
 
 void THaupt_Formular::SetzeFenster(plat::Form* auswertung, plat::Form* einstellungen, plat::Form* info,
                                    plat::Form* start)

@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (decaydice_windows): Qt Widgets.
 /// The main window "Kubiko": settings and counters, the six sub-steps of every throw
 /// under the timer with three breakpoint modes and a speed bar, the history table,
 /// the small diagram and the dice field. The run itself is a TAblauf; the window
@@ -10,6 +11,12 @@
 #include <QTimer>
 
 class QPushButton;
+class TDiagrammSchalter;
+class TSerien_Formular;
+
+namespace plat {
+class Hilfe;
+}
 
 class THaupt_Formular : public plat::Form {
     Q_OBJECT
@@ -21,6 +28,12 @@ public:
     /// The other windows, created after this one at program start; any may be null.
     /// They are not owned here.
     void SetzeFenster(plat::Form* auswertung, plat::Form* einstellungen, plat::Form* info, plat::Form* start);
+    /// The series window (Ctrl+R), created after the others; may be null.
+    void SetzeSerie(TSerien_Formular* serie) { serie_ = serie; }
+    /// The program's help (F1 in every window).
+    plat::Hilfe& Hilfe() { return *hilfe_; }
+    /// The switches of the small diagram's additions.
+    TDiagrammSchalter& Schalter() const { return *schalter_; }
 
     TAblauf& Ablauf() { return ablauf_; }
     TLaufzustand& Lauf() { return ablauf_.Lauf(); }
@@ -53,8 +66,12 @@ private:
     void Button6Click();
     void RadioGroup1Click();
     void TabControl1Change();
+    void ZusaetzeEinrichten();
 
     TAblauf ablauf_;
+    std::unique_ptr<plat::Hilfe> hilfe_;
+    TDiagrammSchalter* schalter_ = nullptr;
+    TSerien_Formular* serie_ = nullptr;
     bool initialisiert_ = false;
     // What the controls show already, so that only changes are written.
     unsigned timerAuftrag_ = 0;

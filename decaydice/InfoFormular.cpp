@@ -108,7 +108,7 @@ QStringList TForm5::InfoText()
     return zeilen;
 }
 
-TForm5::TForm5(TAusgabe ausgabe, QWidget* parent) : TNurOkFormular(parent), Ausgabe(ausgabe)
+TForm5::TForm5(TEdition ausgabe, QWidget* parent) : TNurOkFormular(parent), Ausgabe(ausgabe)
 {
     setObjectName("Form5");
     SetCaption("Info");

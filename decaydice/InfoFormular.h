@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (decaydice_windows): Qt Widgets.
 /// The info screen "Info": title, version label, a small picture of the dice field
 /// and a scrollable text that explains the program. Shown modally from the main
 /// window's "Info" button; closed only with "OK".
@@ -14,7 +15,7 @@ class QPushButton;
 class TForm5 : public TNurOkFormular {
     Q_OBJECT
 public:
-    explicit TForm5(TAusgabe ausgabe, QWidget* parent = nullptr);
+    explicit TForm5(TEdition ausgabe, QWidget* parent = nullptr);
 
     /// The info text, one entry per line (the same in both editions).
     static QStringList InfoText();
@@ -25,7 +26,7 @@ protected:
 private:
     void Button1Click();
 
-    TAusgabe Ausgabe;
+    TEdition Ausgabe;
 
     plat::Label* Label5_; ///< version label
     plat::Image* Image1_;

@@ -1,4 +1,5 @@
 #pragma once
+/// Model unit (decaydice_core): plain C++, no Qt header.
 /// The run state of one dice experiment, shared by the run controller (which owns
 /// it), the settings dialog (which writes the settings) and the evaluation window
 /// (which reads the history).

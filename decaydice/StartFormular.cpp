@@ -17,7 +17,7 @@ plat::Label* Schriftzug(QWidget* parent, const char* name, const QString& text, 
 
 } // namespace
 
-TStart_Formular::TStart_Formular(TAusgabe ausgabe, QWidget* parent) : TNurOkFormular(parent), Ausgabe(ausgabe)
+TStart_Formular::TStart_Formular(TEdition ausgabe, QWidget* parent) : TNurOkFormular(parent), Ausgabe(ausgabe)
 {
     setObjectName("Start_Formular");
     // No caption; an empty title would make the window system fall back to the

@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (decaydice_windows): Qt Widgets.
 /// The start screen: the program's title with drop shadows over a photograph of
 /// dice and a dice cup, and the edition's version label. Shown modally once, when
 /// the main window appears; closed only with "OK".
@@ -11,7 +12,7 @@ class QPushButton;
 class TStart_Formular : public TNurOkFormular {
     Q_OBJECT
 public:
-    explicit TStart_Formular(TAusgabe ausgabe, QWidget* parent = nullptr);
+    explicit TStart_Formular(TEdition ausgabe, QWidget* parent = nullptr);
 
 protected:
     void FormShow() override;
@@ -19,7 +20,7 @@ protected:
 private:
     void Button1Click();
 
-    TAusgabe Ausgabe;
+    TEdition Ausgabe;
 
     plat::Image* Image1_;
     plat::Label* Label7_; ///< version label, shadow

@@ -293,7 +293,7 @@ void TWuerfelErgebnisZeichner::Zeichne(const TWuerfler& Wuerfler, TBildArt Art, 
     ZeichneFeld(Wuerfler, Art, Faktor, true);
 }
 
-void TWuerfelErgebnisZeichner::ZeichneEinzeln(const TWuerfler& Wuerfler, TBildArt Art, double Faktor)
+void TWuerfelErgebnisZeichner::ZeichneEinfach(const TWuerfler& Wuerfler, TBildArt Art, double Faktor)
 {
     ZeichneFeld(Wuerfler, Art, Faktor, false);
 }

@@ -1,4 +1,5 @@
 #pragma once
+/// Model unit (decaydice_core): plain C++, no Qt header.
 /// The dice of one experiment: throws, counts and the bookkeeping that turns new
 /// hits into decayed dice; and the renderer that lays them out in the dice field.
 
@@ -133,7 +134,7 @@ public:
     void Zeichne(const TWuerfler& Wuerfler, TBildArt Art, double Faktor);
     /// The same picture as Zeichne, but every die through its own canvas call
     /// (picture copy, rectangle or pixel). Zeichne writes the pixel rows directly.
-    void ZeichneEinzeln(const TWuerfler& Wuerfler, TBildArt Art, double Faktor);
+    void ZeichneEinfach(const TWuerfler& Wuerfler, TBildArt Art, double Faktor);
     /// The whole field in the background colour (the dice have been gathered up).
     void Leeren();
     /// Copies the field unchanged onto Ziel with its top-left corner at (x, y).

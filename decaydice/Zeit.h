@@ -1,4 +1,5 @@
 #pragma once
+/// Model unit (decaydice_core): plain C++, no Qt header.
 /// A simulated span of time as an amount and a unit from microseconds to years,
 /// written in the short German style of every screen of the dice experiment.
 

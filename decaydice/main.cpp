@@ -12,10 +12,10 @@ namespace {
 
 // The one place the edition is decided; the windows receive it as a value.
 #ifdef DECAYDICE_SCHUELER
-constexpr TAusgabe kAusgabe = TAusgabe::Schueler;
+constexpr TEdition kAusgabe = TEdition::Schueler;
 constexpr const char* kProgramm = "decaydice_s";
 #else
-constexpr TAusgabe kAusgabe = TAusgabe::Lehrer;
+constexpr TEdition kAusgabe = TEdition::Lehrer;
 constexpr const char* kProgramm = "decaydice";
 #endif
 

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <cstring>
 #include <exception>
 #include <mutex>
@@ -14,7 +12,11 @@
 
 #include <new>
 
+#include "foilscatter/Coulombbahn.h"
+#include "foilscatter/Thomsonatom.h"
+#include "platform/Check.h"
 #include "platform/MappedMemory.h"
+#include "platform/Parallel.h"
 #include "platform/Random.h"
 
 namespace {
@@ -58,7 +60,7 @@ public:
                 abgebrochen_ = true;
                 break;
             }
-            if (!(optionen_.Vollsuche ? SucheTrefferVoll() : SucheTrefferRaster()))
+            if (!(optionen_.Einfach ? SucheTrefferEinfach() : SucheTrefferRaster()))
                 break;
             DurchquereKreis();
         }
@@ -73,7 +75,7 @@ public:
 
 private:
     // Every atom in array order; of equal distances the first wins.
-    bool SucheTrefferVoll()
+    bool SucheTrefferEinfach()
     {
         const TStrahl H = Strahl(bahn_.back().Start, bahn_.back().Geschwindigkeit);
         bool getroffen = false;
@@ -94,7 +96,7 @@ private:
         return getroffen;
     }
 
-    // The same choice as SucheTrefferVoll: only atoms near the ray are tested, with
+    // The same choice as SucheTrefferEinfach: only atoms near the ray are tested, with
     // the same tests, and a tie in distance goes to the smaller index.
     bool SucheTrefferRaster()
     {
@@ -129,7 +131,7 @@ private:
 
     Extended Schritt(Extended x)
     {
-        const Extended L = optionen_.Vollsuche ? Schrittlaenge(x, rho_, radiusfaktor_, aussen_, innen_)
+        const Extended L = optionen_.Einfach ? Schrittlaenge(x, rho_, radiusfaktor_, aussen_, innen_)
                                                : achse_ + steigung_ * x / rho_;
         if (optionen_.Schrittschutz && !(L >= untergrenze_)) {
             ++eingriffe_;
@@ -155,10 +157,16 @@ private:
                             Vektor(vorher.Geschwindigkeit.x + dV.x, vorher.Geschwindigkeit.y + dV.y), 0.0L};
     }
 
-    void DurchquereKreis() { optionen_.Vollsuche ? DurchquereKreisWoertlich() : DurchquereKreisSchnell(); }
+    void DurchquereKreis()
+    {
+        if (optionen_.Verfahren == TBahnverfahren::Exakt)
+            DurchquereKreisExakt(bahn_, atome_[treffer_], eintritt_, R_, K_, Alphamasse);
+        else
+            optionen_.Einfach ? DurchquereKreisEinfach() : DurchquereKreisSchnell();
+    }
 
     // The crossing as written: every quantity recomputed where it is used.
-    void DurchquereKreisWoertlich()
+    void DurchquereKreisEinfach()
     {
         const TPunkt C = atome_[treffer_];
         {
@@ -355,6 +363,7 @@ TBahnschritt TBahn::Voll(std::size_t i) const
 
 TBahnschritt TBahn::operator[](std::size_t i) const
 {
+    PLAT_CHECK(i < anzahl_);
     if (!verkettet_)
         return Voll(i);
     const std::size_t k = i / Stuetzabstand;
@@ -382,6 +391,10 @@ void TEinAlphateilchen::Berechne(TPunkt Start, TVektor Richtung, Extended Energi
 {
     energie_ = Energie;
     minimalabstand_ = ::Minimalabstand(Gitter.Ordnungszahl(), Energie);
+    if (Optionen.Atommodell == TAtommodell::Thomson) {
+        BerechneThomsonbahn(Start, Richtung, Energie, Bereich, Gitter, Puffer, Optionen.MaxSchritte);
+        return;
+    }
     Bahnrechnung rechnung(Bereich, Gitter, minimalabstand_, Radiusfaktor, SchrittAussen, SchrittInnen,
                           Optionen, Puffer);
     rechnung.Berechne(Start, Richtung, Energie);
@@ -424,171 +437,129 @@ std::vector<TPunkt> TAlphateilchenSchar::Startpunkte(int Anzahl, Extended StartX
     return punkte;
 }
 
+namespace {
+
+// Closes the progress window however the computation ends: normally, by a worker's
+// failure or by an exception out of the display itself (its last update too).
+class Fortschrittsfenster {
+public:
+    Fortschrittsfenster(IFortschritt* anzeige, int Anzahl) : anzeige_(anzeige)
+    {
+        if (anzeige_)
+            anzeige_->Beginne(TAlphateilchenSchar::Fortschrittstitel, Anzahl);
+    }
+    ~Fortschrittsfenster()
+    {
+        if (!anzeige_)
+            return;
+        try {
+            anzeige_->Beende();
+        } catch (...) {
+            // Already leaving with an exception: the first one is the one to report.
+        }
+    }
+    Fortschrittsfenster(const Fortschrittsfenster&) = delete;
+    Fortschrittsfenster& operator=(const Fortschrittsfenster&) = delete;
+    void Fortschritt(int Fertig, int Gesamt)
+    {
+        if (anzeige_)
+            anzeige_->Fortschritt(Fertig, Gesamt);
+    }
+    void Beende()
+    {
+        if (IFortschritt* a = std::exchange(anzeige_, nullptr))
+            a->Beende();
+    }
+
+private:
+    IFortschritt* anzeige_;
+};
+
+} // namespace
+
+// What one worker keeps from path to path: the steps of the path it computes, and the
+// rest of its own storage block, which its short paths fill one after the other (a
+// long path gets storage of its own).
+struct TAlphateilchenSchar::Werkbank {
+    static constexpr std::size_t Blockgroesse = std::size_t{8} << 20;
+    std::vector<TBahnschritt> Puffer;
+    unsigned char* Frei = nullptr;
+    std::size_t Rest = 0;
+
+    // n bytes of the block, or null for a path too long to share one.
+    unsigned char* Platz(std::size_t n, std::vector<std::unique_ptr<Block>>& bloecke, std::mutex& m)
+    {
+        if (n > Blockgroesse / 8)
+            return nullptr;
+        if (n > Rest) {
+            auto block = std::make_unique<Block>(Blockgroesse);
+            Frei = block->daten;
+            Rest = block->speicher.Size();
+            const std::lock_guard<std::mutex> lock(m);
+            bloecke.push_back(std::move(block));
+        }
+        unsigned char* p = Frei;
+        Frei += n;
+        Rest -= n;
+        return p;
+    }
+};
+
 TAlphateilchenSchar::TAlphateilchenSchar(const TStrahlangaben& Strahl, const TRechteck& Bereich,
                                          const TAtomgitter& Gitter, const TSchrittweiten& Schritte,
                                          const TScharOptionen& Optionen)
 {
-    const int Anzahl = Strahl.Anzahl;
-    const Extended StartX = Strahl.StartX, yAnfang = Strahl.yAnfang, yEnde = Strahl.yEnde;
-    const bool Zufaellig = Strahl.Zufaellig;
-    const Extended Energie = Strahl.Energie;
-    const Extended Radiusfaktor = Schritte.Radiusfaktor;
-    const Extended SchrittAussen = Schritte.SchrittAussen, SchrittInnen = Schritte.SchrittInnen;
-    // Before any progress display or worker: a worker must not meet a bad energy.
-    if (Anzahl > 0)
-        PruefeEnergie(Energie);
-    if (Anzahl > 0) {
-        const std::uint64_t saat = Optionen.Saat ? *Optionen.Saat : plat::ClockSeed();
-        const std::vector<TPunkt> start = Startpunkte(Anzahl, StartX, yAnfang, yEnde, Zufaellig, saat);
-        const TVektor richtung = Vektor(1.0L, 0.0L);
-        teilchen_.resize(static_cast<std::size_t>(Anzahl));
-
-        IFortschritt* anzeige = Optionen.Anzeige;
-        if (anzeige)
-            anzeige->Beginne(Fortschrittstitel, Anzahl);
-        // The window closes however the computation ends: normally, by a worker's
-        // failure or by an exception out of the display itself (its last update too).
-        struct Abschluss {
-            IFortschritt* anzeige;
-            ~Abschluss()
-            {
-                if (!anzeige)
-                    return;
-                try {
-                    anzeige->Beende();
-                } catch (...) {
-                    // Already leaving with an exception: the first one is the one to report.
-                }
-            }
-            void Jetzt()
-            {
-                IFortschritt* a = std::exchange(anzeige, nullptr);
-                if (a)
-                    a->Beende();
-            }
-        } abschluss{anzeige};
-
-        // Workers take blocks of particles in turn; each particle lands in its own
-        // slot, so the result does not depend on the number of threads.
-        constexpr int Portion = 16;
-        std::atomic<int> naechster{0};
-        std::atomic<int> fertig{0};
-        std::atomic<bool> abbruch{false};
-        std::mutex mutex;
-        std::condition_variable ende;
-        int laufend = 0;
-        std::exception_ptr fehler; // the first failure; the others are dropped
-        auto melde = [&](std::exception_ptr e) {
-            std::lock_guard<std::mutex> lock(mutex);
-            if (!fehler)
-                fehler = std::move(e);
-        };
-        std::mutex blockMutex;
-        constexpr std::size_t Blockgroesse = std::size_t{8} << 20;
-        auto arbeite = [&] {
-            try {
-                std::vector<TBahnschritt> puffer;
-                puffer.reserve(4096);
-                // Each worker fills its own block; a long path gets storage of its own.
-                unsigned char* frei = nullptr;
-                std::size_t rest = 0;
-                auto platz = [&](std::size_t n) -> unsigned char* {
-                    if (n > Blockgroesse / 8)
-                        return nullptr;
-                    if (n > rest) {
-                        auto block = std::make_unique<Block>(Blockgroesse);
-                        frei = block->daten;
-                        rest = block->speicher.Size();
-                        std::lock_guard<std::mutex> lock(blockMutex);
-                        bloecke_.push_back(std::move(block));
-                    }
-                    unsigned char* p = frei;
-                    frei += n;
-                    rest -= n;
-                    return p;
-                };
-                while (!abbruch.load(std::memory_order_relaxed)) {
-                    const int von = naechster.fetch_add(Portion);
-                    if (von >= Anzahl)
-                        break;
-                    const int bis = std::min(Anzahl, von + Portion);
-                    for (int k = von; k < bis; ++k) {
-                        TEinAlphateilchen& t = teilchen_[static_cast<std::size_t>(k)];
-                        t.Berechne(start[static_cast<std::size_t>(k)], richtung, Energie, Bereich, Gitter,
-                                   Radiusfaktor, SchrittAussen, SchrittInnen, Optionen.Bahn, puffer);
-                        const bool verkettet = TBahn::Verkettet(puffer);
-                        unsigned char* ziel = platz(TBahn::Bytes(puffer.size(), verkettet));
-                        t.bahn_ = ziel ? TBahn(puffer, ziel, verkettet) : TBahn(puffer);
-                    }
-                    fertig.fetch_add(bis - von, std::memory_order_relaxed);
-                }
-            } catch (...) {
-                // Out of memory, say: the others stop after their current portion.
-                abbruch.store(true, std::memory_order_relaxed);
-                melde(std::current_exception());
-            }
-            std::lock_guard<std::mutex> lock(mutex);
-            if (--laufend == 0)
-                ende.notify_all();
-        };
-        int threads =
-            Optionen.Threads > 0 ? Optionen.Threads : static_cast<int>(std::thread::hardware_concurrency());
-        threads = std::clamp(threads, 1, (Anzahl + Portion - 1) / Portion);
-        {
-            std::vector<std::thread> arbeiter;
-            // However this block is left, every started worker is stopped and joined
-            // before the values it uses go away.
-            struct Zusammenfuehrung {
-                std::vector<std::thread>& arbeiter;
-                std::atomic<bool>& abbruch;
-                ~Zusammenfuehrung()
-                {
-                    abbruch.store(true, std::memory_order_relaxed);
-                    for (std::thread& t : arbeiter)
-                        t.join();
-                }
-            } zusammenfuehrung{arbeiter, abbruch};
-            for (int t = 0; t < threads; ++t) {
-                {
-                    std::lock_guard<std::mutex> lock(mutex);
-                    ++laufend;
-                }
-                try {
-                    arbeiter.emplace_back(arbeite);
-                } catch (...) {
-                    // No thread (or no room for it) to be had: those already running
-                    // do all the work.
-                    std::lock_guard<std::mutex> lock(mutex);
-                    --laufend;
-                    break;
-                }
-            }
-            if (arbeiter.empty()) {
-                laufend = 1;
-                arbeite();
-            }
-            try {
-                std::unique_lock<std::mutex> lock(mutex);
-                while (laufend > 0) {
-                    ende.wait_for(lock, std::chrono::milliseconds(40));
-                    if (anzeige && laufend > 0 && !abbruch.load(std::memory_order_relaxed)) {
-                        lock.unlock();
-                        anzeige->Fortschritt(fertig.load(std::memory_order_relaxed), Anzahl);
-                        lock.lock();
-                    }
-                }
-            } catch (...) {
-                abbruch.store(true, std::memory_order_relaxed);
-                melde(std::current_exception());
-            }
-        }
-        if (fehler)
-            std::rethrow_exception(fehler);
-        if (anzeige)
-            anzeige->Fortschritt(Anzahl, Anzahl);
-        abschluss.Jetzt();
+    if (Strahl.Anzahl > 0) {
+        // Before any progress display or worker: a worker must not meet a bad energy.
+        PruefeEnergie(Strahl.Energie);
+        BerechneBahnen(Strahl, Bereich, Gitter, Schritte, Optionen);
     }
     haeufigkeit_ = ZaehleAlleAblenkwinkel();
+}
+
+void TAlphateilchenSchar::BerechneBahnen(const TStrahlangaben& Strahl, const TRechteck& Bereich,
+                                         const TAtomgitter& Gitter, const TSchrittweiten& Schritte,
+                                         const TScharOptionen& Optionen)
+{
+    const int Anzahl = Strahl.Anzahl;
+    const std::uint64_t saat = Optionen.Saat ? *Optionen.Saat : plat::ClockSeed();
+    const std::vector<TPunkt> start =
+        Startpunkte(Anzahl, Strahl.StartX, Strahl.yAnfang, Strahl.yEnde, Strahl.Zufaellig, saat);
+    const TVektor richtung = Vektor(1.0L, 0.0L);
+    teilchen_.resize(static_cast<std::size_t>(Anzahl));
+    Fortschrittsfenster fenster(Optionen.Anzeige, Anzahl);
+
+    std::vector<Werkbank> werkbaenke(static_cast<std::size_t>(plat::WorkerCount(Optionen.Threads)));
+    std::mutex blockMutex;
+    std::atomic<int> fertig{0};
+    auto berechne = [&](int k, Werkbank& w) {
+        TEinAlphateilchen& t = teilchen_[static_cast<std::size_t>(k)];
+        t.Berechne(start[static_cast<std::size_t>(k)], richtung, Strahl.Energie, Bereich, Gitter,
+                   Schritte.Radiusfaktor, Schritte.SchrittAussen, Schritte.SchrittInnen, Optionen.Bahn,
+                   w.Puffer);
+        const bool verkettet = TBahn::Verkettet(w.Puffer);
+        unsigned char* ziel = w.Platz(TBahn::Bytes(w.Puffer.size(), verkettet), bloecke_, blockMutex);
+        t.bahn_ = ziel ? TBahn(w.Puffer, ziel, verkettet) : TBahn(w.Puffer);
+    };
+    // Workers take blocks of particles in turn; each particle lands in its own slot, so
+    // the result does not depend on the number of threads.
+    plat::ParallelOptions o;
+    o.Workers = Optionen.Threads;
+    if (Optionen.Anzeige)
+        o.Waiting = [&] { fenster.Fortschritt(fertig.load(std::memory_order_relaxed), Anzahl); };
+    plat::ParallelFor(
+        Anzahl, 16,
+        [&](long long von, long long bis, int worker) {
+            Werkbank& w = werkbaenke[static_cast<std::size_t>(worker)];
+            if (w.Puffer.capacity() == 0)
+                w.Puffer.reserve(4096); // by the worker, in memory near its core
+            for (long long k = von; k < bis; ++k)
+                berechne(static_cast<int>(k), w);
+            fertig.fetch_add(static_cast<int>(bis - von), std::memory_order_relaxed);
+        },
+        o);
+    fenster.Fortschritt(Anzahl, Anzahl);
+    fenster.Beende();
 }
 
 std::array<int, 181> TAlphateilchenSchar::ZaehleAlleAblenkwinkel() const

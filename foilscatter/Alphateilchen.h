@@ -1,4 +1,5 @@
 #pragma once
+/// Model unit (foilscatter_core): plain C++, no Qt header.
 /// Alpha particles shot through the foil lattice: the path of one particle
 /// (TEinAlphateilchen) and the beam (TAlphateilchenSchar) with its counts per whole
 /// degree of deflection. Lengths in m, times in s, velocities in m/s, energies in
@@ -30,18 +31,12 @@ static_assert(std::numeric_limits<Extended>::digits == 64 && sizeof(Extended) >=
 /// The extended value whose ten significant bytes start at p (any alignment).
 inline Extended ExtendedAusBytes(const unsigned char* p)
 {
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
     // One load of the ten bytes straight into the FPU. Copying them into a local first
     // stores eight and two bytes and then reads ten, which the processor cannot
     // forward from its store buffer: every read of a path step then waits for memory.
     Extended x;
     asm("fldt %1" : "=t"(x) : "m"(*reinterpret_cast<const unsigned char(*)[10]>(p)));
     return x;
-#else
-    Extended x = 0.0L;
-    std::memcpy(&x, p, 10);
-    return x;
-#endif
 }
 
 /// One straight step of a path. Its end is Start + Dauer * Geschwindigkeit.
@@ -88,7 +83,7 @@ public:
 
     std::size_t size() const { return anzahl_; }
     bool empty() const { return anzahl_ == 0; }
-    /// Step i; recomputes at most 15 end points.
+    /// Step i (i < size()); recomputes at most 15 end points.
     TBahnschritt operator[](std::size_t i) const;
     TBahnschritt back() const { return (*this)[anzahl_ - 1]; }
     /// Calls f(const TBahnschritt&) for every step in order.
@@ -135,11 +130,19 @@ private:
     std::unique_ptr<unsigned char[]> eigen_;
 };
 
+/// The atoms a particle meets: Rutherford's point nuclei or Thomson's spheres of
+/// spread charge (Thomsonatom.h).
+enum class TAtommodell { Rutherford, Thomson };
+
+/// How a path crosses an interaction circle: the program's explicit Euler steps, or
+/// the exact Coulomb orbit (Coulombbahn.h).
+enum class TBahnverfahren { Euler, Exakt };
+
 /// How a path is computed. The defaults are the program's; the others exist to
 /// compare implementations.
 struct TBahnoptionen {
     /// Scan every Gitteratom for the next circle instead of the lattice's cell grid.
-    bool Vollsuche = false;
+    bool Einfach = false;
     /// Keep the step length inside a circle from falling below SchrittInnen / 10
     /// (with the beam's values: closer than about 0.55 Minimalabstand, where no
     /// particle can come without the energy the Euler steps gain). Without it such
@@ -153,6 +156,9 @@ struct TBahnoptionen {
     /// when it is reached the particle stops interacting and flies straight to the
     /// border.
     std::size_t MaxSchritte = 200000;
+    /// Point nuclei (the program's) or Thomson atoms.
+    TAtommodell Atommodell = TAtommodell::Rutherford;
+    TBahnverfahren Verfahren = TBahnverfahren::Euler;
 };
 
 /// Step lengths and interaction radius of a path computation.
@@ -230,8 +236,8 @@ struct TScharOptionen {
     IFortschritt* Anzeige = nullptr;
     /// Seed of the random start points; from the clock if not given.
     std::optional<std::uint64_t> Saat;
-    /// Worker threads; 0: one per hardware thread. If fewer can be started, those
-    /// that run share all the work (the calling thread does it if none starts).
+    /// Worker threads; 0: one per CPU the process may run on. If fewer can be started,
+    /// those that run share all the work (the calling thread does it if none starts).
     int Threads = 0;
     TBahnoptionen Bahn;
 };
@@ -284,6 +290,10 @@ public:
     struct Block;
 
 private:
+    struct Werkbank;
+    void BerechneBahnen(const TStrahlangaben& Strahl, const TRechteck& Bereich, const TAtomgitter& Gitter,
+                        const TSchrittweiten& Schritte, const TScharOptionen& Optionen);
+
     std::vector<std::unique_ptr<Block>> bloecke_; // storage of the paths, released last
     std::vector<TEinAlphateilchen> teilchen_;
     std::array<int, 181> haeufigkeit_{};

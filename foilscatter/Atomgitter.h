@@ -1,4 +1,5 @@
 #pragma once
+/// Model unit (foilscatter_core): plain C++, no Qt header.
 /// The metal foil: a plane hexagonal lattice of atoms of one element, cut to a
 /// rectangle and centred on the origin (metres, x right, y down). The particle
 /// paths see only Gitteratome; Randatome fill the taller drawn foil.

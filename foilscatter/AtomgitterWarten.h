@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (foilscatter_windows): Qt Widgets.
 /// "Bitte warten": shown without waiting while a new lattice is built.
 
 #include "platform/Widgets.h"

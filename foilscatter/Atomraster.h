@@ -1,4 +1,5 @@
 #pragma once
+/// Model unit (foilscatter_core): plain C++, no Qt header.
 /// A uniform grid of atom indices over a rectangle, for the two searches that
 /// would otherwise scan every atom: "is there an atom equal to this point" while
 /// the lattice is built, and "which interaction circles can this ray meet" while

@@ -1,4 +1,5 @@
 #pragma once
+/// Model unit (foilscatter_draw): plain C++, no Qt header.
 /// The scene renderer: draws the scattering experiment into an off-screen bitmap at
 /// any magnification, from the whole table-top apparatus (source in its housing,
 /// foil, circular screen with a degree scale) down to a single nucleus, and keeps the
@@ -48,6 +49,7 @@ struct TAusgabeEinstellungen {
     Extended Schirmdicke = 0.007L; ///< m, radial thickness of the screen ring
     Extended Folienbreite = 0.0L; ///< m
     Extended Folienhoehe = 0.01L; ///< m
+    bool Kerne = true; ///< nuclei drawn in large atoms (Thomson's atoms have none)
 };
 
 /// The main window's renderer settings for a lattice of the given element: screen
@@ -77,7 +79,11 @@ public:
     TRechteck Sichtbereich() const;
     Extended SichtBreite() const;
     Extended SichtHoehe() const;
-    TPixel PunktZuPixel(TPunkt P) const;
+    TPixel PunktZuPixel(TPunkt P) const // inline: the path drawing asks for millions
+    {
+        return TPixel{plat::RoundInline((P.x - ursprung_.x) / massstab_),
+                      plat::RoundInline((P.y - ursprung_.y) / massstab_)};
+    }
     TPunkt PixelZuPunkt(long long px, long long py) const;
 
     /// Pans by (dx, dy) metres, each direction only inside the lattice region.
@@ -122,6 +128,13 @@ public:
     const TKreis& Schirm() const { return schirm_; }
     const TRechteck& Folie() const { return folie_; }
     const TAusgabeEinstellungen& Einstellungen() const { return e_; }
+    /// How atoms look from the next drawing on: their colour and whether the large
+    /// ones show their nucleus.
+    void SetzeAtome(plat::Color FarbeAtom, bool Kerne)
+    {
+        e_.FarbeAtom = FarbeAtom;
+        e_.Kerne = Kerne;
+    }
 
     /// The two pixels of a path segment from A to B as the scene draws it (from the
     /// first towards the second, the second left out), or nothing if the segment is
@@ -130,24 +143,30 @@ public:
     std::optional<std::pair<TPixel, TPixel>> Segmentpixel(TSegmentart Art, TPunkt A, TPunkt B) const;
     /// Where the entry segment of a path starting at S begins: level with S at the
     /// back wall of the source's slot.
-    TPunkt Eintrittspunkt(TPunkt S) const;
+    TPunkt Eintrittspunkt(TPunkt S) const { return Punkt(eintrittX_, S.y); }
     /// Where a path whose last step is Letzter meets the inner edge of the screen.
     TPunkt Schirmpunkt(const TBahnschritt& Letzter) const;
 
-    /// Steps 1 to 4 of a drawing: background, apparatus, foil, atoms. Einzeln draws
+    /// Steps 1 to 4 of a drawing: background, apparatus, foil, atoms. Einfach draws
     /// every atom with its own ellipse, as the plain reference drawing does; otherwise
     /// atoms of one size are drawn once and their pixels set at every atom's place.
-    void ZeichneHintergrund(bool AtomeEinzeln = false);
+    void ZeichneHintergrund(bool AtomeEinfach = false);
     /// Steps 6 and 7: labels and degree scale, scale bar.
     void ZeichneBeschriftung(bool MitMassstab);
 
-    /// Threads that turn paths into pixel segments (0: one per hardware thread).
+    /// Threads that turn paths into pixel segments (0: one per CPU the process may run on).
     void SetzeThreads(int n) { threads_ = n; }
 
+    /// The index of a beam's paths and the buffers of the path drawing
+    /// (foilscatter/Bahnzeichnung.h).
+    struct Bahnindex;
+    struct Puffer;
+
 private:
+    friend class TBahnzeichnung; // the path drawing's stages
     void ZeichneApparatur();
     void ZeichneFolie();
-    void ZeichneAtome(bool Einzeln);
+    void ZeichneAtome(bool Einfach);
     void ZeichneKern(int px, int py);
     void ZeichneBahnen(bool MitHintergrund);
     void ZeichneMassstab(int rechts, int unten, int L);
@@ -157,12 +176,10 @@ private:
     void Zoomschritt(Extended Faktor);
     TPunkt Relativ(Extended dx, Extended dy) const;
 
-    struct Bahnindex;
-    struct Puffer;
-
     TAusgabeEinstellungen e_;
     TRechteck gesamtbereich_;
     TKreis schirm_;
+    Extended eintrittX_; // of the entry segments: half a screen radius left of the centre
     Extended schirmdicke_;
     TRechteck folie_;
     TPunkt ursprung_;

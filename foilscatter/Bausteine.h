@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (foilscatter_windows): Qt Widgets.
 /// Small building blocks shared by the windows of the scattering experiment.
 
 #include "platform/Widgets.h"

@@ -71,6 +71,14 @@ QImage StreuversuchBild()
         p.drawPoint(QPointF(x, y));
     }
 
+    // The lettering's side: a pale morning haze over the sky, so the dark lines of the
+    // start screen read well also on a projector; it fades out before the screen.
+    QLinearGradient dunst(0, 0, 300, 0);
+    dunst.setColorAt(0, QColor(232, 238, 250));
+    dunst.setColorAt(0.86, QColor(226, 233, 248));
+    dunst.setColorAt(1, QColor(226, 233, 248, 0));
+    p.fillRect(QRect(0, 0, 300, hoehe), dunst);
+
     // The circular screen: a dark ring with a glowing inner edge.
     const double radius = 165;
     p.setBrush(Qt::NoBrush);

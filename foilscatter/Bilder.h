@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (foilscatter_windows): Qt Widgets.
 /// The pictures of the start and info screens, painted at start-up by the program
 /// itself. Both are deterministic: every call gives the same pixels.
 

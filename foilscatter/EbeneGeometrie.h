@@ -1,4 +1,5 @@
 #pragma once
+/// Model unit (foilscatter_core): plain C++, no Qt header.
 /// Plane geometry for the scattering model: value records for points, vectors,
 /// segments, axis-parallel rectangles, lines, rays, circles and families of
 /// parallel lines, and free functions on them. All numbers are Extended (80-bit).

@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (foilscatter_windows): Qt Widgets.
 /// The settings the dialogs write and the main window builds lattice and beam from.
 /// One instance, owned by the main window and handed to the dialogs by reference.
 

@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (foilscatter_windows): Qt Widgets.
 /// All windows of the program, created once at start-up in their fixed order and
 /// living until the program ends.
 

@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (foilscatter_windows): Qt Widgets.
 /// The progress window of a beam computation: a caption and a bar, shown without
 /// waiting and painted while the computation runs. No click or key is handled
 /// meanwhile, so nothing can change the lattice under the running computation.

@@ -7,26 +7,34 @@
 #include "foilscatter/Bilder.h"
 #include "foilscatter/FortschrittsanzeigeFormular.h"
 #include "foilscatter/InfoFormular.h"
+#include "foilscatter/Kontextmenue.h"
 #include "foilscatter/ParameterFormular1.h"
 #include "foilscatter/ParameterFormular2.h"
 #include "foilscatter/StartFormular.h"
 #include "foilscatter/WinkelverteilungsFormular.h"
+#include "foilscatter/ZielFormular.h"
+#include "foilscatter/Zielbahn.h"
 #include "platform/Application.h"
 #include "platform/CanvasQt.h"
 #include "platform/Numbers.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QPainter>
 #include <QPushButton>
 
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <new>
 
 namespace {
 
 /// Height and width of the picture.
 constexpr int kBildgroesse = 672;
+
+/// Thomson's atoms: pale discs of spread charge.
+constexpr plat::Color Thomsonfarbe{255, 222, 222};
 
 plat::SpeedButton* Navigationsknopf(QWidget* parent, const char* name, const QString& hinweis, TGlyphe glyphe,
                                     int x, int y, int w, int h)
@@ -157,6 +165,7 @@ TForm3::TForm3(QWidget* parent) : plat::Form(parent)
     connect(PaintBox1_, &plat::PaintBox::Paint, this, &TForm3::BildZeigen);
     connect(PaintBox1_, &plat::MouseArea::MouseDown, this, &TForm3::PaintBox1MouseDown);
     connect(PaintBox1_, &plat::MouseArea::DragOver, this, &TForm3::PaintBox1DragOver);
+    PaintBox1_->SetKeyHandler([this](int taste, Qt::KeyboardModifiers m) { return SzenenTaste(taste, m); });
     connect(this, &plat::Form::MouseWheelDown, this, &TForm3::FormMouseWheelDown);
     connect(this, &plat::Form::MouseWheelUp, this, &TForm3::FormMouseWheelUp);
     connect(CheckBox4_, &QCheckBox::clicked, this, &TForm3::CheckBox4Click);
@@ -172,6 +181,89 @@ TForm3::TForm3(QWidget* parent) : plat::Form(parent)
     connect(Button2_, &QPushButton::clicked, this, &TForm3::Button2Click);
     connect(Button9_, &QPushButton::clicked, this, &TForm3::Button9Click);
     connect(Button10_, &QPushButton::clicked, this, &TForm3::Button10Click);
+
+    // Beyond the window's controls: one aimed particle, from the scene's context menu
+    // (the right button only while no zoom button is down) and by its key.
+    zielfenster_ = new TZielFormular(ziele_, this);
+    zielfenster_->NachAenderung = [this] { Neuzeichnen(); };
+    Zielaktion_ = new QAction("Gezielter Schuss ...", this);
+    Zielaktion_->setObjectName("Zielaktion");
+    Zielaktion_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    Zielaktion_->setShortcutContext(Qt::WindowShortcut);
+    addAction(Zielaktion_);
+    HierZielen_ = new QAction("Von hier aus zielen ...", this);
+    HierZielen_->setObjectName("HierZielen");
+    connect(Zielaktion_, &QAction::triggered, this, &TForm3::ZielfensterZeigen);
+    connect(HierZielen_, &QAction::triggered, this, [this] {
+        if (!Szene_)
+            return;
+        zielfenster_->ZieleVon(Szene_->PixelZuPunkt(menuePunkt_.x(), menuePunkt_.y()).y);
+        ZielfensterZeigen();
+    });
+    Thomsonaktion_ = new QAction("Thomsons Atommodell", this);
+    Thomsonaktion_->setObjectName("Thomsonaktion");
+    Thomsonaktion_->setCheckable(true);
+    Thomsonaktion_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    Thomsonaktion_->setShortcutContext(Qt::WindowShortcut);
+    addAction(Thomsonaktion_);
+    connect(Thomsonaktion_, &QAction::triggered, this, &TForm3::AtommodellUmschalten);
+    Exaktaktion_ = new QAction("Exakte Coulomb-Bahnen", this);
+    Exaktaktion_->setObjectName("Exaktaktion");
+    Exaktaktion_->setCheckable(true);
+    Exaktaktion_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    Exaktaktion_->setShortcutContext(Qt::WindowShortcut);
+    addAction(Exaktaktion_);
+    connect(Exaktaktion_, &QAction::triggered, this, &TForm3::VerfahrenUmschalten);
+    Kontextmenue(
+        PaintBox1_, [this](QPoint p) { return Szenenmenue(p); },
+        [this] { return !SpeedButton1_->Down() && !SpeedButton2_->Down(); });
+}
+
+QList<QAction*> TForm3::Szenenmenue(QPoint p)
+{
+    menuePunkt_ = p;
+    return {Zielaktion_, HierZielen_, Thomsonaktion_, Exaktaktion_};
+}
+
+// Thomson's atoms have no nucleus: a pale disc of the atom's size.
+void TForm3::AtomeDarstellen()
+{
+    if (!Szene_)
+        return;
+    const bool thomson = atommodell_ == TAtommodell::Thomson;
+    Szene_->SetzeAtome(thomson ? Thomsonfarbe : einstellungen_.Gitter.Atomfarbe, !thomson);
+}
+
+void TForm3::AtommodellUmschalten()
+{
+    atommodell_ = atommodell_ == TAtommodell::Thomson ? TAtommodell::Rutherford : TAtommodell::Thomson;
+    Thomsonaktion_->setChecked(atommodell_ == TAtommodell::Thomson);
+    ScharVerwerfen(); // it was computed for the other atoms
+    AtomeDarstellen();
+}
+
+void TForm3::VerfahrenUmschalten()
+{
+    verfahren_ = verfahren_ == TBahnverfahren::Exakt ? TBahnverfahren::Euler : TBahnverfahren::Exakt;
+    Exaktaktion_->setChecked(verfahren_ == TBahnverfahren::Exakt);
+    ScharVerwerfen(); // its paths came from the other method
+}
+
+void TForm3::ScharVerwerfen()
+{
+    if (Schar_ && Szene_) {
+        Szene_->SetzeSchar(nullptr);
+        Schar_.reset();
+    }
+    AktualisiereAnzeige();
+    Neuzeichnen();
+}
+
+void TForm3::ZielfensterZeigen()
+{
+    zielfenster_->Show();
+    zielfenster_->raise();
+    zielfenster_->activateWindow();
 }
 
 TForm3::~TForm3()
@@ -222,12 +314,18 @@ void TForm3::ErzeugeSzene()
 {
     Szene_ = std::make_unique<TAusgabe>(Szeneneinstellungen(einstellungen_.Gitter, *Gitter_), *Gitter_,
                                         Schar_.get(), *Bild_);
+    AtomeDarstellen();
+    // An aimed path belongs to the lattice it was shot into.
+    ziele_.LetztenZeigen = false;
+    zielfenster_->SetzeGitter(Gitter_.get());
     Neuzeichnen();
 }
 
 void TForm3::FormClose()
 {
     zeichenTimer_->stop();
+    zielfenster_->SetzeGitter(nullptr);
+    zielfenster_->hide();
     Szene_.reset();
     Schar_.reset();
     Gitter_.reset();
@@ -250,6 +348,8 @@ void TForm3::SzeneAktualisieren()
         return;
     szeneVeraltet_ = false;
     Szene_->Zeichne(CheckBox4_->isChecked(), true);
+    if (ziele_.LetztenZeigen && !ziele_.Schuesse.empty())
+        ZeichneZielbahn(*Szene_, ziele_.Schuesse.back().Bahn);
     plat::SetPictureDescription(PaintBox1_, "Versuchsaufbau",
                                 SzenenBeschreibung(*Szene_, CheckBox4_->isChecked()));
     ++szenenzahl_;
@@ -360,8 +460,9 @@ void TForm3::Button6Click()
         Schar_.reset();
         Neuzeichnen();
     }
-    const int ergebnis = schardialog_ ? schardialog_->ShowModal() : plat::mrCancel;
-    (void)ergebnis;
+    // The dialog's values tell what to do, whichever button closed it.
+    if (schardialog_)
+        schardialog_->ShowModal();
     const TSchareinstellungen& s = einstellungen_.Schar;
     // Closed before it was ever confirmed: there are no values for a beam yet.
     if (s.Anzahl < 1 || s.Energie < 1) {
@@ -372,6 +473,8 @@ void TForm3::Button6Click()
     optionen.Anzeige = anzeige_;
     optionen.Saat = Saat;
     optionen.Threads = Threads;
+    optionen.Bahn.Atommodell = atommodell_;
+    optionen.Bahn.Verfahren = verfahren_;
     try {
         Schar_ = ErzeugeStandardschar(*Gitter_, s.Anzahl, s.Energie, s.Zufaellig, optionen);
     } catch (const std::bad_alloc&) {
@@ -505,6 +608,31 @@ void TForm3::SpeedButton6Click()
         return;
     Szene_->NachLinks();
     Neuzeichnen();
+}
+
+bool TForm3::SzenenTaste(int taste, Qt::KeyboardModifiers modifiers)
+{
+    // Shift may be needed for + on some keyboards; other modifiers mean other keys.
+    const Qt::KeyboardModifiers andere = modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (andere != Qt::NoModifier)
+        return false;
+    const bool zoom = taste == Qt::Key_Plus || taste == Qt::Key_Minus;
+    if (!zoom && (modifiers & Qt::ShiftModifier))
+        return false;
+    auto knopf = [](plat::SpeedButton* b, const std::function<void()>& aktion) {
+        if (b->isEnabled())
+            aktion();
+        return true;
+    };
+    switch (taste) {
+    case Qt::Key_Plus: return knopf(SpeedButton1_, [this] { FormMouseWheelDown(); });
+    case Qt::Key_Minus: return knopf(SpeedButton2_, [this] { FormMouseWheelUp(); });
+    case Qt::Key_Up: return knopf(SpeedButton3_, [this] { SpeedButton3Click(); });
+    case Qt::Key_Down: return knopf(SpeedButton4_, [this] { SpeedButton4Click(); });
+    case Qt::Key_Right: return knopf(SpeedButton5_, [this] { SpeedButton5Click(); });
+    case Qt::Key_Left: return knopf(SpeedButton6_, [this] { SpeedButton6Click(); });
+    default: return false;
+    }
 }
 
 void TForm3::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)

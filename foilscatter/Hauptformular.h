@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (foilscatter_windows): Qt Widgets.
 /// The main window "Folimar-Zoom": the scene in a square picture with zoom (wheel,
 /// two zoom buttons with a click-to-zoom mode) and panning (four arrows, dragging),
 /// the lattice and beam dialogs, the angle window, the info screen and printing.
@@ -9,6 +10,7 @@
 
 #include "foilscatter/EbeneGeometrie.h"
 #include "foilscatter/Einstellungen.h"
+#include "foilscatter/Zielschuss.h"
 #include "platform/Canvas.h"
 #include "platform/Widgets.h"
 
@@ -33,6 +35,8 @@ class TForm8;
 class TForm9;
 class TForm11;
 class TWartenFormular;
+class TZielFormular;
+class QAction;
 
 class TForm3 : public plat::Form {
     Q_OBJECT
@@ -67,6 +71,18 @@ public:
     /// a failed beam its Beende is called again, so it must allow a second call.
     void SetzeFortschrittsanzeige(IFortschritt* anzeige) { anzeige_ = anzeige; }
 
+    /// The aimed particles and their window (Ctrl+E, the scene's context menu); the
+    /// last one's path is drawn over the scene.
+    const TZielreihe& Ziele() const { return ziele_; }
+    TZielFormular* Zielfenster() const { return zielfenster_; }
+    /// The atoms of the lattice: Rutherford's point nuclei (the start) or Thomson's
+    /// spheres (Ctrl+T, the scene's context menu); a switch discards the beam.
+    TAtommodell Atommodell() const { return atommodell_; }
+    /// How the next beams cross the interaction circles: the program's Euler steps
+    /// (the start) or the exact Coulomb orbit (Ctrl+B, the scene's context menu); a
+    /// switch discards the beam.
+    TBahnverfahren Bahnverfahren() const { return verfahren_; }
+
 protected:
     /// Only the window's own button closes it, not a window manager's close request.
     bool CloseQuery() override;
@@ -99,6 +115,16 @@ private:
     void SpeedButton5Click();
     void SpeedButton6Click();
     void ZeigerSetzen();
+    void ZielfensterZeigen();
+    void AtommodellUmschalten();
+    void VerfahrenUmschalten();
+    void ScharVerwerfen();
+    void AtomeDarstellen();
+    QList<QAction*> Szenenmenue(QPoint p);
+    /// A key on the focused picture: + and − (also the keypad's) zoom one step about
+    /// the centre like the wheel, the arrow keys pan like the arrow buttons; a key whose
+    /// button is disabled does nothing. True when the key was one of these.
+    bool SzenenTaste(int taste, Qt::KeyboardModifiers modifiers);
 
     TEinstellungen einstellungen_;
     std::unique_ptr<TAlphateilchenSchar> Schar_;
@@ -121,6 +147,15 @@ private:
     TForm8* fortschritt_ = nullptr;
     TForm11* info_ = nullptr;
     IFortschritt* anzeige_ = nullptr;
+    TZielreihe ziele_;
+    TZielFormular* zielfenster_;
+    QAction* Zielaktion_;
+    QAction* HierZielen_;
+    QPoint menuePunkt_;
+    TAtommodell atommodell_ = TAtommodell::Rutherford;
+    QAction* Thomsonaktion_;
+    TBahnverfahren verfahren_ = TBahnverfahren::Euler;
+    QAction* Exaktaktion_;
 
     plat::Panel* Panel1_;
     plat::PaintBox* PaintBox1_;

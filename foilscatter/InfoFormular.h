@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (foilscatter_windows): Qt Widgets.
 /// The info screen: title, version, a picture of the lattice and a text that
 /// explains the simulation and how to use it. Closed only with "OK".
 

@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (foilscatter_windows): Qt Widgets.
 /// The lattice dialog "Atomgitter definieren": element, width, height and angle of
 /// the foil lattice. Writes the lattice settings on a successful OK, which is the
 /// only way to close it; bad sizes are reported and corrected in place.

@@ -40,6 +40,12 @@ TForm6::TForm6(TSchareinstellungen& schareinstellungen, QWidget* parent)
 
     Button1_ = plat::NewButton(this, "Button1", "OK", 79, 200, 135, 33);
     connect(Button1_, &QPushButton::clicked, this, &TForm6::Button1Click);
+    // Return in either number field confirms, as OK does.
+    for (plat::SpinEdit* feld : {SpinEdit1_, SpinEdit2_})
+        connect(feld, &plat::SpinEdit::KeyPress, this, [this](int taste) {
+            if (taste == 13)
+                Button1Click();
+        });
 }
 
 void TForm6::Button1Click()

@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (foilscatter_windows): Qt Widgets.
 /// The beam dialog "Schar von Alphateilchen definieren": number of particles, their
 /// energy and how the start points are spread. OK writes the beam settings; the
 /// close button leaves them as they were.

@@ -14,7 +14,7 @@ bool IstEinesVon(const std::vector<TPunkt>& Atome, TPunkt P)
 
 } // namespace
 
-void BerechneAtomeVollsuche(const TRechteck& Gitterbereich, const TRechteck& Anzeigebereich,
+void BerechneAtomeEinfach(const TRechteck& Gitterbereich, const TRechteck& Anzeigebereich,
                             Extended Atomradius, int Winkel, std::vector<TPunkt>& Gitteratome,
                             std::vector<TPunkt>& Randatome)
 {
@@ -23,7 +23,7 @@ void BerechneAtomeVollsuche(const TRechteck& Gitterbereich, const TRechteck& Anz
         [](const std::vector<TPunkt>& G) { return [&G](TPunkt X) { return IstEinesVon(G, X); }; });
 }
 
-std::array<int, 181> HaeufigkeitenEinzeln(const TAlphateilchenSchar& Schar)
+std::array<int, 181> HaeufigkeitenEinfach(const TAlphateilchenSchar& Schar)
 {
     std::array<int, 181> h{};
     for (int a = 0; a <= 180; ++a)

@@ -1,8 +1,9 @@
 #pragma once
+/// Model unit (foilscatter_core): plain C++, no Qt header.
 /// The straightforward versions of the algorithms that the model runs faster:
 /// kept to measure against and to prove that the fast ones give the same results.
 /// The straightforward path computation is TEinAlphateilchen with
-/// TBahnoptionen::Vollsuche on one thread.
+/// TBahnoptionen::Einfach on one thread.
 
 #include <array>
 #include <vector>
@@ -11,9 +12,9 @@
 #include "foilscatter/Atomgitter.h"
 
 /// BerechneAtome with the membership test as a scan over every Gitteratom.
-void BerechneAtomeVollsuche(const TRechteck& Gitterbereich, const TRechteck& Anzeigebereich,
+void BerechneAtomeEinfach(const TRechteck& Gitterbereich, const TRechteck& Anzeigebereich,
                             Extended Atomradius, int Winkel, std::vector<TPunkt>& Gitteratome,
                             std::vector<TPunkt>& Randatome);
 
 /// The counts per angle as 181 passes of ZaehleAblenkwinkel(a, a).
-std::array<int, 181> HaeufigkeitenEinzeln(const TAlphateilchenSchar& Schar);
+std::array<int, 181> HaeufigkeitenEinfach(const TAlphateilchenSchar& Schar);

@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (foilscatter_windows): Qt Widgets.
 /// The start screen: the program's title with shadows over a picture of the
 /// experiment, and the version. Shown modally once at start-up; closed only with
 /// "OK".

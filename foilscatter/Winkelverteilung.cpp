@@ -154,14 +154,7 @@ TWinkelverteilung::TSkala TWinkelverteilung::AbsolutLogarithmisch() const
 {
     TSkala s;
     s.Textmitte = 25;
-    // m = Ceil(log10 N), the decades up to N, counted exactly (log10 of 1000 in
-    // extended precision lies a little above 3). A beam of one particle would have no
-    // decade at all; the scale keeps at least one.
-    int m = 0;
-    for (long long p = 1; p < h_.Anzahl; p *= 10)
-        ++m;
-    if (m < 1)
-        m = 1;
+    const int m = DekadenAbsolut();
     const float k = F(static_cast<Extended>(Diagrammhoehe) / m);
     std::string text = "1";
     for (int i = 0; i <= m; ++i) {
@@ -182,12 +175,7 @@ TWinkelverteilung::TSkala TWinkelverteilung::RelativLogarithmisch() const
 {
     TSkala s;
     s.Textmitte = 25;
-    const float L = h_.Anzahl > 0 ? F(std::log10(static_cast<Extended>(h_.Anzahl))) : 0.0f;
-    int m = static_cast<int>(plat::Trunc(L));
-    if (static_cast<Extended>(L) - m >= 0.001L)
-        ++m;
-    if (m < 1)
-        m = 1; // a beam of one particle still gets one decade
+    const int m = DekadenRelativ();
     const float k = F(static_cast<Extended>(Diagrammhoehe) / m);
     for (int i = 0; i <= m; ++i)
         s.Striche.push_back({static_cast<int>(plat::Round(F(static_cast<Extended>(i) * k))) + Oben,
@@ -206,13 +194,50 @@ TWinkelverteilung::TSkala TWinkelverteilung::RelativLinear() const
 {
     TSkala s;
     s.Textmitte = 27;
-    // The share in percent as a float like the share itself, so that a beam with
-    // exactly 7 % at one angle gets a scale to 7 %, not to 8 %.
-    const Extended p = F(static_cast<Extended>(h_.MaxRelativeHaeufigkeit()) * 100.0L);
     Extended T;
     float schritt;
     int Nachkommastellen = 0;
     int Breite = 0;
+    TeilungRelativLinear(T, schritt, Nachkommastellen, Breite);
+    const float k = F(static_cast<Extended>(Diagrammhoehe) / T); // pixels per percent
+    for (float v = 0.0f; static_cast<Extended>(v) <= T; v += schritt)
+        s.Striche.push_back({Y0() - static_cast<int>(plat::Trunc(F(static_cast<Extended>(v) * k))),
+                             (Nachkommastellen > 0 ? plat::FormatFixed(v, Nachkommastellen, Breite)
+                                                   : plat::IntText(plat::Round(v))) +
+                                 "%"});
+    for (int i = 0; i <= 180; ++i) {
+        const Extended f = h_.RelativeHaeufigkeit(i);
+        s.Werte.push_back({i, Y0() - static_cast<int>(plat::Trunc(F(f * k * 100.0L))) - 1});
+    }
+    return s;
+}
+
+TWinkelverteilung::TSkala TWinkelverteilung::AbsolutLinear() const
+{
+    TSkala s;
+    s.Textmitte = 27;
+    int T, t;
+    float k;
+    TeilungAbsolutLinear(T, t, k);
+    for (int v = 0; v <= T; v += t)
+        s.Striche.push_back(
+            {Y0() - static_cast<int>(plat::Trunc(F(static_cast<Extended>(v / t) * k))), plat::IntText(v)});
+    for (int i = 0; i <= 180; ++i) {
+        const Extended n = h_.Haeufigkeit[static_cast<std::size_t>(i)];
+        const int hoehe = static_cast<int>(plat::Trunc(F(n * static_cast<Extended>(Diagrammhoehe) / T))) + 1;
+        s.Werte.push_back({i, Y0() - hoehe});
+    }
+    return s;
+}
+
+void TWinkelverteilung::TeilungRelativLinear(Extended& T, float& schritt, int& Nachkommastellen,
+                                             int& Breite) const
+{
+    // The share in percent as a float like the share itself, so that a beam with
+    // exactly 7 % at one angle gets a scale to 7 %, not to 8 %.
+    const Extended p = F(static_cast<Extended>(h_.MaxRelativeHaeufigkeit()) * 100.0L);
+    Nachkommastellen = 0;
+    Breite = 0;
     if (p <= 2.0L) {
         T = 2.0L;
         schritt = 0.25f;
@@ -236,29 +261,14 @@ TWinkelverteilung::TSkala TWinkelverteilung::RelativLinear() const
         T = 10.0L * static_cast<Extended>(plat::Ceil(p / 10.0L));
         schritt = 10.0f;
     }
-    const float k = F(static_cast<Extended>(Diagrammhoehe) / T); // pixels per percent
-    for (float v = 0.0f; static_cast<Extended>(v) <= T; v += schritt)
-        s.Striche.push_back({Y0() - static_cast<int>(plat::Trunc(F(static_cast<Extended>(v) * k))),
-                             (Nachkommastellen > 0 ? plat::FormatFixed(v, Nachkommastellen, Breite)
-                                                   : plat::IntText(plat::Round(v))) +
-                                 "%"});
-    for (int i = 0; i <= 180; ++i) {
-        const Extended f = h_.RelativeHaeufigkeit(i);
-        s.Werte.push_back({i, Y0() - static_cast<int>(plat::Trunc(F(f * k * 100.0L))) - 1});
-    }
-    return s;
 }
 
-TWinkelverteilung::TSkala TWinkelverteilung::AbsolutLinear() const
+void TWinkelverteilung::TeilungAbsolutLinear(int& T, int& t, float& k) const
 {
-    TSkala s;
-    s.Textmitte = 27;
     // An empty beam draws the scale of a beam whose largest count is 1.
     const int M = h_.MaxHaeufigkeit() > 0 ? h_.MaxHaeufigkeit() : 1;
     int e = Dekaden(M);
     int q = M / Zehnhoch(e);
-    int T, t;
-    float k;
     if (q == 9) {
         q = 1;
         ++e;
@@ -276,13 +286,44 @@ TWinkelverteilung::TSkala TWinkelverteilung::AbsolutLinear() const
         t = T / q;
         k = F(static_cast<Extended>(Diagrammhoehe) / q);
     }
-    for (int v = 0; v <= T; v += t)
-        s.Striche.push_back(
-            {Y0() - static_cast<int>(plat::Trunc(F(static_cast<Extended>(v / t) * k))), plat::IntText(v)});
-    for (int i = 0; i <= 180; ++i) {
-        const Extended n = h_.Haeufigkeit[static_cast<std::size_t>(i)];
-        const int hoehe = static_cast<int>(plat::Trunc(F(n * static_cast<Extended>(Diagrammhoehe) / T))) + 1;
-        s.Werte.push_back({i, Y0() - hoehe});
+}
+
+int TWinkelverteilung::DekadenAbsolut() const
+{
+    // m = Ceil(log10 N), the decades up to N, counted exactly (log10 of 1000 in
+    // extended precision lies a little above 3). A beam of one particle would have no
+    // decade at all; the scale keeps at least one.
+    int m = 0;
+    for (long long p = 1; p < h_.Anzahl; p *= 10)
+        ++m;
+    return m < 1 ? 1 : m;
+}
+
+int TWinkelverteilung::DekadenRelativ() const
+{
+    const float L = h_.Anzahl > 0 ? F(std::log10(static_cast<Extended>(h_.Anzahl))) : 0.0f;
+    int m = static_cast<int>(plat::Trunc(L));
+    if (static_cast<Extended>(L) - m >= 0.001L)
+        ++m;
+    return m < 1 ? 1 : m; // a beam of one particle still gets one decade
+}
+
+double TWinkelverteilung::Zeile(double Anzahl, bool Absolut, bool Logarithmisch) const
+{
+    const double N = h_.Anzahl > 0 ? h_.Anzahl : 1;
+    if (Absolut && Logarithmisch)
+        return Y0() - std::log10(Anzahl) * F(static_cast<Extended>(Diagrammhoehe) / DekadenAbsolut());
+    if (Logarithmisch)
+        return Oben - std::log10(Anzahl / N) * F(static_cast<Extended>(Diagrammhoehe) / DekadenRelativ());
+    if (!Absolut) {
+        Extended T;
+        float schritt;
+        int d, b;
+        TeilungRelativLinear(T, schritt, d, b);
+        return Y0() - Anzahl / N * 100.0 * F(static_cast<Extended>(Diagrammhoehe) / T) - 1.0;
     }
-    return s;
+    int T, t;
+    float k;
+    TeilungAbsolutLinear(T, t, k);
+    return Y0() - Anzahl * Diagrammhoehe / T - 1.0;
 }

@@ -1,4 +1,5 @@
 #pragma once
+/// Model unit (foilscatter_draw): plain C++, no Qt header.
 /// The distribution of the deflection angles as a diagram in a bitmap of its own:
 /// angle 0 to 180 degrees on the x axis, the count or the share of the particles per
 /// whole degree on the y axis, linear or logarithmic, as columns or as dots, with or
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/Numbers.h"
 
 class TAlphateilchenSchar;
 
@@ -87,12 +89,23 @@ public:
         std::vector<TWert> Werte; ///< in increasing angle
     };
     TSkala Skala(bool Absolut, bool Logarithmisch) const;
+    /// The pixel row (a real) of a count per whole degree (Anzahl > 0, fractions
+    /// allowed) on the y scale of a mode: the top of the column such a count would
+    /// get, before it is cut to whole pixels. Rows above 27 lie beyond the scale's
+    /// top, rows below Y0 under its lowest decade.
+    double Zeile(double Anzahl, bool Absolut, bool Logarithmisch) const;
 
 private:
     TSkala AbsolutLogarithmisch() const;
     TSkala RelativLogarithmisch() const;
     TSkala RelativLinear() const;
     TSkala AbsolutLinear() const;
+    // The decades of the two logarithmic modes and the tops and steps of the two
+    // linear ones.
+    int DekadenAbsolut() const;
+    int DekadenRelativ() const;
+    void TeilungRelativLinear(Extended& T, float& schritt, int& Nachkommastellen, int& Breite) const;
+    void TeilungAbsolutLinear(int& T, int& t, float& k) const;
 
     TWinkelhaeufigkeiten h_;
     plat::Bitmap bild_;

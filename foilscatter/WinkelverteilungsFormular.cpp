@@ -3,11 +3,16 @@
 #include "foilscatter/Alphateilchen.h"
 #include "foilscatter/Atomgitter.h"
 #include "foilscatter/Bausteine.h"
+#include "foilscatter/GesetzFormular.h"
+#include "foilscatter/Gesetzkurve.h"
+#include "foilscatter/Kontextmenue.h"
+#include "foilscatter/Streugesetz.h"
 #include "foilscatter/Winkelverteilung.h"
 #include "platform/Application.h"
 #include "platform/CanvasQt.h"
 #include "platform/Numbers.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFontMetrics>
 
@@ -130,6 +135,57 @@ TForm7::TForm7(const TSchareinstellungen& schareinstellungen, QWidget* parent)
     connect(CheckBox1_, &QCheckBox::clicked, this, &TForm7::RadioGroup1Click);
     connect(Button1_, &QPushButton::clicked, this, &TForm7::Button1Click);
     connect(Button2_, &QPushButton::clicked, this, &TForm7::Button2Click);
+
+    // Beyond the window's controls: the law over the diagram and the comparison with
+    // it, from the context menus of diagram and table and by their keys.
+    Gesetzaktion_ = new QAction("Streugesetz einblenden", this);
+    Gesetzaktion_->setObjectName("Gesetzaktion");
+    Gesetzaktion_->setCheckable(true);
+    Gesetzaktion_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    Vergleichsaktion_ = new QAction("Streugesetz und Kernladung ...", this);
+    Vergleichsaktion_->setObjectName("Vergleichsaktion");
+    Vergleichsaktion_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    for (QAction* a : {Gesetzaktion_, Vergleichsaktion_}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+    connect(Gesetzaktion_, &QAction::triggered, this, &TForm7::GesetzUmschalten);
+    connect(Vergleichsaktion_, &QAction::triggered, this, &TForm7::GesetzfensterZeigen);
+    Kontextmenue(Image1_, [this](QPoint) { return Menueaktionen(); });
+    Kontextmenue(StringGrid1_, [this](QPoint) { return Menueaktionen(); });
+    Gesetzfenster_ = new TGesetzFormular(this);
+}
+
+QList<QAction*> TForm7::Menueaktionen() const { return {Gesetzaktion_, Vergleichsaktion_}; }
+
+bool TForm7::Gesetzdaten(TGesetzdaten& daten) const
+{
+    if (!Schar || !Gitter || Schar->Anzahl() < 1 || Schareinstellungen.Energie <= 0)
+        return false;
+    for (int i = 0; i <= 180; ++i)
+        daten.Haeufigkeit[static_cast<std::size_t>(i)] = Schar->Haeufigkeit(i);
+    daten.Anzahl = Schar->Anzahl();
+    daten.EnergieMeV = Schareinstellungen.Energie;
+    daten.Ordnungszahl = Gitter->Ordnungszahl();
+    daten.Elementname = Gitter->Elementname();
+    daten.KerneProMeter = KerneProMeterStandard(*Gitter);
+    return daten.KerneProMeter > 0.0L;
+}
+
+void TForm7::GesetzUmschalten()
+{
+    OptGesetz = !OptGesetz;
+    Gesetzaktion_->setChecked(OptGesetz);
+    ZeichneDiagramm();
+}
+
+void TForm7::GesetzfensterZeigen()
+{
+    TGesetzdaten daten;
+    if (!AktuelleVerteilung_ || !Gesetzdaten(daten))
+        return;
+    Gesetzfenster_->SetzeDaten(daten);
+    Gesetzfenster_->ShowModal();
 }
 
 TForm7::~TForm7() = default;
@@ -152,7 +208,14 @@ void TForm7::ZeichneDiagramm()
 {
     if (!AktuelleVerteilung_)
         return;
-    AktuelleVerteilung_->Zeichne(OptAbsolut, OptLogarithmisch, OptGitter, OptSaeulen, plat::Color{255, 0, 0});
+    const TDiagrammart art{OptAbsolut, OptLogarithmisch, OptGitter, OptSaeulen, plat::Color{255, 0, 0}};
+    AktuelleVerteilung_->Zeichne(art);
+    TGesetzdaten daten;
+    const bool mitGesetz = OptGesetz && Gesetzdaten(daten);
+    if (mitGesetz)
+        ZeichneGesetzkurve(
+            *AktuelleVerteilung_, art,
+            TStreugesetz(daten.Ordnungszahl, daten.EnergieMeV, daten.KerneProMeter, daten.Anzahl));
     // The image shows a copy of the diagram; painting only copies it to the screen.
     Image1_->SetPicture(plat::QtImage(AktuelleVerteilung_->Bild()));
     plat::SetPictureDescription(
@@ -160,7 +223,7 @@ void TForm7::ZeichneDiagramm()
         QString("Diagramm: ") + (OptAbsolut ? "absolute" : "relative") +
             " Häufigkeit der Alphateilchen über dem Ablenkwinkel, 0° bis 180°; y-Achse " +
             (OptLogarithmisch ? "logarithmisch" : "linear") + (OptSaeulen ? ", Säulen" : ", Punkte") +
-            (OptGitter ? ", mit Gitter" : "") +
+            (OptGitter ? ", mit Gitter" : "") + (mitGesetz ? ", mit der Kurve des Streugesetzes" : "") +
             "; höchste Anzahl in einem Grad: " + QString::number(Schar->MaxHaeufigkeit()));
     Image1_->Refresh();
 }

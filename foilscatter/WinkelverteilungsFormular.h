@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (foilscatter_windows): Qt Widgets.
 /// The angle-distribution window "Verteilung der Ablenkwinkel:": the diagram of the
 /// current beam's deflection angles with four display options, a table of the
 /// absolute and relative frequency of every whole degree, and printing of the
@@ -13,8 +14,11 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QCheckBox;
 class QPushButton;
+class TGesetzFormular;
+struct TGesetzdaten;
 class TAlphateilchenSchar;
 class TAtomgitter;
 class TWinkelverteilung;
@@ -49,6 +53,14 @@ public:
     bool OptSaeulen = true;
     bool OptAbsolut = true;
     bool OptGitter = true;
+    /// The single-scattering law drawn over the diagram (Ctrl+G, context menu).
+    bool OptGesetz = false;
+
+    /// The window comparing the counts with the law (Ctrl+K, context menu).
+    TGesetzFormular* Gesetzfenster() const { return Gesetzfenster_; }
+    /// The law's inputs for the beam shown: counts, energy, element and the nuclei
+    /// per metre of the beam's height (false while no beam or energy is set).
+    bool Gesetzdaten(TGesetzdaten& daten) const;
 
 protected:
     /// Only the window's own button closes it, not a window manager's close request.
@@ -63,6 +75,9 @@ private:
     void RadioGroup1Click();
     void Button1Click();
     void Button2Click();
+    void GesetzUmschalten();
+    void GesetzfensterZeigen();
+    QList<QAction*> Menueaktionen() const;
 
     const TSchareinstellungen& Schareinstellungen;
     const TAlphateilchenSchar* Schar = nullptr;
@@ -80,4 +95,7 @@ private:
     plat::Label* Label6_;
     QPushButton* Button1_;
     QPushButton* Button2_;
+    QAction* Gesetzaktion_;
+    QAction* Vergleichsaktion_;
+    TGesetzFormular* Gesetzfenster_;
 };

@@ -97,10 +97,11 @@ TAboutBox::TAboutBox(QWidget* parent) : plat::Form(parent)
     Comments->SetWordWrap(true);
     auto* hinweis = label("Copyright", "Freie Lehrsoftware", 80, 122, 191, 13, 11, Qt::black);
     hinweis->SetAlignment(Qt::AlignHCenter);
-    Label2 = label("Label2", "Physik-Simulationen", 112, 138, 120, 13, 11, Marine());
-    Label1 = label("Label1", "Die Entwickler", 112, 154, 120, 13, 11, Marine());
+    // The two author lines start at the same left edge, each as wide as its name.
+    Label2 = label("Label2", "Physik-Simulationen", 132, 138, 80, 13, 11, Marine());
+    Label1 = label("Label1", "Die Entwickler", 132, 154, 67, 13, 11, Marine());
     for (plat::Label* l : {Label1, Label2})
-        l->SetAlignment(Qt::AlignHCenter);
+        l->SetAutoSize(true);
     Label3 = label("Label3", "Projekt Physik-Simulationen", 62, 178, 220, 13, 11, Qt::black);
     Label3->SetAlignment(Qt::AlignHCenter);
     Label4 = label("Label4", Webadresse(), 40, 208, 259, 13, 11, Marine());

@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (orbitview_windows): Qt Widgets.
 /// The about box "Informationen": product, version, purpose, credits and the
 /// project's mail and web addresses (build settings), which open through the
 /// desktop's mail program and browser.

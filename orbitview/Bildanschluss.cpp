@@ -10,6 +10,7 @@
 #include "orbitview/Radial.h"
 
 #include "orbitview/D3darBild.h"
+#include "orbitview/Ebenenbilder.h"
 #include "orbitview/FarbendBild.h"
 #include "orbitview/KugelBild.h"
 #include "orbitview/PktdiBild.h"
@@ -26,6 +27,15 @@ TBildParameter Parameter(const TOrbitalZustand& z)
     return TBildParameter{z.N, z.L, z.M, z.Groesse, z.EinheitName};
 }
 
+// The picture's caption follows the view: the specified caption, plus the real
+// orbital and the plane when the view is not the default one.
+void Beschriften(TKindFenster* f, const TOrbitalZustand& z, bool mitAbstand)
+{
+    const QString basis = f->Caption().section(AnsichtTrenner, 0, 0);
+    f->SetCaption(basis +
+                  QString::fromStdString(AnsichtZusatz(z.Ansicht, z.N, z.L, z.M, z.EinheitName, mitAbstand)));
+}
+
 TBildRoutine Radial(TRadialArt art)
 {
     return [art](plat::Bitmap& b, const TOrbitalZustand& z) { ZeichneRadial(b, Parameter(z), art); };
@@ -38,22 +48,42 @@ void BilderAnschliessen(TMainForm& f)
     f.Form5->BildR2 = Radial(TRadialArt::Quadrat);
     f.Form5->BildRR2 = Radial(TRadialArt::Dichte);
     f.Form5->BildR = Radial(TRadialArt::Funktion);
-    f.Form6->Bild = [](plat::Bitmap& b, const TOrbitalZustand& z) { ZeichneKugel(b, Parameter(z)); };
+    // Views other than the specified one are drawn by the pictures of any plane.
+    f.Form6->Bild = [k = f.Form6](plat::Bitmap& b, const TOrbitalZustand& z) {
+        Beschriften(k, z, false);
+        if (WieVorgabe(z.Ansicht, z.M))
+            ZeichneKugel(b, Parameter(z));
+        else
+            ZeichneKugelEbene(b, Parameter(z), z.Ansicht);
+    };
     // The dot picture's generator starts once with the program and continues from
     // picture to picture, so the first picture after start is the same in every run.
-    // Each density window keeps its scratch memory from picture to picture.
+    // Each density window keeps its scratch memory from picture to picture; all share
+    // the main window's helper threads and tables.
     auto zufall = std::make_shared<TZufall>();
-    auto punktPuffer = std::make_shared<TRechenpuffer>();
-    f.Form1->Bild = [zufall, punktPuffer](plat::Bitmap& b, const TOrbitalZustand& z) {
-        ZeichnePunktdichte(b, Parameter(z), *zufall, *punktPuffer);
+    auto punktPuffer = std::make_shared<TRechenpuffer>(f.Rechenwerk());
+    f.Form1->Bild = [zufall, punktPuffer, k = f.Form1](plat::Bitmap& b, const TOrbitalZustand& z) {
+        Beschriften(k, z, true);
+        if (WieVorgabe(z.Ansicht, z.M))
+            ZeichnePunktdichte(b, Parameter(z), *zufall, *punktPuffer);
+        else
+            ZeichnePunktdichteEbene(b, Parameter(z), z.Ansicht, *zufall, &punktPuffer->Werk());
     };
-    auto farbPuffer = std::make_shared<TRechenpuffer>();
-    f.Form3->Bild = [farbPuffer](plat::Bitmap& b, const TOrbitalZustand& z) {
-        ZeichneFarben(b, Parameter(z), *farbPuffer);
+    auto farbPuffer = std::make_shared<TRechenpuffer>(f.Rechenwerk());
+    f.Form3->Bild = [farbPuffer, k = f.Form3](plat::Bitmap& b, const TOrbitalZustand& z) {
+        Beschriften(k, z, true);
+        if (WieVorgabe(z.Ansicht, z.M))
+            ZeichneFarben(b, Parameter(z), *farbPuffer);
+        else
+            ZeichneFarbenEbene(b, Parameter(z), z.Ansicht, &farbPuffer->Werk());
     };
-    auto flaechenPuffer = std::make_shared<TRechenpuffer>();
-    f.Form2->Bild = [flaechenPuffer](plat::Bitmap& b, const TOrbitalZustand& z) {
-        Zeichne3D(b, Parameter(z), *flaechenPuffer);
+    auto flaechenPuffer = std::make_shared<TRechenpuffer>(f.Rechenwerk());
+    f.Form2->Bild = [flaechenPuffer, k = f.Form2](plat::Bitmap& b, const TOrbitalZustand& z) {
+        Beschriften(k, z, true);
+        if (WieVorgabe(z.Ansicht, z.M))
+            Zeichne3D(b, Parameter(z), *flaechenPuffer);
+        else
+            Zeichne3DEbene(b, Parameter(z), z.Ansicht, &flaechenPuffer->Werk());
     };
 }
 

@@ -157,21 +157,9 @@ void RadialQuadrateLinie(int dx0, int ddx, int dy0, int ddy, int anzahl, double 
     }
 }
 
-namespace {
-
-std::mutex kosinusSperre;
-std::shared_ptr<const TKosinustabelle> kosinusTabelle;
-
-} // namespace
-
-std::shared_ptr<const TKosinustabelle> TKosinustabelle::Fuer(int spalten, int zeilen, bool gegen)
+std::shared_ptr<const TKosinustabelle> TKosinustabelle::Erweitert(const TKosinustabelle* alt, int spalten,
+                                                                  int zeilen, bool gegen, TRechenwerk& werk)
 {
-    if (spalten <= 0 || zeilen <= 0 || std::int64_t(spalten) * zeilen > Grenze)
-        return nullptr;
-    std::lock_guard<std::mutex> sperre(kosinusSperre);
-    const std::shared_ptr<const TKosinustabelle> alt = kosinusTabelle;
-    if (alt && alt->spalten_ >= spalten && alt->zeilen_ >= zeilen && (!gegen || alt->HatGegen()))
-        return alt;
     // Grown to cover the old plane too, unless that would pass the limit.
     if (alt) {
         const int s = std::max(spalten, alt->spalten_), z = std::max(zeilen, alt->zeilen_);
@@ -193,7 +181,7 @@ std::shared_ptr<const TKosinustabelle> TKosinustabelle::Fuer(int spalten, int ze
     neu->spalten_ = spalten;
     neu->zeilen_ = zeilen;
     // Entries the old table has are copied, the others computed, row by row on all cores.
-    Parallel(zeilen, [&](int b) {
+    werk.Parallel(zeilen, [&](int b) {
         const int alteSpalten = alt && b < alt->zeilen_ ? alt->spalten_ : 0;
         double* gleich = neu->gleich_.data() + std::size_t(b) * std::size_t(spalten);
         std::copy(alt ? alt->Gleich(b) : nullptr, alt ? alt->Gleich(b) + alteSpalten : nullptr, gleich);
@@ -208,22 +196,7 @@ std::shared_ptr<const TKosinustabelle> TKosinustabelle::Fuer(int spalten, int ze
                 gegenZeile[a] = WinkelKosinus(a, -b);
         }
     });
-    kosinusTabelle = neu;
     return neu;
-}
-
-std::size_t TKosinustabelle::Speicher()
-{
-    std::lock_guard<std::mutex> sperre(kosinusSperre);
-    if (!kosinusTabelle)
-        return 0;
-    return (kosinusTabelle->gleich_.size() + kosinusTabelle->gegen_.size()) * sizeof(double);
-}
-
-void TKosinustabelle::Vergessen()
-{
-    std::lock_guard<std::mutex> sperre(kosinusSperre);
-    kosinusTabelle.reset();
 }
 
 void KosinusZeile(const TKosinustabelle* t, int dx0, int ddx, int anzahl, int dy, double* ergebnis)
@@ -297,18 +270,19 @@ void TZufall::Springe(std::uint64_t n)
 
 void TRadialTabelle::Beginne(std::int64_t d2max)
 {
+    PLAT_CHECK(d2max >= 0 && d2max <= Grenze);
     marken_.assign(std::size_t(d2max + 1), 0);
     if (werte_.size() < marken_.size())
         werte_.resize(marken_.size());
 }
 
-void TRadialTabelle::Rechne(double s, int N, int L)
+void TRadialTabelle::Rechne(double s, int N, int L, TRechenwerk& werk)
 {
     // The range of d2 in pieces, each on some core: its marked d2 collected, their
     // recurrences four at a time.
     constexpr int Stueck = 2048;
     const std::int64_t n = std::int64_t(marken_.size());
-    Parallel(int((n + Stueck - 1) / Stueck), [&](int teil) {
+    werk.Parallel(int((n + Stueck - 1) / Stueck), [&](int teil) {
         const std::int64_t anfang = std::int64_t(teil) * Stueck, ende = std::min(n, anfang + Stueck);
         std::int64_t d2[Stueck];
         double r[Stueck] = {}, R[Stueck];
@@ -325,35 +299,6 @@ void TRadialTabelle::Rechne(double s, int N, int L)
             werte_[std::size_t(d2[k])] = R[k] * R[k];
     });
 }
-
-namespace {
-
-std::mutex summenSperre;
-std::shared_ptr<const std::vector<std::uint32_t>> summenListe;
-std::int64_t summenBis = -1;
-
-// The numbers a² + b² ≤ bis, ascending, computed once for the process (grown, at
-// least doubling, when a larger plane asks) and shared by every picture.
-std::shared_ptr<const std::vector<std::uint32_t>> Quadratsummen(std::int64_t bis)
-{
-    std::lock_guard<std::mutex> sperre(summenSperre);
-    if (summenListe && summenBis >= bis)
-        return summenListe;
-    const std::int64_t neuBis = std::min(TRadialTabelle::Grenze, std::max(bis, 2 * summenBis));
-    std::vector<std::uint8_t> summe(std::size_t(neuBis) + 1, 0);
-    for (std::int64_t a = 0; a * a <= neuBis; ++a)
-        for (std::int64_t b = 0; b <= a && a * a + b * b <= neuBis; ++b)
-            summe[std::size_t(a * a + b * b)] = 1;
-    auto liste = std::make_shared<std::vector<std::uint32_t>>();
-    for (std::int64_t d2 = 0; d2 <= neuBis; ++d2)
-        if (summe[std::size_t(d2)])
-            liste->push_back(std::uint32_t(d2));
-    summenListe = liste;
-    summenBis = neuBis;
-    return summenListe;
-}
-
-} // namespace
 
 double WinkelQuadratSchnell(double dx, double dy, int L, int M)
 {
@@ -385,28 +330,17 @@ bool RadialZeilen(TRechenpuffer& puffer, int dxmin, int dxmax, const std::vector
         return false;
     TRadialTabelle& tabelle = puffer.Radial;
     tabelle.Beginne(d2max);
-    Parallel(int(dys.size()), [&](int k) {
+    puffer.Werk().Parallel(int(dys.size()), [&](int k) {
         const std::int64_t dy = dys[std::size_t(k)];
         for (std::int64_t dx = dxmin; dx <= dxmax; ++dx)
             tabelle.Markiere(dx * dx + dy * dy);
     });
-    tabelle.Rechne(s, N, L);
+    tabelle.Rechne(s, N, L, puffer.Werk());
     return true;
 }
 
-std::size_t GeteilteTabellenVergessen()
-{
-    std::size_t bytes = TKosinustabelle::Speicher();
-    TKosinustabelle::Vergessen();
-    std::lock_guard<std::mutex> sperre(summenSperre);
-    if (summenListe)
-        bytes += summenListe->size() * sizeof(std::uint32_t);
-    summenListe.reset();
-    summenBis = -1;
-    return bytes;
-}
-
-bool RadialViertel(int spalten, int zeilen, int dx0, int dy0, double s, int N, int L, double* ziel)
+bool RadialViertel(int spalten, int zeilen, int dx0, int dy0, double s, int N, int L, double* ziel,
+                   TRechenwerk& werk)
 {
     // A short recurrence costs less than sharing its values.
     if (spalten <= 0 || zeilen <= 0 || N - L - 1 < TRadialTabelle::KurzeRekursion)
@@ -415,7 +349,7 @@ bool RadialViertel(int spalten, int zeilen, int dx0, int dy0, double s, int N, i
     const std::int64_t d2max = amax * amax + bmax * bmax;
     if (d2max > TRadialTabelle::Grenze)
         return false;
-    const auto liste = Quadratsummen(d2max);
+    const auto liste = werk.Quadratsummen(d2max);
     // Smallest a ≥ 0 with a² ≥ x.
     auto wurzelAuf = [](std::int64_t x) -> std::int64_t {
         if (x <= 0)
@@ -428,7 +362,7 @@ bool RadialViertel(int spalten, int zeilen, int dx0, int dy0, double s, int N, i
         return a;
     };
     constexpr std::int64_t Fenster = 1 << 14; // 128 KB of values
-    Parallel(int(d2max / Fenster + 1), [&](int f) {
+    werk.Parallel(int(d2max / Fenster + 1), [&](int f) {
         const std::int64_t D0 = std::int64_t(f) * Fenster, D1 = D0 + Fenster;
         // The window's values: every sum of two squares in it, its recurrences side by side.
         thread_local std::vector<double> wert;
@@ -465,119 +399,90 @@ bool RadialViertel(int spalten, int zeilen, int dx0, int dy0, double s, int N, i
     return true;
 }
 
-int Kerne() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+// ---- what the fast pictures share ---------------------------------------------------------
 
-namespace {
+// The calling thread works beside the helpers, so one thread fewer is started.
+TRechenwerk::TRechenwerk(int kerne) : helfer_(kerne, 1) { }
 
-// Helper threads started once and kept for every later picture: starting threads
-// anew for each loop costs more than a small loop's work. One loop runs at a time;
-// a loop started while another runs (from inside it, or from a second thread) is
-// done by its caller alone.
-// True on a thread while it works on a loop: a loop started from inside one runs
-// on its caller alone (the helpers are busy, and the caller holds the loop's lock).
-thread_local bool imLauf = false;
+TRechenwerk::~TRechenwerk() = default;
 
-class THelfer {
-public:
-    static THelfer& Alle()
-    {
-        static THelfer helfer;
-        return helfer;
-    }
+int TRechenwerk::Kerne() const { return helfer_.Threads() + 1; }
 
-    bool Fuehre(int anzahl, const std::function<void(int)>& body)
-    {
-        std::unique_lock<std::mutex> belegt(lauf_, std::try_to_lock);
-        if (!belegt.owns_lock())
-            return false;
-        {
-            std::lock_guard<std::mutex> g(m_);
-            body_ = &body;
-            anzahl_ = anzahl;
-            naechster_ = 0;
-            offen_ = int(threads_.size());
-            ++runde_;
-        }
-        start_.notify_all();
-        imLauf = true;
-        Arbeite();
-        imLauf = false;
-        std::unique_lock<std::mutex> g(m_);
-        ende_.wait(g, [&] { return offen_ == 0; });
-        body_ = nullptr;
-        return true;
-    }
-
-    ~THelfer()
-    {
-        {
-            std::lock_guard<std::mutex> g(m_);
-            halt_ = true;
-        }
-        start_.notify_all();
-        for (auto& t : threads_)
-            t.join();
-    }
-
-private:
-    THelfer()
-    {
-        for (int t = 1; t < Kerne(); ++t) {
-            try {
-                threads_.emplace_back([this] { Schleife(); });
-            } catch (...) {
-                break; // a thread that cannot start leaves its share to the others
-            }
-        }
-    }
-
-    void Arbeite()
-    {
-        for (int i = naechster_++; i < anzahl_; i = naechster_++)
-            (*body_)(i);
-    }
-
-    void Schleife()
-    {
-        imLauf = true;
-        std::uint64_t gesehen = 0;
-        for (;;) {
-            {
-                std::unique_lock<std::mutex> g(m_);
-                start_.wait(g, [&] { return halt_ || runde_ != gesehen; });
-                if (halt_)
-                    return;
-                gesehen = runde_;
-            }
-            Arbeite();
-            std::lock_guard<std::mutex> g(m_);
-            if (--offen_ == 0)
-                ende_.notify_one();
-        }
-    }
-
-    std::mutex lauf_, m_;
-    std::condition_variable start_, ende_;
-    std::vector<std::thread> threads_;
-    const std::function<void(int)>* body_ = nullptr;
-    int anzahl_ = 0;
-    std::atomic<int> naechster_{0};
-    int offen_ = 0;
-    std::uint64_t runde_ = 0;
-    bool halt_ = false;
-};
-
-} // namespace
-
-void Parallel(int anzahl, const std::function<void(int)>& body)
+void TRechenwerk::Parallel(int anzahl, const std::function<void(int)>& body)
 {
-    if (anzahl <= 0)
-        return;
-    if (anzahl > 1 && !imLauf && THelfer::Alle().Fuehre(anzahl, body))
-        return;
-    for (int i = 0; i < anzahl; ++i)
-        body(i);
+    plat::ParallelOptions o;
+    o.Pool = &helfer_;
+    o.CallerWorks = true;
+    plat::ParallelFor(
+        anzahl, 1,
+        [&](long long von, long long bis, int) {
+            for (long long i = von; i < bis; ++i)
+                body(int(i));
+        },
+        o);
 }
+
+std::shared_ptr<const TKosinustabelle> TRechenwerk::Kosinus(int spalten, int zeilen, bool gegen)
+{
+    if (spalten <= 0 || zeilen <= 0 || std::int64_t(spalten) * zeilen > TKosinustabelle::Grenze)
+        return nullptr;
+    const std::lock_guard<std::mutex> sperre(kosinusSperre_);
+    const std::shared_ptr<const TKosinustabelle> alt = kosinus_;
+    if (alt && alt->Spalten() >= spalten && alt->Zeilen() >= zeilen && (!gegen || alt->HatGegen()))
+        return alt;
+    auto neu = TKosinustabelle::Erweitert(alt.get(), spalten, zeilen, gegen, *this);
+    if (neu)
+        kosinus_ = neu;
+    return neu;
+}
+
+std::size_t TRechenwerk::Kosinusspeicher()
+{
+    const std::lock_guard<std::mutex> sperre(kosinusSperre_);
+    return kosinus_ ? kosinus_->Speicher() : 0;
+}
+
+std::shared_ptr<const std::vector<std::uint32_t>> TRechenwerk::Quadratsummen(std::int64_t bis)
+{
+    const std::lock_guard<std::mutex> sperre(summenSperre_);
+    if (summen_ && summenBis_ >= bis)
+        return summen_;
+    const std::int64_t neuBis = std::min(TRadialTabelle::Grenze, std::max(bis, 2 * summenBis_));
+    std::vector<std::uint8_t> summe(std::size_t(neuBis) + 1, 0);
+    for (std::int64_t a = 0; a * a <= neuBis; ++a)
+        for (std::int64_t b = 0; b <= a && a * a + b * b <= neuBis; ++b)
+            summe[std::size_t(a * a + b * b)] = 1;
+    auto liste = std::make_shared<std::vector<std::uint32_t>>();
+    for (std::int64_t d2 = 0; d2 <= neuBis; ++d2)
+        if (summe[std::size_t(d2)])
+            liste->push_back(std::uint32_t(d2));
+    summen_ = liste;
+    summenBis_ = neuBis;
+    return summen_;
+}
+
+std::size_t TRechenwerk::Vergessen()
+{
+    std::size_t bytes = 0;
+    {
+        const std::lock_guard<std::mutex> sperre(kosinusSperre_);
+        if (kosinus_)
+            bytes += kosinus_->Speicher();
+        kosinus_.reset();
+    }
+    const std::lock_guard<std::mutex> sperre(summenSperre_);
+    if (summen_)
+        bytes += summen_->size() * sizeof(std::uint32_t);
+    summen_.reset();
+    summenBis_ = -1;
+    return bytes;
+}
+
+TRechenpuffer::TRechenpuffer() : eigenes_(std::make_unique<TRechenwerk>()), werk_(eigenes_.get()) { }
+
+TRechenpuffer::TRechenpuffer(TRechenwerk& werk) : werk_(&werk) { }
+
+TRechenpuffer::~TRechenpuffer() = default;
 
 std::string SymbolText(const std::string& text)
 {
@@ -602,7 +507,7 @@ void FuelleBitmap(plat::Bitmap& bild, plat::Color farbe)
     c.Rectangle(0, 0, bild.Width(), bild.Height());
 }
 
-void FuelleBitmapParallel(plat::Bitmap& bild, plat::Color farbe)
+void FuelleBitmapParallel(plat::Bitmap& bild, plat::Color farbe, TRechenwerk& werk)
 {
     auto& c = bild.Canvas();
     c.pen.color = farbe;
@@ -616,7 +521,7 @@ void FuelleBitmapParallel(plat::Bitmap& bild, plat::Color farbe)
         zeile[std::size_t(y)] = bild.ScanLine(y);
     const std::uint32_t rgb = farbe.Rgb32();
     constexpr int Zeilen = 16;
-    Parallel((H + Zeilen - 1) / Zeilen, [&](int teil) {
+    werk.Parallel((H + Zeilen - 1) / Zeilen, [&](int teil) {
         for (int y = teil * Zeilen; y < std::min(H, (teil + 1) * Zeilen); ++y)
             std::fill(zeile[std::size_t(y)], zeile[std::size_t(y)] + W, rgb);
     });

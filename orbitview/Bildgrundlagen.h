@@ -1,19 +1,25 @@
 #pragma once
-/// What every computed orbital picture shares: the values it reads from the state,
-/// the dot picture's random generator, tick tables, the searches for the density
-/// maximum, a safe conversion of real pixel offsets and a small parallel loop.
-/// No Qt type here.
+/// Model unit (orbitview_core): plain C++, no Qt header.
+/// What every computed orbital picture shares: the values it reads from the state, the
+/// dot picture's random generator, tick tables, the searches for the density maximum, a
+/// safe conversion of real pixel offsets; and the owner of what the fast pictures share
+/// (helper threads and tables).
 
 #include "platform/Canvas.h"
+#include "platform/Check.h"
+#include "platform/Parallel.h"
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace orbitview {
+
+class TRechenwerk;
 
 /// The part of the program-wide state a picture depends on. N, L, M may hold typed
 /// values outside their ranges; the pictures then show what the formulas give (0).
@@ -60,13 +66,20 @@ public:
     static constexpr int KurzeRekursion = 3;
     /// Clears the marks for d2 = 0..d2max (d2max ≤ Grenze).
     void Beginne(std::int64_t d2max);
+    /// Marks d2, 0 ≤ d2 ≤ the d2max of Beginne.
     void Markiere(std::int64_t d2)
     {
+        PLAT_CHECK(d2 >= 0 && std::size_t(d2) < marken_.size());
         std::atomic_ref<std::uint8_t>(marken_[std::size_t(d2)]).store(1, std::memory_order_relaxed);
     }
-    /// R² for every marked d2, bit for bit RadialQuadrat(d2, s, N, L).
-    void Rechne(double s, int N, int L);
-    double Wert(std::int64_t d2) const { return werte_[std::size_t(d2)]; }
+    /// R² for every marked d2, bit for bit RadialQuadrat(d2, s, N, L), on werk's threads.
+    void Rechne(double s, int N, int L, TRechenwerk& werk);
+    /// R² of a d2 that was marked before Rechne.
+    double Wert(std::int64_t d2) const
+    {
+        PLAT_CHECK(d2 >= 0 && std::size_t(d2) < werte_.size());
+        return werte_[std::size_t(d2)];
+    }
     /// Asks the memory for the value of d2 ahead of its use (a hint only).
     void Vorab(std::int64_t d2) const
     {
@@ -79,9 +92,59 @@ private:
     std::vector<double> werte_;
 };
 
+class TKosinustabelle;
+
+/// What the fast pictures of a program share: helper threads kept from picture to
+/// picture, the table of cosines of the pixel offsets and the sums of two squares, each
+/// built when a picture first needs it and grown when a larger one does. The main
+/// window owns one and hands it to its pictures' TRechenpuffer; any number of pictures
+/// may use it from several threads at once.
+class TRechenwerk {
+public:
+    /// Loops run on `kerne` threads, the caller's and kerne − 1 helpers (0: one per CPU
+    /// the process may run on).
+    explicit TRechenwerk(int kerne = 0);
+    ~TRechenwerk();
+    TRechenwerk(const TRechenwerk&) = delete;
+    TRechenwerk& operator=(const TRechenwerk&) = delete;
+
+    /// Threads a loop runs on (at least 1).
+    int Kerne() const;
+    /// Runs body(i) for i in [0, anzahl) on the helper threads; each index exactly once.
+    /// A loop started while another runs (from inside it, or from a second thread) runs
+    /// on its caller alone.
+    void Parallel(int anzahl, const std::function<void(int)>& body);
+
+    /// The cosine table covering 0 ≤ a < spalten and 0 ≤ b < zeilen (with the half
+    /// "gegen" when asked for), or null when that is more than TKosinustabelle::Grenze
+    /// entries. A table once handed out never changes; a larger request gets a new one.
+    std::shared_ptr<const TKosinustabelle> Kosinus(int spalten, int zeilen, bool gegen);
+    /// The numbers a² + b² ≤ bis, ascending (grown, at least doubling, when asked for more).
+    std::shared_ptr<const std::vector<std::uint32_t>> Quadratsummen(std::int64_t bis);
+    /// Bytes the cosine table takes now.
+    std::size_t Kosinusspeicher();
+    /// Lets the tables go (pictures still drawing keep theirs), so the next pictures
+    /// build them anew as the first ones do. Returns the bytes they took.
+    std::size_t Vergessen();
+
+private:
+    plat::WorkerPool helfer_;
+    std::mutex kosinusSperre_, summenSperre_;
+    std::shared_ptr<const TKosinustabelle> kosinus_;
+    std::shared_ptr<const std::vector<std::uint32_t>> summen_;
+    std::int64_t summenBis_ = -1;
+};
+
 /// Scratch memory of the fast pictures. A window keeps one between pictures, so the
 /// large buffers are not requested from the system (and faulted in) every time.
 struct TRechenpuffer {
+    /// With helper threads and tables of its own.
+    TRechenpuffer();
+    /// Sharing werk's threads and tables; werk must outlive it.
+    explicit TRechenpuffer(TRechenwerk& werk);
+    ~TRechenpuffer();
+    TRechenwerk& Werk() const { return *werk_; }
+
     std::vector<double> Zahlen;
     std::vector<double> Abstaende;
     std::vector<std::uint8_t> Baender;
@@ -89,6 +152,10 @@ struct TRechenpuffer {
     std::vector<std::int64_t> Zaehler;
     std::vector<std::uint8_t> Marken;
     TRadialTabelle Radial;
+
+private:
+    std::unique_ptr<TRechenwerk> eigenes_;
+    TRechenwerk* werk_;
 };
 
 /// The plane of a density picture on its bitmap: W × H pixels, the centre (W div 2,
@@ -138,8 +205,8 @@ double WinkelQuadratSchnell(double dx, double dy, int L, int M);
 /// density picture, a function of the pixel offset alone.
 double WinkelKosinus(double dx, double dy);
 
-/// WinkelKosinus of the pixel offsets, computed once for the whole process and shared
-/// by every picture and window: row b holds the offsets (dx, dy) = (−a, −b) for
+/// WinkelKosinus of the pixel offsets, computed once and shared by the pictures of
+/// a TRechenwerk: row b holds the offsets (dx, dy) = (−a, −b) for
 /// a = 0 … Spalten() − 1 ("gleich": dx and dy of the same sign, or zero) and, when
 /// asked for, (a, −b) ("gegen": opposite signs). Each entry is WinkelKosinus of
 /// exactly those two numbers. The table grows when a larger plane asks for it and is
@@ -148,19 +215,18 @@ class TKosinustabelle {
 public:
     /// Most entries per half (8 bytes each, 32 MB): larger planes compute their own.
     static constexpr std::int64_t Grenze = std::int64_t(1) << 22;
-    /// The table covering 0 ≤ a < spalten and 0 ≤ b < zeilen (with the half
-    /// "gegen" when asked for), or null when that is more than Grenze entries.
-    static std::shared_ptr<const TKosinustabelle> Fuer(int spalten, int zeilen, bool gegen);
+    /// A table covering 0 ≤ a < spalten and 0 ≤ b < zeilen (with the half "gegen" when
+    /// asked for) and at least alt's plane, alt's entries copied (alt may be null), the
+    /// rows computed on werk's threads.
+    static std::shared_ptr<const TKosinustabelle> Erweitert(const TKosinustabelle* alt, int spalten,
+                                                            int zeilen, bool gegen, TRechenwerk& werk);
     int Spalten() const { return spalten_; }
     int Zeilen() const { return zeilen_; }
     bool HatGegen() const { return !gegen_.empty(); }
     const double* Gleich(int b) const { return gleich_.data() + std::size_t(b) * std::size_t(spalten_); }
     const double* Gegen(int b) const { return gegen_.data() + std::size_t(b) * std::size_t(spalten_); }
-    /// Bytes the process's table takes now.
-    static std::size_t Speicher();
-    /// Lets the process's table go (pictures still drawing keep theirs), so the next
-    /// picture builds it anew as the first one after start does.
-    static void Vergessen();
+    /// Bytes the table takes.
+    std::size_t Speicher() const { return (gleich_.size() + gegen_.size()) * sizeof(double); }
 
 private:
     int spalten_ = 0, zeilen_ = 0;
@@ -187,23 +253,15 @@ void WinkelQuadrateZeile(const TKosinustabelle* t, int dx0, int ddx, int anzahl,
 bool RadialZeilen(TRechenpuffer& puffer, int dxmin, int dxmax, const std::vector<int>& dys, double s, int N,
                   int L);
 
-/// Lets the process-wide tables go (the cosines and the sums of two squares), so the
-/// next pictures build them anew as the first ones after start do. Returns the bytes
-/// they took.
-std::size_t GeteilteTabellenVergessen();
-
 /// R² of every pixel of a quarter plane: the pixel (i, j) at the offset (dx0 − i,
 /// dy0 − j), dx0 and dy0 being 0 or 1, into ziel[j·spalten + i], bit for bit
 /// RadialQuadrat(dx² + dy², s, N, L). Each sum of two squares d2 is evaluated once,
 /// window by window of d2 (ring after ring of the plane), and its value handed to
 /// the window's pixels while it is in the cache. False, with nothing written, when
-/// the recurrence is short enough to evaluate per pixel or the plane too large.
-bool RadialViertel(int spalten, int zeilen, int dx0, int dy0, double s, int N, int L, double* ziel);
-
-/// Number of threads Parallel uses (at least 1).
-int Kerne();
-/// Runs body(i) for i in [0, anzahl) on all cores; each index exactly once.
-void Parallel(int anzahl, const std::function<void(int)>& body);
+/// the recurrence is short enough to evaluate per pixel or the plane too large. Runs on
+/// werk's threads with its sums of two squares.
+bool RadialViertel(int spalten, int zeilen, int dx0, int dy0, double s, int N, int L, double* ziel,
+                   TRechenwerk& werk);
 
 /// Text in the legacy "Symbol" face as the Unicode letters it shows there: "a" α,
 /// "J" ϑ, "y" ψ; other characters unchanged.
@@ -212,7 +270,7 @@ std::string SymbolText(const std::string& text);
 /// Fills the whole bitmap with one colour (pen and brush of that colour, rectangle
 /// over the full width and height).
 void FuelleBitmap(plat::Bitmap& bild, plat::Color farbe);
-/// The same pixels and canvas settings, the rows written on all cores.
-void FuelleBitmapParallel(plat::Bitmap& bild, plat::Color farbe);
+/// The same pixels and canvas settings, the rows written on werk's threads.
+void FuelleBitmapParallel(plat::Bitmap& bild, plat::Color farbe, TRechenwerk& werk);
 
 } // namespace orbitview

@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (orbitview_windows): Qt Widgets.
 /// 3-D plot window: |ψ|² as a surface with hidden lines removed (picture routine
 /// from Bildanschluss).
 

@@ -1,5 +1,7 @@
 #include "orbitview/D3darBild.h"
 
+#include "platform/RasterLine.h"
+
 #include "orbitview/Formeln.h"
 #include "platform/Numbers.h"
 
@@ -68,23 +70,9 @@ std::vector<Zeile> Zeilen(const Geometrie& g)
 // canvas's own line for a solid pen one pixel wide.
 void Linie(std::uint32_t* const* zeile, int W, int H, int x0, int y0, int x1, int y1, std::uint32_t rgb)
 {
-    int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-    int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    int x = x0, y = y0;
-    while (!(x == x1 && y == y1)) {
-        if (x >= 0 && y >= 0 && x < W && y < H)
-            zeile[y][x] = rgb;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-    }
+    plat::LineSpan span;
+    if (plat::ClipLine(plat::LinePoint{x0, y0}, plat::LinePoint{x1, y1}, W, H, span))
+        plat::WalkSpan(span, [&](long long x, long long y, long long) { zeile[y][x] = rgb; });
 }
 } // namespace
 
@@ -184,12 +172,152 @@ void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe)
     Zeichne3D(bild, eingabe, puffer);
 }
 
+namespace {
+
+// The densities of the drawn rows, computed on all cores while one core runs the horizon
+// pass row after row, as soon as each row is ready.
+class TFlaechenrechnung {
+public:
+    TFlaechenrechnung(const TBildParameter& p, const Geometrie& g, TRechenpuffer& puffer)
+        : p_(p), g_(g), puffer_(puffer), zeilen_(Zeilen(g)), punkte_(std::max(0, g.Wp - 9)),
+          anzahl_(int(zeilen_.size())), dys_(zeilen_.size()), spiegel_(zeilen_.size(), -1),
+          vomSpiegel_(zeilen_.size(), 0), fertig_(zeilen_.size())
+    {
+        puffer.Zahlen.resize(zeilen_.size() * std::size_t(punkte_));
+        for (std::size_t z = 0; z < zeilen_.size(); ++z)
+            dys_[z] = zeilen_[z].j - g.cy;
+        tabelle_ = RadialZeilen(puffer, 5 - g.cx, 4 + punkte_ - g.cx, dys_, g.s, p.N, p.L);
+        Spiegel();
+        // The angles from the cosine table, which covers every offset of the plotted
+        // points with both sign combinations.
+        if (p.L != 0)
+            kosinus_ = puffer.Werk().Kosinus(g.cx + 1, std::max(g.cy, g.H - g.cy) + 1, true);
+    }
+
+    int Anzahl() const { return anzahl_; }
+    const Zeile& Reihe(int z) const { return zeilen_[std::size_t(z)]; }
+    int Punkte() const { return punkte_; }
+    const double* Dichte(int z) const { return puffer_.Zahlen.data() + std::size_t(z) * punkte_; }
+
+    // Takes the next row not yet taken and computes it (with its mirror row); false
+    // once every row is taken.
+    bool RechneNaechste()
+    {
+        const int z = naechste_++;
+        if (z >= anzahl_)
+            return false;
+        if (vomSpiegel_[std::size_t(z)])
+            return true; // computed with its mirror row, which comes first
+        Rechne(z);
+        fertig_[std::size_t(z)].store(true, std::memory_order_release);
+        if (spiegel_[std::size_t(z)] >= 0)
+            fertig_[std::size_t(spiegel_[std::size_t(z)])].store(true, std::memory_order_release);
+        return true;
+    }
+    // Row z, computing other rows meanwhile when it is not ready.
+    void Warte(int z)
+    {
+        while (!fertig_[std::size_t(z)].load(std::memory_order_acquire))
+            if (!RechneNaechste())
+                std::this_thread::yield();
+    }
+
+private:
+    // Row z computes its mirror row −dy too, when that is drawn: both have the same
+    // squared distances point for point, so the radial values are shared.
+    void Spiegel()
+    {
+        const int versatz = std::max(g_.cy, g_.H - g_.cy);
+        std::vector<int> zeileVon(std::size_t(2 * versatz + 1), -1);
+        for (std::size_t z = 0; z < zeilen_.size(); ++z)
+            zeileVon[std::size_t(dys_[z] + versatz)] = int(z);
+        for (std::size_t z = 0; z < zeilen_.size(); ++z)
+            if (dys_[z] > 0 && dys_[z] <= versatz)
+                spiegel_[z] = zeileVon[std::size_t(versatz - dys_[z])];
+        for (int m : spiegel_)
+            if (m >= 0)
+                vomSpiegel_[std::size_t(m)] = 1;
+    }
+
+    void Rechne(int z)
+    {
+        double* ziel = puffer_.Zahlen.data() + std::size_t(z) * punkte_;
+        const int dy = dys_[std::size_t(z)];
+        if (tabelle_)
+            for (int k = 0; k < punkte_; ++k) {
+                const std::int64_t a = 5 + k - g_.cx;
+                ziel[k] = puffer_.Radial.Wert(a * a + std::int64_t(dy) * dy);
+            }
+        else
+            RadialQuadrateLinie(5 - g_.cx, 1, dy, 0, punkte_, g_.s, p_.N, p_.L, ziel);
+        const int m = spiegel_[std::size_t(z)];
+        if (m >= 0)
+            std::copy(ziel, ziel + punkte_, puffer_.Zahlen.data() + std::size_t(m) * punkte_);
+        Mal(ziel, dy);
+        if (m >= 0)
+            Mal(puffer_.Zahlen.data() + std::size_t(m) * punkte_, -dy);
+    }
+
+    // R² times P², or 0 where that is not finite.
+    void Mal(double* zeile, int dy) const
+    {
+        thread_local std::vector<double> P2;
+        P2.resize(std::size_t(punkte_));
+        WinkelQuadrateZeile(kosinus_.get(), 5 - g_.cx, 1, punkte_, dy, p_.L, p_.M, P2.data());
+        for (int k = 0; k < punkte_; ++k) {
+            const double v = zeile[k] * P2[std::size_t(k)];
+            zeile[k] = std::isfinite(v) ? v : 0.0;
+        }
+    }
+
+    const TBildParameter& p_;
+    const Geometrie& g_;
+    TRechenpuffer& puffer_;
+    const std::vector<Zeile> zeilen_;
+    const int punkte_, anzahl_;
+    std::vector<int> dys_;
+    bool tabelle_ = false;
+    std::vector<int> spiegel_;
+    std::vector<char> vomSpiegel_;
+    std::shared_ptr<const TKosinustabelle> kosinus_;
+    std::atomic<int> naechste_{0};
+    std::vector<std::atomic<bool>> fertig_;
+};
+
+// The horizon pass over one row: each point above the horizon of its column is joined
+// to the last point by a line.
+void HorizontGang(const TFlaechenrechnung& r, int zi, const Geometrie& g, double h, Horizont& horizont,
+                  std::uint32_t* const* zeile, int& penX, int& penY)
+{
+    const std::uint32_t schwarz = plat::clBlack.Rgb32();
+    const Zeile& z = r.Reihe(zi);
+    const double* quelle = r.Dichte(zi);
+    penX = g.cy - (z.j / 2) - (g.cy / 2);
+    penY = z.basis - 1;
+    for (int k = 0; k < r.Punkte(); ++k) {
+        const double v = quelle[k];
+        if (v == 0.0)
+            continue;
+        const int y = SicherInt(std::trunc(z.basis - v * h));
+        const int spalte = 5 + k + g.cy - (z.j / 2);
+        const int x = spalte - (g.cy / 2);
+        if (horizont[spalte] > y) {
+            Linie(zeile, g.W, g.H, penX, penY, x, y, schwarz);
+            horizont[spalte] = y;
+        }
+        penX = x;
+        penY = y;
+    }
+}
+
+} // namespace
+
 void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuffer& puffer)
 {
     const TBildParameter p = Gesichert(eingabe);
     const Geometrie g = Masse(bild, p);
     Horizont horizont(g);
-    FuelleBitmapParallel(bild, plat::clWhite); // D3Leer on all cores
+    FuelleBitmapParallel(bild, plat::clWhite, puffer.Werk()); // D3Leer on all cores
     D3Achsen(bild);
     bild.Canvas().pen = plat::Pen{};
     bild.Canvas().pen.color = plat::clBlack;
@@ -197,114 +325,20 @@ void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuffer&
     if (!(D > 0.0 && g.s > 0.0))
         return;
     const double h = g.H / D / 3;
-    const std::vector<Zeile> zeilen = Zeilen(g);
-    const int punkte = std::max(0, g.Wp - 9);
-    // Densities of the drawn rows on all cores while one core runs the horizon pass
-    // row after row, as soon as each row is ready.
-    std::vector<double>& dichte = puffer.Zahlen;
-    dichte.resize(zeilen.size() * std::size_t(punkte));
-    std::vector<int> dys(zeilen.size());
-    for (std::size_t z = 0; z < zeilen.size(); ++z)
-        dys[z] = zeilen[z].j - g.cy;
-    const bool tabelle = RadialZeilen(puffer, 5 - g.cx, 4 + punkte - g.cx, dys, g.s, p.N, p.L);
-    // Row z computes its mirror row −dy too, when that is drawn: both have the same
-    // squared distances point for point, so the radial values are shared.
-    std::vector<int> spiegel(zeilen.size(), -1);
-    {
-        std::vector<int> zeileVon(std::size_t(2 * std::max(g.cy, g.H - g.cy) + 1), -1);
-        const int versatz = std::max(g.cy, g.H - g.cy);
-        for (std::size_t z = 0; z < zeilen.size(); ++z)
-            zeileVon[std::size_t(dys[z] + versatz)] = int(z);
-        for (std::size_t z = 0; z < zeilen.size(); ++z)
-            if (dys[z] > 0 && dys[z] <= versatz)
-                spiegel[z] = zeileVon[std::size_t(versatz - dys[z])];
-    }
-    std::vector<char> vomSpiegel(zeilen.size(), 0);
-    for (int m : spiegel)
-        if (m >= 0)
-            vomSpiegel[std::size_t(m)] = 1;
-    // The angles from the cosine table, which covers every offset of the plotted points
-    // with both sign combinations.
-    const auto kosinus =
-        p.L != 0 ? TKosinustabelle::Fuer(g.cx + 1, std::max(g.cy, g.H - g.cy) + 1, true) : nullptr;
-    auto rechne = [&](int z) {
-        double* ziel = dichte.data() + std::size_t(z) * punkte;
-        const int dy = dys[std::size_t(z)];
-        if (tabelle)
-            for (int k = 0; k < punkte; ++k) {
-                const std::int64_t a = 5 + k - g.cx;
-                ziel[k] = puffer.Radial.Wert(a * a + std::int64_t(dy) * dy);
-            }
-        else
-            RadialQuadrateLinie(5 - g.cx, 1, dy, 0, punkte, g.s, p.N, p.L, ziel);
-        const int m = spiegel[std::size_t(z)];
-        if (m >= 0)
-            std::copy(ziel, ziel + punkte, dichte.data() + std::size_t(m) * punkte);
-        thread_local std::vector<double> P2;
-        P2.resize(std::size_t(punkte));
-        // R² times P², or 0 where that is not finite.
-        auto mal = [&](double* zeile, int dyHier) {
-            WinkelQuadrateZeile(kosinus.get(), 5 - g.cx, 1, punkte, dyHier, p.L, p.M, P2.data());
-            for (int k = 0; k < punkte; ++k) {
-                const double v = zeile[k] * P2[std::size_t(k)];
-                zeile[k] = std::isfinite(v) ? v : 0.0;
-            }
-        };
-        mal(ziel, dy);
-        if (m >= 0)
-            mal(dichte.data() + std::size_t(m) * punkte, -dy);
-    };
-    const std::uint32_t schwarz = plat::clBlack.Rgb32();
+    TFlaechenrechnung rechnung(p, g, puffer);
     std::vector<std::uint32_t*> zeile(std::size_t(g.H));
     for (int y = 0; y < g.H; ++y)
         zeile[std::size_t(y)] = bild.ScanLine(y);
     int penX = 0, penY = 0;
-    auto horizontGang = [&](int zi) {
-        const Zeile& z = zeilen[std::size_t(zi)];
-        const double* quelle = dichte.data() + std::size_t(zi) * punkte;
-        penX = g.cy - (z.j / 2) - (g.cy / 2);
-        penY = z.basis - 1;
-        for (int k = 0; k < punkte; ++k) {
-            const double v = quelle[k];
-            if (v == 0.0)
-                continue;
-            const int y = SicherInt(std::trunc(z.basis - v * h));
-            const int spalte = 5 + k + g.cy - (z.j / 2);
-            const int x = spalte - (g.cy / 2);
-            if (horizont[spalte] > y) {
-                Linie(zeile.data(), g.W, g.H, penX, penY, x, y, schwarz);
-                horizont[spalte] = y;
-            }
-            penX = x;
-            penY = y;
-        }
-    };
-    const int anzahl = int(zeilen.size());
-    std::atomic<int> naechste{0};
-    std::vector<std::atomic<bool>> fertig(zeilen.size());
-    auto rechneNaechste = [&] {
-        const int z = naechste++;
-        if (z >= anzahl)
-            return false;
-        if (vomSpiegel[std::size_t(z)])
-            return true; // computed with its mirror row, which comes first
-        rechne(z);
-        fertig[std::size_t(z)].store(true, std::memory_order_release);
-        if (spiegel[std::size_t(z)] >= 0)
-            fertig[std::size_t(spiegel[std::size_t(z)])].store(true, std::memory_order_release);
-        return true;
-    };
-    Parallel(Kerne(), [&](int rolle) {
+    puffer.Werk().Parallel(puffer.Werk().Kerne(), [&](int rolle) {
         if (rolle != 0) {
-            while (rechneNaechste()) { }
+            while (rechnung.RechneNaechste()) { }
             return;
         }
         // The horizon pass: it computes rows itself while the next one is not ready.
-        for (int z = 0; z < anzahl; ++z) {
-            while (!fertig[std::size_t(z)].load(std::memory_order_acquire))
-                if (!rechneNaechste())
-                    std::this_thread::yield();
-            horizontGang(z);
+        for (int z = 0; z < rechnung.Anzahl(); ++z) {
+            rechnung.Warte(z);
+            HorizontGang(rechnung, z, g, h, horizont, zeile.data(), penX, penY);
         }
     });
     bild.Canvas().MoveTo(penX, penY);

@@ -1,4 +1,5 @@
 #pragma once
+/// Model unit (orbitview_core): plain C++, no Qt header.
 /// The 3-D picture: |ψ|² over the plane through the z axis as a surface seen
 /// obliquely from the front, drawn as black profile lines from front to back with
 /// a floating horizon. Two versions with the same bitmap bit for bit: the

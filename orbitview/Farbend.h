@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (orbitview_windows): Qt Widgets.
 /// Colour-map window: |ψ|² in ten colour bands above a legend strip (picture
 /// routine from Bildanschluss). The picture area is the client width × Bildhoehe.
 

@@ -155,6 +155,125 @@ void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& eingabe)
     ZeichneFarben(bild, eingabe, puffer);
 }
 
+namespace {
+
+// What the stages of a colour picture share: the upper-left quarter of the plane, its
+// pixel (x, y) at index i = cx + 1 − x, j = cy + 1 − y of band (row by row), that is at
+// the offset (1 − i, 1 − j).
+struct TFarbViertel {
+    const TBildParameter& p;
+    const TBildMasse& g;
+    const TFarbNormierung& n;
+    int spalten, zeilen;
+    std::vector<std::uint8_t>& band;
+    const std::vector<std::uint8_t>& schwarz; // blocks of d2 whose pixels are surely black
+    const double* radial; // R² of every pixel of the quarter, or null: computed per run
+    const TKosinustabelle* kosinus; // may be null
+};
+
+// The bands of the pixels i .. ende − 1 of row j, none in a black block: R² of each, the
+// angle only where the radial test passes, side by side.
+void BandLauf(const TFarbViertel& v, int j, int i, int ende, double* R2, double* P2, double* C, int* offen)
+{
+    const std::int64_t dy = 1 - j;
+    std::uint8_t* ziel = v.band.data() + std::size_t(j) * v.spalten;
+    const int anzahl = ende - i;
+    if (v.radial)
+        std::copy(v.radial + std::size_t(j) * v.spalten + i, v.radial + std::size_t(j) * v.spalten + ende, R2);
+    else
+        RadialQuadrateLinie(1 - i, -1, int(dy), 0, anzahl, v.g.s, v.p.N, v.p.L, R2);
+    int n2 = 0;
+    for (int k = 0; k < anzahl; ++k) {
+        ziel[i + k] = 0;
+        if (10 * R2[k] > v.n.RadialMax)
+            offen[n2++] = k;
+    }
+    if (v.p.L != 0 && n2 > 0) {
+        KosinusZeile(v.kosinus, 1 - i, -1, anzahl, int(dy), C);
+        for (int q = 0; q < n2; ++q)
+            P2[q] = C[offen[q]];
+    }
+    WinkelQuadrateAusKosinus(P2, n2, v.p.L, v.p.M, P2);
+    for (int q = 0; q < n2; ++q) {
+        const int k = offen[q];
+        ziel[i + k] = BandAus(R2[k], P2[q], v.n);
+    }
+}
+
+// Row j of the quarter: black blocks at once, the other pixels run by run.
+void BandZeile(const TFarbViertel& v, int j)
+{
+    const std::int64_t dy = 1 - j;
+    auto istSchwarz = [&](int i) {
+        const std::int64_t d2 = std::int64_t(1 - i) * (1 - i) + dy * dy;
+        return v.schwarz[std::size_t(d2 >> BlockBits)] != 0;
+    };
+    thread_local std::vector<double> R2, P2, C;
+    thread_local std::vector<int> offen;
+    R2.resize(std::size_t(v.spalten));
+    P2.resize(std::size_t(v.spalten));
+    C.resize(std::size_t(v.spalten));
+    offen.resize(std::size_t(v.spalten));
+    std::uint8_t* ziel = v.band.data() + std::size_t(j) * v.spalten;
+    for (int i = 0; i < v.spalten;) {
+        if (istSchwarz(i)) {
+            ziel[i++] = 0;
+            continue;
+        }
+        int ende = i + 1;
+        while (ende < v.spalten && !istSchwarz(ende))
+            ++ende;
+        BandLauf(v, j, i, ende, R2.data(), P2.data(), C.data(), offen.data());
+        i = ende;
+    }
+}
+
+// Row Y of the bitmap. Every pixel takes the band of the last of its mirror images in
+// the straightforward drawing order (x, then y, from the far corner towards the origin)
+// whose band is not black: the one with the smallest x, among those the smallest y.
+// Away from the centre lines a pixel has one such image.
+void FarbZeile(const TFarbViertel& v, const std::uint32_t* farbe, std::uint32_t* ziel, int Y)
+{
+    const int W = v.g.W, H = v.g.H, cx = v.g.cx, cy = v.g.cy, spalten = v.spalten;
+    const std::vector<std::uint8_t>& band = v.band;
+    int ys[2] = {0, 0}, nY = 0; // min(Y, H − Y) ≤ cy: ys[0] is always set
+    for (int y : {std::min(Y, H - Y), std::max(Y, H - Y)})
+        if (y >= 0 && y <= cy + 1 && (nY == 0 || ys[0] != y))
+            ys[nY++] = y;
+    const std::uint8_t* reihe = band.data() + std::size_t(cy + 1 - ys[0]) * spalten;
+    // Columns whose only image is x = X, and those whose only image is x = W − X.
+    const int linksEnde = std::min(cx + 1, W - cx - 2), rechtsAnfang = std::max(cx + 2, W - cx - 1);
+    int X = 0;
+    if (nY == 1) {
+        for (; X <= linksEnde; ++X)
+            ziel[X] = farbe[reihe[cx + 1 - X]];
+    }
+    for (; X < std::min(W, rechtsAnfang); ++X) {
+        int xs[2], nX = 0;
+        for (int x : {std::min(X, W - X), std::max(X, W - X)})
+            if (x >= 0 && x <= cx + 1 && (nX == 0 || xs[0] != x))
+                xs[nX++] = x;
+        std::uint8_t k = 0;
+        for (int a = 0; a < nX && k == 0; ++a)
+            for (int b = 0; b < nY && k == 0; ++b)
+                k = band[std::size_t(cy + 1 - ys[b]) * spalten + std::size_t(cx + 1 - xs[a])];
+        ziel[X] = farbe[k];
+    }
+    if (nY == 1) {
+        for (; X < W; ++X)
+            ziel[X] = farbe[reihe[cx + 1 - W + X]];
+        return;
+    }
+    for (; X < W; ++X) {
+        std::uint8_t k = 0;
+        for (int b = 0; b < nY && k == 0; ++b)
+            k = band[std::size_t(cy + 1 - ys[b]) * spalten + std::size_t(cx + 1 - W + X)];
+        ziel[X] = farbe[k];
+    }
+}
+
+} // namespace
+
 void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuffer& puffer)
 {
     const TBildParameter p = Gesichert(eingabe);
@@ -162,123 +281,37 @@ void ZeichneFarben(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuf
     const TFarbNormierung n = FarbNormierung(p);
     if (!(n.D > 0.0 && g.s > 0.0)) {
         FarbenLeer(bild);
-    } else {
-        // Every pixel gets its band's colour below, black included, so the background
-        // is not filled first; the canvas is left as filling it leaves it.
-        auto& c = bild.Canvas();
-        c.pen.color = plat::clBlack;
-        c.brush.color = plat::clBlack;
-        c.brush.style = plat::BrushStyle::Solid;
-        // Bands of the quarter row by row: the pixel (x, y) at band[j · spalten + i] with
-        // i = cx + 1 − x and j = cy + 1 − y, that is at the offset (1 − i, 1 − j).
-        const int spalten = g.cx + 2, zeilen = g.cy + 2;
-        std::vector<std::uint8_t>& band = puffer.Baender;
-        band.resize(std::size_t(spalten) * zeilen);
-        const int amax = std::max(g.cx, 1), bmax = std::max(g.cy, 1);
-        std::vector<std::uint8_t>& schwarz = puffer.Marken;
-        SchwarzeBloecke(schwarz, std::int64_t(amax) * amax + std::int64_t(bmax) * bmax, g.s, p, n.RadialMax);
-        // R² of the quarter's pixels computed together where that pays, else per run below.
-        std::vector<double>& radial = puffer.Abstaende;
-        radial.resize(std::size_t(spalten) * zeilen);
-        const bool tabelle = RadialViertel(spalten, zeilen, 1, 1, g.s, p.N, p.L, radial.data());
-        const auto kosinus = p.L != 0 ? TKosinustabelle::Fuer(g.cx + 1, g.cy + 1, false) : nullptr;
-        Parallel(zeilen, [&](int j) {
-            const std::int64_t dy = 1 - j;
-            auto d2von = [&](int i) { return std::int64_t(1 - i) * (1 - i) + dy * dy; };
-            auto istSchwarz = [&](int i) { return schwarz[std::size_t(d2von(i) >> BlockBits)] != 0; };
-            thread_local std::vector<double> R2, P2, C;
-            thread_local std::vector<int> offen;
-            R2.resize(std::size_t(spalten));
-            P2.resize(std::size_t(spalten));
-            C.resize(std::size_t(spalten));
-            offen.resize(std::size_t(spalten));
-            std::uint8_t* ziel = band.data() + std::size_t(j) * spalten;
-            // The pixels outside black blocks, run by run.
-            for (int i = 0; i < spalten;) {
-                if (istSchwarz(i)) {
-                    ziel[i++] = 0;
-                    continue;
-                }
-                int ende = i + 1;
-                while (ende < spalten && !istSchwarz(ende))
-                    ++ende;
-                const int anzahl = ende - i;
-                if (tabelle)
-                    std::copy(radial.data() + std::size_t(j) * spalten + i,
-                              radial.data() + std::size_t(j) * spalten + ende, R2.data());
-                else
-                    RadialQuadrateLinie(1 - i, -1, int(dy), 0, anzahl, g.s, p.N, p.L, R2.data());
-                // The angle only where the radial test passes, side by side.
-                int n2 = 0;
-                for (int k = 0; k < anzahl; ++k) {
-                    ziel[i + k] = 0;
-                    if (10 * R2[std::size_t(k)] > n.RadialMax)
-                        offen[std::size_t(n2++)] = k;
-                }
-                if (p.L != 0 && n2 > 0) {
-                    KosinusZeile(kosinus.get(), 1 - i, -1, anzahl, int(dy), C.data());
-                    for (int q = 0; q < n2; ++q)
-                        P2[std::size_t(q)] = C[std::size_t(offen[std::size_t(q)])];
-                }
-                WinkelQuadrateAusKosinus(P2.data(), n2, p.L, p.M, P2.data());
-                for (int q = 0; q < n2; ++q) {
-                    const int k = offen[std::size_t(q)];
-                    ziel[i + k] = BandAus(R2[std::size_t(k)], P2[std::size_t(q)], n);
-                }
-                i = ende;
-            }
-        });
-        // Every pixel of the bitmap takes the band of the last of its mirror images in
-        // the straightforward drawing order (x, then y, from the far corner towards the
-        // origin) whose band is not black: the one with the smallest x, among those the
-        // smallest y. Away from the centre lines a pixel has one such image.
-        std::uint32_t farbe[14];
-        for (int k = 0; k < 14; ++k)
-            farbe[k] = Farbtabelle()[std::size_t(k)].Rgb32();
-        const int W = g.W, H = g.H, cx = g.cx, cy = g.cy;
-        // The rows are fetched here, before the threads start: fetching one finishes the
-        // canvas's pending drawing, which only one thread may do.
-        std::vector<std::uint32_t*> reihen(std::size_t(g.H));
-        for (int y = 0; y < H; ++y)
-            reihen[std::size_t(y)] = bild.ScanLine(y);
-        Parallel(H, [&](int Y) {
-            int ys[2], nY = 0;
-            for (int y : {std::min(Y, H - Y), std::max(Y, H - Y)})
-                if (y >= 0 && y <= cy + 1 && (nY == 0 || ys[0] != y))
-                    ys[nY++] = y;
-            std::uint32_t* ziel = reihen[std::size_t(Y)];
-            const std::uint8_t* reihe = band.data() + std::size_t(cy + 1 - ys[0]) * spalten;
-            // Columns whose only image is x = X, and those whose only image is x = W − X.
-            const int linksEnde = std::min(cx + 1, W - cx - 2), rechtsAnfang = std::max(cx + 2, W - cx - 1);
-            int X = 0;
-            if (nY == 1) {
-                for (; X <= linksEnde; ++X)
-                    ziel[X] = farbe[reihe[cx + 1 - X]];
-            }
-            for (; X < std::min(W, rechtsAnfang); ++X) {
-                int xs[2], nX = 0;
-                for (int x : {std::min(X, W - X), std::max(X, W - X)})
-                    if (x >= 0 && x <= cx + 1 && (nX == 0 || xs[0] != x))
-                        xs[nX++] = x;
-                std::uint8_t k = 0;
-                for (int a = 0; a < nX && k == 0; ++a)
-                    for (int b = 0; b < nY && k == 0; ++b)
-                        k = band[std::size_t(cy + 1 - ys[b]) * spalten + std::size_t(cx + 1 - xs[a])];
-                ziel[X] = farbe[k];
-            }
-            if (nY == 1) {
-                for (; X < W; ++X)
-                    ziel[X] = farbe[reihe[cx + 1 - W + X]];
-            } else {
-                for (; X < W; ++X) {
-                    std::uint8_t k = 0;
-                    for (int b = 0; b < nY && k == 0; ++b)
-                        k = band[std::size_t(cy + 1 - ys[b]) * spalten + std::size_t(cx + 1 - W + X)];
-                    ziel[X] = farbe[k];
-                }
-            }
-        });
+        Lineale(bild, p, g.H);
+        return;
     }
+    // Every pixel gets its band's colour below, black included, so the background is
+    // not filled first; the canvas is left as filling it leaves it.
+    auto& c = bild.Canvas();
+    c.pen.color = plat::clBlack;
+    c.brush.color = plat::clBlack;
+    c.brush.style = plat::BrushStyle::Solid;
+    TRechenwerk& werk = puffer.Werk();
+    const int spalten = g.cx + 2, zeilen = g.cy + 2;
+    puffer.Baender.resize(std::size_t(spalten) * zeilen);
+    const int amax = std::max(g.cx, 1), bmax = std::max(g.cy, 1);
+    SchwarzeBloecke(puffer.Marken, std::int64_t(amax) * amax + std::int64_t(bmax) * bmax, g.s, p, n.RadialMax);
+    // R² of the quarter's pixels computed together where that pays, else per run.
+    puffer.Abstaende.resize(std::size_t(spalten) * zeilen);
+    const bool tabelle = RadialViertel(spalten, zeilen, 1, 1, g.s, p.N, p.L, puffer.Abstaende.data(), werk);
+    const auto kosinus = p.L != 0 ? werk.Kosinus(g.cx + 1, g.cy + 1, false) : nullptr;
+    const TFarbViertel viertel{p,       g, n, spalten, zeilen, puffer.Baender, puffer.Marken,
+                               tabelle ? puffer.Abstaende.data() : nullptr, kosinus.get()};
+    werk.Parallel(zeilen, [&](int j) { BandZeile(viertel, j); });
+
+    std::uint32_t farbe[14];
+    for (int k = 0; k < 14; ++k)
+        farbe[k] = Farbtabelle()[std::size_t(k)].Rgb32();
+    // The rows are fetched here, before the threads start: fetching one finishes the
+    // canvas's pending drawing, which only one thread may do.
+    std::vector<std::uint32_t*> reihen(std::size_t(g.H));
+    for (int y = 0; y < g.H; ++y)
+        reihen[std::size_t(y)] = bild.ScanLine(y);
+    werk.Parallel(g.H, [&](int Y) { FarbZeile(viertel, farbe, reihen[std::size_t(Y)], Y); });
     Lineale(bild, p, g.H);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+/// Model unit (orbitview_core): plain C++, no Qt header.
 /// The colour-map picture: every pixel of the plane through the z axis coloured by
 /// the tenth of the density maximum it falls into, and the colours of the legend.
 /// Two versions with the same bitmap bit for bit: the straightforward one pixel by

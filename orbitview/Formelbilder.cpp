@@ -1,9 +1,12 @@
 #include "orbitview/Formelbilder.h"
 
+#include "orbitview/Orbitalansicht.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 
 namespace orbitview {
 
@@ -71,98 +74,215 @@ const char* WinkelText(int l, int mu)
 }
 
 // --- a small typesetter ----------------------------------------------------------
+//
+// Sizes are picture pixels at scale 1; a picture for a scaled window is set with every
+// size multiplied by the scale, so its letters are shaped at the screen's resolution.
 
 struct Stueck {
-    enum Art { Text, Hoch, Wurzel } art = Text;
+    enum Art {
+        Text, ///< main line
+        Tief, ///< subscript of the main line (the 0 of r₀)
+        Hoch, ///< exponent
+        HochTief, ///< subscript inside an exponent
+        Wurzel, ///< root sign over `innen`
+    } art = Text;
     std::string text;
     std::vector<Stueck> innen; ///< under the root sign
 };
 using Folge = std::vector<Stueck>;
 
 Stueck T(std::string s) { return {Stueck::Text, std::move(s), {}}; }
+Stueck U(std::string s) { return {Stueck::Tief, std::move(s), {}}; }
 Stueck H(std::string s) { return {Stueck::Hoch, std::move(s), {}}; }
+Stueck HU(std::string s) { return {Stueck::HochTief, std::move(s), {}}; }
 Stueck W(Folge f) { return {Stueck::Wurzel, {}, std::move(f)}; }
 
-const plat::Font kGross{"DejaVu Serif Condensed", 15, false, false, plat::clBlack};
-const plat::Font kKlein{"DejaVu Serif Condensed", 10, false, false, plat::clBlack};
+TGesetzt::Art Gesetzt(Stueck::Art art)
+{
+    switch (art) {
+    case Stueck::Tief: return TGesetzt::Index;
+    case Stueck::Hoch: return TGesetzt::Exponent;
+    case Stueck::HochTief: return TGesetzt::IndexImExponenten;
+    default: return TGesetzt::Zeile;
+    }
+}
+
+/// r₀ on the main line and in an exponent: the 0 a real subscript, not the tiny
+/// subscript character of the font.
+void RNull(Folge& f, bool imExponenten)
+{
+    if (imExponenten) {
+        f.push_back(H("r"));
+        f.push_back(HU("0"));
+    } else {
+        f.push_back(T("r"));
+        f.push_back(U("0"));
+    }
+}
+
+const char* const kSchrift = "DejaVu Serif Condensed";
+constexpr int kGross = 15; ///< main line
+constexpr int kHoch = 12; ///< exponents: their digits 9 pixels high
+constexpr int kTief = 11; ///< subscripts of the main line
+constexpr int kHochTief = 10; ///< subscripts in exponents
+constexpr int kHochUeber = 7; ///< exponent baseline above the main baseline
+constexpr int kTiefUnter = 4; ///< subscript baseline below its line's baseline
 constexpr int kWurzelBreite = 9;
 
 struct Satz {
     plat::Canvas& c;
+    double s; ///< device pixels per picture pixel
+    std::vector<TGesetzt>* satz = nullptr;
     int hoeheGross = 0;
+    int ascentGross = 0;
 
-    explicit Satz(plat::Canvas& canvas) : c(canvas)
+    Satz(plat::Canvas& canvas, double skala) : c(canvas), s(skala)
     {
-        c.font = kGross;
+        Schrift(Stueck::Text);
         hoeheGross = c.TextHeight("Mg");
+        ascentGross = c.TextAscent();
     }
 
-    int Breite(const Folge& f)
+    int P(double v) const { return static_cast<int>(std::lround(v * s)); }
+
+    void Schrift(Stueck::Art art)
+    {
+        const int px = art == Stueck::Hoch       ? kHoch
+                       : art == Stueck::Tief     ? kTief
+                       : art == Stueck::HochTief ? kHochTief
+                                                 : kGross;
+        c.font = plat::Font{kSchrift, P(px), false, false, plat::clBlack};
+    }
+
+    /// π upright in this face looks like Π at these sizes: it is set in italics, as
+    /// mathematics sets its Greek letters.
+    void Zeichen(int x, int oben, const std::string& text)
+    {
+        std::size_t von = 0;
+        for (std::size_t pi = text.find("π"); von < text.size(); pi = text.find("π", von)) {
+            const std::string stueck =
+                text.substr(von, pi == std::string::npos ? std::string::npos : pi - von);
+            c.TextOut(x, oben, stueck);
+            x += c.TextWidth(stueck);
+            if (pi == std::string::npos)
+                break;
+            plat::Font vorher = c.font;
+            c.font.italic = true;
+            c.TextOut(x, oben, "π");
+            x += c.TextWidth("π");
+            c.font = vorher;
+            von = pi + std::string("π").size();
+        }
+    }
+
+    int Breite(const std::string& text)
     {
         int b = 0;
-        for (const Stueck& s : f) {
-            if (s.art == Stueck::Wurzel) {
-                b += kWurzelBreite + Breite(s.innen) + 1;
-                continue;
-            }
-            c.font = s.art == Stueck::Hoch ? kKlein : kGross;
-            b += c.TextWidth(s.text);
+        std::size_t von = 0;
+        for (std::size_t pi = text.find("π"); von < text.size(); pi = text.find("π", von)) {
+            b += c.TextWidth(text.substr(von, pi == std::string::npos ? std::string::npos : pi - von));
+            if (pi == std::string::npos)
+                break;
+            plat::Font vorher = c.font;
+            c.font.italic = true;
+            b += c.TextWidth("π");
+            c.font = vorher;
+            von = pi + std::string("π").size();
         }
         return b;
     }
 
-    /// Draws with the top of the large letters at `oben`; returns the end. Exponents
-    /// stand `hoch` pixels higher (less under a root, whose roof is above them).
-    int Zeichne(const Folge& f, int x, int oben, int hoch = 5)
+    /// Draws `f` with the main baseline at `grund` (or only measures it when `grund` is
+    /// negative); returns the end. An exponent right after a subscript stands above it
+    /// (r₀⁵), not behind it.
+    int Setze(const Folge& f, int x, int grund)
     {
-        for (const Stueck& s : f) {
-            switch (s.art) {
-            case Stueck::Text:
-                c.font = kGross;
-                c.TextOut(x, oben, s.text);
-                x += c.TextWidth(s.text);
-                break;
-            case Stueck::Hoch:
-                c.font = kKlein;
-                c.TextOut(x, oben - hoch, s.text);
-                x += c.TextWidth(s.text);
-                break;
-            case Stueck::Wurzel: {
-                const int ende = x + kWurzelBreite + Breite(s.innen) + 1;
-                const int unten = oben + hoeheGross - 2;
-                // The roof clears the exponents under it.
-                const bool mitHoch = std::any_of(s.innen.begin(), s.innen.end(),
-                                                 [](const Stueck& i) { return i.art == Stueck::Hoch; });
-                const int dach = oben - (mitHoch ? 5 : 1);
-                c.pen = plat::Pen{plat::clBlack, 1};
-                c.MoveTo(x, oben + hoeheGross / 2 + 1);
-                c.LineTo(x + 2, oben + hoeheGross / 2 - 1);
-                c.LineTo(x + 5, unten);
-                c.LineTo(x + 8, dach);
-                c.LineTo(ende, dach);
-                Zeichne(s.innen, x + kWurzelBreite, oben, 2);
-                x = ende;
-                break;
+        int tiefAnfang = -1, tiefEnde = 0;
+        for (const Stueck& st : f) {
+            if (st.art == Stueck::Wurzel) {
+                x = grund < 0 ? x + P(kWurzelBreite) + Breite(st.innen) + P(1)
+                              : ZeichneWurzel(st.innen, x, grund);
+                tiefAnfang = -1;
+                continue;
             }
+            Schrift(st.art);
+            const bool ueberTief = st.art == Stueck::Hoch && tiefAnfang >= 0;
+            const int links = ueberTief ? tiefAnfang : x;
+            if (grund >= 0) {
+                int linie = grund;
+                if (st.art == Stueck::Hoch || st.art == Stueck::HochTief)
+                    linie -= P(kHochUeber);
+                if (st.art == Stueck::Tief || st.art == Stueck::HochTief)
+                    linie += P(kTiefUnter);
+                Zeichen(links, linie - c.TextAscent(), st.text);
+                if (satz)
+                    satz->push_back(
+                        {Gesetzt(st.art), st.text, links, linie, Breite(st.text), c.TextAscent()});
             }
+            const int ende = links + Breite(st.text);
+            if (st.art == Stueck::Tief) {
+                tiefAnfang = x;
+                tiefEnde = ende;
+            } else {
+                tiefAnfang = -1;
+            }
+            x = ueberTief ? std::max(ende, tiefEnde) : ende;
         }
         return x;
+    }
+    int Breite(const Folge& f) { return Setze(f, 0, -1); }
+    int Zeichne(const Folge& f, int x, int grund) { return Setze(f, x, grund); }
+
+    int ZeichneWurzel(const Folge& innen, int x, int grund)
+    {
+        const int ende = x + P(kWurzelBreite) + Breite(innen) + P(1);
+        const int oben = grund - ascentGross;
+        const int unten = grund + P(1);
+        // The roof clears the exponents under it.
+        const bool mitHoch =
+            std::any_of(innen.begin(), innen.end(), [](const Stueck& i) { return i.art == Stueck::Hoch; });
+        const int dach = mitHoch ? grund - P(kHochUeber) - P(kHoch * 0.75) - P(3) : oben + P(2);
+        c.pen = plat::Pen{plat::clBlack, std::max(1, P(1))};
+        const int mitteY = (oben + unten) / 2;
+        c.MoveTo(x, mitteY + P(1));
+        c.LineTo(x + P(2), mitteY - P(1));
+        c.LineTo(x + P(5), unten);
+        c.LineTo(x + P(8), dach);
+        c.LineTo(ende, dach);
+        Zeichne(innen, x + P(kWurzelBreite), grund);
+        return ende;
     }
 };
 
 std::string Ziffer(int v) { return std::to_string(v); }
 
-std::string Hochzahl(int v)
+// Text whose superscript characters ² and ³ become exponents of the typesetter.
+Folge MitHochzahlen(const std::string& text)
 {
-    static const char* const z[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    return v >= 0 && v <= 9 ? z[v] : std::to_string(v);
+    Folge f;
+    std::string stueck;
+    for (std::size_t i = 0; i < text.size();) {
+        const char* hoch = text.compare(i, 2, "²") == 0 ? "2" : text.compare(i, 2, "³") == 0 ? "3" : nullptr;
+        if (!hoch) {
+            stueck += text[i++];
+            continue;
+        }
+        f.push_back(T(stueck));
+        stueck.clear();
+        f.push_back(H(hoch));
+        i += 2;
+    }
+    if (!stueck.empty())
+        f.push_back(T(stueck));
+    return f;
 }
 
 // The radial polynomial: "(27 − 18 r/r₀ + 2 r²/r₀²)".
-std::string PolynomText(const std::vector<int>& p)
+Folge Polynom(const std::vector<int>& p)
 {
+    Folge f;
     if (p.size() <= 1)
-        return "";
+        return f;
     std::string s = "(";
     for (std::size_t i = 0; i < p.size(); ++i) {
         const int k = p[i];
@@ -174,18 +294,25 @@ std::string PolynomText(const std::vector<int>& p)
             if (i > 0)
                 s += ' ';
         }
-        if (i == 1) {
-            s += "r/r₀";
-        } else if (i > 1) {
-            const std::string hoch = Hochzahl(static_cast<int>(i));
-            s += 'r';
-            s += hoch;
-            s += "/r₀";
-            s += hoch;
-        }
+        if (i == 0)
+            continue;
+        f.push_back(T(s + "r"));
+        s.clear();
+        if (i > 1)
+            f.push_back(H(Ziffer(static_cast<int>(i))));
+        f.push_back(T("/r"));
+        f.push_back(U("0"));
+        if (i > 1)
+            f.push_back(H(Ziffer(static_cast<int>(i))));
     }
-    return s + ")";
+    f.push_back(T(s + ")"));
+    return f;
 }
+
+// The picture of row f headed by `kopfText`: the constant p·√s/(q·√(t·π·r0^…)), radial
+// part, angle and exponential, then the pieces of `azimut`; sizes times `skala`.
+void Setzen(plat::Bitmap& bild, const std::string& kopfText, const TFormel& f, int P, int S, int Q, int T_,
+            const Folge& azimut, double skala, std::vector<TGesetzt>* gesetzt);
 
 } // namespace
 
@@ -257,7 +384,7 @@ std::vector<std::string> AlleFormelnamen()
     return namen;
 }
 
-bool FormelBild(const std::string& name, plat::Bitmap& bild)
+bool FormelBild(const std::string& name, plat::Bitmap& bild, double skala, std::vector<TGesetzt>* gesetzt)
 {
     const TFormel* formel = nullptr;
     int m = 0;
@@ -283,23 +410,41 @@ bool FormelBild(const std::string& name, plat::Bitmap& bild)
 
     // Pieces: head, fraction, radial part, angle, exponential, phase.
     const std::string mText = m < 0 ? "−" + Ziffer(-m) : Ziffer(m);
-    const Folge kopf{T("ψ(" + Ziffer(f.N) + "," + Ziffer(f.L) + "," + mText + ") = ")};
+    Folge phase;
+    if (m != 0) {
+        phase.push_back(T(" e"));
+        const std::string betrag = std::abs(m) == 1 ? std::string() : Ziffer(std::abs(m));
+        phase.push_back(H((m < 0 ? "−" : "") + betrag + "iφ"));
+    }
+    Setzen(bild, "ψ(" + Ziffer(f.N) + "," + Ziffer(f.L) + "," + mText + ") = ", f, f.P, f.S, f.Q, f.T, phase,
+           skala, gesetzt);
+    return true;
+}
+
+namespace {
+
+void Setzen(plat::Bitmap& bild, const std::string& kopfText, const TFormel& f, int P, int S, int Q, int T_,
+            const Folge& azimut, double skala, std::vector<TGesetzt>* gesetzt)
+{
+    const Folge kopf{T(kopfText)};
     Folge zaehler;
-    if (f.S == 1)
-        zaehler.push_back(T(Ziffer(f.P)));
+    if (S == 1)
+        zaehler.push_back(T(Ziffer(P)));
     else
-        zaehler = {T(f.P == 1 ? "" : Ziffer(f.P)), W({T(Ziffer(f.S))})};
-    Folge unterWurzel;
-    unterWurzel.push_back(T((f.T == 1 ? std::string() : Ziffer(f.T)) + "π r₀"));
+        zaehler = {T(P == 1 ? "" : Ziffer(P)), W({T(Ziffer(S))})};
+    Folge unterWurzel{T((T_ == 1 ? std::string() : Ziffer(T_)) + "π ")};
+    RNull(unterWurzel, false);
     unterWurzel.push_back(H(Ziffer(3 + 2 * f.L)));
     Folge nenner;
-    if (f.Q != 1)
-        nenner.push_back(T(Ziffer(f.Q)));
+    if (Q != 1)
+        nenner.push_back(T(Ziffer(Q)));
     nenner.push_back(W(unterWurzel));
 
     Folge rest{T(" ")};
-    if (const std::string p = PolynomText(f.Polynom); !p.empty())
-        rest.push_back(T(p + " "));
+    if (const Folge p = Polynom(f.Polynom); !p.empty()) {
+        rest.insert(rest.end(), p.begin(), p.end());
+        rest.push_back(T(" "));
+    }
     if (f.L == 1)
         rest.push_back(T("r "));
     else if (f.L > 1) {
@@ -307,53 +452,141 @@ bool FormelBild(const std::string& name, plat::Bitmap& bild)
         rest.push_back(H(Ziffer(f.L)));
         rest.push_back(T(" "));
     }
-    if (f.L > 0)
-        rest.push_back(T(std::string(WinkelText(f.L, f.MBetrag)) + " "));
-    rest.push_back(T("e"));
-    rest.push_back(H("−r/" + (f.N == 1 ? std::string() : Ziffer(f.N)) + "r₀"));
-    if (m != 0) {
-        rest.push_back(T(" e"));
-        const std::string betrag = std::abs(m) == 1 ? std::string() : Ziffer(std::abs(m));
-        rest.push_back(H((m < 0 ? "−" : "") + betrag + "iφ"));
+    if (f.L > 0) {
+        const Folge winkel = MitHochzahlen(std::string(WinkelText(f.L, f.MBetrag)) + " ");
+        rest.insert(rest.end(), winkel.begin(), winkel.end());
     }
+    rest.push_back(T("e"));
+    rest.push_back(H("−r/" + (f.N == 1 ? std::string() : Ziffer(f.N))));
+    RNull(rest, true);
+    rest.insert(rest.end(), azimut.begin(), azimut.end());
 
-    // Measure on a scratch bitmap, then draw into the picture.
+    // Measure on a scratch bitmap at scale 1 (the picture's size in picture pixels),
+    // then set the picture at its scale.
     plat::Bitmap mass(1, 1);
-    Satz messen(mass.Canvas());
-    const int bKopf = messen.Breite(kopf);
-    const int bZaehler = messen.Breite(zaehler);
-    const int bNenner = messen.Breite(nenner);
-    const int bBruch = std::max(bZaehler, bNenner) + 6;
-    const int bRest = messen.Breite(rest);
+    Satz messen(mass.Canvas(), 1.0);
     const int rand = 6;
-    const int breite = std::max(200, rand + bKopf + bBruch + bRest + rand);
+    const int bBruch1 = std::max(messen.Breite(zaehler), messen.Breite(nenner)) + 6;
+    const int breite = std::max(200, rand + messen.Breite(kopf) + bBruch1 + messen.Breite(rest) + rand);
     const int hoehe = 54;
+    const double s = skala > 0 ? skala : 1.0;
+    bild.SetSize(static_cast<int>(std::lround(breite * s)), static_cast<int>(std::lround(hoehe * s)));
 
-    bild.SetSize(breite, hoehe);
     plat::Canvas& c = bild.Canvas();
     c.brush = plat::Brush{plat::clWhite, plat::BrushStyle::Clear};
-    Satz satz(c);
-    const int hg = satz.hoeheGross;
-    const int strich = 25; // fraction bar
-    const int mitte = strich - hg / 2; // top of the text on the bar's line
-    int x = satz.Zeichne(kopf, rand, mitte);
-    satz.Zeichne(zaehler, x + (bBruch - bZaehler) / 2, strich - 2 - hg);
-    c.pen = plat::Pen{plat::clBlack, 1};
-    c.MoveTo(x, strich);
-    c.LineTo(x + bBruch, strich);
-    satz.Zeichne(nenner, x + (bBruch - bNenner) / 2, strich + 8);
+    Satz satz(c, s);
+    if (gesetzt)
+        gesetzt->clear();
+    satz.satz = gesetzt;
+    const int bZaehler = satz.Breite(zaehler);
+    const int bNenner = satz.Breite(nenner);
+    const int bBruch = std::max(bZaehler, bNenner) + satz.P(6);
+    const int strich = satz.P(25); // fraction bar
+    const int dicke = std::max(1, satz.P(1));
+    // The main line's letters stand centred on the bar, numerator and denominator a few
+    // pixels above and below it.
+    const int grund = strich + satz.ascentGross - satz.hoeheGross / 2;
+    int x = satz.Zeichne(kopf, satz.P(rand), grund);
+    satz.Zeichne(zaehler, x + (bBruch - bZaehler) / 2,
+                 strich - satz.P(3) - (satz.hoeheGross - satz.ascentGross));
+    c.brush = plat::Brush{plat::clBlack, plat::BrushStyle::Solid};
+    c.FillRect(x, strich, x + bBruch, strich + dicke);
+    c.brush = plat::Brush{plat::clWhite, plat::BrushStyle::Clear};
+    satz.Zeichne(nenner, x + (bBruch - bNenner) / 2, strich + satz.P(8) + satz.ascentGross);
     x += bBruch;
-    satz.Zeichne(rest, x, mitte);
+    satz.Zeichne(rest, x, grund);
 
-    // Monochrome like a one-bit picture: smoothed letter edges become black or white.
+    // Monochrome like a one-bit picture: the smoothed letter edges become black where
+    // they carry a third of the ink or more, so thin strokes keep their pixels.
     for (int y = 0; y < bild.Height(); ++y) {
         std::uint32_t* zeile = bild.ScanLine(y);
         for (int i = 0; i < bild.Width(); ++i) {
             const plat::Color p = plat::Color::FromRgb32(zeile[i]);
             const int hell = (p.r * 299 + p.g * 587 + p.b * 114) / 1000;
-            zeile[i] = (hell < 160 ? plat::clBlack : plat::clWhite).Rgb32();
+            zeile[i] = (hell < 170 ? plat::clBlack : plat::clWhite).Rgb32();
         }
     }
+}
+
+} // namespace
+
+TReelleFormel ReelleFormelFuer(int n, int l, int m)
+{
+    TReelleFormel r;
+    r.Zeile = FormelFuer(n, l, m);
+    if (!r.Zeile)
+        return r;
+    const TFormel& f = *r.Zeile;
+    r.M = m;
+    r.P = f.P;
+    r.S = f.S;
+    r.Q = f.Q;
+    r.T = f.T;
+    if (m == 0)
+        return r;
+    // p·√s/(q·√t) times √2, in lowest terms: no square under the roots, the roots'
+    // common factors cancelled, √s/q as 1/((q/s)·√s) where s divides q.
+    r.S *= 2;
+    const int g = std::gcd(r.S, r.T);
+    r.S /= g;
+    r.T /= g;
+    for (int k = 2; k * k <= std::max(r.S, r.T); ++k) {
+        while (r.S % (k * k) == 0) {
+            r.S /= k * k;
+            r.P *= k;
+        }
+        while (r.T % (k * k) == 0) {
+            r.T /= k * k;
+            r.Q *= k;
+        }
+    }
+    if (r.S > 1 && r.Q % r.S == 0) {
+        r.Q /= r.S;
+        r.T *= r.S;
+        r.S = 1;
+    }
+    const int h = std::gcd(r.P, r.Q);
+    r.P /= h;
+    r.Q /= h;
+    return r;
+}
+
+double ReelleFormelKonstante(const TReelleFormel& f)
+{
+    return f.P * std::sqrt(static_cast<double>(f.S)) / (f.Q * std::sqrt(f.T * kPi));
+}
+
+double ReelleFormelWert(const TReelleFormel& f, double r, double theta, double phi)
+{
+    if (!f.Zeile)
+        return 0;
+    const TFormel& z = *f.Zeile;
+    double poly = 0, potenz = 1;
+    for (const int k : z.Polynom) {
+        poly += k * potenz;
+        potenz *= r;
+    }
+    const int mu = std::abs(f.M);
+    const double azimut = f.M > 0 ? std::cos(mu * phi) : f.M < 0 ? std::sin(mu * phi) : 1.0;
+    return ReelleFormelKonstante(f) * std::pow(r, z.L) * poly * std::exp(-r / z.N) *
+           Winkelteil(z.L, z.MBetrag, theta) * azimut;
+}
+
+bool ReellesFormelBild(int n, int l, int m, plat::Bitmap& bild, double skala)
+{
+    const TReelleFormel f = ReelleFormelFuer(n, l, m);
+    if (!f.Zeile) {
+        bild.SetSize(0, 0);
+        return false;
+    }
+    Folge azimut;
+    if (m != 0) {
+        const int mu = std::abs(m);
+        azimut.push_back(
+            T(std::string(m > 0 ? " cos " : " sin ") + (mu == 1 ? std::string() : Ziffer(mu)) + "φ"));
+    }
+    Setzen(bild, "ψ(" + ReellerName(n, l, m).Text() + ") = ", *f.Zeile, f.P, f.S, f.Q, f.T, azimut, skala,
+           nullptr);
     return true;
 }
 

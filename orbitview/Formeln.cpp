@@ -2,9 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
-#if defined(__SSE2__)
 #include <emmintrin.h>
-#endif
 
 namespace orbitview {
 
@@ -51,13 +49,8 @@ inline void GanzePotenzen(const double* basis, unsigned long long k, double* erg
 // a time (std::sqrt itself stays one at a time, as it reports domain errors).
 inline void Wurzeln(double* v)
 {
-#if defined(__SSE2__)
     for (int q = 0; q < Breite; q += 2)
         _mm_storeu_pd(v + q, _mm_sqrt_pd(_mm_loadu_pd(v + q)));
-#else
-    for (int q = 0; q < Breite; ++q)
-        v[q] = std::sqrt(v[q]);
-#endif
 }
 
 // True for c = 1, 2, 4, …: dividing by such a c and multiplying by 1/c (exact) give

@@ -1,4 +1,5 @@
 #pragma once
+/// Model unit (orbitview_core): plain C++, no Qt header.
 /// The three numerical primitives of every orbital picture: a power function, the
 /// radial factor R(n, l; r) and the angular factor P(l, m; cos θ) of a hydrogen-like
 /// stationary state. Pure functions without normalisation constants; r is measured

@@ -1,6 +1,9 @@
 #include "orbitview/Hauptformular.h"
 
+#include "orbitview/Bildgrundlagen.h"
+
 #include "orbitview/About.h"
+#include "orbitview/Ansichtsmenue.h"
 #include "orbitview/D3dar.h"
 #include "orbitview/Farbend.h"
 #include "orbitview/Hilfe.h"
@@ -17,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -24,9 +28,12 @@
 #include <QPainterPath>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusTipEvent>
+#include <QStyleFactory>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -47,11 +54,26 @@ QString ZustandText(const TOrbitalZustand& z)
     return QString("n = %1, l = %2, m = %3 (%1%4)").arg(z.N).arg(z.L).arg(z.M).arg(Q(Spektralbuchstabe(z.L)));
 }
 
-/// Names a child window's picture after the window and describes what it shows.
-void Beschreiben(TKindFenster* f, const QString& was)
+/// Names a child window's picture after the window and describes what it shows; a
+/// window that was skipped (minimised, or another one maximised) keeps its description.
+void Beschreiben(TKindFenster* f, const QString& was, bool immer = false)
 {
-    plat::SetPictureDescription(f->Image1, f->Caption(), was);
+    if (immer || f->DarfZeichnen())
+        plat::SetPictureDescription(f->Image1, f->Caption(), was);
 }
+
+/// The application's style with the legacy gap between a radio button's circle and its
+/// text (3 pixels less than the style's own).
+class TEngereRadioknoepfe : public QProxyStyle {
+public:
+    TEngereRadioknoepfe() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) { }
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override
+    {
+        const int v = QProxyStyle::pixelMetric(m, o, w);
+        return m == PM_RadioButtonLabelSpacing ? std::max(0, v - kWenigerAbstand) : v;
+    }
+    static constexpr int kWenigerAbstand = 3;
+};
 
 /// The glyph of "Alle Fenster neu zeichnen": three small pictures of an orbital.
 QPixmap NeuZeichnenBild()
@@ -147,7 +169,13 @@ TMainForm::TMainForm()
     connect(KernteilchenDlg.get(), &TTeilchenDialog::HilfeVerlangt, this,
             [this] { hilfe_->Stichwort(THilfe::kTeilchenhilfe, "Teilchen", KernteilchenDlg.get()); });
 
+    rechenwerk_ = std::make_unique<TRechenwerk>();
     BilderAnschliessen(*this);
+    for (QMdiSubWindow* sw : MdiArea->subWindowList())
+        static_cast<TKindFenster*>(sw->widget())->TabWeiter = [this](bool vor) {
+            return focusNextPrevChild(vor);
+        };
+    AnsichtAnschliessen(*this);
     UpdateMenuItems();
     Timer1->start();
 }
@@ -173,173 +201,110 @@ void TMainForm::PanelsBauen()
     Panel1->setGeometry(0, 0, 759, 89);
     plat::SetAlign(Panel1, plat::Align::Top);
 
-    auto label = [this](const char* name, int x, int y, const QString& text, int px,
-                        const QString& hinweis = {}) {
-        auto* l = new plat::Label(Panel1, text);
-        l->setObjectName(name);
-        l->setFont(plat::LegacyFont("Arial", px, true));
-        plat::Place(l, x, y);
-        if (!hinweis.isEmpty())
-            SetzeHinweis(l, hinweis);
-        return l;
-    };
-    auto edit = [this](const char* name, int x, int y, int w, int h, const QString& text) {
-        auto* e = new plat::Edit(Panel1, text);
-        e->setObjectName(name);
-        e->setFont(plat::LegacyFont("System", 13, true));
-        plat::Place(e, x, y, w, h);
-        return e;
-    };
-    auto spin = [this](const char* name, int x) {
-        auto* s = new plat::SpinButton(Panel1);
-        s->setObjectName(name);
-        plat::Place(s, x, 20, 16, 25);
-        return s;
-    };
+    const QFont system = plat::LegacyFont("System", 13, true);
+    auto arial = [](int px) { return plat::LegacyFont("Arial", px, true); };
+    QWidget* p = Panel1;
 
-    label("Label3", 4, 22, "n:", 13, "Hauptquantenzahl");
-    Edit1 = edit("Edit1", 18, 20, 41, 25, "1");
-    SpinButton1 = spin("SpinButton1", 48);
-    label("Label4", 68, 22, "l:", 13, "Drehimpulsquantenzahl");
-    Edit2 = edit("Edit2", 80, 20, 41, 25, "0");
-    SpinButton2 = spin("SpinButton2", 108);
-    label("Label5", 126, 22, "m:", 13, "Magnetische Quantenzahl");
-    Edit3 = edit("Edit3", 144, 20, 41, 25, "0");
-    SpinButton3 = spin("SpinButton3", 172);
-    plat::NameControl(Edit1, "Hauptquantenzahl n");
-    plat::NameControl(SpinButton1, "Hauptquantenzahl n");
-    plat::NameControl(Edit2, "Drehimpulsquantenzahl l");
-    plat::NameControl(SpinButton2, "Drehimpulsquantenzahl l");
-    plat::NameControl(Edit3, "Magnetische Quantenzahl m");
-    plat::NameControl(SpinButton3, "Magnetische Quantenzahl m");
+    plat::NewLabel(p, "Label3", "n:", 4, 22, arial(13), {"Hauptquantenzahl"});
+    Edit1 = plat::NewEdit(p, "Edit1", "1", 18, 20, 41, 25, system, {{}, "Hauptquantenzahl n"});
+    SpinButton1 = plat::NewSpinButton(p, "SpinButton1", 48, 20, 16, 25, {{}, "Hauptquantenzahl n"});
+    plat::NewLabel(p, "Label4", "l:", 68, 22, arial(13), {"Drehimpulsquantenzahl"});
+    Edit2 = plat::NewEdit(p, "Edit2", "0", 80, 20, 41, 25, system, {{}, "Drehimpulsquantenzahl l"});
+    SpinButton2 = plat::NewSpinButton(p, "SpinButton2", 108, 20, 16, 25, {{}, "Drehimpulsquantenzahl l"});
+    plat::NewLabel(p, "Label5", "m:", 126, 22, arial(13), {"Magnetische Quantenzahl"});
+    Edit3 = plat::NewEdit(p, "Edit3", "0", 144, 20, 41, 25, system, {{}, "Magnetische Quantenzahl m"});
+    SpinButton3 = plat::NewSpinButton(p, "SpinButton3", 172, 20, 16, 25, {{}, "Magnetische Quantenzahl m"});
     // The spin buttons sit on the right part of their fields.
-    for (QWidget* w : {static_cast<QWidget*>(SpinButton1), static_cast<QWidget*>(SpinButton2),
-                       static_cast<QWidget*>(SpinButton3)})
+    for (QWidget* w : std::initializer_list<QWidget*>{SpinButton1, SpinButton2, SpinButton3})
         w->raise();
-    Label9 = label("Label9", 4, 58, "Energie: -13.6eV", 13);
-    label("Label2", 197, 4, "spektroskop.", 11);
-    label("Label6", 198, 16, "Bezeichnung", 11);
-    Label14 = label("Label14", 220, 34, "1", 27, "Hauptquantenzahl n");
+    Label9 = plat::NewLabel(p, "Label9", "Energie: -13.6eV", 4, 58, arial(13));
+    plat::NewLabel(p, "Label2", "spektroskop.", 197, 4, arial(11));
+    plat::NewLabel(p, "Label6", "Bezeichnung", 198, 16, arial(11));
+    Label14 = plat::NewLabel(p, "Label14", "1", 220, 34, arial(27), {"Hauptquantenzahl n"});
     Label14->SetAlignment(Qt::AlignRight);
-    Label13 = label("Label13", 240, 34, "S", 27, "Spektroskopische Bezeichnung");
+    Label13 = plat::NewLabel(p, "Label13", "S", 240, 34, arial(27), {"Spektroskopische Bezeichnung"});
 
-    RadioGroup1 = new plat::RadioGroup(Panel1, "Radial");
-    RadioGroup1->setObjectName("RadioGroup1");
-    RadioGroup1->setFont(plat::LegacyFont("MS Sans Serif", 11, true));
-    plat::Place(RadioGroup1, 285, 1, 63, 84);
-    RadioGroup1->SetItems({"R", "R", "r  R"});
-    RadioGroup1->SetItemIndex(1);
-    SetzeHinweis(RadioGroup1, "Einstellung für Radialfunktion");
+    RadioGroup1 =
+        plat::NewRadioGroup(p, "RadioGroup1", "Radial", {"R", "R", "r  R"}, 1, 285, 1, 63, 84,
+                            plat::LegacyFont("MS Sans Serif", 11, true), {"Einstellung für Radialfunktion"});
     RadioGroup1->Button(1)->setAccessibleName("R²");
     RadioGroup1->Button(2)->setAccessibleName("r²·R²");
-    // The raised 2s that make the items read R, R² and r²·R².
+    // The items' letters start where the legacy control put them, so that each raised 2
+    // below stands right after its letter.
+    auto* engerStil = new TEngereRadioknoepfe;
+    engerStil->setParent(RadioGroup1);
+    for (int i = 0; i < RadioGroup1->Count(); ++i)
+        RadioGroup1->Button(i)->setStyle(engerStil);
+    // The raised 2s that make the items read R, R² and r²·R²: lettering, not fields.
     const struct {
         const char* name;
         int x, y;
     } zweien[] = {{"Edit7", 320, 36}, {"Edit8", 315, 56}, {"Edit9", 334, 56}};
     for (const auto& zw : zweien) {
-        auto* e = new plat::Edit(Panel1, "2");
-        e->setObjectName(zw.name);
-        e->setFont(plat::LegacyFont("Arial", 11, true));
-        e->setFrame(false);
-        e->setReadOnly(true);
+        plat::Edit* e = plat::NewEdit(p, zw.name, "2", zw.x, zw.y, 8, 12, arial(11), {{}, "hoch 2"});
+        plat::MakeBorderless(e);
         e->setFocusPolicy(Qt::NoFocus);
         e->setAttribute(Qt::WA_TransparentForMouseEvents);
-        e->setTextMargins(0, 0, 0, 0);
         e->setStyleSheet("QLineEdit { background: transparent; border: none; padding: 0px; }");
-        plat::Place(e, zw.x, zw.y, 8, 12);
-        plat::NameControl(e, "hoch 2");
         e->raise();
     }
 
-    auto* groupBox1 = new plat::GroupBox(Panel1, "Koordinatensystem");
-    groupBox1->setObjectName("GroupBox1");
-    groupBox1->setFont(plat::LegacyFont("Arial", 12, true));
-    plat::Place(groupBox1, 359, 1, 128, 84);
+    plat::NewGroupBox(p, "GroupBox1", "Koordinatensystem", 359, 1, 128, 84, arial(12));
 
-    auto randlos = [](plat::Edit* e) {
-        e->setFrame(false);
-        e->setReadOnly(true);
-        QPalette pal = e->palette();
-        pal.setColor(QPalette::Base, plat::ButtonFace());
-        e->setPalette(pal);
-        e->setTextMargins(0, 0, 0, 0);
-    };
-    Edit5 = edit("Edit5", 364, 16, 73, 20, "Größe [a0]:");
-    Edit5->setFont(plat::LegacyFont("Arial", 12, true));
-    randlos(Edit5);
-    SetzeHinweis(Edit5, "Größe der Koordinatensysteme in [a0]");
-    plat::NameControl(Edit5, Edit5->text());
-    Edit4 = edit("Edit4", 440, 15, 41, 22, "3");
-    SetzeHinweis(Edit4, "Größe Koordinatensysteme in [a0]");
-    plat::NameControl(Edit4, "Größe der Koordinatensysteme in [a0]");
-    ScrollBar1 = new plat::ScrollBar(Qt::Horizontal, Panel1);
-    ScrollBar1->setObjectName("ScrollBar1");
-    ScrollBar1->SetRange(kGroesseMin, kGroesseMax);
-    ScrollBar1->SetPosition(3);
-    ScrollBar1->SetLargeChange(10);
-    plat::Place(ScrollBar1, 362, 38, 120, 16);
-    SetzeHinweis(ScrollBar1, "nach links verkleinern, nach rechts vergrößern");
-    plat::NameControl(ScrollBar1, "Größe der Koordinatensysteme");
-    Edit6 = edit("Edit6", 362, 54, 121, 17, "a0 = 5.2947E-11 m");
-    Edit6->setFont(plat::LegacyFont("Arial", 11, true));
-    randlos(Edit6);
-    SetzeHinweis(Edit6, "Größe der Koordinatensysteme in [a0]");
-    plat::NameControl(Edit6, "Längeneinheit");
-    CheckBox1 = new QCheckBox("automatisch", Panel1);
-    CheckBox1->setObjectName("CheckBox1");
-    CheckBox1->setLayoutDirection(Qt::RightToLeft);
-    CheckBox1->setFont(plat::LegacyFont("Arial", 13, true));
-    CheckBox1->setChecked(true);
-    plat::Place(CheckBox1, 374, 68, 100, 14);
-    SetzeHinweis(CheckBox1, "Maßstab ändert sich mit den Quantenzahlen");
+    const QString groesseHinweis = "Größe der Koordinatensysteme in [a0]";
+    Edit5 =
+        plat::NewEdit(p, "Edit5", "Größe [a0]:", 364, 16, 73, 20, arial(12), {groesseHinweis, "Größe [a0]:"});
+    plat::MakeBorderless(Edit5);
+    Edit4 = plat::NewEdit(p, "Edit4", "3", 440, 15, 41, 22, system,
+                          {"Größe Koordinatensysteme in [a0]", groesseHinweis});
+    ScrollBar1 = plat::NewScrollBar(
+        p, "ScrollBar1", kGroesseMin, kGroesseMax, 3, 10, 362, 38, 120, 16,
+        {"nach links verkleinern, nach rechts vergrößern", "Größe der Koordinatensysteme"});
+    Edit6 = plat::NewEdit(p, "Edit6", "a0 = 5.2947E-11 m", 362, 54, 121, 17, arial(11),
+                          {groesseHinweis, "Längeneinheit"});
+    plat::MakeBorderless(Edit6);
+    CheckBox1 = plat::NewCheckBox(p, "CheckBox1", "automatisch", true, true, 374, 68, 100, 14, arial(13),
+                                  {"Maßstab ändert sich mit den Quantenzahlen"});
     for (QWidget* w : std::initializer_list<QWidget*>{Edit5, Edit4, ScrollBar1, Edit6, CheckBox1})
         w->raise();
 
-    Button1 = new QPushButton(Panel1);
-    Button1->setObjectName("Button1");
+    Button1 = plat::NewButton(p, "Button1", {}, 514, 10, 95, 69);
     Button1->setIcon(NeuZeichnenBild());
     Button1->setIconSize(QSize(84, 58));
-    plat::Place(Button1, 514, 10, 95, 69);
-    SetzeHinweis(Button1, "Alle Fenster neu zeichnen");
-    plat::NameControl(Button1, "Alle Fenster neu zeichnen");
+    plat::Tell(Button1, {"Alle Fenster neu zeichnen", "Alle Fenster neu zeichnen"});
 
-    for (const int x : {276, 192, 494, 352}) {
-        auto* linie = new plat::Shape(Panel1);
-        linie->setObjectName(QString("Shape%1").arg(x == 276 ? 1 : x == 192 ? 2 : x == 494 ? 3 : 4));
-        linie->SetPen(Qt::black);
-        linie->SetBrush(Qt::black);
-        plat::Place(linie, x, 2, 1, 85);
-    }
+    plat::NewShape(p, "Shape1", 276, 2, 1, 85, Qt::black);
+    plat::NewShape(p, "Shape2", 192, 2, 1, 85, Qt::black);
+    plat::NewShape(p, "Shape3", 494, 2, 1, 85, Qt::black);
+    plat::NewShape(p, "Shape4", 352, 2, 1, 85, Qt::black);
 
-    Panel2 = new plat::Panel(centralWidget());
+    Panel2 = new plat::Panel(client);
     Panel2->setObjectName("Panel2");
     Panel2->setGeometry(0, 0, 759, 24);
     plat::SetAlign(Panel2, plat::Align::Bottom);
     auto* bevel = new plat::Bevel(Panel2);
     bevel->setObjectName("Bevel1");
     plat::SetAlign(bevel, plat::Align::Client);
-    Label7 = new plat::Label(Panel2, "");
-    Label7->setObjectName("Label7");
-    plat::Place(Label7, 2, 4);
-    Label1 = new plat::Label(Panel2, "Status:");
-    Label1->setObjectName("Label1");
-    Label1->setFont(plat::LegacyFont("Arial", 13, true));
+    Label7 = plat::NewLabel(Panel2, "Label7", "", 2, 4);
+    Label1 = plat::NewLabel(Panel2, "Label1", "Status:", 310, 4, arial(13));
     Label1->SetFontColor(Qt::black);
-    plat::Place(Label1, 310, 4);
 
+    PanelsVerbinden();
+}
+
+void TMainForm::PanelsVerbinden()
+{
     connect(Edit1, &plat::Edit::Change, this, &TMainForm::Edit1Change2);
     connect(Edit1, &plat::Edit::Exit, this, &TMainForm::Edit1Change);
     connect(Edit2, &plat::Edit::Change, this, &TMainForm::Edit2Change2);
     connect(Edit2, &plat::Edit::Exit, this, &TMainForm::Edit2Change);
     connect(Edit3, &plat::Edit::Change, this, &TMainForm::Edit3Change2);
     connect(Edit3, &plat::Edit::Exit, this, &TMainForm::Edit3Change);
-    connect(SpinButton1, &plat::SpinButton::UpClick, this, &TMainForm::SpinButton1UpClick);
-    connect(SpinButton1, &plat::SpinButton::DownClick, this, &TMainForm::SpinButton1DownClick);
-    connect(SpinButton2, &plat::SpinButton::UpClick, this, &TMainForm::SpinButton2UpClick);
-    connect(SpinButton2, &plat::SpinButton::DownClick, this, &TMainForm::SpinButton2DownClick);
-    connect(SpinButton3, &plat::SpinButton::UpClick, this, &TMainForm::SpinButton3UpClick);
-    connect(SpinButton3, &plat::SpinButton::DownClick, this, &TMainForm::SpinButton3DownClick);
+    const plat::SpinButton* knoepfe[] = {SpinButton1, SpinButton2, SpinButton3};
+    for (int i = 0; i < 3; ++i) {
+        connect(knoepfe[i], &plat::SpinButton::UpClick, this, [this, i] { SpinButtonClick(i, +1); });
+        connect(knoepfe[i], &plat::SpinButton::DownClick, this, [this, i] { SpinButtonClick(i, -1); });
+    }
     connect(ScrollBar1, &plat::ScrollBar::Change, this, &TMainForm::ScrollBar1Change);
     for (plat::Edit* e : {Edit4, Edit5, Edit6})
         connect(e, &plat::Edit::Change, this, &TMainForm::Edit4Change);
@@ -347,15 +312,73 @@ void TMainForm::PanelsBauen()
     connect(CheckBox1, &QCheckBox::toggled, this, &TMainForm::CheckBox1Click);
     connect(RadioGroup1, &plat::RadioGroup::Click, this, &TMainForm::RadioGroup1Click);
     connect(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
-    // Button1 is the default button: Enter in a field draws without leaving it.
-    for (plat::Edit* e : {Edit1, Edit2, Edit3, Edit4})
-        connect(e, &plat::Edit::KeyPress, this, [this, e](int key) {
-            if (key != 13)
-                return;
-            if (e == Edit4)
-                Edit4Verlassen();
-            Button1Click();
-        });
+    // Keys that the controls of the top bar leave alone reach the bar (eventFilter).
+    Panel1->installEventFilter(this);
+    // Captions and values in edits: selectable with the mouse, no stop for Tab.
+    Edit5->setFocusPolicy(Qt::ClickFocus);
+    Edit6->setFocusPolicy(Qt::ClickFocus);
+}
+
+bool TMainForm::eventFilter(QObject* o, QEvent* e)
+{
+    if (o != Panel1 || e->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(o, e);
+    const auto* k = static_cast<QKeyEvent*>(e);
+    QWidget* fokus = QApplication::focusWidget();
+    const bool ohneUmschalter = (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && ohneUmschalter) {
+        // Button1 is the default button: Enter in any field of the bar draws without
+        // leaving the field (a typed size is taken first).
+        if (fokus == Edit4)
+            Edit4Verlassen();
+        Button1Click();
+        return true;
+    }
+    // The arrow keys in a quantum-number field do what its spin button does.
+    if ((k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) && ohneUmschalter) {
+        const plat::Edit* felder[] = {Edit1, Edit2, Edit3};
+        for (int i = 0; i < 3; ++i)
+            if (fokus == felder[i]) {
+                SpinButtonClick(i, k->key() == Qt::Key_Up ? +1 : -1);
+                return true;
+            }
+    }
+    return false;
+}
+
+QList<QWidget*> TMainForm::Tabfolge() const
+{
+    const int i = RadioGroup1->ItemIndex();
+    QList<QWidget*> folge{Edit1, Edit2,      Edit3,     RadioGroup1->Button(i < 0 ? 0 : i),
+                          Edit4, ScrollBar1, CheckBox1, Button1};
+    // The pictures from the top left, as the standard arrangement places them.
+    for (TKindFenster* k : std::initializer_list<TKindFenster*>{Form1, Form3, Form2, Form5, Form6})
+        folge << k->Image1;
+    folge << (Form4->Memo1->isVisibleTo(Form4) ? static_cast<QWidget*>(Form4->Memo1) : Form4->Image1);
+    return folge;
+}
+
+bool TMainForm::focusNextPrevChild(bool next)
+{
+    const QList<QWidget*> folge = Tabfolge();
+    const auto n = folge.size();
+    auto i = folge.indexOf(QApplication::focusWidget());
+    if (i < 0)
+        i = next ? n - 1 : 0;
+    for (qsizetype schritt = 1; schritt <= n; ++schritt) {
+        QWidget* w = folge[((i + (next ? schritt : -schritt)) % n + n) % n];
+        if (!w->isVisible() || !w->isEnabled())
+            continue;
+        // A picture in a child window: the window comes to the front with it.
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (auto* sw = qobject_cast<QMdiSubWindow*>(p)) {
+                MdiArea->setActiveSubWindow(sw);
+                break;
+            }
+        w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
 }
 
 void TMainForm::MenuesBauen()
@@ -485,6 +508,11 @@ void TMainForm::showEvent(QShowEvent* e)
             if (!massstabGenommen_)
                 MassstabNehmen();
         });
+    if (!ersterFokus_) {
+        // The frame starts with the focus on n, not in the child window activated last.
+        ersterFokus_ = true;
+        QTimer::singleShot(0, this, [this] { Edit1->setFocus(Qt::OtherFocusReason); });
+    }
 }
 
 void TMainForm::resizeEvent(QResizeEvent* e) { QMainWindow::resizeEvent(e); }
@@ -524,9 +552,48 @@ void TMainForm::NormalEinstellung1Click()
     Form4->Rahmen()->move((2 * w) / 3, (h / 3) * 2);
 }
 
-void TMainForm::WindowCascadeItemClick() { MdiArea->cascadeSubWindows(); }
+void TMainForm::WindowCascadeItemClick()
+{
+    // The windows that are not minimised, from the back to the front, each one title bar
+    // lower and further right than the one before and as large as the area less the
+    // whole staircase (a third of the area's height holds the steps); a window without
+    // border keeps its own size. The front window stays in front.
+    QList<QMdiSubWindow*> fenster;
+    int stufe = 0;
+    for (QMdiSubWindow* sw : MdiArea->subWindowList(QMdiArea::StackingOrder)) {
+        if (sw->isMinimized())
+            continue;
+        if (sw->isMaximized())
+            sw->showNormal();
+        fenster << sw;
+        if (!(sw->windowFlags() & Qt::FramelessWindowHint) && sw->widget())
+            stufe = std::max(stufe, sw->widget()->geometry().top());
+    }
+    const QSize bereich = MdiArea->viewport()->size();
+    stufe = std::max(stufe, 1);
+    const int stufen = std::max(1, bereich.height() / (3 * stufe));
+    const QSize groesse(std::max(bereich.width() - stufen * stufe, bereich.width() / 2),
+                        std::max(bereich.height() - stufen * stufe, bereich.height() / 2));
+    int i = 0;
+    for (QMdiSubWindow* sw : fenster) {
+        const QPoint ecke(stufe * (i % (stufen + 1)), stufe * (i % (stufen + 1)));
+        if (sw->windowFlags() & Qt::FramelessWindowHint)
+            sw->move(ecke);
+        else
+            sw->setGeometry(QRect(ecke, groesse));
+        sw->raise();
+        ++i;
+    }
+}
 
-void TMainForm::WindowTileItemClick() { MdiArea->tileSubWindows(); }
+void TMainForm::WindowTileItemClick()
+{
+    // The borderless formula window takes its place in the tiling but keeps the size of
+    // its picture, which would otherwise be stretched to the tile.
+    const QSize formel = Form4->Rahmen()->size();
+    MdiArea->tileSubWindows();
+    Form4->Rahmen()->resize(formel);
+}
 
 void TMainForm::WindowArrangeItemClick()
 {
@@ -565,7 +632,8 @@ void TMainForm::ZeichneFenster()
         Form4->Aktualisieren();
         Beschreiben(Form4,
                     z.N < 5 ? "Formel der Wellenfunktion für " + ZustandText(z)
-                            : "Die Wellenfunktion für " + ZustandText(z) + " ist nicht explizit gespeichert");
+                            : "Die Wellenfunktion für " + ZustandText(z) + " ist nicht explizit gespeichert",
+                    true);
         plat::HourglassCursor sanduhr;
         StatusZeigen(Aufgefuellt("Status: Berechne Punktdichtedarstellung", 40), true);
         if (z.NeuPunktdichte) {
@@ -645,12 +713,15 @@ void TMainForm::Leer()
     Form2->FormLeer();
     Form3->FormLeer();
     Form4->FormLeer();
+    for (TKindFenster* f : std::initializer_list<TKindFenster*>{Form1, Form2, Form3})
+        f->LeerBeschreiben();
     Button1->setEnabled(true);
 }
 
 void TMainForm::RadioGroup1Click()
 {
     Form5->FormLeer();
+    Form5->LeerBeschreiben();
     const int i = RadioGroup1->ItemIndex();
     const QString c = i == 0 ? TForm5::CaptionR() : i == 1 ? TForm5::CaptionR2() : TForm5::CaptionRR2();
     Form5->SetCaption(c);
@@ -713,6 +784,7 @@ void TMainForm::NGeaendert()
 {
     Leer();
     Form5->FormLeer2();
+    Form5->LeerBeschreiben();
     AutoGroesseSetzen();
 }
 
@@ -737,6 +809,8 @@ void TMainForm::LGeaendert()
     Leer();
     Form5->FormLeer2();
     Form6->FormLeer2();
+    Form5->LeerBeschreiben();
+    Form6->LeerBeschreiben();
     AutoGroesseSetzen();
 }
 
@@ -758,60 +832,28 @@ void TMainForm::MGeaendert()
     Leer();
     z.NeuFormel = z.NeuRadial = z.NeuKugel = true;
     Form6->FormLeer();
+    Form6->LeerBeschreiben();
 }
 
-void TMainForm::SpinButton1UpClick()
+void TMainForm::SpinButtonClick(int feld, int schritt)
 {
-    const TSpinSchritt s = SpinSchritt(z.N, +1, 1, kHoechstesN);
+    // n within 1..20, l within 0..N-1, m within -L..L; the step moves the field's text,
+    // whose typed handler runs, then the field is committed.
+    struct Feld {
+        int wert;
+        long long min, max;
+        plat::Edit* edit;
+        void (TMainForm::*uebernehmen)();
+    };
+    const Feld felder[] = {{z.N, 1, kHoechstesN, Edit1, &TMainForm::Edit1Change},
+                           {z.L, 0, static_cast<long long>(z.N) - 1, Edit2, &TMainForm::Edit2Change},
+                           {z.M, -static_cast<long long>(z.L), z.L, Edit3, &TMainForm::Edit3Change}};
+    const Feld& f = felder[std::clamp(feld, 0, 2)];
+    const TSpinSchritt s = SpinSchritt(f.wert, schritt, f.min, f.max);
     if (s.Beep)
         Piepen();
-    SetzeText(Edit1, QString::number(s.Wert));
-    Edit1Change();
-}
-
-void TMainForm::SpinButton1DownClick()
-{
-    const TSpinSchritt s = SpinSchritt(z.N, -1, 1, kHoechstesN);
-    if (s.Beep)
-        Piepen();
-    SetzeText(Edit1, QString::number(s.Wert));
-    Edit1Change();
-}
-
-void TMainForm::SpinButton2UpClick()
-{
-    const TSpinSchritt s = SpinSchritt(z.L, +1, 0, static_cast<long long>(z.N) - 1);
-    if (s.Beep)
-        Piepen();
-    SetzeText(Edit2, QString::number(s.Wert));
-    Edit2Change();
-}
-
-void TMainForm::SpinButton2DownClick()
-{
-    const TSpinSchritt s = SpinSchritt(z.L, -1, 0, static_cast<long long>(z.N) - 1);
-    if (s.Beep)
-        Piepen();
-    SetzeText(Edit2, QString::number(s.Wert));
-    Edit2Change();
-}
-
-void TMainForm::SpinButton3UpClick()
-{
-    const TSpinSchritt s = SpinSchritt(z.M, +1, -static_cast<long long>(z.L), z.L);
-    if (s.Beep)
-        Piepen();
-    SetzeText(Edit3, QString::number(s.Wert));
-    Edit3Change();
-}
-
-void TMainForm::SpinButton3DownClick()
-{
-    const TSpinSchritt s = SpinSchritt(z.M, -1, -static_cast<long long>(z.L), z.L);
-    if (s.Beep)
-        Piepen();
-    SetzeText(Edit3, QString::number(s.Wert));
-    Edit3Change();
+    SetzeText(f.edit, QString::number(s.Wert));
+    (this->*f.uebernehmen)();
 }
 
 void TMainForm::AutoGroesseSetzen()
@@ -833,6 +875,7 @@ void TMainForm::ScrollBar1Change()
         SetzeText(Edit4, QString::number(z.Groesse));
     Leer();
     Form5->FormLeer2();
+    Form5->LeerBeschreiben();
     z.AutoLaeuft = false;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (orbitview_windows): Qt Widgets.
 /// The multi-document frame of orbitview: top bar with the quantum numbers and the
 /// size of the coordinate systems, six child windows, menus, status line, and the
 /// redraw machinery (requests in the state, a 300-ms timer, ZeichneFenster).
@@ -29,6 +30,7 @@ class TBtnBottomDlg;
 class TKernteilchenDlg;
 class TAboutBox;
 class THilfe;
+class TRechenwerk;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -38,6 +40,8 @@ public:
 
     TOrbitalZustand& Zustand() { return z; }
     THilfe& Hilfe() { return *hilfe_; }
+    /// The helper threads and tables the pictures of this window's children share.
+    TRechenwerk& Rechenwerk() { return *rechenwerk_; }
 
     // The windows, created in the program's start-up order.
     TForm2* Form2 = nullptr; ///< 3-D plot
@@ -75,10 +79,15 @@ protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    /// Tab and Shift+Tab: through the top bar, then the pictures of the child windows,
+    /// and back to the top bar (also from inside a child window).
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
     void PanelsBauen();
+    void PanelsVerbinden();
     void MenuesBauen();
     void FensterListeAufbauen();
     void UpdateMenuItems();
@@ -99,12 +108,8 @@ private:
     void NGeaendert();
     void LGeaendert();
     void MGeaendert();
-    void SpinButton1UpClick();
-    void SpinButton1DownClick();
-    void SpinButton2UpClick();
-    void SpinButton2DownClick();
-    void SpinButton3UpClick();
-    void SpinButton3DownClick();
+    /// The up (+1) and down (-1) arrows of the spin buttons of n (0), l (1) and m (2).
+    void SpinButtonClick(int feld, int schritt);
     void ScrollBar1Change();
     void Edit4Change();
     void Edit4Verlassen();
@@ -132,11 +137,15 @@ private:
     void HelpAboutItemClick();
     void FileExitItemClick();
     void KinderAnordnen(bool nurStart);
+    /// The controls Tab reaches, in order (those hidden or disabled now included).
+    QList<QWidget*> Tabfolge() const;
 
     TOrbitalZustand z;
     std::unique_ptr<THilfe> hilfe_;
+    std::unique_ptr<TRechenwerk> rechenwerk_;
     int bildschirmBreite_ = 0;
     bool massstabGenommen_ = false;
+    bool ersterFokus_ = false;
     int pieptoene_ = 0;
     bool edit4Laeuft_ = false;
 

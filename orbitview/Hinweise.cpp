@@ -1,29 +1,18 @@
 #include "orbitview/Hinweise.h"
 
+#include "platform/Widgets.h"
+
 #include <QAction>
 #include <QVariant>
 #include <QWidget>
 
 namespace orbitview {
 
-QString KurzerHinweis(const QString& hinweis)
-{
-    const auto i = hinweis.indexOf('|');
-    return i < 0 ? hinweis : hinweis.left(i);
-}
+QString KurzerHinweis(const QString& hinweis) { return plat::ShortHint(hinweis); }
 
-QString LangerHinweis(const QString& hinweis)
-{
-    const auto i = hinweis.indexOf('|');
-    return i < 0 ? hinweis : hinweis.mid(i + 1);
-}
+QString LangerHinweis(const QString& hinweis) { return plat::LongHint(hinweis); }
 
-void SetzeHinweis(QWidget* w, const QString& hinweis)
-{
-    w->setProperty("hint", hinweis);
-    w->setToolTip(KurzerHinweis(hinweis));
-    w->setStatusTip(LangerHinweis(hinweis));
-}
+void SetzeHinweis(QWidget* w, const QString& hinweis) { plat::SetHint(w, hinweis); }
 
 void SetzeHinweis(QAction* a, const QString& hinweis)
 {
@@ -31,6 +20,6 @@ void SetzeHinweis(QAction* a, const QString& hinweis)
     a->setStatusTip(LangerHinweis(hinweis));
 }
 
-QString Hinweis(const QWidget* w) { return w->property("hint").toString(); }
+QString Hinweis(const QWidget* w) { return plat::Hint(w); }
 
 } // namespace orbitview

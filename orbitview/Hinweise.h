@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (orbitview_windows): Qt Widgets.
 /// Hints in the legacy form "short|long": the short part shows as a tooltip when the
 /// mouse rests on the control, the long part goes to the status line (through Qt's
 /// status tips, which travel to the main window). Without "|" both parts are the

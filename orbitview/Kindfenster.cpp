@@ -3,6 +3,7 @@
 #include "orbitview/Hinweise.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -11,10 +12,10 @@ namespace orbitview {
 namespace {
 
 /// Sub-window whose close button minimises instead of closing: the child windows
-/// are always open inside the frame.
+/// are always open inside the frame. Tab leads out of it in the frame's order.
 class TUnzerstoerbar : public QMdiSubWindow {
 public:
-    using QMdiSubWindow::QMdiSubWindow;
+    TUnzerstoerbar(QWidget* parent, TKindFenster* kind) : QMdiSubWindow(parent), kind_(kind) { }
 
 protected:
     void closeEvent(QCloseEvent* e) override
@@ -22,6 +23,13 @@ protected:
         e->ignore();
         showMinimized();
     }
+    bool focusNextPrevChild(bool next) override
+    {
+        return kind_->TabWeiter ? kind_->TabWeiter(next) : QMdiSubWindow::focusNextPrevChild(next);
+    }
+
+private:
+    TKindFenster* kind_;
 };
 
 } // namespace
@@ -42,12 +50,13 @@ TKindFenster::TKindFenster(TOrbitalZustand& zustand, int code, bool* neu, const 
 
 void TKindFenster::InRahmen(QMdiArea* area, bool ohneRand)
 {
-    rahmen_ = new TUnzerstoerbar(area);
+    rahmen_ = new TUnzerstoerbar(area, this);
     rahmen_->setObjectName(objectName() + "Rahmen");
     rahmen_->setWidget(this);
     rahmen_->setAttribute(Qt::WA_DeleteOnClose, false);
     if (ohneRand)
         rahmen_->setWindowFlags(Qt::FramelessWindowHint);
+    rahmen_->setStatusTip(statusTip());
     area->addSubWindow(rahmen_);
     // Restoring from an icon, maximising and back: the window asks for its picture.
     connect(rahmen_, &QMdiSubWindow::windowStateChanged, this,
@@ -69,6 +78,10 @@ void TKindFenster::SetHinweis(const QString& hinweis)
 {
     SetzeHinweis(this, hinweis);
     SetzeHinweis(Image1, hinweis);
+    // Over the title bar too: a caption cut short in a narrow window reads in full in the
+    // status line (the bar itself shows the whole caption as its tooltip then).
+    if (rahmen_)
+        rahmen_->setStatusTip(statusTip());
 }
 
 void TKindFenster::SetBounds(int left, int top, int width, int height)
@@ -121,6 +134,18 @@ void TKindFenster::resizeEvent(QResizeEvent* e)
     FormResize();
 }
 
+void TKindFenster::keyPressEvent(QKeyEvent* e)
+{
+    const bool ohneUmschalter = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (ohneUmschalter &&
+        (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space)) {
+        FormResize();
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
 void TKindFenster::Fuellen(plat::Color farbe)
 {
     plat::Bitmap& b = Image1->Picture();
@@ -129,6 +154,14 @@ void TKindFenster::Fuellen(plat::Color farbe)
     c.brush.color = farbe;
     c.brush.style = plat::BrushStyle::Solid;
     c.Rectangle(0, 0, std::max(b.Width(), width()), std::max(b.Height(), height()));
+    // Like every change of the picture, the window shows it at its next paint.
+    Image1->Refresh();
+}
+
+void TKindFenster::LeerBeschreiben()
+{
+    plat::SetPictureDescription(Image1, Caption(),
+                                "Leer: nach der letzten Änderung noch nicht neu gezeichnet");
 }
 
 void TKindFenster::LeerZeigen(plat::Color farbe)

@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (orbitview_windows): Qt Widgets.
 /// Base of the six child windows of the multi-document frame: a widget that lives in
 /// a QMdiSubWindow, holds a client-aligned picture `Image1`, knows its window code
 /// for `MaximiertesFenster` and its redraw request, and keeps both up to date when it
@@ -49,11 +50,19 @@ public:
     virtual void FormCreate(int bildschirmBreite, int mdiHoehe) = 0;
     /// Picture size := client size; keeps MaximiertesFenster; sets the request.
     virtual void FormResize();
+    /// Tells screen readers that the picture has been blanked by an edit (until the
+    /// next drawing describes it again).
+    void LeerBeschreiben();
 
     plat::Image* Image1 = nullptr;
+    /// Moves the focus on from inside this window (Tab: true, Shift+Tab: false); set
+    /// by the frame, whose order leads out of the child window again.
+    std::function<bool(bool)> TabWeiter;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    /// Enter or Space in the focused picture does what a click does.
+    void keyPressEvent(QKeyEvent* e) override;
     /// The picture area (the client area unless a window says otherwise).
     virtual QSize Bildgroesse() const { return size(); }
     /// Fills the picture with `farbe` (pen and brush that colour).

@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (orbitview_windows): Qt Widgets.
 /// Spherical-harmonic window: |Y(l,m)|² as a polar diagram (picture routine from
 /// Bildanschluss), or a note when the typed m has no angular function.
 

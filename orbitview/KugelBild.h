@@ -1,4 +1,5 @@
 #pragma once
+/// Model unit (orbitview_core): plain C++, no Qt header.
 /// The spherical-harmonic window's picture: |Y(l,m)|² as a polar diagram in a plane
 /// through the z axis, normalised to the inscribed circle, with labelled axes and
 /// the angle ϑ. No Qt type here.

@@ -1,9 +1,12 @@
 #pragma once
+/// Model unit (orbitview_core): plain C++, no Qt header.
 /// The program-wide state of orbitview: quantum numbers, size of the coordinate
 /// systems, nucleus and orbiting particle with the derived reduced mass, length unit
 /// and energy, and the redraw requests of the six child windows. Plus the rules of
 /// the editing handlers (clamps, spin steps, size field, particle dialogs) as plain
 /// functions, so that the windows only carry them out. No Qt header.
+
+#include "orbitview/Orbitalansicht.h"
 
 #include <string>
 
@@ -52,6 +55,8 @@ struct TOrbitalZustand {
     double ReduzierteMasse = 0; ///< kg
     long double Laengeneinheit = 0; ///< r0 of the pair in metres (extended: absurd masses stay in range)
     std::string EinheitName = "a0";
+    /// Basis, plane and phase of the pictures (the specified pictures by default).
+    TAnsicht Ansicht;
 
     // Redraw requests and the drawing machinery of the main window.
     bool NeuPunktdichte = true;

@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (orbitview_windows): Qt Widgets.
 /// Dot-density window: |ψ|² as white dots on black (picture routine from
 /// Bildanschluss, which also keeps the dots' random generator).
 

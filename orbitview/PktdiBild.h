@@ -1,4 +1,5 @@
 #pragma once
+/// Model unit (orbitview_core): plain C++, no Qt header.
 /// The dot-density picture: |ψ|² in a plane through the z axis as white dots on
 /// black, every pixel lit with a probability proportional to the density, plus the
 /// yellow rulers that the colour map shares. Two versions give the same bitmap bit

@@ -68,14 +68,21 @@ QString TForm4::Bildname() const { return QString::fromStdString(Formelname(z.N,
 void TForm4::Aktualisieren()
 {
     if (z.N < 5) {
+        // Typeset at the screen's resolution: a scaled window shows sharp letters, not
+        // blocks of the picture's pixels.
+        const double skala = devicePixelRatioF();
         plat::Bitmap bild;
-        FormelBild(Bildname().toStdString(), bild);
-        if (bild.Width() > 0 && bild.Height() > 0)
-            Image1->SetPicture(plat::QtImage(bild));
+        if (z.Ansicht.Basis == TBasis::Reell)
+            ReellesFormelBild(z.N, z.L, z.M, bild, skala);
         else
-            Image1->SetPicture(QImage());
+            FormelBild(Bildname().toStdString(), bild, skala);
+        QImage gesetzt = plat::QtImage(bild);
+        gesetzt.setDevicePixelRatio(skala);
+        const QSize groesse =
+            bild.Width() > 0 && bild.Height() > 0 ? gesetzt.deviceIndependentSize().toSize() : QSize(0, 0);
+        Image1->SetPicture(groesse.isEmpty() ? QImage() : gesetzt);
         if (z.NeuFormel)
-            SetClientSize(bild.Width() + 2, bild.Height() + 2);
+            SetClientSize(groesse.width() + 2, groesse.height() + 2);
         Memo1->hide();
         Image1->show();
         Image1->update();

@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (orbitview_windows): Qt Widgets.
 /// Wave-function formula window: the picture of the closed formula of ψ(n,l,m) for
 /// n <= 4, a note for larger n. No border; the window takes the picture's size.
 

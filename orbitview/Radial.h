@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (orbitview_windows): Qt Widgets.
 /// Radial-function window: R², r²·R² with the ⟨r⟩ marker, or R, chosen in the main
 /// window's radio group. The curves come from picture routines (Bildanschluss).
 

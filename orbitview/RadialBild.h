@@ -1,4 +1,5 @@
 #pragma once
+/// Model unit (orbitview_core): plain C++, no Qt header.
 /// The radial window's picture: R², r²·R² or R over 0 ≤ r ≤ Groesse, normalised to
 /// its own maximum, with the r axis at the bottom (or in the middle for R) and, for
 /// r²·R², the place of the expectation value of r. No Qt type here.

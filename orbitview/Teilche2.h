@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (orbitview_windows): Qt Widgets.
 /// The nucleus dialog (charge >= 1); see TTeilchenDialog.
 
 #include "orbitview/Teilchen.h"

@@ -1,4 +1,5 @@
 #pragma once
+/// Window unit (orbitview_windows): Qt Widgets.
 /// The two particle dialogs: a particle defined by its rest energy (keV/c², MeV/c²,
 /// GeV/c²) and a whole charge. Both keep their entries between showings; OK writes
 /// mass and charge into the shared state, Abbrechen leaves it alone.

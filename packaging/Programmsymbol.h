@@ -1,4 +1,5 @@
 #pragma once
+/// Window code shared by the programs' main(): Qt.
 // The program's icon and its menu entry: the icon from the installed icon theme,
 // otherwise the pictures compiled into the program (so that a program started from
 // the build folder has its icon too).

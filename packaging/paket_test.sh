@@ -55,8 +55,8 @@ done
 for f in "$root"/usr/bin/*; do
   case " ${programme[*]} " in *" $(basename "$f") "*) ;; *) fehlt "no stray file usr/bin/$(basename "$f")" ;; esac
 done
-for h in Bedienung Atomkurs Teilchenhilfe; do
-  [ -s "$root/usr/share/orbitview/hilfe/$h.qch" ] || fehlt "help file $h.qch"
+for h in orbitview/hilfe/Bedienung orbitview/hilfe/Atomkurs orbitview/hilfe/Teilchenhilfe decaydice/hilfe/Kubiko; do
+  [ -s "$root/usr/share/$h.qch" ] || fehlt "help file share/$h.qch"
 done
 
 # The menu entries and metadata as installed, together.

@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/Canvas.h"
+#include "platform/Widgets.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -134,6 +135,7 @@ void InstallGermanTranslations()
 
 void ApplyApplicationDefaults()
 {
+    detail::InstallAccessibleFactory();
     InstallFontSubstitutions();
     InstallGermanTranslations();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

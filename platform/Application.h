@@ -1,4 +1,5 @@
 #pragma once
+/// Platform unit for window code (platform_widgets): Qt Widgets.
 /// Application-wide services of the legacy window library on Qt: font names, the
 /// warning box, the hourglass cursor, the beep and the printer.
 

@@ -1,5 +1,7 @@
 #include "platform/Canvas.h"
 #include "platform/CanvasQt.h"
+#include "platform/Check.h"
+#include "platform/RasterLine.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -7,7 +9,6 @@
 #include <QPolygon>
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -210,124 +211,37 @@ void Canvas::Plot(int x, int y, std::uint32_t rgb, bool notXor)
     }
 }
 
-namespace {
-
-// 128-bit arithmetic for the exact jump into a line of up to 2^33 steps.
-__extension__ using Int128 = __int128;
-
-/// floor(n / d) and ceil(n / d) for d > 0.
-Int128 FloorDiv(Int128 n, Int128 d)
-{
-    const Int128 q = n / d;
-    return (n % d != 0 && n < 0) ? q - 1 : q;
-}
-Int128 CeilDiv(Int128 n, Int128 d)
-{
-    const Int128 q = n / d;
-    return (n % d != 0 && n > 0) ? q + 1 : q;
-}
-
-/// The steps k (half-open) at which one coordinate, start + step * k, lies in [0, limit).
-void KeepInside(std::int64_t start, int step, std::int64_t limit, Int128& lo, Int128& hi)
-{
-    if (step > 0) {
-        lo = std::max<Int128>(lo, -start);
-        hi = std::min<Int128>(hi, limit - start);
-    } else {
-        lo = std::max<Int128>(lo, start - limit + 1);
-        hi = std::min<Int128>(hi, start + 1);
-    }
-}
-
-} // namespace
-
 void Canvas::BresenhamLine(Point a, Point b, long long& patternPos)
 {
-    // The pixels from a up to, but not including, b, as the all-octant Bresenham loop
-    //   e2 = 2 err; if (e2 >= dy) { err += dy; x += sx; } if (e2 <= dx) { err += dx; y += sy; }
-    // with dx = |bx - ax|, dy = -|by - ay|, err = dx + dy sets them, one pixel per step.
-    // Along the major axis every step moves; after k steps the minor axis has moved
-    // floor((2 minor k + major) / (2 major)) times. That closed form lets the loop start
-    // at the first step inside the bitmap and stop after the last, whatever the length.
-    const std::int64_t A = std::abs(std::int64_t(b.x) - a.x);
-    const std::int64_t B = std::abs(std::int64_t(b.y) - a.y);
-    const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
-    const std::int64_t steps = std::max(A, B);
+    // The pixels from a up to, but not including, b (RasterLine.h), only those inside
+    // the bitmap walked, whatever the line's length.
     const long long firstPos = patternPos;
-    patternPos += steps; // the pattern runs on along the invisible part too
+    patternPos += std::max(std::llabs(std::int64_t(b.x) - a.x), std::llabs(std::int64_t(b.y) - a.y));
+    // The pattern runs on along the invisible part too.
     QImage& img = owner_.impl().image;
     const int width = owner_.impl().width, height = owner_.impl().height;
-    if (steps == 0 || width <= 0 || height <= 0)
+    LineSpan span;
+    if (!ClipLine(LinePoint{a.x, a.y}, LinePoint{b.x, b.y}, width, height, span))
         return;
-
-    const bool xMajor = A >= B;
-    const std::int64_t major = steps, minor = xMajor ? B : A;
-    const std::int64_t majorStart = xMajor ? a.x : a.y, minorStart = xMajor ? a.y : a.x;
-    const int majorStep = xMajor ? sx : sy, minorStep = xMajor ? sy : sx;
-
-    Int128 lo = 0, hi = steps;
-    KeepInside(majorStart, majorStep, xMajor ? width : height, lo, hi);
-    // The minor moves j in [jlo, jhi) keep the minor coordinate inside; the first step
-    // with at least J minor moves is ceil(major (2J - 1) / (2 minor)).
-    Int128 jlo = std::numeric_limits<std::int64_t>::min(), jhi = std::numeric_limits<std::int64_t>::max();
-    KeepInside(minorStart, minorStep, xMajor ? height : width, jlo, jhi);
-    if (minor == 0) {
-        if (jlo > 0 || jhi <= 0)
-            return;
-    } else {
-        lo = std::max(lo, CeilDiv(Int128(major) * (2 * jlo - 1), 2 * Int128(minor)));
-        hi = std::min(hi, CeilDiv(Int128(major) * (2 * jhi - 1), 2 * Int128(minor)));
-    }
-    if (lo >= hi)
-        return;
-
-    // The loop's state at step lo: after i moves in x and j in y, err = dx (1 + j) + dy (1 + i).
-    const std::int64_t k0 = static_cast<std::int64_t>(lo);
-    const std::int64_t count = static_cast<std::int64_t>(hi - lo);
-    const std::int64_t moved =
-        static_cast<std::int64_t>(FloorDiv(2 * Int128(minor) * k0 + major, 2 * Int128(major)));
-    const std::int64_t xMoves = xMajor ? k0 : moved, yMoves = xMajor ? moved : k0;
-    std::int64_t err = static_cast<std::int64_t>(Int128(A) * (1 + yMoves) - Int128(B) * (1 + xMoves));
-    std::int64_t x = a.x + sx * xMoves, y = a.y + sy * yMoves;
-
     const bool notXor = pen.mode == PenMode::NotXor;
     const bool solid = Pattern(pen.style).empty();
     const std::uint32_t rgb = pen.color.Rgb32();
-    auto* bits = reinterpret_cast<std::uint32_t*>(img.bits());
-    const std::int64_t stride = img.bytesPerLine() / 4;
     if (owner_.impl().scale != 1.0) {
         // Scaled: the same pixels, each as its block of device pixels.
-        for (std::int64_t k = 0; k < count; ++k) {
-            if (solid || PatternOn(pen.style, firstPos + k0 + k))
+        WalkSpan(span, [&](long long x, long long y, long long n) {
+            if (solid || PatternOn(pen.style, firstPos + n))
                 Plot(static_cast<int>(x), static_cast<int>(y), rgb, notXor);
-            const std::int64_t e2 = 2 * err;
-            if (e2 >= -B) {
-                err -= B;
-                x += sx;
-            }
-            if (e2 <= A) {
-                err += A;
-                y += sy;
-            }
-        }
+        });
         return;
     }
-    for (std::int64_t k = 0; k < count; ++k) {
-        if ((solid || PatternOn(pen.style, firstPos + k0 + k)) && x >= 0 && y >= 0 && x < width &&
-            y < height) {
+    auto* bits = reinterpret_cast<std::uint32_t*>(img.bits());
+    const std::int64_t stride = img.bytesPerLine() / 4;
+    WalkSpan(span, [&](long long x, long long y, long long n) {
+        if (solid || PatternOn(pen.style, firstPos + n)) {
             std::uint32_t& px = bits[y * stride + x];
             px = notXor ? 0xFF000000u | (~(rgb ^ px) & 0x00FFFFFFu) : rgb;
         }
-        const std::int64_t e2 = 2 * err;
-        if (e2 >= -B) {
-            err -= B;
-            x += sx;
-        }
-        if (e2 <= A) {
-            err += A;
-            y += sy;
-        }
-    }
+    });
 }
 
 void Canvas::LineTo(int x, int y)
@@ -520,6 +434,8 @@ int Canvas::TextWidth(const std::string& text) const
 
 int Canvas::TextHeight(const std::string&) const { return QFontMetrics(MakeFont(font)).height(); }
 
+int Canvas::TextAscent() const { return QFontMetrics(MakeFont(font)).ascent(); }
+
 void Canvas::Draw(int x, int y, const Bitmap& source)
 {
     const QImage& src = QtImage(source);
@@ -598,14 +514,14 @@ double Bitmap::DeviceScale() const { return impl_->scale; }
 
 std::uint32_t* Bitmap::ScanLine(int y)
 {
-    assert(impl_->scale == 1.0);
+    PLAT_CHECK(impl_->scale == 1.0); // device pixels are blocks: no rows to hand out
     impl_->Flush();
     return reinterpret_cast<std::uint32_t*>(impl_->image.scanLine(y));
 }
 
 const std::uint32_t* Bitmap::ScanLine(int y) const
 {
-    assert(impl_->scale == 1.0);
+    PLAT_CHECK(impl_->scale == 1.0); // device pixels are blocks: no rows to hand out
     impl_->Flush();
     return reinterpret_cast<const std::uint32_t*>(impl_->image.constScanLine(y));
 }

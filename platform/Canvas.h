@@ -1,4 +1,5 @@
 #pragma once
+/// Platform unit for model code (platform_core): Qt Gui inside, no Qt type in this header.
 /// Off-screen bitmap and canvas with the semantics of the legacy window library:
 /// pen, brush and font state, rectangles with exclusive right/bottom edges, pie and
 /// arc by bounding box and two rays, lines that leave out their end pixel, an
@@ -123,6 +124,8 @@ public:
     void TextOut(int x, int y, const std::string& text);
     int TextWidth(const std::string& text) const;
     int TextHeight(const std::string& text) const;
+    /// Pixels from the top of a text line in the current font to its baseline.
+    int TextAscent() const;
 
     /// Block copy of a whole bitmap to (x,y).
     void Draw(int x, int y, const Bitmap& source);

@@ -1,4 +1,5 @@
 #pragma once
+/// Platform unit for window code (platform_core): the one place where the canvas meets Qt types.
 /// Bridge between the platform canvas and Qt, for window code only.
 
 #include "platform/Canvas.h"

@@ -1,4 +1,5 @@
 #pragma once
+/// Platform unit for model code (platform_base): plain C++, no Qt.
 /// Large zeroed blocks of memory straight from the operating system, with the advice
 /// to back them with huge pages (fewer page faults when a model fills hundreds of
 /// megabytes). No Qt.

@@ -1,4 +1,5 @@
 #pragma once
+/// Platform unit for model code (platform_base): plain C++, no Qt.
 /// Number helpers with the legacy semantics: rounding half to even, truncation toward
 /// zero, fixed and exponent formatting with a minimum width, decimal parsing.
 /// No Qt type in this header.
@@ -6,8 +7,17 @@
 #include <optional>
 #include <string>
 
+#include <limits>
+
+// The programs run on x86-64 only: the scattering model needs the 80-bit extended
+// type of its x87 unit, and the fast paths use its SSE2 instructions.
+#if !defined(__x86_64__) || !defined(__SSE2__)
+#error "x86-64 only: the models need the 80-bit extended type and SSE2"
+#endif
+
 /// 80-bit extended precision on x86-64.
 using Extended = long double;
+static_assert(std::numeric_limits<Extended>::digits == 64, "Extended is the 80-bit x87 type");
 
 namespace plat {
 
@@ -16,6 +26,25 @@ namespace plat {
 
 /// Rounds to the nearest whole number, a tie to the even one (2.5 -> 2, 3.5 -> 4).
 long long Round(long double x);
+/// Round's value (half to even, saturated, NaN as 0) inlined, without the library call
+/// that keeps the floating-point flags: for code that rounds millions of points.
+inline long long RoundInline(long double v)
+{
+    constexpr long double TwoTo63 = 9223372036854775808.0L;
+    const long double r = __builtin_rintl(v);
+    if (r != r)
+        return 0;
+    if (r >= TwoTo63)
+        return std::numeric_limits<long long>::max();
+    if (r < -TwoTo63)
+        return std::numeric_limits<long long>::min();
+    // r is whole, so storing it in the current rounding mode (to nearest) is exact; a
+    // cast would switch the x87 unit to truncation and back, which stalls it for dozens
+    // of cycles.
+    long long n;
+    asm("fistpll %0" : "=m"(n) : "t"(r) : "st");
+    return n;
+}
 /// Cuts the fraction toward zero (-2.7 -> -2).
 long long Trunc(long double x);
 /// Smallest whole number >= x.

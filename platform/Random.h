@@ -1,4 +1,5 @@
 #pragma once
+/// Platform unit for model code (platform_base): plain C++, no Qt.
 /// Fast pseudo-random generator (xoshiro256**) for the simulations: uniform reals in
 /// [0,1) and unbiased uniform integers. Seeds come from a clock or from the caller,
 /// so tests can be deterministic. No Qt type in this header.

@@ -1,4 +1,5 @@
 #pragma once
+/// Platform unit for window code (platform_widgets): Qt Widgets.
 /// The controls and form behaviours of the legacy window library, each a thin Qt
 /// subclass. Everything is positioned absolutely in the client coordinates of its
 /// parent (Place or setGeometry); there are no layouts. Fonts are set in pixels
@@ -26,6 +27,7 @@
 #include <functional>
 #include <vector>
 
+class QCheckBox;
 class QPainter;
 class QPushButton;
 class QRadioButton;
@@ -80,6 +82,14 @@ public:
     /// null image: nothing is copied and the key goes on to the parent).
     virtual QImage CopyPicture() const { return {}; }
 
+    /// Keys pressed while the control has the focus (after Ctrl+C): the handler gets
+    /// the key and its modifiers (the keypad's keys with Qt::KeypadModifier) and
+    /// returns true when it used the key; other keys go on to the parent.
+    void SetKeyHandler(std::function<bool(int key, Qt::KeyboardModifiers modifiers)> handler)
+    {
+        keyHandler_ = std::move(handler);
+    }
+
 signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     /// `buttons` are the buttons held during the move.
@@ -106,6 +116,7 @@ protected:
 
 private:
     void EndDrag(int x, int y);
+    std::function<bool(int, Qt::KeyboardModifiers)> keyHandler_;
     bool leftPressed_ = false;
     bool inside_ = false;
     bool dragEnabled_ = false;
@@ -175,6 +186,33 @@ Label* NewFixedLabel(QWidget* parent, const char* name, const QString& text, int
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& text, int x, int y, int width,
                        int height);
 
+/// What a control tells beyond its own text: the legacy hint and its name for screen
+/// readers (NameControl). Empty parts are left alone.
+struct Telling {
+    Telling(const QString& hint = {}, const QString& accessibleName = {})
+        : hint(hint), accessibleName(accessibleName)
+    {
+    }
+    Telling(const char* hint) : hint(QString::fromUtf8(hint)) { }
+    QString hint;
+    QString accessibleName;
+};
+
+/// The legacy hint "short|long": the short part is the tooltip shown while the mouse
+/// rests on the control, the long part the status tip that travels to the main
+/// window's status line; without "|" both are the whole text, which is kept in the
+/// property "hint".
+void SetHint(QWidget* w, const QString& hint);
+QString Hint(const QWidget* w);
+QString ShortHint(const QString& hint);
+QString LongHint(const QString& hint);
+/// Sets the hint and the accessible name that `telling` gives.
+void Tell(QWidget* w, const Telling& telling);
+
+/// An auto-sized label at (x, y) in `font`.
+Label* NewLabel(QWidget* parent, const char* name, const QString& text, int x, int y, const QFont& font,
+                const Telling& telling = {});
+
 // ---------------------------------------------------------------------------------
 /// Single-line edit with the legacy events: Change on every text change (also when
 /// the program sets the text), Exit when the focus leaves, KeyPress per character.
@@ -195,6 +233,13 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
+/// An edit at (x, y; width x height) with its text, in `font`.
+Edit* NewEdit(QWidget* parent, const char* name, const QString& text, int x, int y, int width, int height,
+              const QFont& font, const Telling& telling = {});
+/// Makes an edit a borderless, read-only text on the button face (no margins), as
+/// legacy windows use edits for captions and values that may be selected.
+void MakeBorderless(QLineEdit* edit);
+
 // ---------------------------------------------------------------------------------
 /// Group box with the legacy look: an etched frame whose top runs through the middle
 /// of the caption, the caption at the top-left (x = 8) on the box's background.
@@ -207,6 +252,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
 };
+
+/// A group box at (x, y; width x height) with its caption, in `font`.
+GroupBox* NewGroupBox(QWidget* parent, const char* name, const QString& caption, int x, int y, int width,
+                      int height, const QFont& font);
 
 // ---------------------------------------------------------------------------------
 /// Group box of radio buttons. Items are laid out in `Columns()` columns, filled
@@ -250,16 +299,26 @@ private:
     bool updating_ = false;
 };
 
+/// A radio group at (x, y; width x height) in `font` with its items, `itemIndex` chosen.
+RadioGroup* NewRadioGroup(QWidget* parent, const char* name, const QString& caption, const QStringList& items,
+                          int itemIndex, int x, int y, int width, int height, const QFont& font,
+                          const Telling& telling = {});
+
 // ---------------------------------------------------------------------------------
 /// Integer edit with up/down arrows and a range. The text is free: the user may type
 /// anything, also numbers beyond the range. Reading interprets it: text that is not
 /// a whole number reads as the minimum, a number out of range is clamped. When the
 /// focus leaves, an out-of-range number is replaced by the clamped one (a text that
-/// is not a number stays). The arrows step from the read value and clamp.
+/// is not a number stays). The arrows step from the read value and clamp. A text that
+/// would not fit the field is drawn with narrower letter spacing (down to
+/// kNarrowestSpacing percent), so that a number wider than the field was laid out for
+/// shows all its digits instead of scrolling its first ones out of sight.
 class SpinEdit : public QAbstractSpinBox {
     Q_OBJECT
 public:
     explicit SpinEdit(QWidget* parent = nullptr);
+
+    static constexpr int kNarrowestSpacing = 70;
 
     void SetRange(int minValue, int maxValue);
     int MinValue() const { return min_; }
@@ -287,8 +346,13 @@ protected:
     StepEnabled stepEnabled() const override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    void FitText();
+    int spacing_ = 100; ///< letter spacing of the text in percent
     int min_ = 0;
     int max_ = 100;
     int increment_ = 1;
@@ -317,10 +381,17 @@ private:
     QToolButton* down_;
 };
 
+/// A spin button at (x, y; width x height); the accessible name of `telling` also
+/// names its arrows.
+SpinButton* NewSpinButton(QWidget* parent, const char* name, int x, int y, int width, int height,
+                          const Telling& telling = {});
+
 // ---------------------------------------------------------------------------------
 /// Scroll bar with the legacy names. Change fires whenever the position changes,
 /// by the user or by the program (also when a new range clamps it), and only then:
-/// setting the position it already has emits nothing.
+/// setting the position it already has emits nothing. It takes the focus (click and
+/// Tab), shows it by a frame around the thumb and moves with the keys the way they
+/// point (arrows by the small change, page keys by the large one, Home and End).
 class ScrollBar : public QScrollBar {
     Q_OBJECT
 public:
@@ -337,7 +408,18 @@ public:
 
 signals:
     void Change();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };
+
+/// A horizontal scroll bar at (x, y; width x height) over min..max at `position`.
+ScrollBar* NewScrollBar(QWidget* parent, const char* name, int min, int max, int position, int largeChange,
+                        int x, int y, int width, int height, const Telling& telling = {});
+/// A check box at (x, y; width x height) in `font`; `textLeft` puts the text left of the box.
+QCheckBox* NewCheckBox(QWidget* parent, const char* name, const QString& text, bool checked, bool textLeft,
+                       int x, int y, int width, int height, const QFont& font, const Telling& telling = {});
 
 // ---------------------------------------------------------------------------------
 /// Grid of text cells. Row 0 is the fixed header row (FixedRows 1, the default):
@@ -457,6 +539,7 @@ public:
     void SetBevelOuter(BevelCut cut);
     void SetBevelInner(BevelCut cut);
     void SetBevelWidth(int width);
+    BevelCut BevelOuter() const { return outer_; }
     void SetCaption(const QString& caption);
     QString Caption() const { return caption_; }
     /// Background colour (default: the button face).
@@ -520,12 +603,17 @@ private:
     bool brushClear_ = false;
 };
 
+/// A rectangle shape at (x, y; width x height), outlined and filled in `color` (a
+/// line when it is 1 pixel wide or high).
+Shape* NewShape(QWidget* parent, const char* name, int x, int y, int width, int height, const QColor& color,
+                const Telling& telling = {});
+
 // ---------------------------------------------------------------------------------
 /// Holds a bitmap and shows it at 1:1 from the top-left corner (or centred, or
 /// stretched to the control). Draw into Picture().Canvas() or into
 /// QtImage(Picture()), then call Refresh() (or Repaint() to paint at once).
-/// Like every picture control it takes the focus by click and Tab without drawing a
-/// focus frame, and Ctrl+C copies the bitmap as it was last drawn.
+/// Like every picture control it takes the focus by click and Tab, shows it by a ring
+/// outside its pixels, and Ctrl+C copies the bitmap as it was last drawn.
 class Image : public MouseArea {
     Q_OBJECT
 public:
@@ -593,8 +681,10 @@ private:
 ///
 /// Picture controls (Image, PaintBox, PictureRegion) are "graphics" for screen
 /// readers with the name and description SetPictureDescription gives them; they take
-/// the focus by click and Tab (after the window's other controls) and show nothing of
-/// it. A Panel is named by its caption, a StringGrid is a table whose description
+/// the focus by click and Tab (after the window's other controls) and show it by a
+/// ring in the highlight colour just outside their pixels (on their outermost pixels
+/// where they reach the parent's edge), so the picture itself is the same with and
+/// without the focus. A Panel is named by its caption, a StringGrid is a table whose description
 /// gives its size and column heads.
 
 /// A see-through stand-in for a picture that a window paints on its own surface
@@ -631,6 +721,11 @@ void SetPictureDescription(QWidget* picture, const QString& name, const QString&
 void NameControl(QWidget* control, const QString& caption);
 
 namespace detail {
+/// Makes screen readers see the controls as what they are (pictures as graphics,
+/// panels, grids as tables, speed buttons as buttons, main windows as windows). Called
+/// by those controls' constructors and by ApplyApplicationDefaults; again after every
+/// new application.
+void InstallAccessibleFactory();
 /// Sets up a picture control: focus by click and Tab, moved behind the window's
 /// other controls in the tab order when first shown (so that it never takes the
 /// focus a window gives its first control).
@@ -643,7 +738,8 @@ void CopyText(const QString& text);
 } // namespace detail
 
 // ---------------------------------------------------------------------------------
-/// Speed button: a tool button that can stay down. Buttons with the same parent and
+/// Speed button: a tool button that can stay down. Tab reaches it (a click leaves the
+/// focus where it is) and the space bar presses it. Buttons with the same parent and
 /// the same GroupIndex (> 0) form a group in which at most one is down; with
 /// AllowAllUp a click on the down button releases it, so all may be up. With
 /// GroupIndex 0 it is a plain push button. Click fires after the down state has
@@ -691,6 +787,10 @@ enum BorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 /// Base of every window. Derived windows build their controls in the constructor
 /// and override the hooks they need.
 ///
+/// Owner: a window created with a parent widget is a window of its own, owned by the
+/// parent's window: the window system keeps it above its owner (transient parent),
+/// also when the owner stays on top.
+///
 /// Closing: the title-bar button, Escape, Close() and SetModalResult() all go
 /// through CloseQuery(); when it returns false the window stays open (and a modal
 /// ShowModal() keeps waiting). After an accepted query FormClose() runs and the
@@ -702,7 +802,9 @@ class Form : public QDialog {
 public:
     explicit Form(QWidget* parent = nullptr);
 
-    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    /// A window without caption (empty or blanks) and without title-bar buttons has no
+    /// title bar at all.
+    void SetCaption(const QString& caption);
     QString Caption() const { return windowTitle(); }
 
     void SetClientSize(int width, int height);
@@ -761,6 +863,7 @@ protected:
     /// Paints on the window's own surface, after its background, below the controls.
     virtual void FormPaint(QPainter& painter);
 
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
@@ -776,6 +879,7 @@ private:
     bool maximized_ = false;
     int escapeRule_ = -1; ///< -1: default rule, 0: never, 1: always
     bool modal_ = false;
+    bool applyingFlags_ = false;
     int pendingResult_ = mrNone;
     int wheelRest_ = 0;
     QSize clientSize_;

@@ -12,6 +12,9 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QRegion>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -58,29 +61,95 @@ public:
     }
 };
 
+/// A window: a main window (no owner) is a window for screen readers, a window with
+/// an owner a dialog.
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Window) { }
+    QAccessible::Role role() const override
+    {
+        return widget()->parentWidget() ? QAccessible::Dialog : QAccessible::Window;
+    }
+};
+
+/// A speed button is a button, also while it is down (Qt would call a tool button that
+/// can stay down a check box); one of a group is a toggle button that can be pressed.
+class SpeedButtonAccessible : public QAccessibleWidget {
+public:
+    explicit SpeedButtonAccessible(SpeedButton* w) : QAccessibleWidget(w, QAccessible::Button) { }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const auto* b = static_cast<const SpeedButton*>(widget());
+        if (b->GroupIndex() > 0) {
+            s.checkable = true;
+            s.checked = b->Down();
+        }
+        s.pressed = b->isDown();
+        return s;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty())
+            text = static_cast<const SpeedButton*>(widget())->toolTip();
+        return text;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (widget()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && widget()->isEnabled())
+            static_cast<SpeedButton*>(widget())->click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
     auto* w = qobject_cast<QWidget*>(object);
     if (!w)
         return nullptr;
+    if (className == QLatin1String("plat::Form"))
+        return new FormAccessible(w);
+    if (className == QLatin1String("plat::SpeedButton"))
+        return new SpeedButtonAccessible(static_cast<SpeedButton*>(w));
     if (className == QLatin1String("plat::Image") || className == QLatin1String("plat::PaintBox") ||
         className == QLatin1String("plat::PictureRegion"))
         return new PictureAccessible(w);
     if (className == QLatin1String("plat::Panel"))
         return new PanelAccessible(static_cast<Panel*>(w));
+    if (className == QLatin1String("plat::TabControl"))
+        return new QAccessibleWidget(w, QAccessible::Pane);
     if (className == QLatin1String("plat::StringGrid"))
         return new GridAccessible(static_cast<StringGrid*>(w));
     return nullptr;
 }
 
-void InstallFactory()
+} // namespace
+
+namespace detail {
+
+void InstallAccessibleFactory()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&Factory);
-        return true;
-    }();
-    (void)installed;
+    // Every time, not once: the list of factories is emptied when an application
+    // ends, and a program that measures the screen with a first, short-lived
+    // application would otherwise run its real one without ours. Qt keeps a factory
+    // once.
+    QAccessible::installFactory(&Factory);
 }
+
+} // namespace detail
+
+namespace {
+
+void InstallFactory() { detail::InstallAccessibleFactory(); }
 
 /// Moves a picture behind the other controls of its window in the tab order the
 /// first time it is shown, when all controls of the window exist.
@@ -110,10 +179,102 @@ protected:
             QWidget::setTabOrder(first, w);
         if (last && last != first)
             QWidget::setTabOrder(last, w);
+        // A window about to appear gives the focus to its first control, not to the
+        // picture it may have picked before the picture moved to the end.
+        if (first && (!win->focusWidget() || win->focusWidget() == w) && !win->isActiveWindow())
+            first->setFocus(Qt::OtherFocusReason);
         w->removeEventFilter(this);
         deleteLater();
         return false;
     }
+};
+
+/// The focus frame of a picture: a ring just outside the picture's pixels, drawn by a
+/// widget of its own beside the picture, so that the picture itself looks the same
+/// with and without the focus. Where the picture reaches its parent's edge there is
+/// no room outside, and that side of the ring lies on the picture's outermost pixels.
+class FocusRing : public QWidget {
+public:
+    static constexpr int kWidth = 2;
+
+    explicit FocusRing(QWidget* picture) : QWidget(picture->parentWidget()), picture_(picture)
+    {
+        setObjectName(QStringLiteral("Fokusrahmen"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setAccessibleName(QString()); // not a control of its own
+        hide();
+    }
+
+    void Follow()
+    {
+        if (!picture_ || !parentWidget())
+            return;
+        const bool focused = picture_->hasFocus() && picture_->isVisible();
+        if (!focused) {
+            hide();
+            return;
+        }
+        const QRect g = picture_->geometry();
+        const QRect outer = g.adjusted(-kWidth, -kWidth, kWidth, kWidth).intersected(parentWidget()->rect());
+        QRect inner = g;
+        if (outer.left() > g.left() - kWidth)
+            inner.setLeft(g.left() + kWidth);
+        if (outer.top() > g.top() - kWidth)
+            inner.setTop(g.top() + kWidth);
+        if (outer.right() < g.right() + kWidth)
+            inner.setRight(g.right() - kWidth);
+        if (outer.bottom() < g.bottom() + kWidth)
+            inner.setBottom(g.bottom() - kWidth);
+        setGeometry(outer);
+        setMask(QRegion(outer.translated(-outer.topLeft())) - QRegion(inner.translated(-outer.topLeft())));
+        raise();
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Highlight));
+    }
+
+private:
+    QPointer<QWidget> picture_;
+};
+
+/// Shows and places a picture's focus ring.
+class FocusRingKeeper : public QObject {
+public:
+    explicit FocusRingKeeper(QWidget* picture) : QObject(picture) { }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        auto* picture = static_cast<QWidget*>(watched);
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            if (!ring_ && picture->parentWidget()) {
+                ring_ = new FocusRing(picture);
+                connect(picture, &QObject::destroyed, ring_.data(), &QObject::deleteLater);
+            }
+            [[fallthrough]];
+        case QEvent::FocusOut:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            if (ring_)
+                ring_->Follow();
+            break;
+        case QEvent::ParentChange: delete ring_; break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    QPointer<FocusRing> ring_;
 };
 
 } // namespace
@@ -128,6 +289,7 @@ void SetUpPicture(QWidget* picture)
     InstallFactory();
     picture->setFocusPolicy(Qt::StrongFocus);
     picture->installEventFilter(new TabOrderOnShow(picture));
+    picture->installEventFilter(new FocusRingKeeper(picture));
 }
 
 bool CopyImageOnKey(QKeyEvent* e, const QImage& image)

@@ -9,9 +9,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QRegion>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QWheelEvent>
@@ -33,12 +35,12 @@ void GroupBox::paintEvent(QPaintEvent*)
     const QFontMetrics fm(font());
     const int h = fm.height();
     const int top = h / 2 - 1;
-    // Etched frame: a highlight rectangle one pixel right and down under a shadow one.
-    p.setBrush(Qt::NoBrush);
-    p.setPen(BtnHighlight(this));
-    p.drawRect(QRect(1, top + 1, width() - 2, height() - top - 2));
-    p.setPen(BtnShadow(this));
-    p.drawRect(QRect(0, top, width() - 2, height() - top - 2));
+    // Etched frame: a highlight rectangle one pixel right and down under a shadow one
+    // (drawRect's outline of QRect(x, y, w, h) covers w + 1 by h + 1 pixels).
+    const QColor light = BtnHighlight(this);
+    const QColor dark = BtnShadow(this);
+    FrameRect(p, QRect(1, top + 1, width() - 1, height() - top - 1), light, light);
+    FrameRect(p, QRect(0, top, width() - 1, height() - top - 1), dark, dark);
     if (!title().isEmpty()) {
         const QRect textRect(8, 0, fm.horizontalAdvance(title()), h);
         p.fillRect(textRect, palette().color(QPalette::Window));
@@ -155,15 +157,60 @@ void RadioGroup::changeEvent(QEvent* e)
 
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent)
 {
+    // Reached with Tab and moved with the arrow, page and Home/End keys.
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QScrollBar::valueChanged, this, &ScrollBar::Change);
+}
+
+void ScrollBar::keyPressEvent(QKeyEvent* e)
+{
+    // The thumb moves the way the key points (Qt's scroll bars turn the horizontal
+    // arrows round): left and up towards the minimum, right and down towards the
+    // maximum, the page keys by the large change, Home and End to the ends.
+    const Qt::KeyboardModifiers m = e->modifiers() & ~Qt::KeypadModifier;
+    if (m != Qt::NoModifier) {
+        QScrollBar::keyPressEvent(e);
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: SetPosition(Position() - singleStep()); break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: SetPosition(Position() + singleStep()); break;
+    case Qt::Key_PageUp: SetPosition(Position() - pageStep()); break;
+    case Qt::Key_PageDown: SetPosition(Position() + pageStep()); break;
+    case Qt::Key_Home: SetPosition(Min()); break;
+    case Qt::Key_End: SetPosition(Max()); break;
+    default: QScrollBar::keyPressEvent(e); return;
+    }
+    e->accept();
+}
+
+void ScrollBar::paintEvent(QPaintEvent* e)
+{
+    QScrollBar::paintEvent(e);
+    if (!hasFocus())
+        return;
+    // The style draws no focus on a scroll bar: a frame around the thumb shows it.
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this);
+    QPainter p(this);
+    QRegion ring(thumb);
+    ring -= QRegion(thumb.adjusted(2, 2, -2, -2));
+    for (const QRect& r : ring)
+        p.fillRect(r, palette().color(QPalette::Highlight));
 }
 
 // --- SpeedButton ------------------------------------------------------------------
 
 SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent)
 {
+    detail::InstallAccessibleFactory();
     setCheckable(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab and pressed with the space bar; a click leaves the focus where
+    // it is, as the legacy speed buttons did.
+    setFocusPolicy(Qt::TabFocus);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     connect(this, &QToolButton::clicked, this, &SpeedButton::Click);
 }

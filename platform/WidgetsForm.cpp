@@ -31,14 +31,25 @@ using namespace detail;
 
 Form::Form(QWidget* parent) : QDialog(parent)
 {
+    InstallAccessibleFactory();
     setSizeGripEnabled(false);
     ApplyFlags();
 }
 
 void Form::ApplyFlags()
 {
-    Qt::WindowFlags f = borderStyle_ == BorderStyle::Dialog ? Qt::Dialog : Qt::Window;
-    f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // A window with an owner is of the dialog type whatever its border: the window
+    // system makes only dialog-type windows transient for their owner (WM_TRANSIENT_FOR
+    // on X11), and a window manager stacks a plain window of a stay-on-top owner below
+    // it.
+    Qt::WindowFlags f = borderStyle_ == BorderStyle::Dialog || parentWidget() ? Qt::Dialog : Qt::Window;
+    f |= Qt::CustomizeWindowHint;
+    // No caption and no title-bar buttons: no title bar at all. The window manager is
+    // asked for no decoration; asked only for no functions, it would draw a title bar
+    // with every button.
+    const bool titleBar = borderIcons_ != 0 || !windowTitle().trimmed().isEmpty();
+    if (titleBar)
+        f |= Qt::WindowTitleHint;
     if (borderStyle_ == BorderStyle::None)
         f |= Qt::FramelessWindowHint;
     if (borderIcons_ & biSystemMenu) {
@@ -50,10 +61,15 @@ void Form::ApplyFlags()
     }
     if (stayOnTop_)
         f |= Qt::WindowStaysOnTopHint;
+    if (f == windowFlags() || applyingFlags_)
+        return;
+    // Setting the flags gives the window a new parent internally (ParentChange again).
+    applyingFlags_ = true;
     const bool wasVisible = isVisible();
     setWindowFlags(f);
     if (wasVisible)
         show();
+    applyingFlags_ = false;
 }
 
 void Form::ApplySize()
@@ -92,6 +108,20 @@ void Form::SetStayOnTop(bool on)
 {
     stayOnTop_ = on;
     ApplyFlags();
+}
+
+void Form::SetCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+    ApplyFlags();
+}
+
+bool Form::event(QEvent* e)
+{
+    const bool handled = QDialog::event(e);
+    if (e->type() == QEvent::ParentChange)
+        ApplyFlags();
+    return handled;
 }
 
 void Form::SetEscapeCloses(bool on) { escapeRule_ = on ? 1 : 0; }

@@ -27,6 +27,7 @@ using namespace detail;
 
 StringGrid::StringGrid(QWidget* parent) : QAbstractScrollArea(parent)
 {
+    detail::InstallAccessibleFactory();
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -321,6 +322,7 @@ void StringGrid::focusOutEvent(QFocusEvent* e)
 
 TabControl::TabControl(QWidget* parent) : QWidget(parent)
 {
+    detail::InstallAccessibleFactory();
     bar_ = new QTabBar(this);
     bar_->setObjectName(QStringLiteral("tabs"));
     bar_->setDrawBase(false);

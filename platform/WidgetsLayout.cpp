@@ -1,7 +1,9 @@
 // Placing controls: absolute bounds, fitting text, edge alignment.
+#include "platform/Application.h"
 #include "platform/Widgets.h"
 #include "platform/WidgetsPrivate.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -136,6 +138,141 @@ QPushButton* NewButton(QWidget* parent, const char* name, const QString& text, i
     b->setAutoDefault(false);
     Place(b, x, y, width, height);
     return b;
+}
+
+QString ShortHint(const QString& hint)
+{
+    const auto i = hint.indexOf('|');
+    return i < 0 ? hint : hint.left(i);
+}
+
+QString LongHint(const QString& hint)
+{
+    const auto i = hint.indexOf('|');
+    return i < 0 ? hint : hint.mid(i + 1);
+}
+
+void SetHint(QWidget* w, const QString& hint)
+{
+    w->setProperty("hint", hint);
+    w->setToolTip(ShortHint(hint));
+    w->setStatusTip(LongHint(hint));
+}
+
+QString Hint(const QWidget* w) { return w->property("hint").toString(); }
+
+void Tell(QWidget* w, const Telling& telling)
+{
+    if (!telling.hint.isEmpty())
+        SetHint(w, telling.hint);
+    if (!telling.accessibleName.isEmpty())
+        NameControl(w, telling.accessibleName);
+}
+
+Label* NewLabel(QWidget* parent, const char* name, const QString& text, int x, int y, const QFont& font,
+                const Telling& telling)
+{
+    auto* l = new Label(parent, text);
+    if (name)
+        l->setObjectName(name);
+    l->setFont(font);
+    Place(l, x, y);
+    Tell(l, telling);
+    return l;
+}
+
+Edit* NewEdit(QWidget* parent, const char* name, const QString& text, int x, int y, int width, int height,
+              const QFont& font, const Telling& telling)
+{
+    auto* e = new Edit(parent, text);
+    e->setObjectName(name);
+    e->setFont(font);
+    Place(e, x, y, width, height);
+    Tell(e, telling);
+    return e;
+}
+
+void MakeBorderless(QLineEdit* edit)
+{
+    edit->setFrame(false);
+    edit->setReadOnly(true);
+    QPalette pal = edit->palette();
+    pal.setColor(QPalette::Base, ButtonFace());
+    edit->setPalette(pal);
+    edit->setTextMargins(0, 0, 0, 0);
+}
+
+SpinButton* NewSpinButton(QWidget* parent, const char* name, int x, int y, int width, int height,
+                          const Telling& telling)
+{
+    auto* s = new SpinButton(parent);
+    s->setObjectName(name);
+    Place(s, x, y, width, height);
+    Tell(s, telling);
+    return s;
+}
+
+Shape* NewShape(QWidget* parent, const char* name, int x, int y, int width, int height, const QColor& color,
+                const Telling& telling)
+{
+    auto* s = new Shape(parent);
+    s->setObjectName(name);
+    s->SetPen(color);
+    s->SetBrush(color);
+    Place(s, x, y, width, height);
+    Tell(s, telling);
+    return s;
+}
+
+GroupBox* NewGroupBox(QWidget* parent, const char* name, const QString& caption, int x, int y, int width,
+                      int height, const QFont& font)
+{
+    auto* g = new GroupBox(parent, caption);
+    g->setObjectName(name);
+    g->setFont(font);
+    Place(g, x, y, width, height);
+    return g;
+}
+
+RadioGroup* NewRadioGroup(QWidget* parent, const char* name, const QString& caption, const QStringList& items,
+                          int itemIndex, int x, int y, int width, int height, const QFont& font,
+                          const Telling& telling)
+{
+    auto* r = new RadioGroup(parent, caption);
+    r->setObjectName(name);
+    r->setFont(font);
+    Place(r, x, y, width, height);
+    r->SetItems(items);
+    r->SetItemIndex(itemIndex);
+    Tell(r, telling);
+    return r;
+}
+
+ScrollBar* NewScrollBar(QWidget* parent, const char* name, int min, int max, int position, int largeChange,
+                        int x, int y, int width, int height, const Telling& telling)
+{
+    auto* b = new ScrollBar(Qt::Horizontal, parent);
+    b->setObjectName(name);
+    b->SetRange(min, max);
+    b->SetPosition(position);
+    b->SetLargeChange(largeChange);
+    Place(b, x, y, width, height);
+    Tell(b, telling);
+    return b;
+}
+
+QCheckBox* NewCheckBox(QWidget* parent, const char* name, const QString& text, bool checked, bool textLeft,
+                       int x, int y, int width, int height, const QFont& font, const Telling& telling)
+{
+    auto* c = new QCheckBox(text, parent);
+    c->setObjectName(name);
+    if (textLeft)
+        c->setLayoutDirection(Qt::RightToLeft);
+    c->setFont(font);
+    c->setChecked(checked);
+    Place(c, x, y, width, height);
+    Tell(c, telling);
+    return c;
 }
 
 void FitTextWidth(QWidget* w, const QString& text, int maxWidth)

@@ -25,7 +25,11 @@ using namespace detail;
 
 // --- Panel, Bevel, Shape ----------------------------------------------------------
 
-Panel::Panel(QWidget* parent) : QWidget(parent) { setMouseTracking(false); }
+Panel::Panel(QWidget* parent) : QWidget(parent)
+{
+    InstallAccessibleFactory();
+    setMouseTracking(false);
+}
 
 void Panel::SetBevelOuter(BevelCut cut)
 {
@@ -107,43 +111,28 @@ void Bevel::paintEvent(QPaintEvent*)
     const QColor c2 = style_ == BevelCut::Raised ? dark : light; // bottom and right
     const int w = width();
     const int h = height();
-    auto rectEdges = [&](QRect r, const QColor& tl, const QColor& br) {
-        p.setPen(tl);
-        p.drawLine(r.left(), r.bottom(), r.left(), r.top());
-        p.drawLine(r.left(), r.top(), r.right(), r.top());
-        p.setPen(br);
-        p.drawLine(r.right(), r.top(), r.right(), r.bottom());
-        p.drawLine(r.right(), r.bottom(), r.left(), r.bottom());
-    };
+    // Every line is one design pixel wide and survives every scale (FrameLine).
     switch (shape_) {
-    case Shape::Box: rectEdges(QRect(0, 0, w, h), c1, c2); break;
+    case Shape::Box: FrameRect(p, QRect(0, 0, w, h), c1, c2); break;
     case Shape::Frame:
-        rectEdges(QRect(1, 1, w - 1, h - 1), c2, c2);
-        rectEdges(QRect(0, 0, w - 1, h - 1), c1, c1);
+        FrameRect(p, QRect(1, 1, w - 1, h - 1), c2, c2);
+        FrameRect(p, QRect(0, 0, w - 1, h - 1), c1, c1);
         break;
     case Shape::TopLine:
-        p.setPen(c1);
-        p.drawLine(0, 0, w - 1, 0);
-        p.setPen(c2);
-        p.drawLine(0, 1, w - 1, 1);
+        FrameLine(p, QRect(0, 0, w, 1), false, c1);
+        FrameLine(p, QRect(0, 1, w, 1), false, c2);
         break;
     case Shape::BottomLine:
-        p.setPen(c1);
-        p.drawLine(0, h - 2, w - 1, h - 2);
-        p.setPen(c2);
-        p.drawLine(0, h - 1, w - 1, h - 1);
+        FrameLine(p, QRect(0, h - 2, w, 1), true, c1);
+        FrameLine(p, QRect(0, h - 1, w, 1), true, c2);
         break;
     case Shape::LeftLine:
-        p.setPen(c1);
-        p.drawLine(0, 0, 0, h - 1);
-        p.setPen(c2);
-        p.drawLine(1, 0, 1, h - 1);
+        FrameLine(p, QRect(0, 0, 1, h), false, c1);
+        FrameLine(p, QRect(1, 0, 1, h), false, c2);
         break;
     case Shape::RightLine:
-        p.setPen(c1);
-        p.drawLine(w - 2, 0, w - 2, h - 1);
-        p.setPen(c2);
-        p.drawLine(w - 1, 0, w - 1, h - 1);
+        FrameLine(p, QRect(w - 2, 0, 1, h), true, c1);
+        FrameLine(p, QRect(w - 1, 0, 1, h), true, c2);
         break;
     }
 }

@@ -34,8 +34,13 @@ MouseArea::MouseArea(QWidget* parent) : QWidget(parent)
 
 void MouseArea::keyPressEvent(QKeyEvent* e)
 {
-    if (!CopyImageOnKey(e, CopyPicture()))
-        QWidget::keyPressEvent(e);
+    if (CopyImageOnKey(e, CopyPicture()))
+        return;
+    if (keyHandler_ && keyHandler_(e->key(), e->modifiers())) {
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void MouseArea::mousePressEvent(QMouseEvent* e)

@@ -168,6 +168,31 @@ SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
     setAccelerated(false);
     lineEdit()->setText(QStringLiteral("0"));
     connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::Change);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::FitText);
+}
+
+void SpinEdit::FitText()
+{
+    QLineEdit* edit = lineEdit();
+    // The room QLineEdit gives its text: its width less the text margins, its own
+    // margin of 2 pixels on each side and the cursor.
+    const QMargins m = edit->textMargins();
+    const int room = edit->width() - m.left() - m.right() - 2 * 2 - 1;
+    QFont measured = font();
+    int percent = 100;
+    for (; room > 0 && percent > kNarrowestSpacing; --percent) {
+        measured.setLetterSpacing(QFont::PercentageSpacing, percent);
+        if (DrawnAdvance(edit, measured, edit->text()) <= room)
+            break;
+    }
+    // Only the spacing is set on the edit; everything else it inherits.
+    if (percent == spacing_)
+        return;
+    spacing_ = percent;
+    QFont narrowed;
+    if (percent < 100)
+        narrowed.setLetterSpacing(QFont::PercentageSpacing, percent);
+    edit->setFont(narrowed);
 }
 
 void SpinEdit::SetRange(int minValue, int maxValue)
@@ -217,6 +242,25 @@ void SpinEdit::keyPressEvent(QKeyEvent* e)
     if (const int key = KeyChar(e))
         emit KeyPress(key);
     QAbstractSpinBox::keyPressEvent(e);
+}
+
+void SpinEdit::resizeEvent(QResizeEvent* e)
+{
+    QAbstractSpinBox::resizeEvent(e);
+    FitText();
+}
+
+void SpinEdit::showEvent(QShowEvent* e)
+{
+    QAbstractSpinBox::showEvent(e);
+    FitText(); // the device pixel ratio is known now
+}
+
+void SpinEdit::changeEvent(QEvent* e)
+{
+    QAbstractSpinBox::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        FitText();
 }
 
 // --- SpinButton -------------------------------------------------------------------

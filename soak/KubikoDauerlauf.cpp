@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     const dauerlauf::Optionen o = dauerlauf::Lies(argc, argv);
     const auto app = plat::CreateScaledApplication(argc, argv, QSize(1024, 768));
     plat::ApplyApplicationDefaults();
-    TFenster f(TAusgabe::Lehrer);
+    TFenster f(TEdition::Lehrer);
     THaupt_Formular* h = f.Haupt.get();
     dauerlauf::Antworte([](QWidget* start) { start->findChild<QPushButton*>("Button1")->click(); });
     h->show();

@@ -1,4 +1,5 @@
 #include "decaydice/Diagramm.h"
+#include "decaydice/Theorie.h"
 
 #include "platform/Numbers.h"
 
@@ -594,6 +595,149 @@ TEST(DiagrammGalerie, Bilder)
     EXPECT_EQ(halb.Bild().Width(), 600);
     EXPECT_EQ(halb.Bild().Height(), 361);
     EXPECT_GT(ZaehleAlles(halb.Bild(), kHalbwert), 0);
+}
+
+// ---- additions beside the measurement ----------------------------------------
+
+TEST(DiagrammZusaetze, LogarithmischeAchseTeiltInDekaden)
+{
+    TDiagrammZeichner d;
+    WieAuswertung(d, Zeit(2, 1), 0.5);
+    d.SetzeZeitachse(false);
+    TDiagrammZusaetze z;
+    z.LogAchse = true;
+    d.SetzeZusaetze(z);
+    d.Zeichne({1000, 500, 250, 0});
+    ASSERT_EQ(d.Dekaden(), 3);
+    const int oben = d.Unten() - d.Hoehe();
+    struct Fall {
+        double v;
+        int y;
+    };
+    const Fall faelle[] = {{1000, oben},
+                           {100, d.Unten() - 2 * d.Hoehe() / 3},
+                           {10, d.Unten() - d.Hoehe() / 3},
+                           {1, d.Unten()},
+                           {0, d.Unten()},
+                           {0.5, d.Unten()}};
+    for (const Fall& f : faelle)
+        EXPECT_NEAR(d.YReell(f.v), f.y, 1) << f.v;
+    EXPECT_EQ(d.Y(250), d.YReell(250));
+    // The law is a straight line: equal steps per throw.
+    const int s1 = d.YReell(ErwarteteAnzahl(1000, 0.5, 1)) - d.YReell(1000);
+    const int s4 = d.YReell(ErwarteteAnzahl(1000, 0.5, 4)) - d.YReell(1000);
+    EXPECT_NEAR(s4, 4 * s1, 2);
+    TDiagrammZeichner linear;
+    WieAuswertung(linear, Zeit(2, 1), 0.5);
+    linear.Zeichne({500, 0});
+    d.Zeichne({500, 0});
+    EXPECT_GT(d.PlatzLinks(), linear.PlatzLinks()) << "\"1000\" on the log axis, \"500\" on the linear one";
+    // 500 dice on the log axis: major grid lines at 10 and 100 only.
+    d.SetzeZusaetze(z);
+    d.Zeichne({500, 0});
+    // A column between the vertical grid lines, right of the curve.
+    int x = d.Links() + d.Breite() / 2;
+    while (Pixel(d, x, d.YReell(15)) != kWeiss)
+        ++x;
+    std::vector<int> haupt;
+    for (int y = d.Unten() - d.Hoehe(); y < d.Unten(); ++y)
+        if (Pixel(d, x, y) == kHauptGross)
+            haupt.push_back(y);
+    EXPECT_EQ(haupt, (std::vector<int>{d.YReell(1000) + 1, d.YReell(100) + 1, d.YReell(10) + 1}));
+}
+
+TEST(DiagrammZusaetze, ErwartungBandUndAnpassungLiegenWoDasGesetzSie)
+{
+    struct Fall {
+        const char* name;
+        bool zeitachse, flaechen, log;
+    };
+    const Fall faelle[] = {{"throws, curve", false, false, false},
+                           {"time, curve", true, false, false},
+                           {"time, bars", true, true, false},
+                           {"throws, log", false, false, true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TDiagrammZeichner d;
+        WieAuswertung(d, Zeit(2, 3), 1.0 / 6);
+        d.SetzeZeitachse(f.zeitachse);
+        d.SetzeFlaechen(f.flaechen);
+        d.SetzeGitterAus(true);
+        TDiagrammZusaetze z;
+        z.Erwartung = true;
+        z.Band = true;
+        z.Anpassung = true;
+        z.AngepasstesP = 0.4;
+        z.LogAchse = f.log;
+        d.SetzeZusaetze(z);
+        d.Zeichne({10000});
+        // Columns across the plot: the expected curve at the law's mean, the band
+        // around it out to one sigma, the fitted curve where N0 0.6^k lies.
+        int getroffen = 0, geprueft = 0;
+        for (int x = d.Links() + 20; x < d.Links() + d.Breite() - 20; x += 37) {
+            const double k = d.WurfBeiSpalte(x);
+            const double m = ErwarteteAnzahl(10000, 1.0 / 6, k), s = StreuungAnzahl(10000, 1.0 / 6, k);
+            if (m < 20)
+                break; // the curve lies on the axis there
+            ++geprueft;
+            const int y = d.YReell(m) + 1;
+            bool da = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                da = da || Pixel(d, x, y + dy) == kFarbeErwartung;
+            getroffen += da;
+            if (!f.flaechen && d.YReell(m - s) - d.YReell(m + s) > 8) {
+                EXPECT_EQ(Pixel(d, x, d.YReell(m + s) + 3), kFarbeBand) << x;
+                EXPECT_EQ(Pixel(d, x, d.YReell(m + s) - 3), kWeiss) << x;
+            }
+        }
+        EXPECT_GT(geprueft, 2);
+        EXPECT_EQ(getroffen, geprueft);
+        const int xa = d.X(2);
+        bool angepasst = false;
+        for (int dy = -2; dy <= 2; ++dy)
+            angepasst = angepasst || Pixel(d, xa, d.YReell(10000 * 0.36) + 1 + dy) == kFarbeAnpassung;
+        EXPECT_TRUE(angepasst);
+    }
+}
+
+TEST(DiagrammZusaetze, AusgeschaltetBleibtDasBildWieOhne)
+{
+    TDiagrammZeichner ohne, aus;
+    WieAuswertung(ohne, Zeit(2, 1), 1.0 / 6);
+    WieAuswertung(aus, Zeit(2, 1), 1.0 / 6);
+    TDiagrammZusaetze z;
+    z.Erwartung = z.Band = z.LogAchse = z.Anpassung = true;
+    z.AngepasstesP = 0.2;
+    z.Texte = {"T½ erwartet 3,80 Würfe"};
+    aus.SetzeZusaetze(z);
+    aus.Zeichne(kLaplaceA);
+    EXPECT_GT(ZaehleAlles(aus.Bild(), kFarbeErwartung), 0);
+    aus.SetzeZusaetze({});
+    aus.Zeichne(kLaplaceA);
+    ohne.Zeichne(kLaplaceA);
+    EXPECT_EQ(ZaehleAlles(aus.Bild(), kFarbeErwartung), 0);
+    for (int y = 0; y < 361; ++y)
+        for (int x = 0; x < 600; ++x)
+            ASSERT_EQ(Pixel(aus, x, y), Pixel(ohne, x, y)) << x << "," << y;
+}
+
+TEST(DiagrammZusaetze, TexteObenRechtsImDiagramm)
+{
+    TDiagrammZeichner d;
+    WieAuswertung(d, Zeit(2, 1), 1.0 / 6);
+    d.SetzeGitterAus(true);
+    TDiagrammZusaetze z;
+    z.Texte = {"T½ gemessen 3,75 ± 0,23 Würfe · erwartet 3,80 Würfe", "zweite Zeile"};
+    d.SetzeZusaetze(z);
+    d.Zeichne(kLaplaceA);
+    const int r = d.Links() + d.Breite(), t = d.Unten() - d.Hoehe();
+    // Text is smoothed in grays: count what is not background.
+    auto beschrieben = [&](int l, int o, int rr, int u) {
+        return (rr - l) * (u - o) - Zaehle(d.Bild(), kWeiss, l, o, rr, u);
+    };
+    EXPECT_GT(beschrieben(r - 150, t, r, t + 14), 100);
+    EXPECT_GT(beschrieben(r - 60, t + 14, r, t + 28), 50);
+    EXPECT_EQ(beschrieben(r - 150, t + 30, r - 50, t + 60), 0);
 }
 
 } // namespace

@@ -536,7 +536,7 @@ TEST(WuerfelZeichner, LeerenUndAusgeben)
     EXPECT_EQ(Anzahl(Farbanteile(z->Feld), FeldHintergrund), 400000);
 }
 
-TEST(WuerfelZeichner, ZeilenweiseWieEinzeln)
+TEST(WuerfelZeichner, ZeilenweiseWieEinfach)
 {
     // Every level, the pie chart and an empty set, each kind: the row-wise drawing
     // gives the very picture of the die-by-die canvas drawing.
@@ -549,7 +549,7 @@ TEST(WuerfelZeichner, ZeilenweiseWieEinzeln)
         const TWuerfler w = AlleCodes(n);
         for (const TBildArt art : {N, R, O}) {
             schnell->Zeichne(w, art, 0.8);
-            einzeln->ZeichneEinzeln(w, art, 0.8);
+            einzeln->ZeichneEinfach(w, art, 0.8);
             EXPECT_TRUE(Gleich(schnell->Feld, einzeln->Feld)) << n << " kind " << int(art);
             EXPECT_EQ(schnell->GemerkteAnzahl, einzeln->GemerkteAnzahl);
         }

@@ -362,7 +362,7 @@ TEST(Ausgabe, ClippedLineEqualsTheWalkedLine)
     for (const auto& [a, b] : faelle) {
         plat::Bitmap schnell(41, 29), schritte(41, 29);
         ZeichneLinie(schnell, a, b, plat::clBlack);
-        ZeichneLinieSchrittweise(schritte, a, b, plat::clBlack);
+        ZeichneLinieEinfach(schritte, a, b, plat::clBlack);
         ASSERT_TRUE(Gleich(schnell, schritte)) << a.x << "," << a.y << " -> " << b.x << "," << b.y;
     }
 }

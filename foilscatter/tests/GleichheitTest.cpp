@@ -30,7 +30,7 @@ TScharOptionen Geradeaus(std::uint64_t saat)
     TScharOptionen o;
     o.Threads = 1;
     o.Saat = saat;
-    o.Bahn.Vollsuche = true;
+    o.Bahn.Einfach = true;
     return o;
 }
 
@@ -49,14 +49,14 @@ void VergleicheScharen(const TAlphateilchenSchar& a, const TAlphateilchenSchar& 
         ASSERT_TRUE(GleicheBahn(a.Teilchen(k), b.Teilchen(k))) << "particle " << k;
         ASSERT_EQ(a.Teilchen(k).Schutzeingriffe(), b.Teilchen(k).Schutzeingriffe());
     }
-    const std::array<int, 181> einzeln = HaeufigkeitenEinzeln(a);
+    const std::array<int, 181> einzeln = HaeufigkeitenEinfach(a);
     for (int w = 0; w <= 180; ++w) {
         ASSERT_EQ(a.Haeufigkeit(w), einzeln[static_cast<std::size_t>(w)]) << w;
         ASSERT_EQ(b.Haeufigkeit(w), einzeln[static_cast<std::size_t>(w)]) << w;
     }
 }
 
-TEST(Gleichheit, GitterMitZellenWieMitVollsuche)
+TEST(Gleichheit, GitterMitZellenWieEinfach)
 {
     struct Fall {
         int B, H;
@@ -68,7 +68,7 @@ TEST(Gleichheit, GitterMitZellenWieMitVollsuche)
                 const TRechteck a = testhilfen::Auswahlbereich(f.B, std::max(f.H + 4, 168), e.Atomradius);
                 std::vector<TPunkt> g1, r1, g2, r2;
                 BerechneAtome(g, a, e.Atomradius, winkel, g1, r1);
-                BerechneAtomeVollsuche(g, a, e.Atomradius, winkel, g2, r2);
+                BerechneAtomeEinfach(g, a, e.Atomradius, winkel, g2, r2);
                 ASSERT_TRUE(GleichePunkte(g1, g2)) << e.Elementname << " " << winkel;
                 ASSERT_TRUE(GleichePunkte(r1, r2)) << e.Elementname << " " << winkel;
             }
@@ -150,7 +150,7 @@ TEST(Gleichheit, BahnenInAlleRichtungen)
     const TRechteck& B = G->Gitterbereich();
     plat::Random zufall(99);
     TBahnoptionen voll;
-    voll.Vollsuche = true;
+    voll.Einfach = true;
     int gestreut = 0;
     for (int k = 0; k < 360; ++k) {
         const TPunkt P = Punkt(B.P1.x + zufall.NextReal() * Breite(B), B.P1.y + zufall.NextReal() * Hoehe(B));
@@ -173,7 +173,7 @@ TEST(Gleichheit, ZentralerStossImGitter)
     const TPunkt ziel = G->Gitteratome().front();
     const Extended rho = Minimalabstand(G->Ordnungszahl(), 3);
     TBahnoptionen voll;
-    voll.Vollsuche = true;
+    voll.Einfach = true;
     const TPunkt start = Punkt(G->Gitterbereich().P1.x + 5e-19L, ziel.y);
     const TEinAlphateilchen a(start, Vektor(1, 0), 3, G->Gitterbereich(), *G,
                               TSchrittweiten{50, 5 * rho, 0.05L * rho}, voll);
@@ -218,7 +218,7 @@ TEST(Gleichheit, GleichWeiteKreiseWaehltErstesAtom)
             ASSERT_EQ(besucht,
                       (f.getrennt ? std::vector<int>{obenIndex, 1 - obenIndex} : std::vector<int>{0, 1}));
             TBahnoptionen voll;
-            voll.Vollsuche = true;
+            voll.Einfach = true;
             const TEinAlphateilchen a(start, Vektor(1, 0), 4, bereich, G,
                                       TSchrittweiten{50, 5 * rho, 0.05L * rho}, voll);
             const TEinAlphateilchen b(start, Vektor(1, 0), 4, bereich, G,

@@ -1,4 +1,5 @@
 #pragma once
+/// Test helper of foilscatter's model tests.
 // Shared helpers of the model tests.
 
 #include <cstring>

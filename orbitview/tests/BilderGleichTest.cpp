@@ -170,20 +170,21 @@ TEST(BilderGleich, GeneratorIsTheSpecifiedCongruence)
 // once (the second runs on its caller).
 TEST(BilderGleich, ParallelRunsEveryIndexOnce)
 {
+    TRechenwerk werk(4);
     for (int anzahl : {0, 1, 2, 3, 17, 1000}) {
         std::vector<std::atomic<int>> mal(static_cast<std::size_t>(anzahl));
-        Parallel(anzahl, [&](int i) { mal[std::size_t(i)]++; });
+        werk.Parallel(anzahl, [&](int i) { mal[std::size_t(i)]++; });
         for (int i = 0; i < anzahl; ++i)
             EXPECT_EQ(mal[std::size_t(i)].load(), 1) << anzahl << " " << i;
     }
     std::vector<std::atomic<int>> innen(12 * 7);
-    Parallel(12, [&](int a) { Parallel(7, [&](int b) { innen[std::size_t(a * 7 + b)]++; }); });
+    werk.Parallel(12, [&](int a) { werk.Parallel(7, [&](int b) { innen[std::size_t(a * 7 + b)]++; }); });
     for (std::size_t k = 0; k < innen.size(); ++k)
         EXPECT_EQ(innen[k].load(), 1) << "nested " << k;
     std::vector<std::atomic<int>> beide(2 * 10);
     auto schleifen = [&](int wer) {
         for (int runde = 0; runde < 50; ++runde)
-            Parallel(10, [&](int i) { beide[std::size_t(wer * 10 + i)]++; });
+            werk.Parallel(10, [&](int i) { beide[std::size_t(wer * 10 + i)]++; });
     };
     std::thread zweiter(schleifen, 1);
     schleifen(0);

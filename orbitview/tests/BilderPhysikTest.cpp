@@ -4,6 +4,7 @@
 #include "orbitview/KugelBild.h"
 #include "orbitview/PktdiBild.h"
 #include "orbitview/RadialBild.h"
+#include "platform/testing/Warnings.h"
 
 #include <gtest/gtest.h>
 
@@ -471,6 +472,10 @@ TEST(Sicherheit, AnySizeAndTypedValueDrawsWithoutFault)
     };
     for (auto g : groessen)
         for (const auto& p : zustaende) {
+            // Qt's painter refuses an empty picture and says so at every call; those
+            // warnings are expected there and nowhere else.
+            plat::test::SilencedWarnings maler(
+                {"Paint device returned engine == 0", "Painter not active", "Painter must be active"});
             plat::Bitmap b(g.x, g.y);
             TZufall z;
             for (auto art : {TRadialArt::Quadrat, TRadialArt::Dichte, TRadialArt::Funktion})
@@ -480,6 +485,9 @@ TEST(Sicherheit, AnySizeAndTypedValueDrawsWithoutFault)
             ZeichneFarben(b, p);
             Zeichne3D(b, p);
             EXPECT_LE(b.Width() * b.Height(), g.x * g.y) << "the picture keeps its size";
+            if (g.x > 0 && g.y > 0) {
+                EXPECT_EQ(maler.Count(), 0) << g.x << " x " << g.y << ": " << maler.First();
+            }
         }
 }
 

@@ -199,4 +199,63 @@ TEST(Formelbilder, AlleDreissigSchwarzAufWeissInDerGroesse)
     EXPECT_EQ(verschieden.size(), 30u);
 }
 
+/// Rows from the first to the last one with ink in columns [links, links + breite) and
+/// rows [oben, unten).
+int Tintenhoehe(const plat::Bitmap& b, int links, int breite, int oben, int unten)
+{
+    int erste = -1, letzte = -1;
+    for (int y = std::max(0, oben); y < std::min(b.Height(), unten); ++y)
+        for (int x = std::max(0, links); x < std::min(b.Width(), links + breite); ++x)
+            if (b.ScanLine(y)[x] == plat::clBlack.Rgb32()) {
+                if (erste < 0)
+                    erste = y;
+                letzte = y;
+                break;
+            }
+    return erste < 0 ? 0 : letzte - erste + 1;
+}
+
+TEST(Formelbilder, HochzahlenUndIndizesLesbarAuchSkaliert)
+{
+    for (const double skala : {1.0, 2.0, 1.40625})
+        for (const std::string& name : AlleFormelnamen()) {
+            SCOPED_TRACE(name + " x" + std::to_string(skala));
+            plat::Bitmap b;
+            std::vector<TGesetzt> satz;
+            ASSERT_TRUE(FormelBild(name, b, skala, &satz));
+            plat::Bitmap eins;
+            ASSERT_TRUE(FormelBild(name, eins));
+            // The same picture at the screen's resolution, not a larger one.
+            EXPECT_EQ(b.Width(), std::lround(eins.Width() * skala));
+            EXPECT_EQ(b.Height(), std::lround(54 * skala));
+            int exponenten = 0, indizes = 0;
+            for (std::size_t i = 0; i < satz.size(); ++i) {
+                const TGesetzt& g = satz[i];
+                SCOPED_TRACE(g.text);
+                // r₀ is an r with a real subscript, never the font's tiny subscript zero.
+                EXPECT_EQ(g.text.find("₀"), std::string::npos);
+                const int tinte =
+                    Tintenhoehe(b, g.links, g.breite, g.grundlinie - g.oberlaenge, g.grundlinie + 1);
+                if (g.art == TGesetzt::Exponent && g.text.find_first_of("0123456789") != std::string::npos) {
+                    ++exponenten;
+                    EXPECT_GE(tinte, 8 * skala);
+                }
+                if (g.art == TGesetzt::Index || g.art == TGesetzt::IndexImExponenten) {
+                    ++indizes;
+                    EXPECT_EQ(g.text, "0");
+                    EXPECT_GE(tinte, (g.art == TGesetzt::Index ? 7 : 6) * skala);
+                    // Lowered below the r it belongs to, and right after it.
+                    ASSERT_GT(i, 0u);
+                    const TGesetzt& r = satz[i - 1];
+                    EXPECT_EQ(r.text.back(), 'r');
+                    EXPECT_GE(g.grundlinie - r.grundlinie, 3 * skala);
+                    EXPECT_EQ(g.links, r.links + r.breite);
+                }
+            }
+            // r₀ stands under the root and in e^(−r/n·r₀) of every picture.
+            EXPECT_GE(indizes, 2);
+            EXPECT_GE(exponenten, 1);
+        }
+}
+
 } // namespace

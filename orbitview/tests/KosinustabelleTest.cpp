@@ -74,8 +74,8 @@ TEST(Kosinustabelle, TheCosineIsTheLibrarysCosineOfTheArctangent)
 // table, rows beyond it, and no table at all.
 TEST(Kosinustabelle, RowsReadTheValuesOfExactlyTheirOffsets)
 {
-    TKosinustabelle::Vergessen();
-    const auto t = TKosinustabelle::Fuer(40, 30, true);
+    TRechenwerk werk;
+    const auto t = werk.Kosinus(40, 30, true);
     ASSERT_TRUE(t);
     ASSERT_GE(t->Spalten(), 40);
     ASSERT_GE(t->Zeilen(), 30);
@@ -94,8 +94,8 @@ TEST(Kosinustabelle, RowsReadTheValuesOfExactlyTheirOffsets)
 // A table without the half of opposite signs computes those offsets itself.
 TEST(Kosinustabelle, OppositeSignsWithoutTheirHalfAreComputed)
 {
-    TKosinustabelle::Vergessen();
-    const auto t = TKosinustabelle::Fuer(25, 25, false);
+    TRechenwerk werk;
+    const auto t = werk.Kosinus(25, 25, false);
     ASSERT_TRUE(t);
     EXPECT_FALSE(t->HatGegen());
     for (int dy : {-20, -1, 0, 1, 20})
@@ -107,14 +107,14 @@ TEST(Kosinustabelle, OppositeSignsWithoutTheirHalfAreComputed)
 // and leaves the process's table as it was.
 TEST(Kosinustabelle, GrowsWithoutDisturbingEarlierReaders)
 {
-    TKosinustabelle::Vergessen();
-    EXPECT_EQ(TKosinustabelle::Speicher(), 0u);
-    const auto klein = TKosinustabelle::Fuer(10, 50, false);
+    TRechenwerk werk;
+    EXPECT_EQ(werk.Kosinusspeicher(), 0u);
+    const auto klein = werk.Kosinus(10, 50, false);
     ASSERT_TRUE(klein);
-    EXPECT_EQ(TKosinustabelle::Speicher(), 10u * 50u * sizeof(double));
+    EXPECT_EQ(werk.Kosinusspeicher(), 10u * 50u * sizeof(double));
     const std::vector<double> vorher(klein->Gleich(49), klein->Gleich(49) + 10);
 
-    const auto breit = TKosinustabelle::Fuer(60, 5, false);
+    const auto breit = werk.Kosinus(60, 5, false);
     ASSERT_TRUE(breit);
     EXPECT_EQ(breit->Spalten(), 60);
     EXPECT_EQ(breit->Zeilen(), 50); // keeps the rows of the first request
@@ -124,32 +124,32 @@ TEST(Kosinustabelle, GrowsWithoutDisturbingEarlierReaders)
         PruefeZeile(breit.get(), 0, -1, 60, dy);
 
     // Already covered: the same table, no new one.
-    EXPECT_EQ(TKosinustabelle::Fuer(30, 20, false), breit);
+    EXPECT_EQ(werk.Kosinus(30, 20, false), breit);
     // The half of opposite signs added on request, the other kept.
-    const auto mitGegen = TKosinustabelle::Fuer(30, 20, true);
+    const auto mitGegen = werk.Kosinus(30, 20, true);
     ASSERT_TRUE(mitGegen);
     EXPECT_TRUE(mitGegen->HatGegen());
-    EXPECT_EQ(TKosinustabelle::Speicher(), 2u * 60u * 50u * sizeof(double));
+    EXPECT_EQ(werk.Kosinusspeicher(), 2u * 60u * 50u * sizeof(double));
     PruefeZeile(mitGegen.get(), 59, -1, 119, 49);
 
     // Beyond the limit, or no plane at all: nothing, and the table stays.
-    EXPECT_FALSE(TKosinustabelle::Fuer(1 << 12, (1 << 10) + 1, false));
-    EXPECT_FALSE(TKosinustabelle::Fuer(0, 10, false));
-    EXPECT_FALSE(TKosinustabelle::Fuer(10, -1, false));
-    EXPECT_EQ(TKosinustabelle::Fuer(60, 50, true), mitGegen);
+    EXPECT_FALSE(werk.Kosinus(1 << 12, (1 << 10) + 1, false));
+    EXPECT_FALSE(werk.Kosinus(0, 10, false));
+    EXPECT_FALSE(werk.Kosinus(10, -1, false));
+    EXPECT_EQ(werk.Kosinus(60, 50, true), mitGegen);
 }
 
 // Pictures in several threads at once ask for tables of different sizes and read them.
 TEST(Kosinustabelle, ConcurrentRequestsAndReaders)
 {
-    TKosinustabelle::Vergessen();
+    TRechenwerk werk;
     std::atomic<int> fehler{0};
     std::vector<std::thread> threads;
     for (int i = 0; i < 4; ++i)
-        threads.emplace_back([i, &fehler] {
+        threads.emplace_back([i, &fehler, &werk] {
             for (int runde = 0; runde < 20; ++runde) {
                 const int spalten = 20 + 13 * ((i + runde) % 5), zeilen = 10 + 7 * ((i * runde) % 4);
-                const auto t = TKosinustabelle::Fuer(spalten, zeilen, (i + runde) % 2 == 0);
+                const auto t = werk.Kosinus(spalten, zeilen, (i + runde) % 2 == 0);
                 if (!t || t->Spalten() < spalten || t->Zeilen() < zeilen) {
                     ++fehler;
                     continue;

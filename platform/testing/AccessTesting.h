@@ -1,4 +1,5 @@
 #pragma once
+/// Test helper (platform_testing): for the window tests of every program.
 /// Checks for window tests: what a screen reader finds in a window.
 
 #include <QImage>

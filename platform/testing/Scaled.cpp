@@ -1,10 +1,13 @@
 #include "platform/testing/Scaled.h"
+#include "platform/Widgets.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -145,9 +148,91 @@ std::vector<std::string> ClippedTexts(const QWidget* window)
         } else if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
             if (!g->title().isEmpty() && fm.horizontalAdvance(g->title()) > g->width())
                 clipped.push_back(Entry(w, g->title()));
+        } else if (auto* e = qobject_cast<QLineEdit*>(const_cast<QWidget*>(w))) {
+            // An edit scrolls a text that does not fit so that the cursor stays in
+            // sight: with the cursor at the end, the start must still show.
+            if (e->text().isEmpty() || e->echoMode() != QLineEdit::Normal)
+                continue;
+            const int cursor = e->cursorPosition();
+            e->setCursorPosition(static_cast<int>(e->text().size()));
+            e->grab(); // lays the text out and scrolls it as it is shown
+            const QRect r = e->contentsRect();
+            const bool startShown = e->cursorPositionAt(QPoint(r.left() + 1, r.center().y())) == 0;
+            e->setCursorPosition(cursor);
+            if (!startShown) {
+                const QWidget* named =
+                    qobject_cast<const QAbstractSpinBox*>(e->parentWidget()) ? e->parentWidget() : e;
+                clipped.push_back(Entry(named, e->text()));
+            }
         }
     }
     return clipped;
+}
+
+std::vector<std::string> ClippedSpinEditValues(QWidget* window)
+{
+    std::vector<std::string> clipped;
+    for (plat::SpinEdit* spin : window->findChildren<plat::SpinEdit*>()) {
+        if (!spin->isVisibleTo(window))
+            continue;
+        const QString before = spin->Text();
+        for (const int value : {spin->MinValue(), spin->MaxValue()}) {
+            spin->SetValue(value);
+            for (const std::string& entry : ClippedTexts(spin))
+                clipped.push_back(entry);
+        }
+        spin->SetText(before);
+    }
+    return clipped;
+}
+
+std::vector<std::string> LostPanelEdges(const QWidget* window, const QImage& shown)
+{
+    std::vector<std::string> lost;
+    const double d = window->devicePixelRatioF();
+    const QImage img = shown.convertToFormat(QImage::Format_RGB32);
+    // The device pixels [first, last] that the design pixel at `logical` covers.
+    auto span = [d](int logical) {
+        return std::pair<int, int>(int(std::floor(logical * d)), int(std::ceil((logical + 1) * d)) - 1);
+    };
+    for (const plat::Panel* panel : window->findChildren<plat::Panel*>()) {
+        if (!panel->isVisibleTo(window) || panel->BevelOuter() == plat::BevelCut::None)
+            continue;
+        const QColor light = panel->palette().color(QPalette::Light);
+        const QColor dark = panel->palette().color(QPalette::Dark);
+        const bool raised = panel->BevelOuter() == plat::BevelCut::Raised;
+        const QRect g(panel->mapTo(window, QPoint(0, 0)), panel->size());
+        const int midX = int(std::lround((g.left() + g.width() / 2.0) * d));
+        const int midY = int(std::lround((g.top() + g.height() / 2.0) * d));
+        struct Edge {
+            const char* name;
+            int line; ///< the design pixel's column or row
+            bool vertical;
+            QColor colour;
+        };
+        for (const Edge& e : {Edge{"left", g.left(), true, raised ? light : dark},
+                              Edge{"top", g.top(), false, raised ? light : dark},
+                              Edge{"right", g.right(), true, raised ? dark : light},
+                              Edge{"bottom", g.bottom(), false, raised ? dark : light}}) {
+            // An edge under a control of the panel is that control's to draw.
+            const QPoint local = e.vertical ? QPoint(e.line - g.left(), g.height() / 2)
+                                            : QPoint(g.width() / 2, e.line - g.top());
+            bool covered = false;
+            for (const QWidget* c : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                covered |= c->isVisibleTo(panel) && c->geometry().contains(local);
+            if (covered)
+                continue;
+            const auto [first, last] = span(e.line);
+            bool seen = false;
+            for (int i = first; i <= last && !seen; ++i) {
+                const QPoint p = e.vertical ? QPoint(i, midY) : QPoint(midX, i);
+                seen = img.rect().contains(p) && QColor(img.pixel(p)) == e.colour;
+            }
+            if (!seen)
+                lost.push_back(panel->objectName().toStdString() + ": " + e.name);
+        }
+    }
+    return lost;
 }
 
 int ForeignColours(const QImage& shown, QRect region, const QImage& source)

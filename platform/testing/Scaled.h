@@ -1,4 +1,5 @@
 #pragma once
+/// Test helper (platform_testing): for the window tests of every program.
 /// Support for the window tests that run at a scale factor other than 1 (the scaled
 /// gallery): the factor of the run, and checks that a scaled window neither clips a
 /// text nor blurs a canvas picture.
@@ -29,8 +30,22 @@ const GalleryScale& CurrentGalleryScale();
 
 /// Every visible label, button, check box, radio button and group-box title of
 /// `window` whose text is wider than its control leaves room for, measured with the
-/// control's font as it is drawn at the current scale: "objectName: text".
+/// control's font as it is drawn at the current scale, and every edit (also of a spin
+/// edit) whose text starts out of sight once the cursor is at its end:
+/// "objectName: text".
 std::vector<std::string> ClippedTexts(const QWidget* window);
+
+/// Every visible spin edit of `window` that cannot show the whole of its smallest or
+/// its largest value (checked as ClippedTexts does, then the text is put back):
+/// "objectName: value".
+std::vector<std::string> ClippedSpinEditValues(QWidget* window);
+
+/// The outer edges of the visible panels of `window` that `shown` (the window's picture
+/// at its device pixel ratio) does not show: each edge is looked for in the device
+/// pixels its design pixel covers, half-way along it, in the colour of its bevel
+/// (button highlight or shadow); an edge under a control of the panel is left to the
+/// control. Entries are "objectName: left" and so on.
+std::vector<std::string> LostPanelEdges(const QWidget* window, const QImage& shown);
 
 /// How many pixels of `region` in `shown` (device pixels) have a colour that `source`
 /// does not contain anywhere: a picture scaled by repeating pixels has none, a smoothly

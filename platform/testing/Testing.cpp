@@ -1,10 +1,17 @@
 #include "platform/testing/Testing.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QEvent>
 #include <QFile>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest-spi.h>
 
@@ -197,6 +204,115 @@ void ModalAnswer::CloseFromTopDownToOurs()
             top = modal_;
         top->hide();
     }
+}
+
+namespace {
+
+/// The control a focused widget stands for: the spin edit or combo box it is part of,
+/// the group of a radio button (Tab enters a group once, at its chosen item).
+QWidget* ControlOf(QWidget* w)
+{
+    if (qobject_cast<QRadioButton*>(w) && qobject_cast<QGroupBox*>(w->parentWidget()))
+        return w->parentWidget();
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        if (qobject_cast<QAbstractSpinBox*>(p) || qobject_cast<QComboBox*>(p))
+            return p;
+        if (p->isWindow())
+            break;
+    }
+    return w;
+}
+
+} // namespace
+
+QStringList TabChain(QWidget* window, QWidget* start)
+{
+    QStringList chain;
+    window->activateWindow();
+    // Offscreen, a window that a modal dialog left stays inactive to the application.
+    if (QApplication::activeWindow() != window)
+        QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window) || QApplication::activeWindow() != window) {
+        ADD_FAILURE() << window->objectName().toStdString() << " does not become active";
+        return chain;
+    }
+    if (!start && !QApplication::focusWidget()) {
+        // Nothing has the focus (a dialog just closed): the window's first control.
+        for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
+                start = w;
+                break;
+            }
+    }
+    if (start)
+        start->setFocus(Qt::TabFocusReason);
+    QWidget* first = QApplication::focusWidget();
+    if (!first || first->window() != window) {
+        ADD_FAILURE() << "no focus in " << window->objectName().toStdString() << " (active: "
+                      << (QApplication::activeWindow()
+                              ? QApplication::activeWindow()->objectName().toStdString()
+                              : std::string("none"))
+                      << ", focus: "
+                      << (QApplication::focusWidget()
+                              ? QApplication::focusWidget()->objectName().toStdString()
+                              : std::string("none"))
+                      << ")";
+        return chain;
+    }
+    first = ControlOf(first);
+    chain << first->objectName();
+    for (int i = 0; i < 200; ++i) {
+        QWidget* now = QApplication::focusWidget();
+        if (!now)
+            break;
+        QTest::keyClick(now, Qt::Key_Tab);
+        now = QApplication::focusWidget();
+        if (!now || ControlOf(now) == first)
+            break;
+        chain << ControlOf(now)->objectName();
+    }
+    return chain;
+}
+
+QStringList TabControls(QWidget* window)
+{
+    QStringList names;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window || !w->isVisibleTo(window) || !w->isEnabledTo(window) ||
+            !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        const QString name = ControlOf(w)->objectName();
+        if (!names.contains(name))
+            names << name;
+    }
+    return names;
+}
+
+QStringList ExpectOwnedWindowsStayAbove(QWidget* owner, const char* file, int line)
+{
+    const ::testing::ScopedTrace trace(file, line, "ExpectOwnedWindowsStayAbove");
+    QStringList names;
+    if (!owner) {
+        ADD_FAILURE() << "no owner";
+        return names;
+    }
+    owner->winId();
+    for (QDialog* w : owner->findChildren<QDialog*>()) {
+        if (!w->isWindow() || !w->parentWidget() || w->parentWidget()->window() != owner)
+            continue;
+        names << w->objectName();
+        w->winId();
+        const QWindow* window = w->windowHandle();
+        if (!window) {
+            ADD_FAILURE() << w->objectName().toStdString() << ": no native window";
+            continue;
+        }
+        EXPECT_EQ(window->transientParent(), owner->windowHandle())
+            << w->objectName().toStdString() << " is not transient for " << owner->objectName().toStdString();
+        EXPECT_EQ(window->type(), Qt::Dialog) << w->objectName().toStdString() << " is of window type "
+                                              << static_cast<int>(window->type()) << ", not a dialog";
+    }
+    return names;
 }
 
 void ExpectOnePortraitImagePage(const QString& path, const char* file, int line)

@@ -1,4 +1,5 @@
 #pragma once
+/// Test helper (platform_testing): for the window tests of every program.
 /// Shared helpers of the GoogleTest programs that open windows (offscreen).
 ///
 /// - Find<T>(parent, name): the child control with that objectName, or a fatal test
@@ -15,6 +16,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -124,6 +126,26 @@ inline ModalAnswer AnswerModal(std::function<void()> answer,
 {
     return ModalAnswer([a = std::move(answer)](QWidget*) { a(); }, timeout, file, line);
 }
+
+/// Checks every window that `owner` owns (forms and dialogs whose parent lies in
+/// `owner`'s window): each gets its native window (created here when it has none)
+/// with `owner`'s window as transient parent, and is of the dialog type, the only kind
+/// the window system keeps above its owner (WM_TRANSIENT_FOR on X11), also above an
+/// owner that stays on top. Returns the names of the windows checked.
+QStringList ExpectOwnedWindowsStayAbove(QWidget* owner, const char* file = __builtin_FILE(),
+                                        int line = __builtin_LINE());
+
+/// The controls the Tab key visits in `window`, in order: the window is activated,
+/// then, starting from `start` (when null: the window's current focus, or its first
+/// control when nothing has the focus), Tab is pressed until the focus comes back, at
+/// most 200 times. Each control is named by its objectName (a spin edit's inner
+/// edit by its spin edit's, a radio button by its group's).
+QStringList TabChain(QWidget* window, QWidget* start = nullptr);
+
+/// Every visible, enabled control of `window` that Tab can reach (its focus policy
+/// includes Tab focus), by objectName in no particular order; controls inside a spin
+/// edit or combo box count as the box, the radio buttons of a group as the group.
+QStringList TabControls(QWidget* window);
 
 /// Checks that the PDF file at `path` (written by Qt's PDF printer) has exactly one page,
 /// that the page carries an image, and that it is portrait (MediaBox higher than wide).

@@ -1,4 +1,5 @@
 // Ctrl+C on tables and pictures, focus of pictures, and names for screen readers.
+#include "platform/Application.h"
 #include "platform/CanvasQt.h"
 #include "platform/Widgets.h"
 #include "platform/testing/AccessTesting.h"
@@ -178,7 +179,9 @@ TEST(Copy, PictureRegionTakesTheFocusLeavesTheMouseAndCopiesItsSource)
     QTest::mouseClick(region, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(region->hasFocus());
     EXPECT_EQ(win.presses, 1); // the window below still gets the click
-    EXPECT_EQ(win.grab().toImage(), before); // nothing drawn over the picture
+    // Nothing drawn over the picture; the focus shows only around it.
+    EXPECT_EQ(win.grab().toImage().copy(region->geometry()), before.copy(region->geometry()));
+    EXPECT_NE(win.grab().toImage(), before);
 
     QTest::keySequence(region, QKeySequence::Copy);
     EXPECT_EQ(ClipboardImage(), win.picture);
@@ -210,6 +213,66 @@ TEST(Focus, PicturesComeAfterTheOtherControlsAndShowNoFocus)
     EXPECT_EQ(image->grab().toImage(), unfocused);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_TRUE(first->hasFocus());
+}
+
+TEST(Focus, AFocusedPictureShowsARingOutsideItsPixels)
+{
+    plat::ApplyApplicationDefaults();
+    QDialog win;
+    win.resize(200, 120);
+    auto* button = new QPushButton("A", &win);
+    button->setGeometry(130, 0, 60, 30);
+    struct Case {
+        QRect place;
+        bool ringInside; ///< no room outside: the ring lies on the outermost pixels
+    };
+    const Case cases[] = {{{10, 10, 100, 80}, false}, {{0, 0, 100, 120}, true}};
+    for (const Case& c : cases) {
+        auto* image = new plat::Image(&win);
+        image->setGeometry(c.place);
+        image->Picture().Canvas().brush.color = plat::Color{200, 100, 0};
+        image->Picture().Canvas().FillRect(0, 0, c.place.width(), c.place.height());
+        image->show();
+        win.show();
+        win.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+        button->setFocus();
+        const QImage unfocused = win.grab().toImage();
+        image->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(image->hasFocus());
+        const QImage focused = win.grab().toImage();
+        const QColor ring = win.palette().color(QPalette::Highlight);
+        const QRect r = c.place;
+        if (c.ringInside) {
+            EXPECT_EQ(focused.pixelColor(r.left(), r.center().y()), ring);
+            EXPECT_EQ(focused.pixelColor(r.center().x(), r.bottom() - 1), ring);
+            EXPECT_EQ(focused.pixelColor(r.right() - 1, r.center().y()), QColor(200, 100, 0))
+                << "room on the right";
+            EXPECT_EQ(focused.pixelColor(r.right() + 2, r.center().y()), ring);
+        } else {
+            for (const QPoint p :
+                 {QPoint(r.left() - 1, r.center().y()), QPoint(r.left() - 2, r.top() - 2),
+                  QPoint(r.right() + 2, r.bottom() + 1), QPoint(r.center().x(), r.top() - 1)})
+                EXPECT_EQ(focused.pixelColor(p), ring) << p.x() << "," << p.y();
+            EXPECT_EQ(focused.copy(r), unfocused.copy(r)) << "the picture's pixels stay";
+            EXPECT_EQ(focused.pixelColor(r.left() - 3, r.center().y()),
+                      unfocused.pixelColor(r.left() - 3, r.center().y()));
+        }
+        button->setFocus();
+        EXPECT_EQ(win.grab().toImage(), unfocused) << "the ring goes with the focus";
+        if (!c.ringInside) {
+            // Moving the picture while it has the focus takes the ring along.
+            image->setFocus(Qt::TabFocusReason);
+            image->move(r.topLeft() + QPoint(5, 5));
+            const QImage moved = win.grab().toImage();
+            EXPECT_EQ(moved.pixelColor(r.left() + 4, r.center().y()), ring);
+            EXPECT_NE(moved.pixelColor(r.left() - 1, r.center().y()), ring);
+        }
+        // A picture that goes takes its ring with it.
+        delete image;
+        EXPECT_EQ(win.grab().toImage().pixelColor(r.right() + 1, r.center().y()),
+                  win.palette().color(QPalette::Window));
+    }
 }
 
 // --- names ------------------------------------------------------------------------
@@ -295,6 +358,61 @@ TEST(Names, GridDescriptionFollowsRowsAndHeads)
     EXPECT_EQ(a->text(QAccessible::Description), QString("3 Zeilen, Spalten: Winkel | Anzahl"));
     grid.SetRowCount(2);
     EXPECT_EQ(a->text(QAccessible::Description), QString("1 Zeile, Spalten: Winkel | Anzahl"));
+}
+
+TEST(Roles, MainWindowsAreWindowsAndOwnedOnesDialogs)
+{
+    plat::Form main;
+    plat::Form owned(&main);
+    plat::TabControl tabs(&main);
+    struct Case {
+        QWidget* w;
+        QAccessible::Role role;
+    };
+    for (const Case& c : {Case{&main, QAccessible::Window}, Case{&owned, QAccessible::Dialog},
+                          Case{&tabs, QAccessible::Pane}}) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.w);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), c.role) << c.w->metaObject()->className();
+    }
+}
+
+TEST(Roles, SpeedButtonsAreButtonsThatCanBePressed)
+{
+    QWidget win;
+    auto* plain = new plat::SpeedButton(&win);
+    plat::NameControl(plain, "Nach oben wandern");
+    auto* zoom = new plat::SpeedButton(&win);
+    zoom->setToolTip("Hineinzoomen");
+    zoom->SetGroupIndex(1);
+    zoom->SetAllowAllUp(true);
+    int clicks = 0;
+    QObject::connect(plain, &plat::SpeedButton::Click, [&] { ++clicks; });
+    struct Case {
+        plat::SpeedButton* b;
+        const char* name;
+        bool checkable;
+    };
+    for (const Case& c : {Case{plain, "Nach oben wandern", false}, Case{zoom, "Hineinzoomen", true}}) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.b);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), QAccessible::Button) << c.name;
+        EXPECT_EQ(a->text(QAccessible::Name), QString(c.name));
+        EXPECT_EQ(bool(a->state().checkable), c.checkable) << c.name;
+        EXPECT_FALSE(a->state().checked) << c.name;
+        ASSERT_NE(a->actionInterface(), nullptr);
+        EXPECT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+    QAccessible::queryAccessibleInterface(plain)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1);
+    QAccessible::queryAccessibleInterface(zoom)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(zoom->Down());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(zoom)->state().checked);
+    plain->setEnabled(false);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(plain)->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/Canvas.h"
+#include "platform/RasterLine.h"
 #include "platform/CanvasQt.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +169,18 @@ TEST(Canvas, TextSitztMitLinkerObererEckeAufDemPunkt)
     EXPECT_LE(minY, 16); // cap height sits a few pixels below the top
     EXPECT_LT(maxY, 10 + c.TextHeight("Hg"));
     EXPECT_GT(c.TextWidth("Hg"), 15);
+    // The baseline lies TextAscent below the top: a letter without descender ends on it.
+    Bitmap h(60, 60);
+    h.Canvas().font = c.font;
+    h.Canvas().brush.style = plat::BrushStyle::Clear;
+    h.Canvas().TextOut(5, 10, "H");
+    int unten = -1;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x)
+            if (!IstWeiss(h, x, y))
+                unten = std::max(unten, y);
+    EXPECT_EQ(unten, 10 + h.Canvas().TextAscent() - 1);
+    EXPECT_LT(c.TextAscent(), c.TextHeight("Hg"));
 
     // An opaque brush fills the text box first.
     c.brush.style = plat::BrushStyle::Solid;
@@ -234,44 +247,32 @@ struct ReferenceLines {
     void Line(plat::Point a, plat::Point b, long long& pos, const plat::Pen& pen)
     {
         const std::uint32_t rgb = pen.color.Rgb32();
-        std::int64_t dx = std::llabs(std::int64_t(b.x) - a.x), sx = a.x < b.x ? 1 : -1;
-        std::int64_t dy = -std::llabs(std::int64_t(b.y) - a.y), sy = a.y < b.y ? 1 : -1;
-        std::int64_t err = dx + dy, x = a.x, y = a.y;
-        // The loop repeats itself: after dx/g steps in x and -dy/g in y (g their gcd)
-        // err is back where it was. Whole periods beyond one edge of the bitmap are
-        // skipped, which keeps segments of 10^9 pixels with a short period testable.
-        const std::int64_t g = std::gcd(dx, -dy);
-        const std::int64_t px = g ? sx * dx / g : 0, py = g ? sy * -dy / g : 0;
-        const std::int64_t period = g ? std::max(dx, -dy) / g : 0;
+        // The plain walker, one pixel at a time. Its loop repeats itself after a period;
+        // whole periods beyond one edge of the bitmap are skipped, which keeps segments
+        // of 10^9 pixels with a short period testable.
+        plat::LineWalkerEinfach w(plat::LinePoint{a.x, a.y}, plat::LinePoint{b.x, b.y});
+        const std::int64_t period = w.Period(), px = w.PeriodX(), py = w.PeriodY();
         auto beyondOneEdge = [&](std::int64_t x1, std::int64_t y1) {
+            const std::int64_t x = w.X(), y = w.Y();
             return (x < 0 && x1 < 0) || (y < 0 && y1 < 0) || (x >= width && x1 >= width) ||
                    (y >= height && y1 >= height);
         };
-        while (!(x == b.x && y == b.y)) {
+        for (; !w.Done(); w.Step()) {
             for (std::int64_t n = std::int64_t(1) << 32; period > 0 && n >= 1; n /= 2) {
-                while (beyondOneEdge(x + n * px, y + n * py) &&
-                       std::max(std::llabs(b.x - x), std::llabs(b.y - y)) >= n * period) {
-                    x += n * px;
-                    y += n * py;
+                while (beyondOneEdge(w.X() + n * px, w.Y() + n * py) &&
+                       std::max(std::llabs(b.x - w.X()), std::llabs(b.y - w.Y())) >= n * period) {
+                    w.SkipPeriods(n);
                     pos += n * period;
                 }
             }
-            if (x == b.x && y == b.y)
+            if (w.Done())
                 break;
+            const std::int64_t x = w.X(), y = w.Y();
             if (PatternOn(pen.style, pos) && x >= 0 && y >= 0 && x < width && y < height) {
                 std::uint32_t& px0 = pixels[static_cast<std::size_t>(y * width + x)];
                 px0 = pen.mode == plat::PenMode::NotXor ? 0xFF000000u | (~(rgb ^ px0) & 0x00FFFFFFu) : rgb;
             }
             ++pos;
-            const std::int64_t e2 = 2 * err;
-            if (e2 >= dy) {
-                err += dy;
-                x += sx;
-            }
-            if (e2 <= dx) {
-                err += dx;
-                y += sy;
-            }
         }
     }
 

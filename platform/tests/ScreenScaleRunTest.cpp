@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -21,9 +22,13 @@ protected:
             return;
         server = new QProcess;
         // -displayfd: the server picks a free display and writes its number when ready.
-        server->start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                             QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
-                             QStringLiteral("tcp")});
+        // -noreset: by default the server resets whenever its last client disconnects and
+        // refuses connections until it is back; every probe is such a last client (twice:
+        // its measuring application and the real one), and on a busy machine the next
+        // connection came during the reset ("could not connect to display").
+        server->start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                             QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24"),
+                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (!server->waitForStarted(10000))
             return;
         QByteArray number;
@@ -63,12 +68,20 @@ protected:
         probe.start(QStringLiteral(PROBE_PATH), args);
         if (!probe.waitForFinished(60000))
             return "(no answer)";
-        return probe.readAllStandardOutput().trimmed().toStdString();
+        const QByteArray out = probe.readAllStandardOutput().trimmed();
+        if (out.isEmpty()) // the report is missing: say why, so a failure tells its cause
+            return "(exit " + std::to_string(probe.exitCode()) + ") " +
+                   probe.readAllStandardError().trimmed().toStdString();
+        return out.toStdString();
     }
 
     static inline QProcess* server = nullptr;
     static inline QString display;
 };
+
+// Screen readers see a window, a graphic, a pane, a table and a button (QAccessible's
+// role numbers in hex), also in a program scaled with a measuring application first.
+#define kRollen "9,28,10,18,2b"
 
 TEST_F(EchterBildschirm, FaktorOptionUndVariable)
 {
@@ -79,14 +92,22 @@ TEST_F(EchterBildschirm, FaktorOptionUndVariable)
     };
     // 1080 / 768 = 1.40625: the logical screen becomes 1365 x 768, the design height.
     for (const Fall& f : {
-             Fall{{}, {}, "factor=1.40625 screen=1365x768 env=- args=1"},
-             Fall{{"--originalgroesse"}, {}, "factor=1 screen=1920x1080 env=- args=1"},
-             Fall{{}, {{"PHYSIK_ORIGINALGROESSE", "1"}}, "factor=1 screen=1920x1080 env=- args=1"},
-             Fall{{}, {{"PHYSIK_ORIGINALGROESSE", "0"}}, "factor=1.40625 screen=1365x768 env=- args=1"},
+             Fall{{}, {}, "factor=1.40625 screen=1365x768 env=- args=1 roles=" kRollen},
+             Fall{{"--originalgroesse"}, {}, "factor=1 screen=1920x1080 env=- args=1 roles=" kRollen},
+             Fall{{},
+                  {{"PHYSIK_ORIGINALGROESSE", "1"}},
+                  "factor=1 screen=1920x1080 env=- args=1 roles=" kRollen},
+             Fall{{},
+                  {{"PHYSIK_ORIGINALGROESSE", "0"}},
+                  "factor=1.40625 screen=1365x768 env=- args=1 roles=" kRollen},
              // A laptop's own factor 2: the logical screen is 960 x 540, so the fit is
              // 45/64 and the product fills the screen again; later programs get the 2.
-             Fall{{}, {{"QT_SCALE_FACTOR", "2"}}, "factor=1.40625 screen=1365x768 env=2 args=1"},
-             Fall{{"--originalgroesse"}, {{"QT_SCALE_FACTOR", "2"}}, "factor=2 screen=960x540 env=2 args=1"},
+             Fall{{},
+                  {{"QT_SCALE_FACTOR", "2"}},
+                  "factor=1.40625 screen=1365x768 env=2 args=1 roles=" kRollen},
+             Fall{{"--originalgroesse"},
+                  {{"QT_SCALE_FACTOR", "2"}},
+                  "factor=2 screen=960x540 env=2 args=1 roles=" kRollen},
          })
         EXPECT_EQ(Start(f.args, f.vars), f.report) << f.args.join(' ').toStdString();
 }

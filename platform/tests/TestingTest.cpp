@@ -1,17 +1,22 @@
-// The shared window-test helpers: modal answers under a watchdog, and Find.
+// The shared window-test helpers: modal answers under a watchdog, Find, and expected
+// warnings.
 #include "platform/testing/Testing.h"
 #include "platform/Application.h"
 #include "platform/Widgets.h"
+#include "platform/testing/Warnings.h"
 
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QString>
 #include <QTest>
+#include <QtGlobal>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -189,6 +194,47 @@ TEST(Find, ReturnsNestedChildrenAndFailsFatallyOnMissingOnes)
     }
     // The wrong type is as missing as a wrong name.
     EXPECT_THROW(FailuresOf([&] { Find<QMessageBox>(&root, "Button1"); }), plat::test::MissingChild);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::string>* passedOn = nullptr;
+void Recorder(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    if (passedOn)
+        passedOn->push_back(text.toStdString());
+}
+
+TEST(SilencedWarnings, SwallowsAndCountsOnlyWhatItNamesAndNests)
+{
+    std::vector<std::string> seen;
+    passedOn = &seen;
+    const QtMessageHandler previous = qInstallMessageHandler(Recorder);
+    {
+        plat::test::SilencedWarnings painter({"Painter not active", "engine == 0"});
+        qWarning("QPainter::setPen: Painter not active");
+        qWarning("something else");
+        {
+            plat::test::SilencedWarnings inner({"inner only"});
+            qWarning("inner only, once");
+            qWarning("QPainter::begin: Paint device returned engine == 0, type: 3");
+            EXPECT_EQ(inner.Count(), 1);
+        }
+        qWarning("inner only, now passed on");
+        std::thread([] { qWarning("QPainter::setFont: Painter not active"); }).join();
+        qDebug("Painter not active, but only a debug message");
+        EXPECT_EQ(painter.Count(), 3);
+        EXPECT_EQ(painter.First(), "QPainter::setPen: Painter not active");
+    }
+    qWarning("Painter not active after the scope");
+    qInstallMessageHandler(previous);
+    passedOn = nullptr;
+    const std::vector<std::string> expected{"something else", "inner only, now passed on",
+                                            "Painter not active, but only a debug message",
+                                            "Painter not active after the scope"};
+    EXPECT_EQ(seen, expected);
 }
 
 } // namespace

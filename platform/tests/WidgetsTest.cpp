@@ -2,10 +2,12 @@
 #include "platform/Widgets.h"
 #include "platform/Application.h"
 #include "platform/CanvasQt.h"
+#include "platform/testing/Scaled.h"
 #include "platform/testing/Testing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -19,6 +21,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -121,6 +124,42 @@ TEST(SpinEdit, ReadsTextAsWholeNumberWithinRange)
     EXPECT_EQ(spin.Text(), QStringLiteral("1000000"));
     spin.SetValue(-3);
     EXPECT_EQ(spin.Text(), QStringLiteral("1"));
+}
+
+TEST(SpinEdit, ANumberWiderThanTheFieldShowsAllItsDigits)
+{
+    // A field laid out for two or three digits in a bold face a little wider than the
+    // original: four digits scrolled the first one out of sight (".000").
+    plat::ApplyApplicationDefaults();
+    plat::Form form;
+    form.SetClientSize(200, 100);
+    form.setFont(plat::LegacyFont("Tahoma", 13, true));
+    plat::SpinEdit spin(&form);
+    spin.SetRange(0, 100000);
+    plat::Place(&spin, 10, 10, 49, 26);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    struct Case {
+        const char* text;
+        bool narrowed;
+    };
+    for (const Case& c : {Case{"40", false}, Case{"1000", true}, Case{"29", false}, Case{"9999", true}}) {
+        spin.SetText(QString::fromLatin1(c.text));
+        EXPECT_EQ(plat::test::ClippedTexts(&spin), std::vector<std::string>{}) << c.text;
+        const QLineEdit* edit = spin.findChild<QLineEdit*>();
+        ASSERT_TRUE(edit);
+        EXPECT_EQ(edit->font().letterSpacing() != 0 && edit->font().letterSpacing() != 100, c.narrowed)
+            << c.text << ": spacing " << edit->font().letterSpacing();
+        // Narrowing keeps the face and size.
+        EXPECT_EQ(edit->font().family(), form.font().family());
+        EXPECT_EQ(edit->font().pixelSize(), 13);
+        EXPECT_TRUE(edit->font().bold());
+    }
+    // A wider font later is fitted too.
+    spin.SetText("1000");
+    form.setFont(plat::LegacyFont("Tahoma", 15, true));
+    EXPECT_EQ(spin.findChild<QLineEdit*>()->font().pixelSize(), 15);
+    EXPECT_EQ(plat::test::ClippedTexts(&spin), std::vector<std::string>{});
 }
 
 TEST(SpinEdit, AcceptsTypedNumbersBeyondTheRangeAndReportsKeys)
@@ -466,6 +505,122 @@ TEST(Label, FixedLetteringKeepsItsBoxAndLetsTheBackgroundShowThrough)
     EXPECT_GT(gelb, 10) << "the letter in its colour";
 }
 
+TEST(ControlHelpers, EachPlacesNamesAndTellsItsControl)
+{
+    QWidget parent;
+    parent.resize(300, 100);
+    const QFont font = plat::LegacyFont(QStringLiteral("Arial"), 13, true);
+    struct Fall {
+        QWidget* control;
+        const char* name;
+        QRect bounds; ///< empty size: auto-sized, only the position counts
+        QString toolTip, statusTip, accessibleName;
+    };
+    const Fall faelle[] = {
+        {plat::NewLabel(&parent, "Label3", QStringLiteral("n:"), 4, 22, font,
+                        {QStringLiteral("Hauptquantenzahl")}),
+         "Label3",
+         QRect(4, 22, 0, 0),
+         QStringLiteral("Hauptquantenzahl"),
+         QStringLiteral("Hauptquantenzahl"),
+         {}},
+        {plat::NewEdit(&parent, "Edit1", QStringLiteral("1"), 18, 20, 41, 25, font,
+                       {QStringLiteral("Zahl|Die Hauptquantenzahl"), QStringLiteral("Hauptquantenzahl n:")}),
+         "Edit1", QRect(18, 20, 41, 25), QStringLiteral("Zahl"), QStringLiteral("Die Hauptquantenzahl"),
+         QStringLiteral("Hauptquantenzahl n")},
+        {plat::NewSpinButton(&parent, "SpinButton1", 48, 20, 16, 25,
+                             {{}, QStringLiteral("Hauptquantenzahl n")}),
+         "SpinButton1",
+         QRect(48, 20, 16, 25),
+         {},
+         {},
+         QStringLiteral("Hauptquantenzahl n")},
+        {plat::NewShape(&parent, "Shape1", 276, 2, 1, 85, QColor(0, 0, 0)),
+         "Shape1",
+         QRect(276, 2, 1, 85),
+         {},
+         {},
+         {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(f.control->objectName(), f.name);
+        EXPECT_EQ(f.control->parentWidget(), &parent);
+        EXPECT_EQ(f.control->pos(), f.bounds.topLeft());
+        if (!f.bounds.size().isEmpty()) {
+            EXPECT_EQ(f.control->size(), f.bounds.size());
+        }
+        EXPECT_EQ(f.control->toolTip(), f.toolTip);
+        EXPECT_EQ(f.control->statusTip(), f.statusTip);
+        EXPECT_EQ(f.control->accessibleName(), f.accessibleName);
+    }
+    auto* label = static_cast<plat::Label*>(faelle[0].control);
+    EXPECT_EQ(label->font().pixelSize(), 13);
+    EXPECT_EQ(label->size(), QSize(QFontMetrics(label->font()).horizontalAdvance(QStringLiteral("n:")),
+                                   QFontMetrics(label->font()).height()));
+    EXPECT_EQ(plat::Hint(faelle[1].control), QStringLiteral("Zahl|Die Hauptquantenzahl"));
+    EXPECT_EQ(static_cast<QLineEdit*>(faelle[1].control)->text(), QStringLiteral("1"));
+    auto* spin = static_cast<plat::SpinButton*>(faelle[2].control);
+    EXPECT_EQ(spin->UpButton()->accessibleName(), QStringLiteral("Hauptquantenzahl n erhöhen"));
+    EXPECT_EQ(spin->DownButton()->accessibleName(), QStringLiteral("Hauptquantenzahl n verringern"));
+    const QImage bild = parent.grab().toImage();
+    EXPECT_EQ(QColor(bild.pixel(276, 40)), QColor(0, 0, 0)) << "the one-pixel shape is a black line";
+    EXPECT_NE(QColor(bild.pixel(277, 40)), QColor(0, 0, 0));
+
+    // A borderless edit is a read-only text on the button face.
+    auto* edit = static_cast<QLineEdit*>(faelle[1].control);
+    plat::MakeBorderless(edit);
+    EXPECT_TRUE(edit->isReadOnly());
+    EXPECT_FALSE(edit->hasFrame());
+    EXPECT_EQ(edit->palette().color(QPalette::Base), plat::ButtonFace());
+}
+
+TEST(ControlHelpers, GroupsBarsAndBoxesComeWithTheirSettings)
+{
+    QWidget parent;
+    parent.resize(500, 100);
+    const QFont font = plat::LegacyFont(QStringLiteral("Arial"), 12, true);
+    plat::GroupBox* g =
+        plat::NewGroupBox(&parent, "GroupBox1", QStringLiteral("Koordinatensystem"), 359, 1, 128, 84, font);
+    plat::RadioGroup* r =
+        plat::NewRadioGroup(&parent, "RadioGroup1", QStringLiteral("Radial"),
+                            {QStringLiteral("R"), QStringLiteral("R"), QStringLiteral("r  R")}, 1, 285, 1, 63,
+                            84, font, {QStringLiteral("Einstellung")});
+    plat::ScrollBar* b = plat::NewScrollBar(&parent, "ScrollBar1", 1, 400, 3, 10, 362, 38, 120, 16,
+                                            {QStringLiteral("kurz|lang"), QStringLiteral("Größe")});
+    QCheckBox* c = plat::NewCheckBox(&parent, "CheckBox1", QStringLiteral("automatisch"), true, true, 374, 68,
+                                     100, 14, font);
+    struct Fall {
+        QWidget* control;
+        const char* name;
+        QRect bounds;
+    };
+    for (const Fall& f :
+         {Fall{g, "GroupBox1", QRect(359, 1, 128, 84)}, Fall{r, "RadioGroup1", QRect(285, 1, 63, 84)},
+          Fall{b, "ScrollBar1", QRect(362, 38, 120, 16)}, Fall{c, "CheckBox1", QRect(374, 68, 100, 14)}}) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(f.control->objectName(), f.name);
+        EXPECT_EQ(f.control->geometry(), f.bounds);
+        if (f.control != b) {
+            EXPECT_EQ(f.control->font().pixelSize(), 12);
+        }
+    }
+    EXPECT_EQ(g->title(), QStringLiteral("Koordinatensystem"));
+    EXPECT_EQ(r->Items(), (QStringList{QStringLiteral("R"), QStringLiteral("R"), QStringLiteral("r  R")}));
+    EXPECT_EQ(r->ItemIndex(), 1);
+    EXPECT_EQ(r->toolTip(), QStringLiteral("Einstellung"));
+    EXPECT_EQ(b->Min(), 1);
+    EXPECT_EQ(b->Max(), 400);
+    EXPECT_EQ(b->Position(), 3);
+    EXPECT_EQ(b->pageStep(), 10);
+    EXPECT_EQ(b->orientation(), Qt::Horizontal);
+    EXPECT_EQ(b->toolTip(), QStringLiteral("kurz"));
+    EXPECT_EQ(b->statusTip(), QStringLiteral("lang"));
+    EXPECT_EQ(b->accessibleName(), QStringLiteral("Größe"));
+    EXPECT_TRUE(c->isChecked());
+    EXPECT_EQ(c->layoutDirection(), Qt::RightToLeft) << "the text left of the box";
+}
+
 TEST(Image, ForwardsMouseWithButtonsAndModifiersAndReportsLeavingDuringADrag)
 {
     plat::Image image;
@@ -631,6 +786,82 @@ TEST(Form, FixedBordersFixTheClientSizeAndCentringUsesTheScreen)
         << form.y();
     form.Close();
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST(Form, OwnedWindowsOfEveryBorderStayAboveAStayOnTopOwner)
+{
+    plat::Form owner;
+    owner.setObjectName("owner");
+    owner.SetStayOnTop(true);
+    owner.SetClientSize(400, 300);
+    struct Case {
+        plat::BorderStyle border;
+        unsigned icons;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {plat::BorderStyle::Sizeable, plat::biSystemMenu | plat::biMaximize, "groß"},
+        {plat::BorderStyle::Dialog, 0, "Dialog"},
+        {plat::BorderStyle::Single, 0, "Info"},
+        {plat::BorderStyle::Single, plat::biSystemMenu, "Info"},
+        {plat::BorderStyle::None, 0, ""},
+    };
+    std::vector<std::unique_ptr<plat::Form>> owned;
+    for (const Case& c : cases) {
+        auto& f = owned.emplace_back(std::make_unique<plat::Form>(&owner));
+        f->setObjectName(c.caption);
+        f->SetBorderStyle(c.border);
+        f->SetBorderIcons(c.icons);
+        f->SetCaption(c.caption);
+        f->SetStayOnTop(c.border == plat::BorderStyle::Single);
+        f->SetClientSize(120, 80);
+    }
+    // A window given its owner after it was made.
+    auto& later = owned.emplace_back(std::make_unique<plat::Form>());
+    later->setObjectName("later");
+    later->SetBorderStyle(plat::BorderStyle::Single);
+    later->setParent(&owner, later->windowFlags());
+    owner.show();
+    for (auto& f : owned) {
+        f->show();
+        EXPECT_TRUE(f->isWindow());
+    }
+    EXPECT_EQ(plat::test::ExpectOwnedWindowsStayAbove(&owner).size(), static_cast<int>(owned.size()));
+    // The owner itself has no owner and stays a plain window.
+    ASSERT_TRUE(owner.windowHandle());
+    EXPECT_EQ(owner.windowHandle()->type(), Qt::Window);
+}
+
+TEST(Form, OnlyAWindowWithoutCaptionAndButtonsHasNoTitleBar)
+{
+    struct Case {
+        const char* caption;
+        unsigned icons;
+        bool titleBar;
+    };
+    const Case cases[] = {
+        {"", 0, false},
+        {" ", 0, false}, // a blank keeps the window system from showing the program's name
+        {"Info", 0, true},
+        {"", plat::biSystemMenu, true},
+        {"Kubiko", plat::biSystemMenu | plat::biMinimize, true},
+    };
+    for (const Case& c : cases) {
+        for (const bool owned : {false, true}) {
+            plat::Form owner;
+            plat::Form f(owned ? &owner : nullptr);
+            f.SetBorderStyle(plat::BorderStyle::Dialog);
+            f.SetBorderIcons(c.icons);
+            f.SetCaption(c.caption);
+            EXPECT_EQ(bool(f.windowFlags() & Qt::WindowTitleHint), c.titleBar)
+                << "\"" << c.caption << "\", icons " << c.icons;
+            EXPECT_TRUE(f.windowFlags() & Qt::CustomizeWindowHint) << "only the hints asked for";
+            // The caption given later counts too.
+            f.SetCaption(c.titleBar ? "" : "Titel");
+            EXPECT_EQ(bool(f.windowFlags() & Qt::WindowTitleHint), !c.titleBar || c.icons != 0)
+                << "\"" << c.caption << "\" changed";
+        }
+    }
 }
 
 // --- printing ---------------------------------------------------------------------

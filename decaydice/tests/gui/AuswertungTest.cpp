@@ -74,7 +74,7 @@ protected:
     }
     void TearDown() override { fenster.reset(); }
 
-    void Zeigen(TAusgabe ausgabe = TAusgabe::Lehrer)
+    void Zeigen(TEdition ausgabe = TEdition::Lehrer)
     {
         fenster = std::make_unique<TAuswertung_Formular>(lauf, ausgabe);
         fenster->show();
@@ -300,7 +300,7 @@ TEST_F(Auswertung, OptionenSteuernDasDiagramm)
 
 TEST_F(Auswertung, SchuelerausgabeOhneHalbwertlinien)
 {
-    Zeigen(TAusgabe::Schueler);
+    Zeigen(TEdition::Schueler);
     for (int durchgang = 0; durchgang < 2; ++durchgang) {
         SCOPED_TRACE(durchgang == 0 ? "first showing" : "second showing");
         Kaestchen("CheckBox1")->click();
@@ -531,7 +531,7 @@ TEST_F(Auswertung, Galerie)
     }
     fenster.reset();
 
-    Zeigen(TAusgabe::Schueler);
+    Zeigen(TEdition::Schueler);
     aufnehmen("decaydice_s-evaluation");
     EXPECT_FALSE(Kaestchen("CheckBox1")->isEnabled());
 }

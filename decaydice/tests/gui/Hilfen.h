@@ -1,4 +1,5 @@
 #pragma once
+/// Test helper of decaydice's window tests.
 // Shared steps of the window tests.
 
 #include "decaydice/Fenster.h"
@@ -37,7 +38,7 @@ protected:
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         plat::ApplyApplicationDefaults();
-        fenster = std::make_unique<TFenster>(TAusgabe::Lehrer,
+        fenster = std::make_unique<TFenster>(TEdition::Lehrer,
                                              [n = std::uint64_t{0}]() mutable { return 0x5eed0000u + ++n; });
         h = fenster->Haupt.get();
         ASSERT_TRUE(HauptfensterZeigen(*fenster));

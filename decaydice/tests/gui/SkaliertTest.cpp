@@ -47,6 +47,9 @@ TEST_F(Skaliert, HauptfensterMitRotenTreffern)
     const QImage img = Bild(h, "decaydice-main-" + CurrentGalleryScale().suffix);
     EXPECT_EQ(img.size(), Geraetegroesse(QSize(1016, 708)));
     EXPECT_EQ(plat::test::ClippedTexts(h), std::vector<std::string>{});
+    // Every edge of the panels shows, also where a design pixel falls between two
+    // device pixels.
+    EXPECT_EQ(plat::test::LostPanelEdges(h, img), std::vector<std::string>{});
 
     const QImage& feld = plat::QtImage(h->Ablauf().Feld());
     const QRect bereich =
@@ -90,7 +93,7 @@ TEST(SkaliertAuswertung, DiagrammInGeraeteaufloesung)
     // About 5/6 left after each throw.
     lauf.Verlauf = {500, 417, 348, 290, 241, 201, 168, 140, 116, 97, 81, 67, 56, 47, 39, 32, 27, 22,
                     19,  16,  13,  11,  9,   7,   6,   5,   4,   3,  3,  2,  2,  1,  1,  1,  0};
-    TAuswertung_Formular fenster(lauf, TAusgabe::Lehrer);
+    TAuswertung_Formular fenster(lauf, TEdition::Lehrer);
     fenster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
 

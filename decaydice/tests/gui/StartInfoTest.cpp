@@ -1,6 +1,7 @@
 // The start screen and the info screen, shown modally offscreen; their pictures go
 // to build/gallery/.
 #include "decaydice/Bilder.h"
+#include "decaydice/Fenster.h"
 #include "decaydice/InfoFormular.h"
 #include "decaydice/StartFormular.h"
 #include "platform/Application.h"
@@ -77,7 +78,7 @@ using Info = StartInfo;
 
 TEST_F(Start, ZeigtVersionDerAusgabeUndSchliesstMitOk)
 {
-    for (const TAusgabe ausgabe : {TAusgabe::Lehrer, TAusgabe::Schueler}) {
+    for (const TEdition ausgabe : {TEdition::Lehrer, TEdition::Schueler}) {
         TStart_Formular start(ausgabe);
         EXPECT_EQ(start.objectName(), "Start_Formular");
         // No caption shows, yet the title is not empty: an empty one would make the
@@ -98,7 +99,7 @@ TEST_F(Start, ZeigtVersionDerAusgabeUndSchliesstMitOk)
         EXPECT_TRUE(geschlossen);
         ASSERT_EQ(bild.size(), QSize(599, 439));
         EXPECT_TRUE(
-            bild.save(GaleriePfad(ausgabe == TAusgabe::Lehrer ? "decaydice-start" : "decaydice_s-start")));
+            bild.save(GaleriePfad(ausgabe == TEdition::Lehrer ? "decaydice-start" : "decaydice_s-start")));
 
         // The shadow lies under the light copy, 3 pixels down and to the right.
         auto* schatten = Find<QLabel>(&start, "Label3");
@@ -113,7 +114,7 @@ TEST_F(Start, ZeigtVersionDerAusgabeUndSchliesstMitOk)
 
 TEST_F(Info, ZeigtVersionTextUndBildUndSchliesstMitOk)
 {
-    for (const TAusgabe ausgabe : {TAusgabe::Lehrer, TAusgabe::Schueler}) {
+    for (const TEdition ausgabe : {TEdition::Lehrer, TEdition::Schueler}) {
         TForm5 info(ausgabe);
         EXPECT_EQ(info.objectName(), "Form5");
         EXPECT_EQ(info.Caption(), "Info");
@@ -137,7 +138,7 @@ TEST_F(Info, ZeigtVersionTextUndBildUndSchliesstMitOk)
         });
         EXPECT_TRUE(geschlossen);
         ASSERT_EQ(bild.size(), QSize(898, 498));
-        if (ausgabe == TAusgabe::Lehrer) {
+        if (ausgabe == TEdition::Lehrer) {
             EXPECT_TRUE(bild.save(GaleriePfad("decaydice-info")));
         }
         // The field picture sits at 48,232 with its green background.
@@ -147,7 +148,7 @@ TEST_F(Info, ZeigtVersionTextUndBildUndSchliesstMitOk)
 
 TEST_F(Info, TextHat72ZeilenUndFesteErsteZeile)
 {
-    TForm5 info(TAusgabe::Lehrer);
+    TForm5 info(TEdition::Lehrer);
     auto* memo = Find<QPlainTextEdit>(&info, "Memo1");
     ASSERT_NE(memo, nullptr);
     EXPECT_TRUE(memo->isReadOnly());
@@ -156,7 +157,7 @@ TEST_F(Info, TextHat72ZeilenUndFesteErsteZeile)
     EXPECT_EQ(memo->document()->firstBlock().text(),
               "Das vorliegende Programm dient dazu, ein geeignetes Würfelexperiment zu");
     // The same text in both editions.
-    TForm5 schueler(TAusgabe::Schueler);
+    TForm5 schueler(TEdition::Schueler);
     EXPECT_EQ(Find<QPlainTextEdit>(&schueler, "Memo1")->toPlainText(), memo->toPlainText());
 }
 
@@ -191,12 +192,30 @@ TEST_F(StartInfo, BilderHabenIhreGroessenUndSindStetsGleich)
     EXPECT_GT(andere, 2 * sechser);
 
     // The windows hold them at full size (the controls show a part).
-    TStart_Formular start(TAusgabe::Lehrer);
-    TForm5 info(TAusgabe::Lehrer);
+    TStart_Formular start(TEdition::Lehrer);
+    TForm5 info(TEdition::Lehrer);
     EXPECT_EQ(Find<plat::Image>(&start, "Image1")->Picture().Width(), 600);
     EXPECT_EQ(Find<plat::Image>(&start, "Image1")->Picture().Height(), 450);
     EXPECT_EQ(Find<plat::Image>(&info, "Image1")->Picture().Width(), 193);
     EXPECT_EQ(Find<plat::Image>(&info, "Image1")->Picture().Height(), 172);
+}
+
+} // namespace
+
+namespace {
+
+// The main window stays on top; a window manager keeps its other windows above it
+// only when they are transient for it.
+TEST(Fenster, JedesNebenfensterLiegtUeberDemHauptfenster)
+{
+    plat::ApplyApplicationDefaults();
+    for (const TEdition ausgabe : {TEdition::Lehrer, TEdition::Schueler}) {
+        TFenster f(ausgabe);
+        QStringList namen = plat::test::ExpectOwnedWindowsStayAbove(f.Haupt.get());
+        namen.sort();
+        EXPECT_EQ(namen, QStringList({"Auswertung_Formular", "Einstellungen_Formular", "Form5",
+                                      "Serien_Formular", "Start_Formular"}));
+    }
 }
 
 } // namespace

@@ -138,7 +138,7 @@ protected:
         lauf.ZeitProSchritt.Setze(2, 30.0);
         lauf.ZeitProSchritt.Normalisieren();
         lauf.Verlauf = {10, 7, 7, 0};
-        fenster = std::make_unique<TAuswertung_Formular>(lauf, TAusgabe::Lehrer);
+        fenster = std::make_unique<TAuswertung_Formular>(lauf, TEdition::Lehrer);
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
     }

@@ -4,6 +4,7 @@
 #include "foilscatter/FortschrittsanzeigeFormular.h"
 #include "foilscatter/ParameterFormular1.h"
 #include "foilscatter/ParameterFormular2.h"
+#include "platform/testing/Scaled.h"
 
 #include <QComboBox>
 #include <QProgressBar>
@@ -73,6 +74,23 @@ TEST_F(Gitterdialog, Aufbau)
     EXPECT_EQ(Find<plat::Label>(&dialog, "Label6")->Caption(), "Bedingungen:  Breite zwischen 10 und 100");
     EXPECT_EQ(Find<QPushButton>(&dialog, "Button1")->geometry(), QRect(136, 368, 153, 41));
     EXPECT_EQ(dialog.BorderIcons(), 0u);
+}
+
+// The fields were laid out for the original, narrower face: the largest height
+// (1000) showed as ".000".
+TEST(Zahlfelder, KleinsteUndGroessteWerteGanzLesbar)
+{
+    TGittereinstellungen g;
+    TSchareinstellungen s;
+    TForm5 gitter{g};
+    TForm6 schar{s};
+    for (plat::Form* dialog : std::initializer_list<plat::Form*>{&gitter, &schar}) {
+        dialog->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        EXPECT_EQ(plat::test::ClippedSpinEditValues(dialog), std::vector<std::string>{})
+            << dialog->objectName().toStdString();
+        dialog->hide();
+    }
 }
 
 TEST_F(Gitterdialog, BreiteUndHoehe)

@@ -1,4 +1,5 @@
 #pragma once
+/// Test helper of foilscatter's window tests.
 // The main window as the program starts it, for the window tests and the gallery.
 
 #include "Hilfen.h"

@@ -1,4 +1,5 @@
 #pragma once
+/// Test helper of foilscatter's window tests.
 // Shared steps of the window tests. Modal windows are answered through the
 // platform's AnswerModal, whose watchdog ends a test instead of letting a modal loop
 // hang; controls are found with its fatal Find.

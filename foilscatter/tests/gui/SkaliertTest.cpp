@@ -32,6 +32,7 @@ TEST_F(Skaliert, HauptfensterMitBahnen)
         bild.save(QString::fromStdString(GaleriePfad("foilscatter-main-" + CurrentGalleryScale().suffix))));
     EXPECT_EQ(bild.size(), Geraetegroesse(QSize(1016, 734)));
     EXPECT_EQ(plat::test::ClippedTexts(h), std::vector<std::string>{});
+    EXPECT_EQ(plat::test::LostPanelEdges(h, bild), std::vector<std::string>{});
 
     const QImage& szene = plat::QtImage(*h->Bild());
     const QRect bereich = plat::test::DeviceRect(QRect(Bildfeld()->mapTo(h, QPoint(0, 0)), szene.size()), f)
@@ -54,6 +55,8 @@ TEST_F(Skaliert, NebenfensterOhneAbgeschnitteneTexte)
         QApplication::processEvents();
         EXPECT_EQ(w.form->grab().size(), Geraetegroesse(w.groesse)) << w.form->objectName().toStdString();
         EXPECT_EQ(plat::test::ClippedTexts(w.form), std::vector<std::string>{})
+            << w.form->objectName().toStdString();
+        EXPECT_EQ(plat::test::ClippedSpinEditValues(w.form), std::vector<std::string>{})
             << w.form->objectName().toStdString();
         w.form->hide();
     }

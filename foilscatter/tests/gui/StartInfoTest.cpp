@@ -1,12 +1,18 @@
 // The start and the info screen.
 #include "Hilfen.h"
+#include "foilscatter/Bilder.h"
+#include "foilscatter/Fenster.h"
 #include "foilscatter/InfoFormular.h"
 #include "foilscatter/StartFormular.h"
 
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -65,6 +71,43 @@ TEST(Startbild, SchattenLiegenUnterDenDunklenZeilen)
     }
 }
 
+/// Relative luminance of an sRGB colour (0 black .. 1 white).
+double Leuchtdichte(QColor c)
+{
+    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+// Projected in a classroom the dark lines must stand out from the picture: the black
+// title lay on dark navy (1.3 : 1). Large bold text needs 3 : 1, and these lines get
+// 4.5 : 1 against the average of the picture behind them.
+TEST(Startbild, DunkleZeilenHebenSichVomBildAb)
+{
+    TForm9 start;
+    const QImage bild = StreuversuchBild();
+    struct Zeile {
+        const char* name;
+        double mindestens;
+    };
+    for (const Zeile& z : {Zeile{"Label11", 4.5}, Zeile{"Label2", 4.5}, Zeile{"Label4", 4.5},
+                           Zeile{"Label10", 4.5}, Zeile{"Label6", 4.5}, Zeile{"Label8", 3.0}}) {
+        auto* l = Find<plat::Label>(&start, z.name);
+        const QFontMetrics fm(l->font());
+        const QRect text =
+            QRect(l->pos(), QSize(fm.horizontalAdvance(l->Caption()), fm.height())).intersected(bild.rect());
+        ASSERT_FALSE(text.isEmpty()) << z.name;
+        double summe = 0;
+        for (int y = text.top(); y <= text.bottom(); ++y)
+            for (int x = text.left(); x <= text.right(); ++x)
+                summe += Leuchtdichte(bild.pixelColor(x, y));
+        const double hintergrund = summe / (text.width() * text.height());
+        const double schrift = Leuchtdichte(l->FontColor());
+        const double kontrast =
+            (std::max(hintergrund, schrift) + 0.05) / (std::min(hintergrund, schrift) + 0.05);
+        EXPECT_GE(kontrast, z.mindestens) << z.name << " \"" << l->Caption().toStdString() << "\"";
+    }
+}
+
 TEST(Infobild, VersionUndText)
 {
     TForm11 info;
@@ -117,6 +160,21 @@ TEST(StartUndInfo, NurOkSchliesst)
         EXPECT_TRUE(offen);
         EXPECT_FALSE(form->isVisible());
     }
+}
+
+} // namespace
+
+namespace {
+
+// Most windows stay on top like the main window; a window manager keeps them above it
+// only when they are transient for it.
+TEST(Fenster, JedesNebenfensterLiegtUeberDemHauptfenster)
+{
+    TFenster f;
+    QStringList namen = plat::test::ExpectOwnedWindowsStayAbove(f.Haupt.get());
+    namen.sort();
+    EXPECT_EQ(namen, QStringList({"TForm11", "TForm5", "TForm6", "TForm7", "TForm8", "TForm9",
+                                  "TWartenFormular", "TZielFormular"}));
 }
 
 } // namespace

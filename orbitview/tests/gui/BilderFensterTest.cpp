@@ -24,6 +24,8 @@ class BilderFenster : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The focus starts in the n field, whose text cursor stays lit in the pictures.
+        QApplication::setCursorFlashTime(0);
         f = std::make_unique<TMainForm>();
         // Only the test draws: the 300-ms timer would redraw at moments that depend
         // on the machine's load, and each dot picture continues the generator.

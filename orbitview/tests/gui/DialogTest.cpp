@@ -21,6 +21,7 @@
 #include <QTextBrowser>
 
 #include "platform/Application.h"
+#include "platform/testing/Testing.h"
 
 using namespace orbitview;
 using testhilfe::Find;
@@ -39,6 +40,15 @@ void Feld(QWidget* dlg, const char* name, const QString& text)
 }
 
 void Knopf(QWidget* dlg, const char* name) { Find<QPushButton>(dlg, name)->click(); }
+
+// The dialogs open above the main window: a window manager keeps them there only
+// when they are transient for it.
+TEST_F(Dialoge, LiegenUeberDemHauptfenster)
+{
+    QStringList namen = plat::test::ExpectOwnedWindowsStayAbove(h.get());
+    namen.sort();
+    EXPECT_EQ(namen, QStringList({"AboutBox", "BtnBottomDlg", "KernteilchenDlg"}));
+}
 
 TEST_F(Dialoge, OrbitTeilchenMasseUndEinheit)
 {
@@ -171,6 +181,36 @@ TEST_F(Dialoge, InfoFensterFarbenUndAdressen)
     EXPECT_EQ(geoeffnet[0].scheme(), "mailto");
     EXPECT_EQ(geoeffnet[0].path(), AutorAdresse1());
     EXPECT_EQ(geoeffnet[1], QUrl(Webadresse()));
+}
+
+TEST_F(Dialoge, InfoFensterAutorenzeilenLinksbuendigAmGleichenRand)
+{
+    auto a = testhilfe::AnswerModal([&](QWidget* dlg) {
+        auto* box = static_cast<TAboutBox*>(dlg);
+        struct Fall {
+            plat::Label* label;
+            QPoint ecke;
+        };
+        for (const Fall& f : {Fall{box->Label2, QPoint(132, 138)}, Fall{box->Label1, QPoint(132, 154)}}) {
+            SCOPED_TRACE(f.label->objectName().toStdString());
+            EXPECT_EQ(f.label->pos(), f.ecke);
+            EXPECT_EQ(f.label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+            // The whole name shows, beginning at the left edge.
+            EXPECT_GE(f.label->width(), f.label->fontMetrics().horizontalAdvance(f.label->text()));
+            const QImage bild = f.label->grab().toImage();
+            int ersteSpalte = bild.width();
+            for (int x = 0; x < bild.width() && ersteSpalte == bild.width(); ++x)
+                for (int y = 0; y < bild.height(); ++y)
+                    if (QColor(bild.pixel(x, y)).blue() > 60 && QColor(bild.pixel(x, y)).red() < 60) {
+                        ersteSpalte = x;
+                        break;
+                    }
+            EXPECT_LE(ersteSpalte, 2);
+        }
+        box->Button1->click();
+    });
+    Aktion("HelpAboutItem");
+    ASSERT_TRUE(a.Answered());
 }
 
 TEST_F(Dialoge, DruckenInEinePdfDatei)

@@ -1,4 +1,5 @@
 #pragma once
+/// Test helper of orbitview's window tests.
 // The main window of orbitview as the program starts it, at a fixed size, with the
 // timer stopped so that each test decides when drawing happens.
 
@@ -15,6 +16,9 @@ class OrbitFenster : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The frame starts with the focus in the n field: its text cursor stays lit, so that
+        // pictures of the frame do not depend on the moment they are taken.
+        QApplication::setCursorFlashTime(0);
         h = std::make_unique<orbitview::TMainForm>();
         h->Timer1->stop();
         h->setGeometry(0, 0, 1200, 800);

@@ -10,6 +10,8 @@
 #include "orbitview/Teilchen.h"
 
 #include <QDir>
+#include <QHelpContentModel>
+#include <QHelpEngine>
 #include <QPushButton>
 
 using namespace orbitview;
@@ -78,6 +80,9 @@ TEST_F(Galerie, Hilfe)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(t));
     Bild(t, "orbitview-help");
     ASSERT_TRUE(h->Hilfe().Inhalt(THilfe::kAtomkurs));
+    // The table of contents is built in the background: the picture waits for it.
+    QHelpContentModel* inhalt = h->Hilfe().Fenster(THilfe::kAtomkurs)->Engine()->contentModel();
+    QTRY_VERIFY_WITH_TIMEOUT(!inhalt->isCreatingContents() && inhalt->rowCount() > 0, 10000);
     Bild(h->Hilfe().Fenster(THilfe::kAtomkurs), "orbitview-help-atomkurs");
 }
 

@@ -10,6 +10,7 @@
 #include "orbitview/Radial.h"
 #include "platform/CanvasQt.h"
 #include "platform/Numbers.h"
+#include "platform/testing/AccessTesting.h"
 
 #include <QCheckBox>
 #include <QLocale>
@@ -17,7 +18,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusTipEvent>
+#include <QStyleOptionButton>
 #include <QTextEdit>
 
 using namespace orbitview;
@@ -397,6 +400,95 @@ TEST_F(Haupt, AlleVerkleinernUndAlleSichtbar)
     EXPECT_TRUE(z->NeuPunktdichte && z->NeuFarbe && z->Neu3D);
 }
 
+TEST_F(Haupt, UeberlappendLaesstJedesFensterBenutzbar)
+{
+    P<QPushButton>("Button1")->click();
+    const QSize formel = h->Form4->Rahmen()->size();
+    ASSERT_EQ(formel, QSize(202, 56)); // the picture of 1s and 2 pixels
+    for (const bool vorherAlleSichtbar : {false, true}) {
+        SCOPED_TRACE(vorherAlleSichtbar ? "nach Alle Fenster sichtbar" : "frisch");
+        if (vorherAlleSichtbar)
+            Aktion("NormalEinstellung1");
+        QMdiSubWindow* vorn = h->MdiArea->subWindowList(QMdiArea::StackingOrder).last();
+        z->AnforderungenLoeschen();
+        Aktion("WindowCascadeItem");
+        QApplication::processEvents();
+        const QRect bereich = h->MdiArea->viewport()->rect();
+        QList<QPoint> ecken;
+        for (QMdiSubWindow* sw : h->MdiArea->subWindowList(QMdiArea::StackingOrder)) {
+            const std::string name = sw->widget()->objectName().toStdString();
+            EXPECT_FALSE(sw->isMinimized()) << name;
+            EXPECT_TRUE(bereich.contains(sw->geometry())) << name;
+            ecken << sw->pos();
+            if (sw->widget() == h->Form4) {
+                EXPECT_EQ(sw->size(), formel) << "the formula window keeps the size of its picture";
+                continue;
+            }
+            // A usable size: more than half the area each way, the picture with it.
+            EXPECT_GT(sw->width(), bereich.width() / 2) << name;
+            EXPECT_GT(sw->height(), bereich.height() / 2) << name;
+            EXPECT_GT(static_cast<TKindFenster*>(sw->widget())->Image1->height(), bereich.height() / 3)
+                << name;
+        }
+        // A staircase: each window one step lower and further right than the one behind it,
+        // so that every title bar shows; the front window stays in front.
+        ASSERT_EQ(ecken.size(), 6);
+        const int stufe = ecken[1].x() - ecken[0].x();
+        EXPECT_GE(stufe, 10);
+        for (int i = 1; i < ecken.size(); ++i)
+            EXPECT_EQ(ecken[i] - ecken[i - 1], QPoint(stufe, stufe)) << i;
+        EXPECT_EQ(h->MdiArea->subWindowList(QMdiArea::StackingOrder).last(), vorn);
+        // The resized windows ask for their pictures.
+        EXPECT_TRUE(z->NeuPunktdichte && z->NeuFarbe && z->Neu3D && z->NeuRadial && z->NeuKugel);
+    }
+}
+
+TEST_F(Haupt, HochgestellteZweienStehenHinterIhrenBuchstaben)
+{
+    // The items read R, R² and r²·R²: each raised 2 begins just right of the ink of
+    // its letter, never on it.
+    auto* radio = P<plat::RadioGroup>("RadioGroup1");
+    struct Fall {
+        int item;
+        QString davor; ///< the item's text up to the letter
+        const char* zwei;
+    };
+    for (const Fall& f : {Fall{1, "R", "Edit7"}, Fall{2, "r", "Edit8"}, Fall{2, "r  R", "Edit9"}}) {
+        SCOPED_TRACE(f.zwei);
+        QRadioButton* b = radio->Button(f.item);
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        const QRect inhalt = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, b);
+        const QFontMetrics fm(b->font());
+        const QChar buchstabe = f.davor.back();
+        const int buchstabeEnde = b->mapTo(h->findChild<QWidget*>("Panel1"), inhalt.topLeft()).x() +
+                                  fm.horizontalAdvance(f.davor.chopped(1)) +
+                                  fm.boundingRect(buchstabe).right();
+        auto* zwei = P<QLineEdit>(f.zwei);
+        const int zweiAnfang = zwei->x() + QFontMetrics(zwei->font()).boundingRect('2').left();
+        EXPECT_GT(zweiAnfang, buchstabeEnde);
+        EXPECT_LE(zweiAnfang, buchstabeEnde + 7);
+    }
+}
+
+TEST_F(Haupt, NebeneinanderDehntDasFormelbildNicht)
+{
+    P<QPushButton>("Button1")->click();
+    const QSize formel = h->Form4->Rahmen()->size();
+    Aktion("WindowTileItem");
+    QApplication::processEvents();
+    EXPECT_EQ(h->Form4->Rahmen()->size(), formel);
+    const QRect bereich = h->MdiArea->viewport()->rect();
+    for (QMdiSubWindow* sw : h->MdiArea->subWindowList()) {
+        EXPECT_TRUE(bereich.contains(sw->geometry())) << sw->widget()->objectName().toStdString();
+        if (sw->widget() == h->Form4)
+            continue;
+        EXPECT_GT(sw->width() * sw->height(), bereich.width() * bereich.height() / 12)
+            << sw->widget()->objectName().toStdString();
+    }
+}
+
 TEST_F(Haupt, RadialmarkeUndKugelhinweis)
 {
     auto* radio = P<plat::RadioGroup>("RadioGroup1");
@@ -418,6 +510,31 @@ TEST_F(Haupt, RadialmarkeUndKugelhinweis)
     EXPECT_EQ(h->Form6->Caption(), "|Y(0,0)|^2: |Kugelflächenfunktion|^2");
     EXPECT_EQ(Hinweis(h->Form6), "||Y(0,0)|^2: |Kugelflächenfunktion|^2");
     EXPECT_EQ(h->Form6->toolTip(), "");
+}
+
+TEST_F(Haupt, GekuerzteTitelLesenSichInDerStatuszeile)
+{
+    // The spherical window of the standard arrangement on a 1024 × 768 screen is too
+    // narrow for its caption; over its title bar the status line reads it in full.
+    Tippen("Edit2", "0");
+    P<QPushButton>("Button1")->click();
+    QMdiSubWindow* rahmen = h->Form6->Rahmen();
+    rahmen->resize(210, 210);
+    QApplication::processEvents();
+    const QString titel = "|Y(0,0)|^2: |Kugelflächenfunktion|^2";
+    ASSERT_EQ(rahmen->windowTitle(), titel);
+    ASSERT_GT(rahmen->fontMetrics().horizontalAdvance(titel), rahmen->width() - 60);
+    QEnterEvent hinein(QPointF(50, 5), QPointF(50, 5), rahmen->mapToGlobal(QPointF(50, 5)));
+    QApplication::sendEvent(rahmen, &hinein);
+    EXPECT_EQ(Beschriftung("Label7"), titel);
+    // It follows the caption.
+    Tippen("Edit1", "2");
+    Verlassen("Edit1");
+    Tippen("Edit2", "1");
+    Tippen("Edit3", "-1");
+    P<QPushButton>("Button1")->click();
+    QApplication::sendEvent(rahmen, &hinein);
+    EXPECT_EQ(Beschriftung("Label7"), "|Y(1,-1)|^2: |zugeordnete Kugelflächenfunktion|^2");
 }
 
 TEST_F(Haupt, KeineInterpretationBeiZuGrossemM)
@@ -471,6 +588,63 @@ TEST_F(Haupt, FormelfensterGroesseNachZustand)
     z->NeuFormel = true;
     h->Form4->Aktualisieren();
     EXPECT_EQ(h->Form4->size(), QSize(2, 2));
+}
+
+TEST_F(Haupt, AenderungenLeerenDieBilderSofortAufDemSchirm)
+{
+    // What the screen shows of a picture (not the picture itself, which is cleared at once):
+    // the number of pixels that differ from the colour the window is cleared with.
+    auto fremd = [&](TKindFenster* f, QColor leer) {
+        QApplication::processEvents();
+        QWidget* bild = f->Image1;
+        const QPoint oben = bild->mapTo(h.get(), QPoint(0, 0));
+        const QImage gezeigt =
+            h->screen()->grabWindow(h->winId(), oben.x(), oben.y(), bild->width(), bild->height()).toImage();
+        int n = 0;
+        for (int y = 0; y < gezeigt.height(); ++y)
+            for (int x = 0; x < gezeigt.width(); ++x)
+                n += gezeigt.pixelColor(x, y) != leer;
+        return n;
+    };
+    const QColor weiss(Qt::white), schwarz(Qt::black);
+    struct Fall {
+        const char* was;
+        std::function<void()> aendern;
+        std::vector<TKindFenster*> leer;
+    };
+    const std::vector<Fall> faelle = {
+        {"Größe",
+         [&] {
+             Tippen("Edit4", "3");
+             Verlassen("Edit4");
+         },
+         {h->Form5, h->Form1, h->Form2, h->Form3}},
+        {"n getippt", [&] { Tippen("Edit1", "3"); }, {h->Form5, h->Form1, h->Form2, h->Form3}},
+        {"l getippt", [&] { Tippen("Edit2", "1"); }, {h->Form5, h->Form6, h->Form1}},
+        {"m getippt", [&] { Tippen("Edit3", "1"); }, {h->Form6, h->Form2}},
+        {"Radialart", [&] { P<plat::RadioGroup>("RadioGroup1")->Button(0)->click(); }, {h->Form5}},
+    };
+    Aktion("NormalEinstellung1"); // side by side: each picture shows on the screen in full
+    Spin("SpinButton1", true);
+    Spin("SpinButton1", true); // 3s, size 27
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        P<QPushButton>("Button1")->click();
+        for (TKindFenster* k : f.leer) {
+            const QColor leer = k == h->Form1 || k == h->Form3 ? schwarz : weiss;
+            ASSERT_GT(fremd(k, leer), 50) << k->objectName().toStdString();
+            ASSERT_FALSE(plat::test::AccessibleDescription(k->Image1).starts_with("Leer"));
+        }
+        f.aendern();
+        for (TKindFenster* k : f.leer) {
+            const QColor leer = k == h->Form1 || k == h->Form3 ? schwarz : weiss;
+            EXPECT_EQ(fremd(k, leer), 0) << k->objectName().toStdString();
+            // Screen readers no longer hear the state the blank picture showed.
+            EXPECT_EQ(plat::test::AccessibleDescription(k->Image1),
+                      "Leer: nach der letzten Änderung noch nicht neu gezeichnet")
+                << k->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(Haupt, HinweiseAlsTooltipUndStatus)

@@ -1,4 +1,5 @@
 #pragma once
+/// Test helper of orbitview's window tests.
 // Shared steps of orbitview's window tests: the platform's fatal Find and its modal
 // answerer with a watchdog.
 

@@ -42,6 +42,7 @@ TEST_F(Skaliert, HauptfensterMitAllenBildern)
     EXPECT_EQ(bild.size(),
               QSize(int(std::lround(logisch.width() * f)), int(std::lround(logisch.height() * f))));
     EXPECT_EQ(plat::test::ClippedTexts(h.get()), std::vector<std::string>{});
+    EXPECT_EQ(plat::test::LostPanelEdges(h.get(), bild), std::vector<std::string>{});
 
     int bilder = 0;
     for (plat::Image* image : h->findChildren<plat::Image*>()) {

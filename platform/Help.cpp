@@ -1,4 +1,4 @@
-#include "orbitview/Hilfe.h"
+#include "platform/Help.h"
 
 #include "platform/Application.h"
 #include "platform/Widgets.h"
@@ -15,6 +15,7 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSplitter>
@@ -22,16 +23,17 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QTranslator>
 #include <QVBoxLayout>
 
-namespace orbitview {
+namespace plat {
 
 namespace {
 
 /// Shows pages straight from the compiled help file.
-class THilfeBrowser : public QTextBrowser {
+class HilfeBrowser : public QTextBrowser {
 public:
-    THilfeBrowser(QHelpEngine* engine, QWidget* parent) : QTextBrowser(parent), engine_(engine) { }
+    HilfeBrowser(QHelpEngine* engine, QWidget* parent) : QTextBrowser(parent), engine_(engine) { }
 
     QVariant loadResource(int type, const QUrl& name) override
     {
@@ -46,8 +48,26 @@ private:
 
 } // namespace
 
-THilfeFenster::THilfeFenster(const QString& titel, const QString& qch, const QString& sammlung)
+bool InstallHelpTranslations()
 {
+    static int geladen = -1;
+    if (geladen < 0) {
+        auto* uebersetzung = new QTranslator(qApp);
+        geladen = uebersetzung->load(QStringLiteral("qt_help_de"),
+                                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+                      ? 1
+                      : 0;
+        if (geladen)
+            QCoreApplication::installTranslator(uebersetzung);
+        else
+            delete uebersetzung;
+    }
+    return geladen == 1;
+}
+
+HilfeFenster::HilfeFenster(const QString& titel, const QString& qch, const QString& sammlung)
+{
+    InstallHelpTranslations();
     setObjectName("Hilfe" + titel);
     setWindowTitle("Hilfe: " + titel);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -107,7 +127,7 @@ THilfeFenster::THilfeFenster(const QString& titel, const QString& qch, const QSt
     suchLayout->addWidget(ergebnis);
     reiter_->addTab(suchSeite, "Suche");
 
-    browser_ = new THilfeBrowser(engine_, teiler);
+    browser_ = new HilfeBrowser(engine_, teiler);
     browser_->setObjectName("Seite");
     plat::NameControl(browser_, "Hilfeseite");
     browser_->setOpenLinks(true);
@@ -118,7 +138,7 @@ THilfeFenster::THilfeFenster(const QString& titel, const QString& qch, const QSt
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(teiler);
 
-    connect(inhalt, &QHelpContentWidget::linkActivated, this, &THilfeFenster::ZeigeSeite);
+    connect(inhalt, &QHelpContentWidget::linkActivated, this, &HilfeFenster::ZeigeSeite);
     connect(index, &QHelpIndexWidget::documentActivated, this,
             [this](const QHelpLink& link, const QString&) { ZeigeSeite(link.url); });
     connect(indexFilter_, &QLineEdit::textChanged, index,
@@ -126,7 +146,7 @@ THilfeFenster::THilfeFenster(const QString& titel, const QString& qch, const QSt
     connect(indexFilter_, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
     connect(anfrage, &QHelpSearchQueryWidget::search, this,
             [this, anfrage] { Suche(anfrage->searchInput()); });
-    connect(ergebnis, &QHelpSearchResultWidget::requestShowLink, this, &THilfeFenster::ZeigeSeite);
+    connect(ergebnis, &QHelpSearchResultWidget::requestShowLink, this, &HilfeFenster::ZeigeSeite);
 
     connect(suche, &QHelpSearchEngine::indexingFinished, this, [this] { indiziert_ = true; });
     // The index is built in the background: a keyword asked for meanwhile filters it
@@ -140,13 +160,13 @@ THilfeFenster::THilfeFenster(const QString& titel, const QString& qch, const QSt
     }
 }
 
-THilfeFenster::~THilfeFenster() = default;
+HilfeFenster::~HilfeFenster() = default;
 
-void THilfeFenster::ZeigeSeite(const QUrl& url) { browser_->setSource(url); }
+void HilfeFenster::ZeigeSeite(const QUrl& url) { browser_->setSource(url); }
 
-QString THilfeFenster::SeitenTitel() const { return browser_->documentTitle(); }
+QString HilfeFenster::SeitenTitel() const { return browser_->documentTitle(); }
 
-void THilfeFenster::ZeigeInhalt()
+void HilfeFenster::ZeigeInhalt()
 {
     reiter_->setCurrentIndex(0);
     // The first page of the table of contents.
@@ -161,7 +181,7 @@ void THilfeFenster::ZeigeInhalt()
         ZeigeSeite(start);
 }
 
-void THilfeFenster::ZeigeStichwort(const QString& wort)
+void HilfeFenster::ZeigeStichwort(const QString& wort)
 {
     reiter_->setCurrentIndex(1);
     indexFilter_->setText(wort);
@@ -170,7 +190,7 @@ void THilfeFenster::ZeigeStichwort(const QString& wort)
         ZeigeSeite(links.first().url);
 }
 
-void THilfeFenster::Suche(const QString& text)
+void HilfeFenster::Suche(const QString& text)
 {
     reiter_->setCurrentIndex(2);
     engine_->searchEngine()->search(text);
@@ -178,37 +198,37 @@ void THilfeFenster::Suche(const QString& text)
 
 // ---------------------------------------------------------------------------------
 
-THilfe::THilfe(QWidget* eltern)
-    : eltern_(eltern), verzeichnis_(StandardVerzeichnis(QCoreApplication::applicationDirPath()))
+Hilfe::Hilfe(QWidget* eltern, const QString& programm)
+    : eltern_(eltern), verzeichnis_(StandardVerzeichnis(QCoreApplication::applicationDirPath(), programm))
 {
 }
 
-QString THilfe::StandardVerzeichnis(const QString& programmOrdner)
+QString Hilfe::StandardVerzeichnis(const QString& programmOrdner, const QString& programm)
 {
     const QString daneben = programmOrdner + "/hilfe";
-    const QString installiert = QDir::cleanPath(programmOrdner + "/../share/orbitview/hilfe");
+    const QString installiert = QDir::cleanPath(programmOrdner + "/../share/" + programm + "/hilfe");
     if (!QFileInfo(daneben).isDir() && QFileInfo(installiert).isDir())
         return installiert;
     return daneben;
 }
 
-THilfe::~THilfe()
+Hilfe::~Hilfe()
 {
     Schliessen();
     for (auto& f : fenster_)
         delete f.data();
 }
 
-THilfeFenster* THilfe::Fenster(const QString& name) const { return fenster_.value(name).data(); }
+HilfeFenster* Hilfe::Fenster(const QString& name) const { return fenster_.value(name).data(); }
 
-void THilfe::Schliessen()
+void Hilfe::Schliessen()
 {
     for (auto& f : fenster_)
         if (f)
             f->close();
 }
 
-THilfeFenster* THilfe::Oeffnen(const QString& name, QWidget* ueber)
+HilfeFenster* Hilfe::Oeffnen(const QString& name, QWidget* ueber)
 {
     const QString qch = verzeichnis_ + "/" + name + ".qch";
     if (!QFileInfo::exists(qch)) {
@@ -217,11 +237,11 @@ THilfeFenster* THilfe::Oeffnen(const QString& name, QWidget* ueber)
                           ".qch\" wurde nicht gefunden.\nGesucht in: " + verzeichnis_);
         return nullptr;
     }
-    THilfeFenster* f = fenster_.value(name).data();
+    HilfeFenster* f = fenster_.value(name).data();
     if (!f) {
         if (!sammlungen_)
             sammlungen_ = std::make_unique<QTemporaryDir>();
-        f = new THilfeFenster(name, qch, sammlungen_->filePath(name + ".qhc"));
+        f = new HilfeFenster(name, qch, sammlungen_->filePath(name + ".qhc"));
         if (!f->Bereit()) {
             delete f;
             plat::Warnung(ueber ? ueber : eltern_,
@@ -238,15 +258,22 @@ THilfeFenster* THilfe::Oeffnen(const QString& name, QWidget* ueber)
     }
     // A window of its own; while a modal dialog is open it becomes that dialog's
     // child window, otherwise the dialog would keep it from taking input.
+    // Over a window that stays on top of others it stays on top too, or a window
+    // manager would stack it below that window.
+    const QWidget* besitzer = ueber ? ueber : (eltern_ ? eltern_->window() : nullptr);
+    Qt::WindowFlags art = Qt::Window;
+    if (besitzer && besitzer->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        art |= Qt::WindowStaysOnTopHint;
     const QRect lage = f->geometry();
-    f->setParent(ueber ? ueber : nullptr, Qt::Window);
+    if (f->parentWidget() != ueber || f->windowFlags() != art)
+        f->setParent(ueber ? ueber : nullptr, art);
     f->setGeometry(lage);
     return f;
 }
 
-bool THilfe::Inhalt(const QString& name)
+bool Hilfe::Inhalt(const QString& name)
 {
-    THilfeFenster* f = Oeffnen(name, nullptr);
+    HilfeFenster* f = Oeffnen(name, nullptr);
     if (!f)
         return false;
     f->ZeigeInhalt();
@@ -256,9 +283,9 @@ bool THilfe::Inhalt(const QString& name)
     return true;
 }
 
-bool THilfe::Stichwort(const QString& name, const QString& wort, QWidget* ueber)
+bool Hilfe::Stichwort(const QString& name, const QString& wort, QWidget* ueber)
 {
-    THilfeFenster* f = Oeffnen(name, ueber);
+    HilfeFenster* f = Oeffnen(name, ueber);
     if (!f)
         return false;
     f->ZeigeStichwort(wort);
@@ -268,4 +295,4 @@ bool THilfe::Stichwort(const QString& name, const QString& wort, QWidget* ueber)
     return true;
 }
 
-} // namespace orbitview
+} // namespace plat

@@ -1,0 +1,778 @@
+#include "foilscatter/Bahnzeichnung.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <type_traits>
+
+#include "platform/Check.h"
+#include "platform/Parallel.h"
+#include "platform/RasterLine.h"
+
+// The paths are drawn in one colour over what lies below, so the picture is the union
+// of the pixels of all visible segments, in any order. The fast drawing gives the same
+// pixels as the plain loop over every step, by skips that cannot change them:
+// - a segment whose two end pixels are equal draws nothing;
+// - a run of steps whose bounding box lies outside the window (with a margin beyond the
+//   tolerance of the visibility test) holds no visible segment, and one whose box maps
+//   to a single pixel holds no segment with two different end pixels;
+// - drawing a segment twice changes nothing, so repeated ones are dropped, and of the
+//   horizontal lines from one pixel in one direction only the longest is drawn;
+// - a pixel estimated in double precision is the exact one when it lies clear of a
+//   half pixel by more than its error (stage 2);
+// - paths are independent: workers turn them into pixel segments and draw them into
+//   masks of their own with a line clipped exactly to the bitmap; the masks then
+//   colour the bitmap.
+
+namespace {
+
+float Abwaerts(Extended v)
+{
+    float f = static_cast<float>(v);
+    if (static_cast<Extended>(f) > v)
+        f = std::nextafter(f, -std::numeric_limits<float>::infinity());
+    return f;
+}
+
+float Aufwaerts(Extended v)
+{
+    float f = static_cast<float>(v);
+    if (static_cast<Extended>(f) < v)
+        f = std::nextafter(f, std::numeric_limits<float>::infinity());
+    return f;
+}
+
+void Nimm(TKasten& k, const TKasten& b)
+{
+    k.x0 = std::min(k.x0, b.x0);
+    k.y0 = std::min(k.y0, b.y0);
+    k.x1 = std::max(k.x1, b.x1);
+    k.y1 = std::max(k.y1, b.y1);
+}
+
+std::uint16_t Teil(Extended v, float a, float b)
+{
+    if (!(b > a))
+        return 0;
+    const Extended q = (v - a) / (static_cast<Extended>(b) - a) * 65535.0L;
+    return static_cast<std::uint16_t>(std::clamp(std::nearbyint(static_cast<double>(q)), 0.0, 65535.0));
+}
+
+plat::LinePoint L(TPixel p) { return plat::LinePoint{p.x, p.y}; }
+
+// Asks the memory for element i of an array without reading it; i may lie beyond its
+// end (the request is then for nothing the program owns, and harmless).
+template <class T> IMMER inline void Voraus(const T* feld, std::size_t i)
+{
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(feld) + i * sizeof(T)));
+}
+
+using Bahnindex = TAusgabe::Bahnindex;
+
+// Calls f(Stueck, const Langschritt*, const std::vector<TKasten>&, const std::vector<TPunkt>&)
+// for the pieces of a path in order; the second argument is null for a run of short
+// steps, the third holds the boxes of a run's blocks if it reaches over several (else it
+// is empty), the fourth a run's points: its start and the end of every step.
+template <class F> void Zerlege(const TBahn& bahn, F&& f)
+{
+    struct Offen {
+        Extended x0, y0, x1, y1;
+        std::uint32_t Von = 0, Anzahl = 0;
+        void Nimm(TPunkt P)
+        {
+            x0 = std::min(x0, P.x);
+            y0 = std::min(y0, P.y);
+            x1 = std::max(x1, P.x);
+            y1 = std::max(y1, P.y);
+        }
+        TKasten Box() const { return TKasten{Abwaerts(x0), Abwaerts(y0), Aufwaerts(x1), Aufwaerts(y1)}; }
+        Bahnindex::Stueck Fertig() const
+        {
+            return Bahnindex::Stueck{Box(), Von, Anzahl, Bahnindex::Kein, Bahnindex::Kein, Bahnindex::Kein};
+        }
+    };
+    auto Neu = [](TPunkt P, std::uint32_t i) { return Offen{P.x, P.y, P.x, P.y, i, 0}; };
+    Offen kurz = Neu(TPunkt{}, 0), block = kurz;
+    std::vector<TKasten> teile;
+    const std::vector<TKasten> keine;
+    std::vector<TPunkt> punkte;
+    const std::vector<TPunkt> keinePunkte;
+    auto schliesse = [&] {
+        if (kurz.Anzahl == 0)
+            return;
+        if (block.Anzahl > 0 && !teile.empty())
+            teile.push_back(block.Box());
+        f(kurz.Fertig(), nullptr, teile, punkte);
+        kurz.Anzahl = 0;
+        teile.clear();
+        punkte.clear();
+    };
+    std::uint32_t i = 0;
+    bahn.FuerJedenSchritt([&](const TBahnschritt& s) {
+        const TPunkt E = Endpunkt(s);
+        const Extended dx = E.x - s.Start.x, dy = E.y - s.Start.y;
+        if (dx * dx + dy * dy >= Bahnindex::Lang * Bahnindex::Lang) {
+            schliesse();
+            Offen lang = Neu(s.Start, i);
+            lang.Nimm(E);
+            lang.Anzahl = 1;
+            const Bahnindex::Langschritt ls{Bahnindex::Gepackt::Aus(s.Start), Bahnindex::Gepackt::Aus(E)};
+            f(lang.Fertig(), &ls, keine, keinePunkte);
+        } else {
+            if (kurz.Anzahl == 0) {
+                kurz = Neu(s.Start, i);
+                block = kurz;
+                punkte.push_back(s.Start);
+            } else if (i % Bahnindex::Block == 0) {
+                teile.push_back(block.Box()); // the run goes on into the next block
+                block = Neu(s.Start, i);
+            }
+            kurz.Nimm(E);
+            ++kurz.Anzahl;
+            punkte.push_back(E);
+            block.Nimm(E);
+            ++block.Anzahl;
+        }
+        ++i;
+    });
+    schliesse();
+}
+
+} // namespace
+
+TFeinpunkt TFeinpunkt::Aus(TPunkt P, const TKasten& k)
+{
+    return TFeinpunkt{Teil(P.x, k.x0, k.x1), Teil(P.y, k.y0, k.y1)};
+}
+
+Bahnindex::Gepackt Bahnindex::Gepackt::Aus(TPunkt P)
+{
+    Gepackt g;
+    std::memcpy(g.b, &P.x, TBahn::Wertbytes);
+    std::memcpy(g.b + TBahn::Wertbytes, &P.y, TBahn::Wertbytes);
+    return g;
+}
+
+TAusgabe::~TAusgabe() = default;
+
+// ---- preparing a beam ----------------------------------------------------------------------
+
+void Bahnindex::Nimm(int t, int k, const TBahn& bahn, const TAusgabe& szene)
+{
+    Pfad& P = Pfade[static_cast<std::size_t>(k)];
+    Teil& teil = Teile[static_cast<std::size_t>(t)];
+    P.Arbeiter = static_cast<std::uint8_t>(t);
+    P.Stueck = static_cast<std::uint32_t>(teil.Stuecke.size());
+    P.Knoten = static_cast<std::uint32_t>(teil.Knotenpunkte.size());
+    teil.Knotenpunkte.push_back(Knoten::Aus(bahn[0].Start));
+    Zerlege(bahn, [&](Stueck s, const Langschritt* l, const std::vector<TKasten>& b,
+                      const std::vector<TPunkt>& punkte) {
+        if (!punkte.empty()) {
+            s.Fein = static_cast<std::uint32_t>(teil.Feinpunkte.size());
+            for (const TPunkt& Q : punkte)
+                teil.Feinpunkte.push_back(TFeinpunkt::Aus(Q, s.Box));
+        }
+        if (l) {
+            s.Lang = static_cast<std::uint32_t>(teil.Lange.size());
+            teil.Lange.push_back(*l);
+            teil.Knotenpunkte.push_back(Knoten::Aus(l->Ende.Punkt()));
+        } else {
+            teil.Knotenpunkte.push_back(Knoten::Aus(punkte.back()));
+        }
+        if (!b.empty()) {
+            s.Teil = static_cast<std::uint32_t>(teil.Bloecke.size());
+            teil.Bloecke.insert(teil.Bloecke.end(), b.begin(), b.end());
+        }
+        teil.Stuecke.push_back(s);
+        ::Nimm(P.Box, s.Box);
+    });
+    P.Stuecke = static_cast<std::uint32_t>(teil.Stuecke.size()) - P.Stueck;
+    P.Start = Gepackt::Aus(bahn[0].Start);
+    const TBahnschritt letzter = bahn.back();
+    P.Ende = Gepackt::Aus(Endpunkt(letzter));
+    P.Schirm = Gepackt::Aus(szene.Schirmpunkt(letzter));
+}
+
+void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
+{
+    // Without a beam until the new one is ready: if preparing it fails (out of
+    // memory), the scene has no paths rather than stale ones.
+    schar_ = nullptr;
+    index_.reset();
+    if (!Schar)
+        return;
+    auto index = std::make_unique<Bahnindex>();
+    const int n = Schar->Anzahl();
+    const int T = plat::WorkerCount(threads_);
+    index->Pfade.resize(static_cast<std::size_t>(n));
+    // Each worker keeps the pieces of its paths in a part of its own.
+    index->Teile.resize(static_cast<std::size_t>(T));
+    plat::ParallelOptions optionen;
+    optionen.Workers = T;
+    plat::ParallelFor(
+        n, 256,
+        [&](long long von, long long bis, int t) {
+            for (long long k = von; k < bis; ++k)
+                index->Nimm(t, static_cast<int>(k), Schar->Teilchen(static_cast<int>(k)).Bahn(), *this);
+        },
+        optionen);
+    // Growing by doubling left up to half of each part unused.
+    for (Bahnindex::Teil& teil : index->Teile) {
+        teil.Stuecke.shrink_to_fit();
+        teil.Lange.shrink_to_fit();
+        teil.Bloecke.shrink_to_fit();
+        teil.Feinpunkte.shrink_to_fit();
+        teil.Knotenpunkte.shrink_to_fit();
+    }
+    // The boxes hold every point, rounded outwards to float.
+    for (const Bahnindex::Pfad& P : index->Pfade)
+        index->Betrag =
+            std::max({index->Betrag, std::fabs(static_cast<double>(P.Box.x0)),
+                      std::fabs(static_cast<double>(P.Box.x1)), std::fabs(static_cast<double>(P.Box.y0)),
+                      std::fabs(static_cast<double>(P.Box.y1))});
+    index->Betrag *= 1.001; // and the points rounded to double
+    index_ = std::move(index);
+    schar_ = Schar;
+}
+
+void TAusgabe::ZeichneBahnen(bool MitHintergrund)
+{
+    if (!index_) {
+        if (MitHintergrund)
+            ZeichneHintergrund();
+        return;
+    }
+    TBahnzeichnung(*this).Zeichne(MitHintergrund);
+}
+
+// ---- the drawing ---------------------------------------------------------------------------
+
+struct TBahnzeichnung::Ziel {
+    TZuletzt& Menge;
+    std::uint8_t* Maske;
+};
+
+struct TBahnzeichnung::Vorn {
+    TSchaetzung Schaetzung;
+    std::uint32_t Bei = TAusgabe::Bahnindex::Kein; // the piece it serves as start of
+};
+
+TBahnzeichnung::TBahnzeichnung(TAusgabe& szene)
+    : szene_(szene), index_(*szene.index_), schar_(*szene.schar_), T_(plat::WorkerCount(szene.threads_)),
+      W_(szene.bild_.Width()), H_(szene.bild_.Height())
+{
+    Fenster();
+    Schaetzer();
+    Masken();
+}
+
+void TBahnzeichnung::Zeichne(bool MitHintergrund)
+{
+    // The paths go into the masks, the background into the bitmap: one worker draws the
+    // background while the others start on the paths, and the masks colour the bitmap
+    // after both.
+    plat::ParallelOptions optionen;
+    optionen.Workers = T_;
+    if (MitHintergrund)
+        optionen.First = [this] { szene_.ZeichneHintergrund(); };
+    plat::ParallelFor(
+        schar_.Anzahl(), 256,
+        [&](long long von, long long bis, int t) {
+            for (long long k = von; k < bis; ++k)
+                Pfad(t, static_cast<int>(k));
+        },
+        optionen);
+    Faerbe();
+}
+
+// ---- 1. Fenster ----------------------------------------------------------------------------
+
+void TBahnzeichnung::Fenster()
+{
+    V_ = szene_.Sichtbereich();
+    const TRechteck& V = V_;
+    // Beyond the tolerance of the visibility test (1e-20 m) and any rounding: a segment
+    // whose box stays this far from the window is not visible.
+    m_ = 1e-18L + 1e-15L * (std::fabs(V.P1.x) + std::fabs(V.P1.y) + szene_.SichtBreite() + szene_.SichtHoehe());
+    Vk_ = TKasten{Abwaerts(V.P1.x - m_), Abwaerts(V.P1.y - m_), Aufwaerts(V.P2.x + m_), Aufwaerts(V.P2.y + m_)};
+    // A box inside the window by more than a pixel and a half: every estimate of a point
+    // in it (erring by far less than a pixel) lies surely inside.
+    const Extended rand = 1.5L * szene_.massstab_ + m_;
+    Vinnen_ = TKasten{Aufwaerts(V.P1.x + rand), Aufwaerts(V.P1.y + rand), Abwaerts(V.P2.x - rand),
+                      Abwaerts(V.P2.y - rand)};
+    kurz_ = RechteckInRechteck(V, Rechteck(-1e-6L, -1e-6L, 1e-6L, 1e-6L));
+}
+
+IMMER inline bool TBahnzeichnung::ImFenster(const TKasten& k) const
+{
+    return k.x1 >= Vk_.x0 && k.x0 <= Vk_.x1 && k.y1 >= Vk_.y0 && k.y0 <= Vk_.y1;
+}
+
+IMMER inline bool TBahnzeichnung::Drinnen(const TKasten& k) const
+{
+    return k.x0 > Vinnen_.x0 && k.x1 < Vinnen_.x1 && k.y0 > Vinnen_.y0 && k.y1 < Vinnen_.y1;
+}
+
+bool TBahnzeichnung::Nahe(TPunkt A, TPunkt B) const
+{
+    return std::max(A.x, B.x) >= V_.P1.x - m_ && std::min(A.x, B.x) <= V_.P2.x + m_ &&
+           std::max(A.y, B.y) >= V_.P1.y - m_ && std::min(A.y, B.y) <= V_.P2.y + m_;
+}
+
+// ---- 2. Schaetzer --------------------------------------------------------------------------
+//
+// Most steps are far shorter than a pixel. A double estimate of a point's pixel decides
+// them without the extended division: the estimate lies within 1e-15 of its magnitude
+// of the exact quotient, so unless it comes that close to a half pixel it rounds to the
+// same pixel. Estimates a pixel beyond one edge of the bitmap place a point beyond the
+// window by far more than the tolerance of the visibility test.
+
+void TBahnzeichnung::Schaetzer()
+{
+    ux_ = szene_.ursprung_.x;
+    uy_ = szene_.ursprung_.y;
+    massstab_ = szene_.massstab_;
+    sichtbreite_ = szene_.SichtBreite();
+    kehrwert_ = 1.0 / static_cast<double>(massstab_);
+    breite_ = W_;
+    hoehe_ = H_;
+    uxd_ = static_cast<double>(ux_);
+    uyd_ = static_cast<double>(uy_);
+    innenVon_ = Paar{1e-3, 1e-3};
+    innenBis_ = Paar{breite_ - 1e-3, hoehe_ - 1e-3};
+    // A Knoten's estimate errs by the roundings of the point and the origin to double
+    // (each below 2^-53 of its magnitude), of the difference, the reciprocal and the
+    // product (within 1e-15 of the quotient, as above). Every estimate of the scene lies
+    // within (Betrag + |origin|) / Massstab of 0, so one bound serves them all.
+    groesste_ = (index_.Betrag + std::fabs(uxd_) + std::fabs(uyd_)) * kehrwert_;
+    knotenFehler_ =
+        (index_.Betrag + std::fabs(uxd_) + std::fabs(uyd_)) * 2.5e-16 * kehrwert_ + 1e-15 * groesste_ + 1e-300;
+    // Far below the margin of the inside test (1e-3 pixels), or no use.
+    knotenBrauchbar_ = knotenFehler_ < 1e-4 && groesste_ < 1e14;
+    ursprungPaar_ = Paar{uxd_, uyd_};
+    kehrPaar_ = Paar{kehrwert_, kehrwert_};
+    knotenFehlerPaar_ = Paar{knotenFehler_, knotenFehler_};
+    // The same for the corners of the beam's boxes (EineSpalte), with the bound of the
+    // largest of them.
+    spaltenFehler_ = (std::fabs(uxd_) + std::fabs(uyd_) + 2.0 * index_.Betrag) * 4.5e-16 * kehrwert_ +
+                     2.1e-15 * groesste_ + 1e-300;
+    spaltenBrauchbar_ = groesste_ < 1e14;
+    spaltenFehlerPaar_ = Paar{spaltenFehler_, spaltenFehler_};
+}
+
+IMMER inline TSchaetzung TBahnzeichnung::Schaetze(TPunkt P) const
+{
+    TSchaetzung s;
+    s.vx = static_cast<double>(P.x - ux_) * kehrwert_;
+    s.vy = static_cast<double>(P.y - uy_) * kehrwert_;
+    const double gx = Naechste(s.vx), gy = Naechste(s.vy);
+    const double tx = 1e-15 * std::fabs(s.vx) + 1e-300, ty = 1e-15 * std::fabs(s.vy) + 1e-300;
+    s.Sicher = std::fabs(std::fabs(s.vx - gx) - 0.5) > tx && std::fabs(std::fabs(s.vy - gy) - 0.5) > ty &&
+               std::fabs(s.vx) < 1e15 && std::fabs(s.vy) < 1e15;
+    s.x = gx;
+    s.y = gy;
+    // Surely inside the window (the visibility test then holds at once).
+    s.Innen = s.vx > 1e-3 && s.vx < breite_ - 1e-3 && s.vy > 1e-3 && s.vy < hoehe_ - 1e-3;
+    return s;
+}
+
+// The estimate v of a point's pixel, in error by less than fehler.
+IMMER inline TSchaetzung TBahnzeichnung::AusPaar(Paar v, Paar fehler) const
+{
+    TSchaetzung s;
+    const Paar g = Naechste(v);
+    s.Sicher = Klar(v, g, fehler);
+    s.vx = v[0];
+    s.vy = v[1];
+    s.x = g[0];
+    s.y = g[1];
+    s.g = g;
+    s.Innen = Beide((v > innenVon_) & (v < innenBis_));
+    return s;
+}
+
+// A run's points to 1/65535 of its box (TFeinpunkt) estimate pixels with a known error:
+// that of the grid (half a grid step), and the roundings of box, origin, differences,
+// products and sum, each below 2^-52 of the magnitudes involved (bounded by 2^-49 of
+// their sums).
+IMMER inline TFeinRahmen TBahnzeichnung::Rahmen(const TKasten& k) const
+{
+    TFeinRahmen r;
+    const double wx = static_cast<double>(k.x1) - k.x0, wy = static_cast<double>(k.y1) - k.y0;
+    r.ax = (k.x0 - uxd_) * kehrwert_;
+    r.ay = (k.y0 - uyd_) * kehrwert_;
+    r.bx = wx / 65535.0 * kehrwert_;
+    r.by = wy / 65535.0 * kehrwert_;
+    // Every estimate of the box lies between a and a + 65535 b.
+    const double vx = std::max(std::fabs(r.ax), std::fabs(r.ax + 65535.0 * r.bx));
+    const double vy = std::max(std::fabs(r.ay), std::fabs(r.ay + 65535.0 * r.by));
+    constexpr double Rundung = 1.0 / 562949953421312.0; // 2^-49
+    r.tx = (wx / 65535.0 * 0.5001 + (std::fabs(k.x0) + std::fabs(k.x1) + std::fabs(uxd_)) * Rundung) * kehrwert_ +
+           Rundung * vx + 1e-300;
+    r.ty = (wy / 65535.0 * 0.5001 + (std::fabs(k.y0) + std::fabs(k.y1) + std::fabs(uyd_)) * Rundung) * kehrwert_ +
+           Rundung * vy + 1e-300;
+    // Far below the margin of the inside test (1e-3 pixels), or no use.
+    r.Brauchbar = r.tx < 1e-4 && r.ty < 1e-4 && vx < 1e15 && vy < 1e15;
+    r.a = Paar{r.ax, r.ay};
+    r.b = Paar{r.bx, r.by};
+    r.t = Paar{r.tx, r.ty};
+    return r;
+}
+
+IMMER inline TSchaetzung TBahnzeichnung::SchaetzeFein(const TFeinRahmen& r, TFeinpunkt f) const
+{
+    return AusPaar(r.a + Paar{static_cast<double>(f.x), static_cast<double>(f.y)} * r.b, r.t);
+}
+
+IMMER inline TSchaetzung TBahnzeichnung::SchaetzeKnoten(TAusgabe::Bahnindex::Knoten q) const
+{
+    return AusPaar((Paar{q.x, q.y} - ursprungPaar_) * kehrPaar_, knotenFehlerPaar_);
+}
+
+IMMER inline TPixel TBahnzeichnung::Pixel(const TSchaetzung& s, TPunkt P) const
+{
+    if (!s.Sicher)
+        return szene_.PunktZuPixel(P);
+    PLAT_CHECK(std::fabs(s.vx) < 0x1p51 && std::fabs(s.vy) < 0x1p51); // where Naechste is exact
+    return TPixel{static_cast<long long>(s.x), static_cast<long long>(s.y)};
+}
+
+// A box whose corners fall on one pixel holds only points of that pixel (rounding is
+// monotonic). The corners are floats, so double arithmetic estimates their pixels: the
+// origin's rounding to double and the subtraction err by at most (|origin| + |corner|)
+// 2^-52 m, the product by a few units of its last place. One column (or row) v0..v1 of a
+// box: 1 one pixel, 0 more, -1 undecided.
+IMMER inline int TBahnzeichnung::EineSpalte(double v0, double v1, double u) const
+{
+    const double a = (v0 - u) * kehrwert_, b = (v1 - u) * kehrwert_;
+    const double ga = Naechste(a), gb = Naechste(b);
+    const double tol = (std::fabs(u) + std::fabs(v0) + std::fabs(v1)) * 4.5e-16 * kehrwert_ +
+                       1e-15 * (std::fabs(a) + std::fabs(b)) + 1e-300;
+    if (!(std::fabs(a) < 1e15 && std::fabs(b) < 1e15))
+        return -1;
+    if (std::fabs(std::fabs(a - ga) - 0.5) <= tol || std::fabs(std::fabs(b - gb) - 0.5) <= tol)
+        return -1; // undecided
+    return ga == gb ? 1 : 0;
+}
+
+// The same with the bound of the largest box of the beam.
+IMMER inline int TBahnzeichnung::EineSpalteSchnell(double v0, double v1, double u) const
+{
+    const double a = (v0 - u) * kehrwert_, b = (v1 - u) * kehrwert_;
+    const double ga = Naechste(a), gb = Naechste(b);
+    const bool klar = (std::fabs(std::fabs(a - ga) - 0.5) > spaltenFehler_) &
+                      (std::fabs(std::fabs(b - gb) - 0.5) > spaltenFehler_);
+    return klar ? static_cast<int>(ga == gb) : -1;
+}
+
+// One column at a time, the exact pixels of the corners when neither tells.
+template <class Spalte> IMMER inline bool TBahnzeichnung::NachSpalten(const TKasten& k, const Spalte& spalte) const
+{
+    const int sx = spalte(k.x0, k.x1, uxd_);
+    if (sx == 0)
+        return false;
+    const int sy = spalte(k.y0, k.y1, uyd_);
+    if (sy == 0)
+        return false;
+    if (sx == 1 && sy == 1)
+        return true;
+    return szene_.PunktZuPixel(Punkt(k.x0, k.y0)) == szene_.PunktZuPixel(Punkt(k.x1, k.y1));
+}
+
+IMMER inline bool TBahnzeichnung::EinPixel(const TKasten& k) const
+{
+    if (spaltenBrauchbar_) {
+        // Both corners, x and y side by side.
+        const Paar a = (Paar{k.x0, k.y0} - ursprungPaar_) * kehrPaar_;
+        const Paar b = (Paar{k.x1, k.y1} - ursprungPaar_) * kehrPaar_;
+        const Paar ga = Naechste(a), gb = Naechste(b);
+        const PaarMaske gleich = ga == gb;
+        if (Klar(a, ga, spaltenFehlerPaar_) && Klar(b, gb, spaltenFehlerPaar_))
+            return Beide(gleich);
+        // An undecided corner.
+        return NachSpalten(k, [this](double v0, double v1, double u) IMMER { return EineSpalteSchnell(v0, v1, u); });
+    }
+    return NachSpalten(k, [this](double v0, double v1, double u) IMMER { return EineSpalte(v0, v1, u); });
+}
+
+// The shortened exit ends 2 W from L towards E; that point, L + 2 W (E - L) / |E - L|,
+// lies (2 x bitmap width) pixels from L's pixel. The intersection routine that finds it
+// exactly errs by less than 1e-19 |L|^2 / (2 W Massstab) pixels (its constant term
+// cancels |L|^2 against itself) and a few rounding steps more; an estimate clear of a
+// half pixel by far more than that gives the exact pixel.
+TPixel TBahnzeichnung::Kurzende(const TSchaetzung& l, TPunkt L, TPunkt E) const
+{
+    const double dx = static_cast<double>(E.x - L.x), dy = static_cast<double>(E.y - L.y);
+    const double betrag = std::sqrt(dx * dx + dy * dy);
+    const double vx = l.vx + 2.0 * breite_ * dx / betrag;
+    const double vy = l.vy + 2.0 * breite_ * dy / betrag;
+    const double LL = static_cast<double>(L.x * L.x + L.y * L.y);
+    const double tol = 1e-6 + 1e-16 * LL / static_cast<double>(sichtbreite_ * massstab_) +
+                       1e-13 * (std::fabs(vx) + std::fabs(vy));
+    const double gx = Naechste(vx), gy = Naechste(vy);
+    if (std::fabs(std::fabs(vx - gx) - 0.5) > tol && std::fabs(std::fabs(vy - gy) - 0.5) > tol &&
+        std::fabs(vx) < 1e12 && std::fabs(vy) < 1e12)
+        return TPixel{static_cast<long long>(gx), static_cast<long long>(gy)};
+    return szene_.PunktZuPixel(szene_.Austrittsende(true, L, E));
+}
+
+// Both estimates beyond one edge of the bitmap: by one pixel, and more for estimates so
+// large that their error might reach it.
+IMMER inline bool TBahnzeichnung::Abseits(const TSchaetzung& p, const TSchaetzung& q) const
+{
+    auto r = [](double v) { return 1.0 + 1e-12 * std::fabs(v); };
+    return (p.vx < -r(p.vx) && q.vx < -r(q.vx)) || (p.vy < -r(p.vy) && q.vy < -r(q.vy)) ||
+           (p.vx > breite_ + r(p.vx) && q.vx > breite_ + r(q.vx)) ||
+           (p.vy > hoehe_ + r(p.vy) && q.vy > hoehe_ + r(q.vy));
+}
+
+// ---- 3. Masken -----------------------------------------------------------------------------
+//
+// Each worker draws into a mask of its own; the masks then colour the bitmap. Short
+// segments inside the bitmap are drawn at once (cheaper than finding out whether they
+// came before); longer ones unless the worker drew them lately.
+
+void TBahnzeichnung::Masken()
+{
+    if (!szene_.puffer_)
+        szene_.puffer_ = std::make_unique<TAusgabe::Puffer>();
+    auto& mengen = szene_.puffer_->Mengen;
+    mengen.resize(static_cast<std::size_t>(T_));
+    for (auto& m : mengen)
+        m.Leere();
+    auto& masken = szene_.puffer_->Masken;
+    masken.resize(static_cast<std::size_t>(T_));
+    for (auto& maske : masken)
+        maske.assign(static_cast<std::size_t>(W_) * static_cast<std::size_t>(H_), 0);
+}
+
+// ---- 4. Pfade ------------------------------------------------------------------------------
+
+IMMER inline void TBahnzeichnung::Strich(Ziel& z, TPixel a, TPixel b, bool geteilt) const
+{
+    if (a == b)
+        return;
+    const long long W = W_, H = H_;
+    const long long dx = a.x - b.x, dy = a.y - b.y;
+    if (dx <= 1 && dx >= -1 && dy <= 1 && dy >= -1 && a.x >= 0 && a.y >= 0 && a.x < W && a.y < H) {
+        z.Maske[a.y * W + a.x] = 1; // a neighbour: the line is its first pixel
+        return;
+    }
+    // Entry and exit lines are often shared; steps between nuclei hardly ever.
+    if (geteilt && (dx > 16 || dx < -16 || dy > 16 || dy < -16) && !z.Menge.Neu(TSegment{a, b}))
+        return;
+    plat::FillLine(z.Maske, W, W, H, L(a), L(b), std::uint8_t{1});
+}
+
+void TBahnzeichnung::Melde(Ziel& z, const Pixelpaar& p, bool geteilt) const
+{
+    if (p)
+        Strich(z, p->first, p->second, geteilt);
+}
+
+// An inner segment from A to E with the estimates of its ends.
+IMMER inline void TBahnzeichnung::Innen(Ziel& z, const TSchaetzung& anfang, const TSchaetzung& ende, TPunkt A,
+                                        TPunkt E) const
+{
+    if (anfang.Sicher && ende.Sicher) {
+        if (anfang.x == ende.x && anfang.y == ende.y)
+            return; // no pixel
+        if (anfang.Innen && ende.Innen) {
+            // both ends surely in the window, so the segment is visible
+            Strich(z, TPixel{static_cast<long long>(anfang.x), static_cast<long long>(anfang.y)},
+                   TPixel{static_cast<long long>(ende.x), static_cast<long long>(ende.y)});
+            return;
+        }
+    }
+    if (Abseits(anfang, ende))
+        return;
+    Melde(z, szene_.SegmentpixelIn(V_, kurz_, TSegmentart::Innen, A, E));
+}
+
+void TBahnzeichnung::Pfad(int t, int k) const
+{
+    Ziel z{szene_.puffer_->Mengen[static_cast<std::size_t>(t)], szene_.puffer_->Masken[static_cast<std::size_t>(t)].data()};
+    const Bahnindex::Pfad& P = index_.Pfade[static_cast<std::size_t>(k)];
+    Eintritt(z, P);
+    // Ganz: the path's box lies inside the window by more than a pixel, so every point
+    // of it is surely inside.
+    if (ImFenster(P.Box) && !EinPixel(P.Box)) {
+        if (Drinnen(P.Box))
+            Stuecke<true>(z, k, P);
+        else
+            Stuecke<false>(z, k, P);
+    }
+    Austritt(z, P);
+}
+
+// Entry and exit: an end surely inside the window makes the segment visible.
+void TBahnzeichnung::Eintritt(Ziel& z, const Bahnindex::Pfad& P) const
+{
+    const TPunkt Start = P.Start.Punkt();
+    const TSchaetzung s0 = Schaetze(Start);
+    if (s0.Innen && kurz_) {
+        const TPixel b = Pixel(s0, Start);
+        Strich(z, TPixel{-1, b.y}, b, true);
+        return;
+    }
+    const TPunkt Q = szene_.Eintrittspunkt(Start);
+    if (s0.Innen)
+        Strich(z, szene_.PunktZuPixel(Q), Pixel(s0, Start), true);
+    else if (Nahe(Q, Start))
+        Melde(z, szene_.SegmentpixelIn(V_, kurz_, TSegmentart::Eintritt, Q, Start), true);
+}
+
+void TBahnzeichnung::Austritt(Ziel& z, const Bahnindex::Pfad& P) const
+{
+    const TPunkt Ende = P.Ende.Punkt(), Schirm = P.Schirm.Punkt();
+    const TSchaetzung e0 = Schaetze(Ende);
+    if (e0.Innen)
+        Strich(z, Pixel(e0, Ende), kurz_ ? Kurzende(e0, Ende, Schirm) : szene_.PunktZuPixel(Schirm), true);
+    else if (Nahe(Ende, Schirm))
+        Melde(z, szene_.SegmentpixelIn(V_, kurz_, TSegmentart::Austritt, Ende, Schirm), true);
+}
+
+// The pieces of a path in order.
+template <bool Ganz> IMMER inline void TBahnzeichnung::Stuecke(Ziel& z, int k, const Bahnindex::Pfad& P) const
+{
+    const Bahnindex::Teil& teil = index_.Teile[P.Arbeiter];
+    const TBahn& bahn = schar_.Teilchen(k).Bahn();
+    const Bahnindex::Knoten* knoten = teil.Knotenpunkte.data() + P.Knoten;
+    Vorn vorn;
+    for (std::uint32_t j = P.Stueck; j < P.Stueck + P.Stuecke; ++j) {
+        const Bahnindex::Stueck& st = teil.Stuecke[j];
+        // The piece's streams lie in memory in the order they are read, with gaps:
+        // fetching ahead hides the memory's latency.
+        Voraus(&teil.Stuecke[0], j + 8);
+        Voraus(knoten, j - P.Stueck + 8);
+        if (st.Fein != Bahnindex::Kein)
+            Voraus(teil.Feinpunkte.data(), st.Fein + 96);
+        else if (!Ganz)
+            Voraus(teil.Lange.data(), st.Lang + 6); // for long steps at the window's edges
+        if (!Ganz && !ImFenster(st.Box))
+            continue;
+        if (st.Lang != Bahnindex::Kein)
+            Langschritt<Ganz>(z, teil, knoten, j - P.Stueck, st, vorn);
+        else if (!EinPixel(st.Box))
+            Lauf<Ganz>(z, bahn, teil, st);
+    }
+}
+
+// A long step (piece i of its path) mostly spans pixels; its ends' estimates tell at
+// once. vorn keeps the estimate of the Knoten the last long step ended at: a long step
+// that follows at once starts there.
+template <bool Ganz>
+IMMER inline void TBahnzeichnung::Langschritt(Ziel& z, const Bahnindex::Teil& teil, const Bahnindex::Knoten* knoten,
+                                              std::uint32_t i, const Bahnindex::Stueck& st, Vorn& vorn) const
+{
+    if (knotenBrauchbar_) {
+        const std::uint32_t j = i + 1;
+        const TSchaetzung anfang = vorn.Bei == i ? vorn.Schaetzung : SchaetzeKnoten(knoten[i]);
+        const TSchaetzung ende = SchaetzeKnoten(knoten[j]);
+        vorn.Schaetzung = ende;
+        vorn.Bei = j;
+        if (anfang.Sicher && ende.Sicher) {
+            if (Beide(anfang.g == ende.g))
+                return; // no pixel
+            if (Ganz || (anfang.Innen && ende.Innen)) {
+                Strich(z, TPixel{static_cast<long long>(anfang.x), static_cast<long long>(anfang.y)},
+                       TPixel{static_cast<long long>(ende.x), static_cast<long long>(ende.y)});
+                return;
+            }
+        }
+        if (Abseits(anfang, ende))
+            return;
+    }
+    // Undecided: the exact ends.
+    const Bahnindex::Langschritt& l = teil.Lange[st.Lang];
+    const TPunkt A = l.Start.Punkt(), E = l.Ende.Punkt();
+    Innen(z, Schaetze(A), Schaetze(E), A, E);
+}
+
+// A run of short steps that does not lie on one pixel: only its blocks that do not
+// either are decoded.
+template <bool Ganz>
+IMMER inline void TBahnzeichnung::Lauf(Ziel& z, const TBahn& bahn, const Bahnindex::Teil& teil,
+                                       const Bahnindex::Stueck& st) const
+{
+    const TFeinRahmen rahmen = Rahmen(st.Box);
+    const TFeinpunkt* fein = teil.Feinpunkte.data() + st.Fein - st.Von;
+    // drin: the run's box lies inside the window by more than a pixel.
+    const bool drin = Ganz || Drinnen(st.Box);
+    const std::uint32_t ende = st.Von + st.Anzahl;
+    if (st.Teil == Bahnindex::Kein) {
+        Decodiere(z, bahn, rahmen, fein, drin, st.Von, ende);
+        return;
+    }
+    const std::uint32_t B = Bahnindex::Block;
+    std::uint32_t block = st.Teil;
+    for (std::uint32_t b0 = st.Von - st.Von % B; b0 < ende; b0 += B, ++block) {
+        const TKasten& k = teil.Bloecke[block];
+        if ((Ganz || ImFenster(k)) && !EinPixel(k))
+            Decodiere(z, bahn, rahmen, fein, drin, std::max(b0, st.Von), std::min(b0 + B, ende));
+    }
+}
+
+// The steps von to bis - 1 of a run: from its Feinpunkte where they tell, else from the
+// exact points of the path storage.
+IMMER inline void TBahnzeichnung::Decodiere(Ziel& z, const TBahn& bahn, const TFeinRahmen& rahmen,
+                                            const TFeinpunkt* fein, bool drin, std::uint32_t von,
+                                            std::uint32_t bis) const
+{
+    if (rahmen.Brauchbar &&
+        (drin ? FeinLauf<true>(z, rahmen, fein, von, bis) : FeinLauf<false>(z, rahmen, fein, von, bis)))
+        return;
+    bool ersterSchritt = true;
+    TSchaetzung vorige;
+    bahn.FuerSchritte(von, bis, [&](const TBahnschritt& s, TPunkt E) {
+        if (ersterSchritt)
+            vorige = Schaetze(s.Start);
+        ersterSchritt = false;
+        const TSchaetzung ende = Schaetze(E);
+        Innen(z, vorige, ende, s.Start, E);
+        vorige = ende;
+    });
+}
+
+// The estimated pixels of the steps von to bis - 1 from the run's Feinpunkte, or false if
+// one of them cannot be told without the exact points (too near a pixel border, or a
+// segment at the window's edge). Drin: the run's box lies inside the window by more than
+// a pixel.
+template <bool Drin>
+IMMER inline bool TBahnzeichnung::FeinLauf(Ziel& z, const TFeinRahmen& rahmen, const TFeinpunkt* fein,
+                                           std::uint32_t von, std::uint32_t bis) const
+{
+    TSchaetzung vorige = SchaetzeFein(rahmen, fein[von]);
+    for (std::uint32_t i = von; i < bis; ++i) {
+        const TSchaetzung ende = SchaetzeFein(rahmen, fein[i + 1]);
+        if (!(vorige.Sicher && ende.Sicher))
+            return false;
+        if (!Beide(vorige.g == ende.g)) {
+            if (!Drin && !(vorige.Innen && ende.Innen))
+                return false;
+            Strich(z, TPixel{static_cast<long long>(vorige.x), static_cast<long long>(vorige.y)},
+                   TPixel{static_cast<long long>(ende.x), static_cast<long long>(ende.y)});
+        }
+        vorige = ende;
+    }
+    return true;
+}
+
+// ---- 5. Faerben ----------------------------------------------------------------------------
+
+void TBahnzeichnung::Faerbe() const
+{
+    const std::uint32_t rgb = szene_.e_.FarbeBahn.Rgb32();
+    const auto& masken = szene_.puffer_->Masken;
+    for (int y = 0; y < H_; ++y) {
+        std::uint32_t* zeile = szene_.bild_.ScanLine(y);
+        for (const auto& maske : masken) {
+            if (maske.empty())
+                continue;
+            const std::uint8_t* mz = maske.data() + static_cast<std::size_t>(y) * W_;
+            for (int x = 0; x < W_; ++x)
+                if (mz[x])
+                    zeile[x] = rgb;
+        }
+    }
+}

@@ -1,0 +1,233 @@
+#pragma once
+/// Model unit (foilscatter_draw): plain C++, no Qt header.
+/// The scene's path drawing (TAusgabe's SetzeSchar and the paths of
+/// Zeichne). A beam is prepared once into an index of its paths (Bahnindex); a drawing
+/// then runs TBahnzeichnung's stages:
+///   1. Fenster:    the visible window, its margins and the pixel it maps to;
+///   2. Schaetzer:  bounds of the error of pixel estimates in double precision, which
+///                  decide most steps without the extended division;
+///   3. Masken:     one mask and one table of recent segments per worker;
+///   4. Pfade:      the workers turn paths into pixel segments (entry, pieces, exit)
+///                  and draw them into their masks with the exactly clipped line;
+///   5. Faerben:    the masks colour the bitmap.
+/// The pixels are those of the plain loop over every step (ZeichneEinfach): every skip
+/// below is one that cannot change them. No Qt.
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "foilscatter/Ausgabe.h"
+#include "foilscatter/Paarweise.h"
+
+/// A box of path points in floats, rounded outwards so that it still contains every point.
+struct TKasten {
+    float x0 = std::numeric_limits<float>::infinity();
+    float y0 = std::numeric_limits<float>::infinity();
+    float x1 = -std::numeric_limits<float>::infinity();
+    float y1 = -std::numeric_limits<float>::infinity();
+};
+
+/// A point of a run of short steps, to 1/65535 of its run's box in each direction: the
+/// drawing decides with it which pixel a step end lies in, without decoding the run's
+/// steps from the path storage, unless it lies too close to a pixel border to tell.
+struct TFeinpunkt {
+    std::uint16_t x = 0, y = 0;
+    static TFeinpunkt Aus(TPunkt P, const TKasten& k);
+};
+
+/// A path as the drawing sees it: long steps (straight flights between nuclei) one by
+/// one, and each run of short steps (the passage through the field of one nucleus, a
+/// few 1e-12 m across) as one piece, each with its bounding box. A run that reaches
+/// over more than one block of 16 steps (the blocks the path storage decodes from) also
+/// keeps the box of each of its blocks, so that a run lying across a pixel border
+/// decodes only the blocks that do.
+struct TAusgabe::Bahnindex {
+    static constexpr Extended Lang = 1e-11L; ///< m; a step at least this long is a piece of its own
+    static constexpr std::uint32_t Kein = 0xFFFFFFFFu;
+    static constexpr std::uint32_t Block = static_cast<std::uint32_t>(TBahn::Stuetzabstand);
+    struct Stueck {
+        TKasten Box;
+        std::uint32_t Von = 0; ///< first step
+        std::uint32_t Anzahl = 0; ///< steps
+        std::uint32_t Lang = Kein; ///< a long step: its ends in Lange
+        std::uint32_t Teil = Kein; ///< a run over several blocks: the first block's box in Bloecke
+        std::uint32_t Fein = Kein; ///< a run: its points (start, then every step's end) in Feinpunkte
+    };
+    /// A point with the ten significant bytes of each coordinate, exactly.
+    struct Gepackt {
+        unsigned char b[2 * TBahn::Wertbytes];
+        static Gepackt Aus(TPunkt P);
+        TPunkt Punkt() const { return TPunkt{ExtendedAusBytes(b), ExtendedAusBytes(b + TBahn::Wertbytes)}; }
+    };
+    /// A point where a piece starts or ends, rounded to double: the drawing estimates
+    /// its pixel from it, with an error that the largest coordinate bounds.
+    struct Knoten {
+        double x = 0, y = 0;
+        static Knoten Aus(TPunkt P) { return Knoten{static_cast<double>(P.x), static_cast<double>(P.y)}; }
+    };
+    /// The ends of a long step, kept so that drawing it needs no path storage.
+    struct Langschritt {
+        Gepackt Start, Ende;
+    };
+    struct Pfad {
+        Gepackt Start; ///< of the first step
+        Gepackt Ende; ///< of the last step
+        Gepackt Schirm; ///< where the exit segment meets the screen
+        std::uint32_t Knoten = 0; ///< its start in its worker's Knotenpunkte, then each piece's end
+        TKasten Box; ///< of every step
+        std::uint32_t Stueck = 0; ///< first piece in its worker's Stuecke
+        std::uint32_t Stuecke = 0;
+        std::uint8_t Arbeiter = 0; ///< whose part holds the pieces
+    };
+    /// What one worker of the preparation found, kept where it was written (joining the
+    /// parts would need their room twice). Indices in Stueck refer to the same part.
+    struct Teil {
+        std::vector<Stueck> Stuecke;
+        std::vector<Langschritt> Lange;
+        std::vector<TKasten> Bloecke;
+        std::vector<TFeinpunkt> Feinpunkte;
+        std::vector<Knoten> Knotenpunkte;
+    };
+    std::vector<Pfad> Pfade;
+    std::vector<Teil> Teile;
+    double Betrag = 0; ///< no coordinate of a Knoten or a box is larger
+
+    /// Indexes path k of the beam into part t (stage of SetzeSchar).
+    void Nimm(int t, int k, const TBahn& bahn, const TAusgabe& szene);
+};
+
+/// A pixel estimated in double precision from a point.
+struct TSchaetzung {
+    double vx = 0, vy = 0; ///< the quotients
+    double x = 0, y = 0; ///< rounded
+    bool Sicher = false; ///< rounding them surely gives the exact pixel
+    bool Innen = false; ///< the point surely lies inside the window
+    Paar g = {}; ///< x and y rounded, side by side (set by the estimates that use Paar)
+};
+
+/// What the pixel estimates of one run's Feinpunkte share.
+struct TFeinRahmen {
+    double ax = 0, ay = 0, bx = 0, by = 0; ///< pixel estimate a + q b of a grid point q
+    double tx = 0, ty = 0; ///< bound of the estimates' error in pixels
+    bool Brauchbar = false;
+    Paar a = {}, b = {}, t = {}; ///< the same, x and y side by side
+};
+
+/// A segment between two pixels.
+struct TSegment {
+    TPixel a, b;
+    bool operator==(const TSegment&) const = default;
+};
+
+/// The segments one worker drew lately, in a small table indexed by a hash: a segment
+/// found there was drawn already and is skipped. Many paths share their entry or exit
+/// line; a segment that slips through is only drawn twice, with the same pixels.
+class TZuletzt {
+public:
+    void Leere() { std::fill(plaetze_.begin(), plaetze_.end(), TSegment{TPixel{0, 0}, TPixel{0, 0}}); }
+    /// Whether s is new (and now noted).
+    bool Neu(const TSegment& s)
+    {
+        std::uint64_t h = static_cast<std::uint64_t>(s.a.x) * 0x9E3779B97F4A7C15ull ^
+                          static_cast<std::uint64_t>(s.a.y) * 0xC2B2AE3D27D4EB4Full ^
+                          static_cast<std::uint64_t>(s.b.x) * 0x165667B19E3779F9ull ^
+                          static_cast<std::uint64_t>(s.b.y) * 0xD6E8FEB86659FD93ull;
+        h ^= h >> 29;
+        TSegment& platz = plaetze_[h & (Groesse - 1)];
+        if (platz == s)
+            return false;
+        platz = s;
+        return true;
+    }
+
+private:
+    static constexpr std::size_t Groesse = 1024;
+    std::vector<TSegment> plaetze_ = std::vector<TSegment>(Groesse);
+};
+
+/// What the path drawing keeps from one drawing to the next to save allocations.
+struct TAusgabe::Puffer {
+    std::vector<TZuletzt> Mengen;
+    std::vector<std::vector<std::uint8_t>> Masken;
+};
+
+/// One drawing of the paths of a beam, stage by stage (see the top of this file).
+class TBahnzeichnung {
+public:
+    /// Stages 1 to 3 for the scene's view as it is now.
+    explicit TBahnzeichnung(TAusgabe& szene);
+    /// Stages 4 and 5; the background is drawn by one worker meanwhile if asked for.
+    void Zeichne(bool MitHintergrund);
+
+private:
+    using Pixelpaar = std::optional<std::pair<TPixel, TPixel>>;
+    struct Ziel; // a worker's mask and table of recent segments
+    struct Vorn; // the estimate of the Knoten the last long step ended at
+
+    // 1. Fenster
+    void Fenster();
+    bool ImFenster(const TKasten& k) const;
+    bool Drinnen(const TKasten& k) const;
+    bool Nahe(TPunkt A, TPunkt B) const;
+    // 2. Schaetzer
+    void Schaetzer();
+    TSchaetzung Schaetze(TPunkt P) const;
+    TSchaetzung AusPaar(Paar v, Paar fehler) const;
+    TFeinRahmen Rahmen(const TKasten& k) const;
+    TSchaetzung SchaetzeFein(const TFeinRahmen& r, TFeinpunkt f) const;
+    TSchaetzung SchaetzeKnoten(TAusgabe::Bahnindex::Knoten q) const;
+    TPixel Pixel(const TSchaetzung& s, TPunkt P) const;
+    int EineSpalte(double v0, double v1, double u) const;
+    int EineSpalteSchnell(double v0, double v1, double u) const;
+    template <class Spalte> bool NachSpalten(const TKasten& k, const Spalte& spalte) const;
+    bool EinPixel(const TKasten& k) const;
+    TPixel Kurzende(const TSchaetzung& l, TPunkt L, TPunkt E) const;
+    bool Abseits(const TSchaetzung& p, const TSchaetzung& q) const;
+    // 3. Masken
+    void Masken();
+    // 4. Pfade
+    void Strich(Ziel& z, TPixel a, TPixel b, bool geteilt = false) const;
+    void Melde(Ziel& z, const Pixelpaar& p, bool geteilt = false) const;
+    void Innen(Ziel& z, const TSchaetzung& anfang, const TSchaetzung& ende, TPunkt A, TPunkt E) const;
+    void Pfad(int t, int k) const;
+    void Eintritt(Ziel& z, const TAusgabe::Bahnindex::Pfad& P) const;
+    template <bool Ganz> void Stuecke(Ziel& z, int k, const TAusgabe::Bahnindex::Pfad& P) const;
+    template <bool Ganz>
+    void Langschritt(Ziel& z, const TAusgabe::Bahnindex::Teil& teil, const TAusgabe::Bahnindex::Knoten* knoten,
+                     std::uint32_t i, const TAusgabe::Bahnindex::Stueck& st, Vorn& vorn) const;
+    template <bool Ganz>
+    void Lauf(Ziel& z, const TBahn& bahn, const TAusgabe::Bahnindex::Teil& teil,
+              const TAusgabe::Bahnindex::Stueck& st) const;
+    void Decodiere(Ziel& z, const TBahn& bahn, const TFeinRahmen& rahmen, const TFeinpunkt* fein, bool drin,
+                   std::uint32_t von, std::uint32_t bis) const;
+    template <bool Drin>
+    bool FeinLauf(Ziel& z, const TFeinRahmen& rahmen, const TFeinpunkt* fein, std::uint32_t von,
+                  std::uint32_t bis) const;
+    void Austritt(Ziel& z, const TAusgabe::Bahnindex::Pfad& P) const;
+    // 5. Faerben
+    void Faerbe() const;
+
+    TAusgabe& szene_;
+    const TAusgabe::Bahnindex& index_;
+    const TAlphateilchenSchar& schar_;
+    int T_ = 1; // workers
+    int W_ = 0, H_ = 0; // the bitmap
+
+    // 1. Fenster
+    TRechteck V_;
+    Extended m_ = 0; // beyond the tolerance of the visibility test and any rounding
+    TKasten Vk_, Vinnen_;
+    bool kurz_ = false; // entry and exit segments are shortened
+
+    // 2. Schaetzer
+    Extended ux_ = 0, uy_ = 0, massstab_ = 0, sichtbreite_ = 0;
+    double kehrwert_ = 0, breite_ = 0, hoehe_ = 0, uxd_ = 0, uyd_ = 0;
+    Paar innenVon_ = {}, innenBis_ = {};
+    double groesste_ = 0, knotenFehler_ = 0, spaltenFehler_ = 0;
+    bool knotenBrauchbar_ = false, spaltenBrauchbar_ = false;
+    Paar ursprungPaar_ = {}, kehrPaar_ = {}, knotenFehlerPaar_ = {}, spaltenFehlerPaar_ = {};
+};

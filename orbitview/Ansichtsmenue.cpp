@@ -1,0 +1,184 @@
+#include "orbitview/Ansichtsmenue.h"
+
+#include "orbitview/D3dar.h"
+#include "orbitview/Farbend.h"
+#include "orbitview/Hauptformular.h"
+#include "orbitview/Hinweise.h"
+#include "orbitview/Kugel.h"
+#include "orbitview/Pktdi.h"
+#include "orbitview/Psifkt.h"
+#include "orbitview/Radial.h"
+#include "platform/Application.h"
+
+#include <QActionGroup>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+
+namespace orbitview {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// "2p<sub>x</sub>": the name as chemists write it, the index lowered.
+QString NameHtml(const TOrbitalName& n)
+{
+    if (n.Index.empty())
+        return Q(n.Kopf);
+    return Q(n.Kopf) + "<sub>" + Q(n.Index).toHtmlEscaped() + "</sub>";
+}
+
+} // namespace
+
+TAnsichtMenue::TAnsichtMenue(TMainForm& f) : QObject(&f), f_(f)
+{
+    setObjectName("Ansichtsmenue");
+    menue_ = new QMenu("&Orbitale", &f);
+    menue_->setObjectName("Orbitale1");
+    SetzeHinweis(menue_->menuAction(), "Basis, Schnittebene und Phase der Bilder");
+    auto aktion = [this](const char* name, const QString& text, const QKeySequence& taste,
+                         const QString& hinweis, auto handler) {
+        QAction* a = menue_->addAction(text);
+        a->setObjectName(name);
+        a->setShortcut(taste);
+        // The keys work wherever the focus is in the frame, also in a child window.
+        a->setShortcutContext(Qt::WindowShortcut);
+        SetzeHinweis(a, hinweis);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    auto basis = [this](TBasis b) {
+        return [this, b] {
+            TAnsicht a = f_.Zustand().Ansicht;
+            a.Basis = b;
+            Setzen(a);
+        };
+    };
+    auto ebene = [this](TEbene e) {
+        return [this, e] {
+            TAnsicht a = f_.Zustand().Ansicht;
+            if (a.Ebene != e)
+                a.Abstand = 0;
+            a.Ebene = e;
+            Setzen(a);
+        };
+    };
+    // Ctrl+K would delete to the end of a quantum-number field that has the focus.
+    komplex_ = aktion("KomplexeZustaende1", "&Komplexe Zustände ψ(n,l,m)", QKeySequence(Qt::CTRL | Qt::Key_M),
+                      "Die Zustände ψ(n,l,m) mit dem Faktor e^(imφ)", basis(TBasis::Komplex));
+    reell_ =
+        aktion("ReelleOrbitale1", "&Reelle Orbitale (px, py, dxy, ...)", QKeySequence(Qt::CTRL | Qt::Key_R),
+               "Reelle Orbitale: cos(mφ) für m > 0, sin(|m|φ) für m < 0", basis(TBasis::Reell));
+    menue_->addSeparator();
+    ebeneXZ_ = aktion("EbeneXZ1", "&Senkrechte Ebene x–z", QKeySequence(Qt::CTRL | Qt::Key_1),
+                      "Schnitt durch die x–z-Ebene (z nach oben)", ebene(TEbene::XZ));
+    ebeneYZ_ = aktion("EbeneYZ1", "Senkrechte Ebene &y–z", QKeySequence(Qt::CTRL | Qt::Key_2),
+                      "Schnitt durch die y–z-Ebene (z nach oben)", ebene(TEbene::YZ));
+    ebeneXY_ = aktion("EbeneXY1", "&Waagrechte Ebene x–y", QKeySequence(Qt::CTRL | Qt::Key_3),
+                      "Schnitt durch die x–y-Ebene (y nach oben)", ebene(TEbene::XY));
+    QAction* vor =
+        aktion("EbeneVor1", "Ebene &vor (+ ein Zehntel der Größe)", QKeySequence(Qt::CTRL | Qt::Key_Plus),
+               "Ebene in Richtung ihrer Normalen vom Kern weg verschieben", [this] { Verschieben(+1); });
+    // Where "+" needs the shift key, Ctrl and the "=" key beside it do as well.
+    vor->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    aktion("EbeneZurueck1", "Ebene &zurück (− ein Zehntel der Größe)", QKeySequence(Qt::CTRL | Qt::Key_Minus),
+           "Ebene gegen ihre Normale verschieben", [this] { Verschieben(-1); });
+    aktion("EbeneDurchKern1", "Ebene &durch den Kern", QKeySequence(Qt::CTRL | Qt::Key_0),
+           "Ebene wieder durch den Kern legen", [this] { Verschieben(0); });
+    menue_->addSeparator();
+    phase_ = aktion("PhaseFarbig1", "&Phase farbig", QKeySequence(Qt::CTRL | Qt::Key_F),
+                    "Vorzeichen (reell) oder Phase (komplex) der Wellenfunktion in zwei Farben", [this] {
+                        TAnsicht a = f_.Zustand().Ansicht;
+                        a.Phase = !a.Phase;
+                        Setzen(a);
+                    });
+    for (QAction* a : {komplex_, reell_, ebeneXZ_, ebeneYZ_, ebeneXY_, phase_})
+        a->setCheckable(true);
+    auto* basen = new QActionGroup(this);
+    basen->addAction(komplex_);
+    basen->addAction(reell_);
+    auto* ebenen = new QActionGroup(this);
+    for (QAction* a : {ebeneXZ_, ebeneYZ_, ebeneXY_})
+        ebenen->addAction(a);
+    // After the specified menus.
+    f.menuBar()->addMenu(menue_);
+
+    // The name beside the spectroscopic letter, below it where the top bar is free.
+    QWidget* leiste = f.centralWidget()->findChild<QWidget*>("Panel1", Qt::FindDirectChildrenOnly);
+    name_ = new plat::Label(leiste, "");
+    name_->setObjectName("OrbitalName");
+    name_->setTextFormat(Qt::RichText);
+    name_->setFont(plat::LegacyFont("Arial", 13, true));
+    name_->SetBounds(196, 66, 80, 22);
+    SetzeHinweis(name_, "Name des reellen Orbitals");
+    name_->hide();
+    for (const char* feld : {"Edit1", "Edit2", "Edit3"})
+        if (auto* e = leiste ? leiste->findChild<plat::Edit*>(feld) : nullptr)
+            connect(e, &plat::Edit::Change, this, &TAnsichtMenue::Zeigen);
+
+    for (TKindFenster* k :
+         std::initializer_list<TKindFenster*>{f.Form1, f.Form3, f.Form2, f.Form5, f.Form6, f.Form4})
+        KontextmenueAnschliessen(k, k->Image1);
+    Zeigen();
+}
+
+void TAnsichtMenue::KontextmenueAnschliessen(QWidget* fenster, QWidget* bild)
+{
+    bild->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(bild, &QWidget::customContextMenuRequested, this,
+            [this, bild](const QPoint& p) { Kontextmenue(bild, p); });
+    // Shift+F10 opens it from the keyboard as the Menu key does.
+    auto* taste = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), fenster);
+    taste->setObjectName("KontextmenueTaste");
+    taste->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(taste, &QShortcut::activated, this, [this, bild] { Kontextmenue(bild, bild->rect().center()); });
+}
+
+void TAnsichtMenue::Kontextmenue(QWidget* bild, const QPoint& lokal)
+{
+    menue_->popup(bild->mapToGlobal(lokal));
+}
+
+void TAnsichtMenue::Verschieben(int schritte)
+{
+    TAnsicht a = f_.Zustand().Ansicht;
+    a.Abstand = schritte == 0 ? 0.0 : AbstandVerschoben(a.Abstand, schritte, f_.Zustand().Groesse);
+    Setzen(a);
+}
+
+void TAnsichtMenue::Setzen(const TAnsicht& a)
+{
+    TOrbitalZustand& z = f_.Zustand();
+    z.Ansicht = a;
+    Zeigen();
+    // Like a particle choice: every window shows the new view at once.
+    z.AlleAnfordern();
+    if (z.Bereit)
+        f_.ZeichneFenster();
+}
+
+void TAnsichtMenue::Zeigen()
+{
+    const TOrbitalZustand& z = f_.Zustand();
+    const TAnsicht& a = z.Ansicht;
+    komplex_->setChecked(a.Basis == TBasis::Komplex);
+    reell_->setChecked(a.Basis == TBasis::Reell);
+    ebeneXZ_->setChecked(a.Ebene == TEbene::XZ);
+    ebeneYZ_->setChecked(a.Ebene == TEbene::YZ);
+    ebeneXY_->setChecked(a.Ebene == TEbene::XY);
+    phase_->setChecked(a.Phase);
+    const bool gueltig = z.N >= 1 && z.L >= 0 && z.L < z.N && z.M >= -z.L && z.M <= z.L;
+    const bool zeigen = a.Basis == TBasis::Reell && gueltig;
+    if (zeigen) {
+        const TOrbitalName n = ReellerName(z.N, z.L, z.M);
+        name_->SetCaption(NameHtml(n));
+        plat::NameControl(name_, "Reelles Orbital " + Q(n.Text()));
+    }
+    name_->setVisible(zeigen);
+}
+
+TAnsichtMenue* AnsichtAnschliessen(TMainForm& f) { return new TAnsichtMenue(f); }
+
+} // namespace orbitview
