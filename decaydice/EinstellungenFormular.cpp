@@ -215,9 +215,11 @@ bool TEinstellungen_Formular::ZeitdauerPruefen()
         plat::Warnung(this, "Keine gültige Maßzahl für die Zeitdauer!");
         return false;
     }
-    if (*t < 0.01 && ComboBox1_->currentIndex() == 0) {
+    // In any unit: a tiny amount of seconds would show as "0,00 µs" per throw.
+    if (zeit.InMikrosekunden() < 0.01) {
         plat::Warnung(this, "Die Zeitdauer muss mindestens 0,01 µs betragen!");
         Edit2_->setText("0,01");
+        ComboBox1_->setCurrentIndex(0);
         return false;
     }
     gepruefteZeit_ = *t;

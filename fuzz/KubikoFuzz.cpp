@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,13 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         PruefeZeitraum(roh);
     }
 
-    // The dialog's checks: 0 < p < 1; a permitted span of at least 0.01 µs.
+    // The dialog's checks: 0 < p < 1; a permitted span of at least 0.01 µs in any unit.
     const auto p = LiesZahl(pText);
     if (!p || !(*p > 0.0 && *p < 1.0) || !t)
         return 0;
     TZeitraum zeit;
     zeit.Setze(einheit, *t);
-    if (!ZeitProSchrittZulaessig(zeit) || (*t < 0.01 && einheit == 0))
+    if (!ZeitProSchrittZulaessig(zeit) || zeit.InMikrosekunden() < 0.01)
         return 0;
     zeit.Normalisieren();
 
@@ -116,6 +118,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         FUZZ_PRUEFE(fuzzhilfe::Anzeigbar(d.XTitel()));
         for (int j = 1; j <= std::min(d.XStriche(), 50); ++j)
             FUZZ_PRUEFE(fuzzhilfe::Anzeigbar(d.XBeschriftung(j)));
+        if (std::getenv("FUZZ_ZEIGEN"))
+            std::fprintf(
+                stderr,
+                "n %d p %.17g t %.17g unit %d -> %s, throws %lld, x end %lld, time end %s, factor %g\n",
+                anzahl, *p, *t, einheit, zeit.ZeitText().c_str(), d.Schrittbereich(), d.XMax(),
+                d.ZeitMax().ZeitText().c_str(), d.ZeitFaktor());
         if (o.Zeitachse) {
             FUZZ_PRUEFE(std::isfinite(d.ZeitFaktor()) && d.ZeitFaktor() > 0);
             FUZZ_PRUEFE(fuzzhilfe::Anzeigbar(d.ZeitMax().ZeitText()));

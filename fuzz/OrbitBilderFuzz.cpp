@@ -5,7 +5,7 @@
 // Holds: no crash and no undefined behaviour; each picture keeps the bitmap's size;
 // the radial marker, when shown, lies in the picture and carries a finite
 // expectation value and a readable hint; the spherical picture draws exactly when
-// |m| <= l.
+// |m| <= l (for the degrees the program draws, l <= 19).
 #include "Fuzzhilfe.h"
 #include "orbitview/Bildgrundlagen.h"
 #include "orbitview/D3darBild.h"
@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 using namespace orbitview;
@@ -57,6 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             continue;
         neu();
         const TRadialMarke marke = ZeichneRadial(bild, p, art);
+        if (std::getenv("FUZZ_ZEIGEN"))
+            std::fprintf(stderr, "n %d l %d m %d size %d bitmap %d x %d: radial marker %d at %d, <r> %g\n", p.N, p.L,
+                         p.M, p.Groesse, breite, hoehe, marke.Sichtbar, marke.Left, marke.Erwartungswert);
         gleicheGroesse();
         if (marke.Sichtbar) {
             FUZZ_PRUEFE(std::isfinite(marke.Erwartungswert) && marke.Erwartungswert > 0);
@@ -68,8 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (welche & 8) {
         neu();
         const bool gezeichnet = ZeichneKugel(bild, p);
+        if (std::getenv("FUZZ_ZEIGEN"))
+            std::fprintf(stderr, "n %d l %d m %d size %d bitmap %d x %d: spherical picture %d\n", p.N, p.L,
+                         p.M, p.Groesse, breite, hoehe, gezeichnet);
         gleicheGroesse();
-        FUZZ_PRUEFE(gezeichnet == (std::llabs(static_cast<long long>(p.M)) <= p.L));
+        // Degrees beyond the drawable ones (typed, never drawn by the window) give the message.
+        FUZZ_PRUEFE(gezeichnet == (std::llabs(static_cast<long long>(p.M)) <= p.L && p.L <= kHoechstesL));
         FUZZ_PRUEFE(fuzzhilfe::Anzeigbar(KugelCaption(p.L, p.M)));
     }
     if (welche & 16) {

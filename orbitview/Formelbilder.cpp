@@ -320,7 +320,7 @@ const std::vector<TFormel>& Formeltabelle() { return kTabelle; }
 
 const TFormel* FormelFuer(int n, int l, int m)
 {
-    const int mu = std::abs(m);
+    const long long mu = std::llabs(static_cast<long long>(m)); // m may be the most negative int
     for (const TFormel& f : kTabelle)
         if (f.N == n && f.L == l && f.MBetrag == mu)
             return &f;

@@ -85,11 +85,10 @@ double Potenz(double Basis, double Exponent)
 
 double Radialfaktor(int N, int L, double r)
 {
-    if (N < 1)
+    // L < 0 is no state (and N − L − 1 could leave the int range).
+    if (N < 1 || L < 0 || L > N - 1)
         return 0.0;
     const int k = N - L - 1;
-    if (k < 0)
-        return 0.0;
     const double rho = 2.0 * r / N;
     double prev = 1.0; // Λ(0)
     double cur = 2.0 * L + 2.0 - rho; // Λ(1)
@@ -107,12 +106,12 @@ double Radialfaktor(int N, int L, double r)
 
 void Radialfaktoren(int N, int L, const double* r, double* ergebnis, int anzahl)
 {
-    const int k = N - L - 1;
-    if (N < 1 || k < 0) {
+    if (N < 1 || L < 0 || L > N - 1) {
         for (int j = 0; j < anzahl; ++j)
             ergebnis[j] = 0.0;
         return;
     }
+    const int k = N - L - 1;
     int j = 0;
     for (; j + Breite <= anzahl; j += Breite) {
         // The steps of Radialfaktor, written out for Breite arguments at once.

@@ -13,7 +13,7 @@ namespace orbitview {
 double Potenz(double Basis, double Exponent);
 
 /// r^L · e^(−r/N) · Λ(N−L−1, 2L+1; 2r/N), signed, Λ the associated Laguerre
-/// polynomial in its usual normalisation. 0 when N < 1 or L > N − 1.
+/// polynomial in its usual normalisation. 0 when N < 1, L < 0 or L > N − 1.
 double Radialfaktor(int N, int L, double r);
 
 /// Radialfaktor(N, L, r[i]) for i < anzahl into ergebnis[i], bit for bit the same

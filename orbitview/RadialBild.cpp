@@ -100,7 +100,8 @@ TRadialMarke ZeichneRadial(plat::Bitmap& bild, const TBildParameter& eingabe, TR
         }
     }
 
-    if (art == TRadialArt::Dichte) {
+    // A typed n, l that is no state has no expectation value to mark.
+    if (art == TRadialArt::Dichte && Berechenbar(p.N, p.L) && p.L < p.N) {
         marke.Erwartungswert = RadialerErwartungswert(p.N, p.L);
         marke.Sichtbar = true;
         marke.Top = 0;

@@ -25,7 +25,8 @@ struct TRadialMarke {
 };
 
 /// Draws the picture for `art` into the whole bitmap (white background, red curve,
-/// black axes). Returns the marker; it is visible only in the r²·R² mode.
+/// black axes). Returns the marker; it is visible only in the r²·R² mode and for a
+/// state (1 <= N <= 20, 0 <= L < N).
 TRadialMarke ZeichneRadial(plat::Bitmap& bild, const TBildParameter& p, TRadialArt art);
 
 /// The white background alone (the window's FormLeer / FormLeer2).

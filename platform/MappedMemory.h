@@ -25,4 +25,12 @@ private:
     std::size_t size_ = 0;
 };
 
+/// Lets all threads of the process share at most `arenas` heap arenas (glibc's
+/// M_ARENA_MAX; call it in main() before any thread starts). With one arena per
+/// thread, memory that drawing and computing threads free stays scattered over their
+/// arenas, and a program that rebuilds such work again and again keeps growing.
+void LimitHeapArenas(int arenas);
+/// The number of heap arenas in use (0 where the C library does not tell).
+int HeapArenas();
+
 } // namespace plat

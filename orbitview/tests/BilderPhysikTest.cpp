@@ -90,6 +90,13 @@ TEST(Radial, ExpectationMarkerTable)
     EXPECT_FALSE(ZeichneRadial(b, {}, TRadialArt::Funktion).Sichtbar);
     EXPECT_EQ(ZeichneRadial(b, {2, 1, 0, 10, "r0"}, TRadialArt::Dichte).Hint,
               "radialer Erwartungswert :5.0 [r0]");
+    // Typed values that are no state get no bar (their "expectation value" would be
+    // negative or astronomically large).
+    for (const auto& [n, l] : {std::pair{788553768, -1979043308}, std::pair{2, 2}, std::pair{3, -1},
+                               std::pair{0, 0}, std::pair{21, 0}, std::pair{INT_MAX, INT_MIN}}) {
+        const auto m = ZeichneRadial(b, {n, l, 0, 10, "a0"}, TRadialArt::Dichte);
+        EXPECT_FALSE(m.Sichtbar) << n << " " << l;
+    }
     // A window shrunk below the axis margin: the bar has no height, never a negative one.
     for (const auto& [hoehe, soll] :
          {std::pair{16, 1}, std::pair{15, 0}, std::pair{14, 0}, std::pair{1, 0}}) {

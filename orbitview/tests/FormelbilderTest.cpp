@@ -127,6 +127,8 @@ TEST(Formelnamen, AusNLM)
         const std::string name = Formelname(f.n, f.l, f.m);
         EXPECT_EQ(name, f.name) << f.n << " " << f.l << " " << f.m;
     }
+    for (const int v : {kIntMax, kIntMin, -kIntMax})
+        EXPECT_EQ(FormelFuer(2, 1, v), nullptr) << v;
     // A typed value far outside the table never names one of its pictures.
     plat::Bitmap bild;
     for (const int v : {kIntMax, kIntMin, -kIntMax, 256 + 1, -256 + 1})

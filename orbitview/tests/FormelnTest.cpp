@@ -82,10 +82,18 @@ TEST(Radialfaktor, AtTheNucleus)
 
 TEST(Radialfaktor, InvalidCombinationsGiveZero)
 {
-    const int faelle[][2] = {{2, 2}, {1, 1}, {0, 0}, {-1, 0}, {3, 5}, {5, 100}};
+    // Typed values reach the formulas unchecked: negative l and the int limits too.
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    const int faelle[][2] = {{2, 2},       {1, 1},       {0, 0},    {-1, 0},       {3, 5},
+                             {5, 100},     {1, -1},      {3, -2},   {1, kMin},     {kMax, kMin},
+                             {kMax, kMax}, {kMin, kMin}, {kMin, 0}, {20, kMin + 1}};
     for (const auto& f : faelle)
-        for (double r : {0.0, 1.0, 4.0})
+        for (double r : {0.0, 1.0, 4.0}) {
             EXPECT_EQ(Radialfaktor(f[0], f[1], r), 0.0) << f[0] << "," << f[1];
+            double viele[1] = {-1};
+            Radialfaktoren(f[0], f[1], &r, viele, 1);
+            EXPECT_EQ(viele[0], 0.0) << f[0] << "," << f[1];
+        }
 }
 
 // Associated Legendre functions for l ≤ 2 with start value sin^μ θ.

@@ -319,6 +319,47 @@ TEST_F(Haupt, ZeitdauerEingabenUndBeideMeldungen)
     EXPECT_EQ(Text(h, "Label18"), "1,5 min"); // 90 s normalised
 }
 
+TEST_F(Haupt, ZeitdauerMindestensEinHundertstelMikrosekundeInJederEinheit)
+{
+    // Below 0.01 µs a throw would stand for "0,00 µs" and the time axis could not be
+    // scaled; in any unit the dialog refuses it and offers 0,01 µs.
+    struct Fall {
+        const char* text;
+        int einheit;
+        bool gueltig;
+        const char* label;
+    };
+    const Fall faelle[] = {
+        {"1e-323", 2, false, ""}, {"1e-9", 2, false, ""},       {"1e-20", 6, false, ""},
+        {"1e-12", 4, false, ""},  {"1e-8", 2, true, "0,01 µs"}, {"0,000001", 5, true, "86 ms"},
+    };
+    auto* d = fenster->Einstellungen;
+    for (const Fall& f : faelle) {
+        QStringList meldungen;
+        QString feld;
+        int einheit = -1;
+        auto antwort = plat::test::AnswerModal([&] {
+            Find<QLineEdit>(d, "Edit2")->setText(f.text);
+            Find<QComboBox>(d, "ComboBox1")->setCurrentIndex(f.einheit);
+            meldungen = Warnungen([&] { Find<QPushButton>(d, "Button1")->click(); });
+            feld = Find<QLineEdit>(d, "Edit2")->text();
+            einheit = Find<QComboBox>(d, "ComboBox1")->currentIndex();
+            if (d->isVisible())
+                Find<QPushButton>(d, "Button1")->click();
+        });
+        Knopf("Button1")->click();
+        if (f.gueltig) {
+            EXPECT_TRUE(meldungen.isEmpty()) << f.text;
+            EXPECT_EQ(Text(h, "Label18"), f.label) << f.text;
+        } else {
+            EXPECT_EQ(meldungen, QStringList{"Die Zeitdauer muss mindestens 0,01 µs betragen!"}) << f.text;
+            EXPECT_EQ(feld, "0,01") << f.text;
+            EXPECT_EQ(einheit, 0) << f.text;
+            EXPECT_EQ(Text(h, "Label18"), "0,01 µs") << f.text;
+        }
+    }
+}
+
 TEST_F(Haupt, ZeitdauerHoechstensEineMillionJahre)
 {
     // Longer times per throw would overflow the diagrams' axes.

@@ -61,7 +61,7 @@ class Affe : public Hauptfenster, public ::testing::WithParamInterface<std::uint
 TEST_P(Affe, ZufaelligeBedienung)
 {
     h->Threads = 4;
-    plat::test::Monkey affe(plat::test::MonkeySeed(GetParam()), plat::test::MonkeySteps(500));
+    plat::test::Monkey affe(plat::test::MonkeySeed(GetParam()), plat::test::MonkeySteps(1500));
     affe.Avoid = {"Druck", "ENDE", "Beenden"};
     affe.Windows = [&] { return QList<QWidget*>{h, f->Winkel.get()}; };
     affe.Check = [&] { return Pruefen(*h, *f->Winkel); };

@@ -18,7 +18,7 @@ TEST_P(Affe, ZufaelligeBedienung)
 {
     BilderAnschliessen(*h);
     h->Timer1->start();
-    plat::test::Monkey affe(plat::test::MonkeySeed(GetParam()), plat::test::MonkeySteps(500));
+    plat::test::Monkey affe(plat::test::MonkeySeed(GetParam()), plat::test::MonkeySteps(1500));
     affe.Avoid = {"Druck", "ENDE", "Beenden"};
     affe.Check = [&]() -> std::string {
         if (z->Groesse < kGroesseMin || z->Groesse > kGroesseMax)
