@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -65,7 +66,10 @@ TEST(Messwerte, TableForSpreadsheets)
         for (char& c : s)
             if (c == ',')
                 c = '.';
-        return std::stod(s);
+        // Not through the C library's locale, which may read a comma itself.
+        double v = 0;
+        std::from_chars(s.data(), s.data() + s.size(), v);
+        return v;
     };
     // r = 0: R = 2, r²R² = 0; r = 1: R = 2/e, R² = 4/e², r²R² = 4/e²; decimal comma.
     const double e = std::exp(1.0);
