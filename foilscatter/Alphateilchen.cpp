@@ -132,7 +132,7 @@ private:
     Extended Schritt(Extended x)
     {
         const Extended L = optionen_.Einfach ? Schrittlaenge(x, rho_, radiusfaktor_, aussen_, innen_)
-                                               : achse_ + steigung_ * x / rho_;
+                                             : achse_ + steigung_ * x / rho_;
         if (optionen_.Schrittschutz && !(L >= untergrenze_)) {
             ++eingriffe_;
             return untergrenze_;

@@ -103,7 +103,6 @@ TRechteck TAusgabe::Sichtbereich() const
 Extended TAusgabe::SichtBreite() const { return bild_.Width() * massstab_; }
 Extended TAusgabe::SichtHoehe() const { return bild_.Height() * massstab_; }
 
-
 TPunkt TAusgabe::PixelZuPunkt(long long px, long long py) const
 {
     return Punkt(ursprung_.x + px * massstab_, ursprung_.y + py * massstab_);
@@ -422,7 +421,6 @@ void TAusgabe::ZeichneKern(int px, int py)
     }
 }
 
-
 TPunkt TAusgabe::Schirmpunkt(const TBahnschritt& Letzter) const
 {
     return Auftreffpunkt(Strahl(Endpunkt(Letzter), Letzter.Geschwindigkeit), schirm_);
@@ -566,6 +564,12 @@ void Linie(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe, bool Breit
 
 } // namespace
 
-void ZeichneLinie(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe) { Linie(Bild, a, b, Farbe, false); }
+void ZeichneLinie(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe)
+{
+    Linie(Bild, a, b, Farbe, false);
+}
 
-void ZeichneLinieBreit(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe) { Linie(Bild, a, b, Farbe, true); }
+void ZeichneLinieBreit(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Farbe)
+{
+    Linie(Bild, a, b, Farbe, true);
+}

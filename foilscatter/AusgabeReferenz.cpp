@@ -8,10 +8,11 @@ void ZeichneLinieEinfach(plat::Bitmap& Bild, TPixel a, TPixel b, plat::Color Far
 {
     const long long W = Bild.Width(), H = Bild.Height();
     const std::uint32_t rgb = Farbe.Rgb32();
-    plat::WalkLineEinfach(plat::LinePoint{a.x, a.y}, plat::LinePoint{b.x, b.y}, [&](long long x, long long y) {
-        if (x >= 0 && y >= 0 && x < W && y < H)
-            Bild.ScanLine(static_cast<int>(y))[x] = rgb;
-    });
+    plat::WalkLineEinfach(plat::LinePoint{a.x, a.y}, plat::LinePoint{b.x, b.y},
+                          [&](long long x, long long y) {
+                              if (x >= 0 && y >= 0 && x < W && y < H)
+                                  Bild.ScanLine(static_cast<int>(y))[x] = rgb;
+                          });
 }
 
 void ZeichneEinfach(TAusgabe& Ausgabe, bool MitBahnen, bool MitMassstab)

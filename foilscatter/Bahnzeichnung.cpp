@@ -293,8 +293,10 @@ void TBahnzeichnung::Fenster()
     const TRechteck& V = V_;
     // Beyond the tolerance of the visibility test (1e-20 m) and any rounding: a segment
     // whose box stays this far from the window is not visible.
-    m_ = 1e-18L + 1e-15L * (std::fabs(V.P1.x) + std::fabs(V.P1.y) + szene_.SichtBreite() + szene_.SichtHoehe());
-    Vk_ = TKasten{Abwaerts(V.P1.x - m_), Abwaerts(V.P1.y - m_), Aufwaerts(V.P2.x + m_), Aufwaerts(V.P2.y + m_)};
+    m_ = 1e-18L +
+         1e-15L * (std::fabs(V.P1.x) + std::fabs(V.P1.y) + szene_.SichtBreite() + szene_.SichtHoehe());
+    Vk_ =
+        TKasten{Abwaerts(V.P1.x - m_), Abwaerts(V.P1.y - m_), Aufwaerts(V.P2.x + m_), Aufwaerts(V.P2.y + m_)};
     // A box inside the window by more than a pixel and a half: every estimate of a point
     // in it (erring by far less than a pixel) lies surely inside.
     const Extended rand = 1.5L * szene_.massstab_ + m_;
@@ -345,8 +347,8 @@ void TBahnzeichnung::Schaetzer()
     // product (within 1e-15 of the quotient, as above). Every estimate of the scene lies
     // within (Betrag + |origin|) / Massstab of 0, so one bound serves them all.
     groesste_ = (index_.Betrag + std::fabs(uxd_) + std::fabs(uyd_)) * kehrwert_;
-    knotenFehler_ =
-        (index_.Betrag + std::fabs(uxd_) + std::fabs(uyd_)) * 2.5e-16 * kehrwert_ + 1e-15 * groesste_ + 1e-300;
+    knotenFehler_ = (index_.Betrag + std::fabs(uxd_) + std::fabs(uyd_)) * 2.5e-16 * kehrwert_ +
+                    1e-15 * groesste_ + 1e-300;
     // Far below the margin of the inside test (1e-3 pixels), or no use.
     knotenBrauchbar_ = knotenFehler_ < 1e-4 && groesste_ < 1e14;
     ursprungPaar_ = Paar{uxd_, uyd_};
@@ -407,9 +409,11 @@ IMMER inline TFeinRahmen TBahnzeichnung::Rahmen(const TKasten& k) const
     const double vx = std::max(std::fabs(r.ax), std::fabs(r.ax + 65535.0 * r.bx));
     const double vy = std::max(std::fabs(r.ay), std::fabs(r.ay + 65535.0 * r.by));
     constexpr double Rundung = 1.0 / 562949953421312.0; // 2^-49
-    r.tx = (wx / 65535.0 * 0.5001 + (std::fabs(k.x0) + std::fabs(k.x1) + std::fabs(uxd_)) * Rundung) * kehrwert_ +
+    r.tx = (wx / 65535.0 * 0.5001 + (std::fabs(k.x0) + std::fabs(k.x1) + std::fabs(uxd_)) * Rundung) *
+               kehrwert_ +
            Rundung * vx + 1e-300;
-    r.ty = (wy / 65535.0 * 0.5001 + (std::fabs(k.y0) + std::fabs(k.y1) + std::fabs(uyd_)) * Rundung) * kehrwert_ +
+    r.ty = (wy / 65535.0 * 0.5001 + (std::fabs(k.y0) + std::fabs(k.y1) + std::fabs(uyd_)) * Rundung) *
+               kehrwert_ +
            Rundung * vy + 1e-300;
     // Far below the margin of the inside test (1e-3 pixels), or no use.
     r.Brauchbar = r.tx < 1e-4 && r.ty < 1e-4 && vx < 1e15 && vy < 1e15;
@@ -466,7 +470,8 @@ IMMER inline int TBahnzeichnung::EineSpalteSchnell(double v0, double v1, double 
 }
 
 // One column at a time, the exact pixels of the corners when neither tells.
-template <class Spalte> IMMER inline bool TBahnzeichnung::NachSpalten(const TKasten& k, const Spalte& spalte) const
+template <class Spalte>
+IMMER inline bool TBahnzeichnung::NachSpalten(const TKasten& k, const Spalte& spalte) const
 {
     const int sx = spalte(k.x0, k.x1, uxd_);
     if (sx == 0)
@@ -490,7 +495,8 @@ IMMER inline bool TBahnzeichnung::EinPixel(const TKasten& k) const
         if (Klar(a, ga, spaltenFehlerPaar_) && Klar(b, gb, spaltenFehlerPaar_))
             return Beide(gleich);
         // An undecided corner.
-        return NachSpalten(k, [this](double v0, double v1, double u) IMMER { return EineSpalteSchnell(v0, v1, u); });
+        return NachSpalten(k, [this](double v0, double v1, double u)
+                                  IMMER { return EineSpalteSchnell(v0, v1, u); });
     }
     return NachSpalten(k, [this](double v0, double v1, double u) IMMER { return EineSpalte(v0, v1, u); });
 }
@@ -591,7 +597,8 @@ IMMER inline void TBahnzeichnung::Innen(Ziel& z, const TSchaetzung& anfang, cons
 
 void TBahnzeichnung::Pfad(int t, int k) const
 {
-    Ziel z{szene_.puffer_->Mengen[static_cast<std::size_t>(t)], szene_.puffer_->Masken[static_cast<std::size_t>(t)].data()};
+    Ziel z{szene_.puffer_->Mengen[static_cast<std::size_t>(t)],
+           szene_.puffer_->Masken[static_cast<std::size_t>(t)].data()};
     const Bahnindex::Pfad& P = index_.Pfade[static_cast<std::size_t>(k)];
     Eintritt(z, P);
     // Ganz: the path's box lies inside the window by more than a pixel, so every point
@@ -662,8 +669,9 @@ template <bool Ganz> IMMER inline void TBahnzeichnung::Stuecke(Ziel& z, int k, c
 // once. vorn keeps the estimate of the Knoten the last long step ended at: a long step
 // that follows at once starts there.
 template <bool Ganz>
-IMMER inline void TBahnzeichnung::Langschritt(Ziel& z, const Bahnindex::Teil& teil, const Bahnindex::Knoten* knoten,
-                                              std::uint32_t i, const Bahnindex::Stueck& st, Vorn& vorn) const
+IMMER inline void TBahnzeichnung::Langschritt(Ziel& z, const Bahnindex::Teil& teil,
+                                              const Bahnindex::Knoten* knoten, std::uint32_t i,
+                                              const Bahnindex::Stueck& st, Vorn& vorn) const
 {
     if (knotenBrauchbar_) {
         const std::uint32_t j = i + 1;

@@ -197,8 +197,9 @@ private:
     void Eintritt(Ziel& z, const TAusgabe::Bahnindex::Pfad& P) const;
     template <bool Ganz> void Stuecke(Ziel& z, int k, const TAusgabe::Bahnindex::Pfad& P) const;
     template <bool Ganz>
-    void Langschritt(Ziel& z, const TAusgabe::Bahnindex::Teil& teil, const TAusgabe::Bahnindex::Knoten* knoten,
-                     std::uint32_t i, const TAusgabe::Bahnindex::Stueck& st, Vorn& vorn) const;
+    void Langschritt(Ziel& z, const TAusgabe::Bahnindex::Teil& teil,
+                     const TAusgabe::Bahnindex::Knoten* knoten, std::uint32_t i,
+                     const TAusgabe::Bahnindex::Stueck& st, Vorn& vorn) const;
     template <bool Ganz>
     void Lauf(Ziel& z, const TBahn& bahn, const TAusgabe::Bahnindex::Teil& teil,
               const TAusgabe::Bahnindex::Stueck& st) const;

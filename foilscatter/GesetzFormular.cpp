@@ -1,8 +1,13 @@
 #include "foilscatter/GesetzFormular.h"
 
+#include "foilscatter/Kontextmenue.h"
+#include "foilscatter/Tabellendatei.h"
+#include "foilscatter/Zusaetze.h"
 #include "platform/Application.h"
+#include "platform/Csv.h"
 #include "platform/Numbers.h"
 
+#include <QAction>
 #include <QPushButton>
 
 #include <cmath>
@@ -91,6 +96,15 @@ TGesetzFormular::TGesetzFormular(QWidget* parent) : plat::Form(parent)
 
     Button1_ = plat::NewButton(this, "Button1", "OK", 208, 404, 145, 36);
     connect(Button1_, &QPushButton::clicked, this, &TGesetzFormular::Button1Click);
+    auto* speichern = new QAction("Tabelle speichern (CSV) ...", this);
+    speichern->setObjectName("Tabellenaktion");
+    speichern->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    speichern->setShortcutContext(Qt::WindowShortcut);
+    addAction(speichern);
+    connect(speichern, &QAction::triggered, this, &TGesetzFormular::Speichern);
+    QAction* hilfe = Hilfeaktion(
+        this, [this] { return hilfe_; }, "Streugesetz", true);
+    Kontextmenue(StringGrid1_, [speichern, hilfe](QPoint) { return QList<QAction*>{speichern, hilfe}; });
     connect(SpinEdit1_, &plat::SpinEdit::Change, this, &TGesetzFormular::SpinEdit1Change);
 }
 
@@ -107,7 +121,8 @@ void TGesetzFormular::FormShow()
                             .arg(ZehnerPotenz(static_cast<double>(gesetz.Minimalabstand())))
                             .arg(ZehnerPotenz(static_cast<double>(daten_.KerneProMeter))));
     plat::FitTextWidth(Label2_, Label2_->text(), 528);
-    const auto vergleich = VergleicheMitGesetz(daten_.Haeufigkeit, gesetz, Vergleichsbereiche());
+    vergleich_ = VergleicheMitGesetz(daten_.Haeufigkeit, gesetz, Vergleichsbereiche());
+    const auto& vergleich = vergleich_;
     for (std::size_t i = 0; i < vergleich.size(); ++i) {
         const TGesetzvergleich& v = vergleich[i];
         const int r = static_cast<int>(i) + 1;
@@ -143,3 +158,11 @@ void TGesetzFormular::SpinEdit1Change()
 }
 
 void TGesetzFormular::Button1Click() { SetModalResult(plat::mrOk); }
+
+void TGesetzFormular::Speichern()
+{
+    if (vergleich_.empty())
+        return;
+    const std::string csv = plat::CsvText(Gesetztabelle(vergleich_));
+    ::TabelleSpeichern(this, "Streugesetz.csv", csv);
+}

@@ -11,8 +11,12 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QPushButton;
+namespace plat {
+class Hilfe;
+}
 
 /// Number texts of the window: decimal comma, and powers of ten as "·10^e".
 QString DeutscheZahl(double x, int dezimalen);
@@ -40,16 +44,21 @@ public:
     const std::optional<TKernladung>& Schaetzung() const { return schaetzung_; }
     /// The table's rows as shown, for saving: header first, cells as texts.
     const plat::StringGrid& Tabelle() const { return *StringGrid1_; }
+    /// The help F1 opens (not owned).
+    void SetzeHilfe(plat::Hilfe* hilfe) { hilfe_ = hilfe; }
 
 protected:
     void FormShow() override;
 
 private:
     void SpinEdit1Change();
+    void Speichern();
     void Button1Click();
 
     TGesetzdaten daten_;
+    plat::Hilfe* hilfe_ = nullptr;
     std::optional<TKernladung> schaetzung_;
+    std::vector<TGesetzvergleich> vergleich_;
 
     plat::Label* Label2_;
     plat::StringGrid* StringGrid1_;

@@ -14,8 +14,10 @@
 #include "foilscatter/WinkelverteilungsFormular.h"
 #include "foilscatter/ZielFormular.h"
 #include "foilscatter/Zielbahn.h"
+#include "foilscatter/Zusaetze.h"
 #include "platform/Application.h"
 #include "platform/CanvasQt.h"
+#include "platform/Help.h"
 #include "platform/Numbers.h"
 
 #include <QAction>
@@ -184,12 +186,16 @@ TForm3::TForm3(QWidget* parent) : plat::Form(parent)
 
     // Beyond the window's controls: one aimed particle, from the scene's context menu
     // (the right button only while no zoom button is down) and by its key.
+    hilfe_ = std::make_unique<plat::Hilfe>(this, "foilscatter");
+    Hilfeaktion_ = Hilfeaktion(
+        this, [this] { return hilfe_.get(); }, "Hauptfenster", false);
     zielfenster_ = new TZielFormular(ziele_, this);
+    zielfenster_->SetzeHilfe(hilfe_.get());
     zielfenster_->NachAenderung = [this] { Neuzeichnen(); };
     Zielaktion_ = new QAction("Gezielter Schuss ...", this);
     Zielaktion_->setObjectName("Zielaktion");
     Zielaktion_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    Zielaktion_->setShortcutContext(Qt::WindowShortcut);
+    Zielaktion_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(Zielaktion_);
     HierZielen_ = new QAction("Von hier aus zielen ...", this);
     HierZielen_->setObjectName("HierZielen");
@@ -204,16 +210,26 @@ TForm3::TForm3(QWidget* parent) : plat::Form(parent)
     Thomsonaktion_->setObjectName("Thomsonaktion");
     Thomsonaktion_->setCheckable(true);
     Thomsonaktion_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    Thomsonaktion_->setShortcutContext(Qt::WindowShortcut);
+    Thomsonaktion_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(Thomsonaktion_);
     connect(Thomsonaktion_, &QAction::triggered, this, &TForm3::AtommodellUmschalten);
     Exaktaktion_ = new QAction("Exakte Coulomb-Bahnen", this);
     Exaktaktion_->setObjectName("Exaktaktion");
     Exaktaktion_->setCheckable(true);
     Exaktaktion_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    Exaktaktion_->setShortcutContext(Qt::WindowShortcut);
+    Exaktaktion_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(Exaktaktion_);
     connect(Exaktaktion_, &QAction::triggered, this, &TForm3::VerfahrenUmschalten);
+    Bildaktion_ = new QAction("Bild speichern (PNG) ...", this);
+    Bildaktion_->setObjectName("Bildaktion");
+    Bildaktion_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Bildaktion_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(Bildaktion_);
+    // The picture as shown, at the screen's resolution.
+    connect(Bildaktion_, &QAction::triggered, this, [this] {
+        if (Bild_)
+            BildSpeichern(this, "Streuversuch.png", PaintBox1_->grab().toImage());
+    });
     Kontextmenue(
         PaintBox1_, [this](QPoint p) { return Szenenmenue(p); },
         [this] { return !SpeedButton1_->Down() && !SpeedButton2_->Down(); });
@@ -222,7 +238,7 @@ TForm3::TForm3(QWidget* parent) : plat::Form(parent)
 QList<QAction*> TForm3::Szenenmenue(QPoint p)
 {
     menuePunkt_ = p;
-    return {Zielaktion_, HierZielen_, Thomsonaktion_, Exaktaktion_};
+    return {Zielaktion_, HierZielen_, Thomsonaktion_, Exaktaktion_, Bildaktion_, Hilfeaktion_};
 }
 
 // Thomson's atoms have no nucleus: a pale disc of the atom's size.
@@ -268,6 +284,7 @@ void TForm3::ZielfensterZeigen()
 
 TForm3::~TForm3()
 {
+    hilfe_.reset();
     // The renderer refers to beam, lattice and picture: it goes first.
     Szene_.reset();
     Schar_.reset();
@@ -280,6 +297,8 @@ void TForm3::SetzeFenster(TWartenFormular* warten, TForm7* winkel, TForm5* gitte
 {
     warten_ = warten;
     winkel_ = winkel;
+    if (winkel_)
+        winkel_->SetzeHilfe(hilfe_.get());
     gitterdialog_ = gitterdialog;
     schardialog_ = schardialog;
     start_ = start;

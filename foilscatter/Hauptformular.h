@@ -37,6 +37,9 @@ class TForm11;
 class TWartenFormular;
 class TZielFormular;
 class QAction;
+namespace plat {
+class Hilfe;
+}
 
 class TForm3 : public plat::Form {
     Q_OBJECT
@@ -82,6 +85,8 @@ public:
     /// (the start) or the exact Coulomb orbit (Ctrl+B, the scene's context menu); a
     /// switch discards the beam.
     TBahnverfahren Bahnverfahren() const { return verfahren_; }
+    /// The help (F1 in every window).
+    plat::Hilfe& Hilfe() { return *hilfe_; }
 
 protected:
     /// Only the window's own button closes it, not a window manager's close request.
@@ -156,6 +161,9 @@ private:
     QAction* Thomsonaktion_;
     TBahnverfahren verfahren_ = TBahnverfahren::Euler;
     QAction* Exaktaktion_;
+    QAction* Bildaktion_;
+    std::unique_ptr<plat::Hilfe> hilfe_;
+    QAction* Hilfeaktion_;
 
     plat::Panel* Panel1_;
     plat::PaintBox* PaintBox1_;

@@ -15,8 +15,8 @@ bool IstEinesVon(const std::vector<TPunkt>& Atome, TPunkt P)
 } // namespace
 
 void BerechneAtomeEinfach(const TRechteck& Gitterbereich, const TRechteck& Anzeigebereich,
-                            Extended Atomradius, int Winkel, std::vector<TPunkt>& Gitteratome,
-                            std::vector<TPunkt>& Randatome)
+                          Extended Atomradius, int Winkel, std::vector<TPunkt>& Gitteratome,
+                          std::vector<TPunkt>& Randatome)
 {
     BerechneAtomeMit(
         Gitterbereich, Anzeigebereich, Atomradius, Winkel, Gitteratome, Randatome,

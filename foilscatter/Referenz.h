@@ -13,8 +13,8 @@
 
 /// BerechneAtome with the membership test as a scan over every Gitteratom.
 void BerechneAtomeEinfach(const TRechteck& Gitterbereich, const TRechteck& Anzeigebereich,
-                            Extended Atomradius, int Winkel, std::vector<TPunkt>& Gitteratome,
-                            std::vector<TPunkt>& Randatome);
+                          Extended Atomradius, int Winkel, std::vector<TPunkt>& Gitteratome,
+                          std::vector<TPunkt>& Randatome);
 
 /// The counts per angle as 181 passes of ZaehleAblenkwinkel(a, a).
 std::array<int, 181> HaeufigkeitenEinfach(const TAlphateilchenSchar& Schar);

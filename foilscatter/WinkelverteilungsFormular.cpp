@@ -7,9 +7,12 @@
 #include "foilscatter/Gesetzkurve.h"
 #include "foilscatter/Kontextmenue.h"
 #include "foilscatter/Streugesetz.h"
+#include "foilscatter/Tabellendatei.h"
 #include "foilscatter/Winkelverteilung.h"
+#include "foilscatter/Zusaetze.h"
 #include "platform/Application.h"
 #include "platform/CanvasQt.h"
+#include "platform/Csv.h"
 #include "platform/Numbers.h"
 
 #include <QAction>
@@ -145,18 +148,53 @@ TForm7::TForm7(const TSchareinstellungen& schareinstellungen, QWidget* parent)
     Vergleichsaktion_ = new QAction("Streugesetz und Kernladung ...", this);
     Vergleichsaktion_->setObjectName("Vergleichsaktion");
     Vergleichsaktion_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    for (QAction* a : {Gesetzaktion_, Vergleichsaktion_}) {
+    Tabellenaktion_ = new QAction("Tabelle speichern (CSV) ...", this);
+    Tabellenaktion_->setObjectName("Tabellenaktion");
+    Tabellenaktion_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Bildaktion_ = new QAction("Diagramm als Bild speichern (PNG) ...", this);
+    Bildaktion_->setObjectName("Bildaktion");
+    Bildaktion_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(Tabellenaktion_, &QAction::triggered, this, &TForm7::TabelleSpeichern);
+    connect(Bildaktion_, &QAction::triggered, this, &TForm7::DiagrammSpeichern);
+    for (QAction* a : {Gesetzaktion_, Vergleichsaktion_, Tabellenaktion_, Bildaktion_}) {
         a->setShortcutContext(Qt::WindowShortcut);
         addAction(a);
     }
     connect(Gesetzaktion_, &QAction::triggered, this, &TForm7::GesetzUmschalten);
     connect(Vergleichsaktion_, &QAction::triggered, this, &TForm7::GesetzfensterZeigen);
+    Hilfeaktion_ = Hilfeaktion(
+        this, [this] { return hilfe_; }, "Winkelverteilung", true);
     Kontextmenue(Image1_, [this](QPoint) { return Menueaktionen(); });
     Kontextmenue(StringGrid1_, [this](QPoint) { return Menueaktionen(); });
     Gesetzfenster_ = new TGesetzFormular(this);
 }
 
-QList<QAction*> TForm7::Menueaktionen() const { return {Gesetzaktion_, Vergleichsaktion_}; }
+QList<QAction*> TForm7::Menueaktionen() const
+{
+    return {Gesetzaktion_, Vergleichsaktion_, Tabellenaktion_, Bildaktion_, Hilfeaktion_};
+}
+
+void TForm7::TabelleSpeichern()
+{
+    if (!AktuelleVerteilung_ || !Schar)
+        return;
+    const std::string csv = plat::CsvText(Winkeltabelle(*Schar));
+    ::TabelleSpeichern(this, "Ablenkwinkel.csv", csv);
+}
+
+// The diagram as shown, at the screen's resolution.
+void TForm7::DiagrammSpeichern()
+{
+    if (!AktuelleVerteilung_)
+        return;
+    ::BildSpeichern(this, "Ablenkwinkel.png", Image1_->grab().toImage());
+}
+
+void TForm7::SetzeHilfe(plat::Hilfe* hilfe)
+{
+    hilfe_ = hilfe;
+    Gesetzfenster_->SetzeHilfe(hilfe);
+}
 
 bool TForm7::Gesetzdaten(TGesetzdaten& daten) const
 {

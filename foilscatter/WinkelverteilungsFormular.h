@@ -18,6 +18,9 @@ class QAction;
 class QCheckBox;
 class QPushButton;
 class TGesetzFormular;
+namespace plat {
+class Hilfe;
+}
 struct TGesetzdaten;
 class TAlphateilchenSchar;
 class TAtomgitter;
@@ -58,6 +61,8 @@ public:
 
     /// The window comparing the counts with the law (Ctrl+K, context menu).
     TGesetzFormular* Gesetzfenster() const { return Gesetzfenster_; }
+    /// The help F1 opens, here and in the law's window (not owned).
+    void SetzeHilfe(plat::Hilfe* hilfe);
     /// The law's inputs for the beam shown: counts, energy, element and the nuclei
     /// per metre of the beam's height (false while no beam or energy is set).
     bool Gesetzdaten(TGesetzdaten& daten) const;
@@ -77,6 +82,8 @@ private:
     void Button2Click();
     void GesetzUmschalten();
     void GesetzfensterZeigen();
+    void TabelleSpeichern();
+    void DiagrammSpeichern();
     QList<QAction*> Menueaktionen() const;
 
     const TSchareinstellungen& Schareinstellungen;
@@ -97,5 +104,9 @@ private:
     QPushButton* Button2_;
     QAction* Gesetzaktion_;
     QAction* Vergleichsaktion_;
+    QAction* Tabellenaktion_;
+    QAction* Bildaktion_;
+    QAction* Hilfeaktion_;
+    plat::Hilfe* hilfe_ = nullptr;
     TGesetzFormular* Gesetzfenster_;
 };

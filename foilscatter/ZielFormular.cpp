@@ -1,9 +1,14 @@
 #include "foilscatter/ZielFormular.h"
 
 #include "foilscatter/GesetzFormular.h"
+#include "foilscatter/Kontextmenue.h"
+#include "foilscatter/Tabellendatei.h"
+#include "foilscatter/Zusaetze.h"
 #include "platform/Application.h"
+#include "platform/Csv.h"
 #include "platform/Numbers.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -111,6 +116,15 @@ TZielFormular::TZielFormular(TZielreihe& reihe, QWidget* parent) : plat::Form(pa
     connect(Button1_, &QPushButton::clicked, this, &TZielFormular::Button1Click);
     connect(Button2_, &QPushButton::clicked, this, &TZielFormular::Button2Click);
     connect(Button3_, &QPushButton::clicked, this, [this] { Close(); });
+    auto* speichern = new QAction("Tabelle speichern (CSV) ...", this);
+    speichern->setObjectName("Tabellenaktion");
+    speichern->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    speichern->setShortcutContext(Qt::WindowShortcut);
+    addAction(speichern);
+    connect(speichern, &QAction::triggered, this, &TZielFormular::Speichern);
+    QAction* hilfe = Hilfeaktion(
+        this, [this] { return hilfe_; }, "Gezielter Schuss", false);
+    Kontextmenue(StringGrid1_, [speichern, hilfe](QPoint) { return QList<QAction*>{speichern, hilfe}; });
     WerteAendern();
 }
 
@@ -260,6 +274,12 @@ void TZielFormular::TabelleFuellen()
         StringGrid1_->SetCells(8, r, z.Verfahren == TBahnverfahren::Exakt ? "exakt" : "Euler");
     }
     StringGrid1_->SetTopRow(StringGrid1_->RowCount() - 1);
+}
+
+void TZielFormular::Speichern()
+{
+    const std::string csv = plat::CsvText(Zieltabelle(reihe_.Schuesse));
+    ::TabelleSpeichern(this, "Gezielte_Schuesse.csv", csv);
 }
 
 void TZielFormular::Button2Click()

@@ -14,6 +14,9 @@
 
 class QCheckBox;
 class QComboBox;
+namespace plat {
+class Hilfe;
+}
 class QPushButton;
 
 class TZielFormular : public plat::Form {
@@ -30,6 +33,8 @@ public:
     void ZieleVon(Extended y);
     /// Called after a particle was shot or the table emptied (the main window redraws).
     std::function<void()> NachAenderung;
+    /// The help F1 opens (not owned).
+    void SetzeHilfe(plat::Hilfe* hilfe) { hilfe_ = hilfe; }
 
     /// The impact parameter the fields give (m), if they give one.
     std::optional<Extended> Stossparameter() const;
@@ -49,9 +54,11 @@ private:
     void Button2Click();
     void ZeigeErgebnis(const TZielschuss& z);
     void TabelleFuellen();
+    void Speichern();
 
     TZielreihe& reihe_;
     const TAtomgitter* gitter_ = nullptr;
+    plat::Hilfe* hilfe_ = nullptr;
     Extended zielhoehe_ = 0.0L;
     bool abgleich_ = false;
     bool platziert_ = false;

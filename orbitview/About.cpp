@@ -2,7 +2,10 @@
 
 #include "platform/Application.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPushButton>
 
@@ -22,7 +25,20 @@ QString AutorAdresse1() { return QStringLiteral(ORBITVIEW_AUTORADRESSE1); }
 
 QString AutorAdresse2() { return QStringLiteral(ORBITVIEW_AUTORADRESSE2); }
 
-QString Webadresse() { return QStringLiteral(ORBITVIEW_WEBADRESSE); }
+QString Webadresse()
+{
+    // A build setting when given; otherwise the program's own document where the
+    // package installs it, found beside the program (share/doc under its prefix),
+    // never a path of the machine it was built on.
+    const QString gesetzt = QStringLiteral(ORBITVIEW_WEBADRESSE);
+    if (!gesetzt.isEmpty())
+        return gesetzt;
+    const QString dokument = QStringLiteral("share/doc/physiksimulationen/README.md");
+    const QDir prefix(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    if (QFileInfo::exists(prefix.filePath(dokument)))
+        return QUrl::fromLocalFile(QDir::cleanPath(prefix.filePath(dokument))).toString();
+    return QStringLiteral("file:///usr/") + dokument;
+}
 
 /// A nucleus with three orbits.
 QImage Emblem()
@@ -106,6 +122,8 @@ TAboutBox::TAboutBox(QWidget* parent) : plat::Form(parent)
     Label3->SetAlignment(Qt::AlignHCenter);
     Label4 = label("Label4", Webadresse(), 40, 208, 259, 13, 11, Marine());
     Label4->SetAlignment(Qt::AlignHCenter);
+    // The installed document's address is long for the label: narrower letters.
+    plat::FitTextWidth(Label4, Label4->Caption(), 259);
     for (plat::Label* l : {Label1, Label2, Label4}) {
         l->setCursor(Qt::PointingHandCursor);
         l->setMouseTracking(true);

@@ -401,18 +401,16 @@ bool RadialViertel(int spalten, int zeilen, int dx0, int dy0, double s, int N, i
 
 // ---- what the fast pictures share ---------------------------------------------------------
 
-// The calling thread works beside the helpers, so one thread fewer is started.
-TRechenwerk::TRechenwerk(int kerne) : helfer_(kerne, 1) { }
+TRechenwerk::TRechenwerk(int kerne) : helfer_(kerne) { }
 
 TRechenwerk::~TRechenwerk() = default;
 
-int TRechenwerk::Kerne() const { return helfer_.Threads() + 1; }
+int TRechenwerk::Kerne() const { return std::max(helfer_.Threads(), 1); }
 
 void TRechenwerk::Parallel(int anzahl, const std::function<void(int)>& body)
 {
     plat::ParallelOptions o;
     o.Pool = &helfer_;
-    o.CallerWorks = true;
     plat::ParallelFor(
         anzahl, 1,
         [&](long long von, long long bis, int) {

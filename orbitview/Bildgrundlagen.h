@@ -101,8 +101,8 @@ class TKosinustabelle;
 /// may use it from several threads at once.
 class TRechenwerk {
 public:
-    /// Loops run on `kerne` threads, the caller's and kerne − 1 helpers (0: one per CPU
-    /// the process may run on).
+    /// Loops run on `kerne` helper threads (0: one per CPU the process may run on) while
+    /// the caller waits.
     explicit TRechenwerk(int kerne = 0);
     ~TRechenwerk();
     TRechenwerk(const TRechenwerk&) = delete;

@@ -70,9 +70,11 @@ std::vector<Zeile> Zeilen(const Geometrie& g)
 // canvas's own line for a solid pen one pixel wide.
 void Linie(std::uint32_t* const* zeile, int W, int H, int x0, int y0, int x1, int y1, std::uint32_t rgb)
 {
-    plat::LineSpan span;
-    if (plat::ClipLine(plat::LinePoint{x0, y0}, plat::LinePoint{x1, y1}, W, H, span))
-        plat::WalkSpan(span, [&](long long x, long long y, long long) { zeile[y][x] = rgb; });
+    if (W <= 0 || H <= 0)
+        return;
+    // The bitmap's rows lie one stride apart.
+    const std::ptrdiff_t abstand = H > 1 ? zeile[1] - zeile[0] : 0;
+    plat::FillLine(zeile[0], abstand, W, H, plat::LinePoint{x0, y0}, plat::LinePoint{x1, y1}, rgb);
 }
 } // namespace
 

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder, unpacks it into a temporary folder
 # and checks that every program resolves its libraries and that help, menu entries,
-# icons and metadata are inside. Usage: paket_test.sh BUILD_DIR APP_ID_PREFIX PROGRAM...
+# icons, metadata, copyright, changelog and manual pages are inside, that no program
+# carries a path of the build machine, that the programs are linked with full RELRO,
+# and that lintian --pedantic finds no error and no warning.
+# Usage: paket_test.sh BUILD_DIR SOURCE_DIR APP_ID_PREFIX PROGRAM...
 set -euo pipefail
-build=$1; prefix=$2; shift 2
+build=$1; source=$2; prefix=$3; shift 3
 programme=("$@")
 
 tmp=$(mktemp -d)
@@ -50,17 +53,41 @@ for p in "${programme[@]}"; do
     fi
   done
   grep -q "^Exec=$p\$" "$root/usr/share/applications/$id.desktop" 2>/dev/null || fehlt "Exec=$p in $id.desktop"
+  [ -s "$root/usr/share/man/man1/$p.1.gz" ] || fehlt "manual page usr/share/man/man1/$p.1.gz"
+  # Full RELRO: a read-only segment after relocation and every symbol bound at start.
+  readelf -lW "$exe" | grep -q GNU_RELRO || fehlt "RELRO segment in $p"
+  readelf -dW "$exe" | grep -Eq "BIND_NOW|FLAGS.*[^_]NOW" || fehlt "immediate binding (full RELRO) in $p"
+  # No path of the build machine, in 8-bit or in UTF-16 strings (Qt's string literals).
+  for pfad in "$(realpath "$source")" "$(realpath "$build")"; do
+    if { strings -a "$exe"; strings -a -el "$exe"; } | grep -qF "$pfad/"; then
+      { strings -a "$exe"; strings -a -el "$exe"; } | grep -F "$pfad/" | head -3
+      fehlt "no path of the build machine in $p"
+    fi
+  done
+done
+doc=$root/usr/share/doc/physiksimulationen
+for f in copyright changelog.gz README.md; do
+  [ -s "$doc/$f" ] || fehlt "usr/share/doc/physiksimulationen/$f"
 done
 # Nothing but the programs goes to usr/bin.
 for f in "$root"/usr/bin/*; do
   case " ${programme[*]} " in *" $(basename "$f") "*) ;; *) fehlt "no stray file usr/bin/$(basename "$f")" ;; esac
 done
-for h in orbitview/hilfe/Bedienung orbitview/hilfe/Atomkurs orbitview/hilfe/Teilchenhilfe decaydice/hilfe/Kubiko; do
+for h in orbitview/hilfe/Bedienung orbitview/hilfe/Atomkurs orbitview/hilfe/Teilchenhilfe decaydice/hilfe/Kubiko foilscatter/hilfe/Folimar; do
   [ -s "$root/usr/share/$h.qch" ] || fehlt "help file share/$h.qch"
 done
 
 # The menu entries and metadata as installed, together.
 desktop-file-validate "$root"/usr/share/applications/*.desktop || fehlt "valid desktop files"
 appstreamcli validate-tree --no-net "$root" || fehlt "valid AppStream tree"
+
+# Debian's own checks: errors and warnings fail, informational tags are shown.
+if command -v lintian >/dev/null; then
+  befund=$(lintian --pedantic --display-info --no-tag-display-limit "$deb" 2>&1 | grep -v "running with root privileges" || true)
+  [ -n "$befund" ] && echo "$befund"
+  if grep -Eq "^[EW]: " <<<"$befund"; then fehlt "lintian without errors and warnings"; fi
+else
+  fehlt "lintian (Debian package lintian)"
+fi
 
 exit $fehler

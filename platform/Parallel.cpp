@@ -42,9 +42,9 @@ int WorkerCount(int requested) { return requested > 0 ? std::min(requested, MaxW
 
 // ---- the pool ------------------------------------------------------------------------------
 
-WorkerPool::WorkerPool(int workers, int spare)
+WorkerPool::WorkerPool(int workers)
 {
-    const int n = WorkerCount(workers) - spare;
+    const int n = WorkerCount(workers);
     for (int t = 0; t < n; ++t) {
         try {
             threads_.emplace_back([this, t] { Loop(t); });
@@ -135,8 +135,7 @@ public:
         : count_(count), range_(std::max(range, 1LL)), body_(body), o_(o)
     {
         const long long ranges = count_ > 0 ? (count_ + range_ - 1) / range_ : 0;
-        const int pooled = o.Pool ? o.Pool->Threads() + (o.CallerWorks ? 1 : 0) : 0;
-        const int asked = o.Pool && o.Workers <= 0 ? pooled : WorkerCount(o.Workers);
+        const int asked = o.Pool && o.Workers <= 0 ? o.Pool->Threads() : WorkerCount(o.Workers);
         workers_ = static_cast<int>(std::clamp<long long>(ranges, 1, std::max(asked, 1)));
     }
 
@@ -146,7 +145,10 @@ public:
             First();
             return;
         }
-        const bool threads = workers_ > 1 || o_.Waiting;
+        // A pool takes even a single range: its threads are there already, and arithmetic
+        // on them ran at twice the speed it did on a GUI thread (measured in orbitview's
+        // pictures).
+        const bool threads = workers_ > 1 || o_.Waiting || o_.Pool;
         if (!threads || !(o_.Pool ? OnPool() : OnOwnThreads()))
             Work(0, true); // alone: one worker, or no thread to be had
         if (error_)
@@ -203,14 +205,10 @@ private:
     {
         const std::function<void(int)> job = [this](int worker) { Work(worker, TakesFirst(worker)); };
         WorkerPool& pool = *o_.Pool;
-        const int helpers = o_.CallerWorks ? workers_ - 1 : workers_;
-        workers_ = std::min(workers_, std::max(pool.Threads() + (o_.CallerWorks ? 1 : 0), 1));
-        if (!pool.Start(std::min(helpers, pool.Threads()), job))
+        workers_ = std::min(workers_, std::max(pool.Threads(), 1));
+        if (!pool.Start(workers_, job))
             return false;
-        if (o_.CallerWorks) {
-            Work(workers_ - 1, TakesFirst(workers_ - 1)); // the caller as the last worker
-            pool.Wait();
-        } else if (o_.Waiting) {
+        if (o_.Waiting) {
             while (!pool.WaitFor(o_.WaitInterval))
                 Waiting();
         } else {

@@ -31,9 +31,8 @@ int WorkerCount(int requested);
 /// second thread) runs on its caller alone.
 class WorkerPool {
 public:
-    /// WorkerCount(workers) − spare threads (spare: for callers that work beside them);
-    /// fewer if the system gives no more.
-    explicit WorkerPool(int workers = 0, int spare = 0);
+    /// WorkerCount(workers) threads; fewer if the system gives no more.
+    explicit WorkerPool(int workers = 0);
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
@@ -67,10 +66,6 @@ struct ParallelOptions {
     int Workers = 0;
     /// The threads to run on; null: threads started for this loop alone.
     WorkerPool* Pool = nullptr;
-    /// With a pool: the calling thread works too, as the last worker beside the pool's
-    /// threads (for loops whose body keeps no state on the caller's stack; Waiting is
-    /// then not called).
-    bool CallerWorks = false;
     /// Runs once on one worker before it takes its first range (on the caller when the
     /// loop has no range at all).
     std::function<void()> First;
@@ -83,10 +78,11 @@ struct ParallelOptions {
 /// Runs body(begin, end, worker) over the ranges [begin, end) that split [0, count),
 /// each minimumRange long but the last, taken in turn by the workers (worker = 0 ..
 /// WorkerCount(options.Workers) - 1, one thread each; a worker's calls never overlap).
-/// The calling thread only waits while helper threads work (unless CallerWorks): the body reads the
+/// The calling thread only waits while helper threads work: the body reads the
 /// caller's locals, and a working caller's writes to its stack beside them would take
 /// their cache lines away from the other threads. It works alone when a single worker
-/// suffices (and nothing waits), or when no thread can be started. If the body (or
+/// suffices and neither a pool nor Waiting is given, when the pool is busy or the caller
+/// is one of its threads, or when no thread can be started. If the body (or
 /// First or Waiting) throws, the workers stop after their current range and the first
 /// exception is rethrown here once every worker has ended.
 void ParallelFor(long long count, long long minimumRange,

@@ -220,9 +220,10 @@ template <class Visit> void WalkSpan(const LineSpan& s, Visit&& visit)
 
 /// Sets the line's cells in a row-major array of W x H cells (rows `stride` cells apart)
 /// to value, exactly clipped: flat lines a whole run of a row at a time.
+// Inlined: pictures draw hundreds of thousands of short lines.
 template <class Cell>
-void FillLine(Cell* cells, std::ptrdiff_t stride, long long W, long long H, LinePoint a, LinePoint b, Cell value,
-              bool Wide128 = false)
+__attribute__((always_inline)) inline void FillLine(Cell* cells, std::ptrdiff_t stride, long long W, long long H,
+                                                    LinePoint a, LinePoint b, Cell value, bool Wide128 = false)
 {
     LineSpan s;
     if (!ClipLine(a, b, W, H, s, Wide128))
@@ -233,8 +234,9 @@ void FillLine(Cell* cells, std::ptrdiff_t stride, long long W, long long H, Line
     long long rest = s.Rest;
     // The line's numbers in locals: a byte store may alias anything.
     const long long count = s.Count, twoShort = s.TwoShort, twoLong = s.TwoLong;
-    if (s.xLong && twoShort * 4 < twoLong) {
-        // A flat line: a whole run of a row at a time. After k more pixels the error term
+    if (s.xLong && twoShort * 4 < twoLong && count > 16) {
+        // A long flat line: a whole run of a row at a time (for a short one the two
+        // divisions below cost more than they save). After k more pixels the error term
         // is rest + k 2l; the row changes once it reaches 2L.
         const int step = s.LongStep;
         auto row = [step, value](Cell* q, long long m) __attribute__((always_inline)) {

@@ -310,9 +310,11 @@ RadioGroup* NewRadioGroup(QWidget* parent, const char* name, const QString& capt
 /// a whole number reads as the minimum, a number out of range is clamped. When the
 /// focus leaves, an out-of-range number is replaced by the clamped one (a text that
 /// is not a number stays). The arrows step from the read value and clamp. A text that
-/// would not fit the field is drawn with narrower letter spacing (down to
-/// kNarrowestSpacing percent), so that a number wider than the field was laid out for
-/// shows all its digits instead of scrolling its first ones out of sight.
+/// would not fit the field is drawn a little smaller (down to three quarters of the
+/// size) with its letters a little closer, and only a text too wide even then with
+/// closer letters still (down to kNarrowestSpacing percent), so that a number wider
+/// than the field was laid out for shows all its digits instead of scrolling its first
+/// ones out of sight.
 class SpinEdit : public QAbstractSpinBox {
     Q_OBJECT
 public:
@@ -353,6 +355,7 @@ protected:
 private:
     void FitText();
     int spacing_ = 100; ///< letter spacing of the text in percent
+    int fittedSize_ = -1; ///< pixel size of the text when fitted
     int min_ = 0;
     int max_ = 100;
     int increment_ = 1;

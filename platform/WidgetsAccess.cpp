@@ -215,7 +215,8 @@ public:
             hide();
             return;
         }
-        const QRect g = picture_->geometry();
+        // The part of the picture its parent shows (a picture may reach past it).
+        const QRect g = picture_->geometry().intersected(parentWidget()->rect());
         const QRect outer = g.adjusted(-kWidth, -kWidth, kWidth, kWidth).intersected(parentWidget()->rect());
         QRect inner = g;
         if (outer.left() > g.left() - kWidth)

@@ -3,6 +3,7 @@
 #include "platform/Widgets.h"
 #include "platform/WidgetsPrivate.h"
 #include <QCloseEvent>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -178,19 +179,40 @@ void SpinEdit::FitText()
     // margin of 2 pixels on each side and the cursor.
     const QMargins m = edit->textMargins();
     const int room = edit->width() - m.left() - m.right() - 2 * 2 - 1;
-    QFont measured = font();
+    const int full = font().pixelSize() > 0 ? font().pixelSize() : QFontInfo(font()).pixelSize();
+    // The largest size that fits with letters a little closer (down to 85 %), the
+    // letters still apart; a number too wide even then at the smallest size gets
+    // closer letters still (down to kNarrowestSpacing).
+    auto fits = [&](int size, int percent) {
+        QFont f = font();
+        f.setPixelSize(size);
+        f.setLetterSpacing(QFont::PercentageSpacing, percent);
+        return DrawnAdvance(edit, f, edit->text()) <= room;
+    };
+    int size = full;
     int percent = 100;
-    for (; room > 0 && percent > kNarrowestSpacing; --percent) {
-        measured.setLetterSpacing(QFont::PercentageSpacing, percent);
-        if (DrawnAdvance(edit, measured, edit->text()) <= room)
-            break;
+    const int smallest = std::max(1, (full * 3 + 3) / 4);
+    bool found = room <= 0 || fits(full, 100);
+    for (int s = full; !found && s >= smallest; --s)
+        for (int p = 100; !found && p >= 85; p -= 5)
+            if (fits(s, p)) {
+                size = s;
+                percent = p;
+                found = true;
+            }
+    if (!found) {
+        size = smallest;
+        for (percent = 85; percent > kNarrowestSpacing && !fits(size, percent); --percent) { }
     }
-    // Only the spacing is set on the edit; everything else it inherits.
-    if (percent == spacing_)
+    if (size == fittedSize_ && percent == spacing_)
         return;
+    fittedSize_ = size;
     spacing_ = percent;
+    // Only what differs is set on the edit; everything else it inherits.
     QFont narrowed;
-    if (percent < 100)
+    if (size != full)
+        narrowed.setPixelSize(size);
+    if (percent != 100)
         narrowed.setLetterSpacing(QFont::PercentageSpacing, percent);
     edit->setFont(narrowed);
 }

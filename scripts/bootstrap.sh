@@ -5,12 +5,13 @@
 #   BUILD_TARGET      (optional) the one target to build instead of all
 set -euo pipefail
 
-# dpkg-dev and file: CPack's DEB generator (dpkg-shlibdeps, and `file` to find the binaries).
+# dpkg-dev and file: CPack's DEB generator (dpkg-shlibdeps, and `file` to find the binaries);
+# lintian: Debian's checks of the package in its test.
 PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-tools-dev qt6-documentation-tools
           libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 locales
           xvfb xauth xdotool imagemagick poppler-utils
-          librsvg2-bin desktop-file-utils appstream dpkg-dev file)
+          librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian)
 
 # Root runs the commands itself; anyone else through sudo. `sudo env` keeps the
 # variables, which sudo would otherwise drop.

@@ -12,8 +12,21 @@ namespace {
 // limit 2^51, both signs and zero.
 std::vector<double> Werte()
 {
-    std::vector<double> v = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 0x1p50 + 0.5, -(0x1p50 + 0.5),
-                             0x1p51 - 1.0, -(0x1p51 - 1.0), 1e15 + 0.5, 671.5, 672.49999999999989};
+    std::vector<double> v = {0.0,
+                             -0.0,
+                             0.5,
+                             -0.5,
+                             1.5,
+                             -1.5,
+                             2.5,
+                             -2.5,
+                             0x1p50 + 0.5,
+                             -(0x1p50 + 0.5),
+                             0x1p51 - 1.0,
+                             -(0x1p51 - 1.0),
+                             1e15 + 0.5,
+                             671.5,
+                             672.49999999999989};
     for (double t : {0.5, 1.5, 1e6 + 0.5, 1e12 + 0.5}) {
         v.push_back(std::nextafter(t, 0.0));
         v.push_back(std::nextafter(t, 1e300));

@@ -16,7 +16,6 @@ struct Fall {
     long long count, range;
     int workers;
     bool pool;
-    bool callerWorks = false;
 };
 
 // Every index once, in ranges of the asked length (the last may be shorter), each
@@ -26,7 +25,7 @@ TEST(ParallelFor, EveryIndexOnceInWholeRanges)
     const Fall faelle[] = {
         {0, 1, 0, false},   {1, 1, 0, false},  {1000, 1, 4, false}, {1000, 7, 3, false}, {1000, 256, 0, false},
         {5, 100, 8, false}, {1000, 1, 4, true}, {999, 10, 0, true},  {3, 1, 16, true},
-        {1000, 1, 0, true, true}, {77, 5, 2, true, true},
+        {1, 1, 0, true}, {77, 5, 2, true},
     };
     for (const Fall& f : faelle) {
         plat::WorkerPool pool(4);
@@ -36,8 +35,7 @@ TEST(ParallelFor, EveryIndexOnceInWholeRanges)
         plat::ParallelOptions o;
         o.Workers = f.workers;
         o.Pool = f.pool ? &pool : nullptr;
-        o.CallerWorks = f.callerWorks;
-        const int grenze = f.pool ? pool.Threads() + f.callerWorks : plat::WorkerCount(f.workers);
+        const int grenze = f.pool ? pool.Threads() : plat::WorkerCount(f.workers);
         plat::ParallelFor(
             f.count, f.range,
             [&](long long b, long long e, int w) {

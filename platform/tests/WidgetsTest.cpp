@@ -141,25 +141,29 @@ TEST(SpinEdit, ANumberWiderThanTheFieldShowsAllItsDigits)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     struct Case {
         const char* text;
-        bool narrowed;
+        bool fitted;
     };
     for (const Case& c : {Case{"40", false}, Case{"1000", true}, Case{"29", false}, Case{"9999", true}}) {
         spin.SetText(QString::fromLatin1(c.text));
         EXPECT_EQ(plat::test::ClippedTexts(&spin), std::vector<std::string>{}) << c.text;
         const QLineEdit* edit = spin.findChild<QLineEdit*>();
         ASSERT_TRUE(edit);
-        EXPECT_EQ(edit->font().letterSpacing() != 0 && edit->font().letterSpacing() != 100, c.narrowed)
-            << c.text << ": spacing " << edit->font().letterSpacing();
-        // Narrowing keeps the face and size.
-        EXPECT_EQ(edit->font().family(), form.font().family());
-        EXPECT_EQ(edit->font().pixelSize(), 13);
-        EXPECT_TRUE(edit->font().bold());
+        const QFont f = edit->font();
+        const bool spaced = f.letterSpacing() != 0 && f.letterSpacing() != 100;
+        EXPECT_EQ(spaced || f.pixelSize() != 13, c.fitted) << c.text;
+        // Fitting keeps the face and the weight, at least three quarters of the size,
+        // and letters that do not run into each other.
+        EXPECT_EQ(f.family(), form.font().family());
+        EXPECT_TRUE(f.bold());
+        EXPECT_GE(f.pixelSize(), 10) << c.text;
+        EXPECT_TRUE(!spaced || f.letterSpacing() >= 85) << c.text << ": spacing " << f.letterSpacing();
     }
-    // A wider font later is fitted too.
+    // A wider font later is fitted too; a short number gets the field's font back.
     spin.SetText("1000");
     form.setFont(plat::LegacyFont("Tahoma", 15, true));
-    EXPECT_EQ(spin.findChild<QLineEdit*>()->font().pixelSize(), 15);
     EXPECT_EQ(plat::test::ClippedTexts(&spin), std::vector<std::string>{});
+    spin.SetText("7");
+    EXPECT_EQ(spin.findChild<QLineEdit*>()->font().pixelSize(), 15);
 }
 
 TEST(SpinEdit, AcceptsTypedNumbersBeyondTheRangeAndReportsKeys)

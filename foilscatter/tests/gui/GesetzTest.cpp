@@ -84,7 +84,9 @@ void RechtsKlick(QWidget* w, QPoint p)
     QTest::mouseClick(w->window()->windowHandle(), Qt::RightButton, {}, w->mapTo(w->window(), p));
 }
 
-const QStringList Eintraege{"Streugesetz einblenden | Ctrl+G", "Streugesetz und Kernladung ... | Ctrl+K"};
+const QStringList Eintraege{"Streugesetz einblenden | Ctrl+G", "Streugesetz und Kernladung ... | Ctrl+K",
+                            "Tabelle speichern (CSV) ... | Ctrl+S",
+                            "Diagramm als Bild speichern (PNG) ... | Ctrl+Shift+S", "Hilfe | F1"};
 
 TEST_F(Gesetzfenster, KontextmenueUndTasten)
 {

@@ -2,10 +2,14 @@
 // window's fields in femtometres and in units of d, its results beside the closed
 // forms, the table of shots, the path over the scene, and its bad input.
 #include "Hauptfenster.h"
+#include "foilscatter/GesetzFormular.h"
 #include "foilscatter/Kontextmenue.h"
+#include "foilscatter/WinkelverteilungsFormular.h"
 #include "foilscatter/ZielFormular.h"
 #include "foilscatter/Zielbahn.h"
+#include "foilscatter/Zusaetze.h"
 #include "platform/CanvasQt.h"
+#include "platform/Help.h"
 #include "platform/testing/AccessTesting.h"
 
 #include <QAction>
@@ -28,13 +32,27 @@ protected:
                 n += plat::Color::FromRgb32(b.ScanLine(y)[x]) == Zielfarbe;
         return n;
     }
-    // Ctrl+key to the main window. The offscreen platform leaves no window active
+    // A key (with Ctrl unless told otherwise) to the main window. The offscreen platform leaves no window active
     // after a dialog has closed, as a desktop would.
-    void Taste(Qt::Key k)
+    void Taste(Qt::Key k, Qt::KeyboardModifiers m = Qt::ControlModifier)
     {
         h->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(h));
-        QTest::keyClick(h->windowHandle(), k, Qt::ControlModifier);
+        if (!h->isAncestorOf(QApplication::focusWidget()))
+            Bildfeld()->setFocus(); // the main window's keys act where its focus is
+        QTest::qWait(20);
+        ASSERT_EQ(QApplication::activeWindow(), h);
+        QTest::keyClick(h->windowHandle(), k, m);
+    }
+    // A key to `fenster` with the focus on `fokus`, once the window is active (the
+    // help window opened before takes the activation).
+    static void Tippe(QWidget* fenster, QWidget* fokus, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        fenster->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+        QTest::qWait(20);
+        fokus->setFocus();
+        QTest::keyClick(fenster->windowHandle(), k, m);
     }
     QStringList Menue(QPoint wo)
     {
@@ -132,8 +150,9 @@ TEST_F(Zielfenster, SchussUndTabelle)
 
 TEST_F(Zielfenster, KontextmenueDerSzene)
 {
-    EXPECT_EQ(Menue({336, 336}), (QStringList{"Gezielter Schuss ...", "Von hier aus zielen ...",
-                                              "Thomsons Atommodell", "Exakte Coulomb-Bahnen"}));
+    EXPECT_EQ(Menue({336, 336}),
+              (QStringList{"Gezielter Schuss ...", "Von hier aus zielen ...", "Thomsons Atommodell",
+                           "Exakte Coulomb-Bahnen", "Bild speichern (PNG) ...", "Hilfe"}));
     // In the zoom mode the right button zooms, as every button does there.
     F<plat::SpeedButton>("SpeedButton1")->click();
     const Extended vorher = Szene().Massstab();
@@ -190,6 +209,36 @@ TEST_F(Zielfenster, ExakteBahnenDesStrahls)
                     1.0, 1e-14);
     Taste(Qt::Key_B);
     EXPECT_EQ(h->Bahnverfahren(), TBahnverfahren::Euler);
+}
+
+TEST_F(Zielfenster, F1ZeigtDieHilfeZumFenster)
+{
+    // The main window, the aimed particle's window, the angle window and the law's
+    // window each open the help at their own page.
+    Taste(Qt::Key_F1, Qt::NoModifier);
+    plat::HilfeFenster* hilfe = h->Hilfe().Fenster(Hilfedatei);
+    ASSERT_NE(hilfe, nullptr);
+    EXPECT_EQ(hilfe->SeitenTitel(), "Versuchsaufbau und Fenster");
+    Taste(Qt::Key_E);
+    Tippe(Z(), Find<plat::StringGrid>(Z(), "StringGrid1"), Qt::Key_F1);
+    EXPECT_EQ(hilfe->SeitenTitel(), "Gezielter Schuss");
+    Z()->hide();
+    Schar(100, 4);
+    TForm7* w = f->Winkel.get();
+    auto antwort = AnswerModal([&](QWidget*) {
+        Tippe(w, Find<plat::StringGrid>(w, "StringGrid1"), Qt::Key_F1);
+        EXPECT_EQ(hilfe->SeitenTitel(), "Versuchsaufbau und Fenster");
+        TGesetzFormular* g = w->Gesetzfenster();
+        auto innen = AnswerModal([&](QWidget*) {
+            Tippe(g, Find<plat::StringGrid>(g, "StringGrid1"), Qt::Key_F1);
+            EXPECT_EQ(hilfe->SeitenTitel(), "Streugesetz und Kernladung");
+            Find<QPushButton>(g, "Button1")->click();
+        });
+        Tippe(w, Find<plat::StringGrid>(w, "StringGrid1"), Qt::Key_K, Qt::ControlModifier);
+        Find<QPushButton>(w, "Button1")->click();
+    });
+    F<QPushButton>("Button12")->click();
+    h->Hilfe().Schliessen();
 }
 
 TEST_F(Zielfenster, ThomsonsAtome)
