@@ -6,10 +6,13 @@
 #   scripts/fuzz.sh [BUILD]                  (default build-fuzz)
 #   FUZZ_SEKUNDEN=3600 scripts/fuzz.sh       one hour per target
 #   FUZZ_ZIELE="orbit_bilder_fuzz" ...       only these targets
+#   FUZZ_SAAT=1 ...                          libFuzzer's random seed (default: a new one each run)
 set -uo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-fuzz}
 sekunden=${FUZZ_SEKUNDEN:-30}
+saat=()
+[ -n "${FUZZ_SAAT:-}" ] && saat=(-seed="$FUZZ_SAAT")
 ziele=${FUZZ_ZIELE:-zahlen_fuzz kubiko_fuzz folimar_gitter_fuzz folimar_winkel_fuzz orbit_eingaben_fuzz orbit_bilder_fuzz}
 # Qt's and fontconfig's own allocations that live until the process ends.
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}
@@ -33,7 +36,7 @@ for ziel in $ziele; do
   log="$build/fuzz-$ziel.log"
   # New inputs go to the working corpus; the seeds in the repository stay as they are.
   "$programm" -max_total_time="$sekunden" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
-    -artifact_prefix="$funde/$ziel-" "$arbeit" "fuzz/korpus/$ziel" >"$log" 2>&1
+    ${saat[@]+"${saat[@]}"} -artifact_prefix="$funde/$ziel-" "$arbeit" "fuzz/korpus/$ziel" >"$log" 2>&1
   status=$?
   laeufe=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   if [ $status -eq 0 ]; then

@@ -119,7 +119,7 @@ public:
     /// test's sandbox, and ending the program.
     QStringList Avoid;
     /// Longest time one step may take before the watchdog ends the program.
-    std::chrono::seconds StepLimit{90};
+    std::chrono::seconds StepLimit{240};
 
     const MonkeyCounts& Counts() const { return counts_; }
     std::string Where() const
@@ -229,7 +229,9 @@ private:
     void Guarded(const std::function<void()>& action, bool play)
     {
         std::vector<std::unique_ptr<ModalAnswer>> antworten;
-        const auto grenze = std::chrono::duration_cast<std::chrono::milliseconds>(StepLimit);
+        // An armed answer waits as long as the action takes (a beam under the sanitizers
+        // may take minutes); a step that hangs is the watchdog's to end.
+        const auto grenze = std::chrono::duration_cast<std::chrono::milliseconds>(StepLimit * 40);
         std::function<void()> bereit;
         bereit = [&] {
             antworten.push_back(std::make_unique<ModalAnswer>(

@@ -60,8 +60,13 @@ class Affe : public Hauptfenster, public ::testing::WithParamInterface<std::uint
 
 TEST_P(Affe, ZufaelligeBedienung)
 {
-    h->Threads = 4;
-    plat::test::Monkey affe(plat::test::MonkeySeed(GetParam()), plat::test::MonkeySteps(1500));
+    h->Threads = 0; // every core: beams of 200,000 particles come up
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kSchritte = 400; // such a beam takes a minute under the sanitizers
+#else
+    constexpr int kSchritte = 1500;
+#endif
+    plat::test::Monkey affe(plat::test::MonkeySeed(GetParam()), plat::test::MonkeySteps(kSchritte));
     affe.Avoid = {"Druck", "ENDE", "Beenden"};
     affe.Windows = [&] { return QList<QWidget*>{h, f->Winkel.get()}; };
     affe.Check = [&] { return Pruefen(*h, *f->Winkel); };
@@ -70,6 +75,6 @@ TEST_P(Affe, ZufaelligeBedienung)
 }
 
 // A seed that once broke an invariant joins this list as a regular test.
-INSTANTIATE_TEST_SUITE_P(Saaten, Affe, ::testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(FolimarSaaten, Affe, ::testing::Values(1u, 2u, 3u));
 
 } // namespace

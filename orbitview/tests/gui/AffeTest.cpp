@@ -43,6 +43,6 @@ TEST_P(Affe, ZufaelligeBedienung)
 }
 
 // A seed that once broke an invariant joins this list as a regular test.
-INSTANTIATE_TEST_SUITE_P(Saaten, Affe, ::testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(OrbitSaaten, Affe, ::testing::Values(1u, 2u, 3u));
 
 } // namespace
