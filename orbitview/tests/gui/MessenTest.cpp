@@ -67,9 +67,11 @@ TEST_F(Messen, EntriesAndKeysInTheMenu)
         auto* a = F<QAction>(name);
         EXPECT_EQ(a->shortcut(), taste) << name;
         // No other action of the frame has the key.
-        for (QAction* b : h->findChildren<QAction*>())
-            if (b != a)
+        for (QAction* b : h->findChildren<QAction*>()) {
+            if (b != a) {
                 EXPECT_NE(b->shortcut(), taste) << name << " " << b->objectName().toStdString();
+            }
+        }
     }
     EXPECT_FALSE(F<QAction>("KnotenZeigen1")->isChecked());
     EXPECT_FALSE(F<QAction>("GrenzeZeigen1")->isChecked());
