@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
@@ -205,6 +206,18 @@ void Form::closeEvent(QCloseEvent* e)
 
 void Form::keyPressEvent(QKeyEvent* e)
 {
+    // Return or Enter on a focused button presses it, as Space does; buttons are made
+    // without Qt's "auto default", which would also change how a focused one looks.
+    const bool eingabe = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (eingabe && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        auto* knopf = qobject_cast<QPushButton*>(focusWidget());
+        if (knopf && !knopf->autoDefault() && !knopf->isDefault() && knopf->isEnabled() &&
+            knopf->isVisible()) {
+            knopf->click();
+            e->accept();
+            return;
+        }
+    }
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
         const bool closes =
             escapeRule_ == 1 || (escapeRule_ == -1 && (modal_ || isModal()) &&

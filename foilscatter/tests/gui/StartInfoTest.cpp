@@ -178,3 +178,30 @@ TEST(Fenster, JedesNebenfensterLiegtUeberDemHauptfenster)
 }
 
 } // namespace
+
+namespace {
+
+// Both screens close only with "OK"; from the keyboard that is Return or Enter on the
+// focused button, as in the other programs' screens.
+TEST(StartUndInfo, ReturnUndEnterDrueckenOk)
+{
+    TForm9 start;
+    TForm11 info;
+    for (const Qt::Key taste : {Qt::Key_Return, Qt::Key_Enter}) {
+        for (plat::Form* form : std::initializer_list<plat::Form*>{&start, &info}) {
+            SCOPED_TRACE(form->objectName().toStdString() + " " + std::to_string(taste));
+            bool offen = false;
+            auto antwort = plat::test::AnswerModal([&](QWidget*) {
+                offen = form->isVisible();
+                auto* ok = Find<QAbstractButton>(form, "Button1");
+                EXPECT_EQ(form->focusWidget(), ok);
+                QTest::keyClick(ok, taste);
+            });
+            EXPECT_EQ(form->ShowModal(), plat::mrOk);
+            EXPECT_TRUE(offen);
+            EXPECT_FALSE(form->isVisible());
+        }
+    }
+}
+
+} // namespace
