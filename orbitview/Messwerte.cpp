@@ -17,6 +17,13 @@ namespace {
 
 bool HatZustand(int N, int L) { return N >= 1 && L >= 0 && L < N; }
 
+// −L ≤ M ≤ L, also for a typed M of −2³¹ (whose absolute value is no int).
+bool MImBereich(int L, int M) { return M >= -L && M <= L; }
+
+// No drawable state has more nodal planes (|m| ≤ l < n ≤ 20); far beyond that the list
+// would only take time and memory.
+constexpr int kMaxPlanes = 1000;
+
 // R = C·(2/n)^l·Radialfaktor with C² = (2/n)³·(n−l−1)!/(2n·(n+l)!), in logarithms
 // so that n = 20 stays in range.
 double RadialKonstante(int N, int L)
@@ -118,8 +125,10 @@ std::vector<double> RadialeKnoten(int N, int L)
 
 std::vector<double> Kegelwinkel(int L, int M)
 {
+    if (L < 0 || !MImBereich(L, M))
+        return {};
     const int mu = std::abs(M);
-    if (L < 0 || mu > L || L - mu == 0)
+    if (L - mu == 0)
         return {};
     auto f = [L, M](double theta) { return Winkelfaktor(L, M, std::cos(theta)); };
     std::vector<double> z = Nullstellen(f, 0.0, std::numbers::pi, 2000 * (L + 1));
@@ -130,10 +139,11 @@ std::vector<double> Kegelwinkel(int L, int M)
 
 std::vector<double> Ebenenwinkel(TBasis b, int M)
 {
-    const int mu = std::abs(M);
     std::vector<double> z;
-    if (b != TBasis::Reell || mu == 0)
+    // |m| beyond every drawable state (and −m overflowing) has no planes to list.
+    if (b != TBasis::Reell || M == 0 || M < -kMaxPlanes || M > kMaxPlanes)
         return z;
+    const int mu = std::abs(M);
     // cos μφ vanishes at odd multiples of 90°/μ, sin μφ at multiples of 180°/μ.
     for (int k = 0; k < mu; ++k)
         z.push_back(M > 0 ? (2 * k + 1) * 90.0 / mu : k * 180.0 / mu);
@@ -152,7 +162,7 @@ std::string KnotenText(int N, int L)
 TDichteGrenze DichteGrenze(int N, int L, int M, TBasis b, double anteil)
 {
     TDichteGrenze g;
-    if (!HatZustand(N, L) || std::abs(M) > L)
+    if (!HatZustand(N, L) || !MImBereich(L, M))
         return g;
     anteil = std::clamp(anteil, 0.0, 1.0);
     // |Wellenwert|² = Radialfaktor(r)²·Winkelfaktor(cos θ)²·|Azimutfaktor(φ)|² on a grid
@@ -242,7 +252,7 @@ std::string Liste(const std::vector<double>& werte, int stellen, const std::stri
 
 void ZeichneMessungen(plat::Bitmap& bild, const TBildParameter& p, const TAnsicht& a, const TMessAnzeige& m)
 {
-    if (!(m.Knoten || m.Grenze) || !HatZustand(p.N, p.L) || std::abs(p.M) > p.L)
+    if (!(m.Knoten || m.Grenze) || !HatZustand(p.N, p.L) || !MImBereich(p.L, p.M))
         return;
     const TBildMasse g = BildMasse(bild, p);
     if (!(g.s > 0) || g.W <= 0 || g.H <= 0)
@@ -286,7 +296,7 @@ void ZeichneMessungen(plat::Bitmap& bild, const TBildParameter& p, const TAnsich
 
 std::vector<std::string> KnotenZeilen(const TBildParameter& p, TBasis b)
 {
-    if (!HatZustand(p.N, p.L) || std::abs(p.M) > p.L)
+    if (!HatZustand(p.N, p.L) || !MImBereich(p.L, p.M))
         return {};
     std::vector<std::string> z{KnotenText(p.N, p.L)};
     const auto radien = RadialeKnoten(p.N, p.L);

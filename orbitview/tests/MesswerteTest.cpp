@@ -3,11 +3,14 @@
 // Laguerre and Legendre polynomials, and the region holding 90 % of the probability.
 #include "orbitview/Messwerte.h"
 
+#include "orbitview/Bildgrundlagen.h"
 #include "orbitview/Orbitalansicht.h"
+#include "platform/Canvas.h"
 
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -238,6 +241,36 @@ TEST(Messwerte, NinetyPercentBoundary)
     // Other shares: half of the 1s probability lies within 1.3370 r0.
     EXPECT_NEAR(-std::log(Pi * DichteGrenze(1, 0, 0, TBasis::Komplex, 0.5).c) / 2, 1.3370, 0.002);
     EXPECT_EQ(DichteGrenze(2, 2, 0, TBasis::Komplex).c, 0.0);
+}
+
+} // namespace
+
+namespace {
+
+// A typed m of any int (the fields take every int until they are left) draws no marks
+// and lists no nodes for a state it does not belong to, without overflowing on −m.
+TEST(Messwerte, TypedQuantumNumbersAtTheIntLimits)
+{
+    const int grenzen[] = {INT_MIN, INT_MIN + 1, -3, 3, INT_MAX};
+    for (const int m : grenzen) {
+        SCOPED_TRACE(m);
+        const TBildParameter p{3, 2, m, 9, "a0"};
+        for (const TBasis b : {TBasis::Komplex, TBasis::Reell}) {
+            TAnsicht a;
+            a.Basis = b;
+            plat::Bitmap bild(40, 30);
+            bild.Canvas().brush = plat::Brush{plat::clBlack, plat::BrushStyle::Solid};
+            bild.Canvas().FillRect(0, 0, 40, 30);
+            ZeichneMessungen(bild, p, a, TMessAnzeige{true, true, 0.9});
+            for (int y = 0; y < 30; ++y)
+                for (int x = 0; x < 40; ++x)
+                    ASSERT_EQ(bild.Canvas().Pixel(x, y), plat::clBlack) << x << "," << y;
+            EXPECT_TRUE(KnotenZeilen(p, b).empty());
+            EXPECT_TRUE(Kegelwinkel(2, m).empty());
+            EXPECT_EQ(DichteGrenze(3, 2, m, b).c, 0.0);
+        }
+        EXPECT_EQ(Ebenenwinkel(TBasis::Reell, m).size(), m == 3 || m == -3 ? 3u : 0u);
+    }
 }
 
 } // namespace
