@@ -225,6 +225,18 @@ QWidget* ControlOf(QWidget* w)
 
 } // namespace
 
+void ExpectTabChain(QWidget* window, const char* start, const QStringList& chain)
+{
+    SCOPED_TRACE(window->objectName().toStdString());
+    const QStringList seen = TabChain(window, Find<QWidget>(window, start));
+    EXPECT_EQ(seen, chain);
+    QStringList all = TabControls(window);
+    QStringList sorted = seen;
+    all.sort();
+    sorted.sort();
+    EXPECT_EQ(sorted, all) << "every control the window has";
+}
+
 QStringList TabChain(QWidget* window, QWidget* start)
 {
     QStringList chain;

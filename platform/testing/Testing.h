@@ -147,6 +147,10 @@ QStringList TabChain(QWidget* window, QWidget* start = nullptr);
 /// edit or combo box count as the box, the radio buttons of a group as the group.
 QStringList TabControls(QWidget* window);
 
+/// Tab from the control named `start` runs through `chain` (objectNames, as TabChain
+/// gives them) and back to it, and no control that Tab could reach is left out.
+void ExpectTabChain(QWidget* window, const char* start, const QStringList& chain);
+
 /// Checks that the PDF file at `path` (written by Qt's PDF printer) has exactly one page,
 /// that the page carries an image, and that it is portrait (MediaBox higher than wide).
 void ExpectOnePortraitImagePage(const QString& path, const char* file = __builtin_FILE(),

@@ -15,30 +15,18 @@ namespace {
 using plat::test::Find;
 using Tastatur = FensterTest<>;
 
-/// Tab from `start` runs through `kette` and back, and nothing Tab could reach is left
-/// out.
-void ErwarteKette(QWidget* fenster, const char* start, const QStringList& kette)
-{
-    SCOPED_TRACE(fenster->objectName().toStdString());
-    const QStringList gesehen = plat::test::TabChain(fenster, Find<QWidget>(fenster, start));
-    EXPECT_EQ(gesehen, kette);
-    QStringList alle = plat::test::TabControls(fenster);
-    QStringList sortiert = gesehen;
-    alle.sort();
-    sortiert.sort();
-    EXPECT_EQ(sortiert, alle) << "every control the window has";
-}
+using plat::test::ExpectTabChain;
 
 TEST_F(Tastatur, HauptfensterMitDiagrammUndTabelle)
 {
     Entwurfsgroesse();
-    ErwarteKette(
+    ExpectTabChain(
         h, "Button1",
         {"Button1", "Button4", "Button6", "ScrollBar1", "RadioGroup1", "Button2", "tabs", "Image1", "Feld"});
     Find<QTabBar>(h, "tabs")->setCurrentIndex(0); // "Tabelle"
-    ErwarteKette(h, "Button1",
-                 {"Button1", "Button4", "Button6", "ScrollBar1", "RadioGroup1", "Button2", "tabs",
-                  "StringGrid1", "Feld"});
+    ExpectTabChain(h, "Button1",
+                   {"Button1", "Button4", "Button6", "ScrollBar1", "RadioGroup1", "Button2", "tabs",
+                    "StringGrid1", "Feld"});
 }
 
 TEST_F(Tastatur, Nebenfenster)
@@ -60,7 +48,7 @@ TEST_F(Tastatur, Nebenfenster)
              Fall{fenster->Start, "Button1", {"Button1", "Image1"}},
          }) {
         fall.fenster->Show();
-        ErwarteKette(fall.fenster, fall.start, fall.kette);
+        ExpectTabChain(fall.fenster, fall.start, fall.kette);
         fall.fenster->hide();
     }
 }

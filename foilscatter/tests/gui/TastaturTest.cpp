@@ -16,31 +16,19 @@ namespace {
 
 using Tastatur = Hauptfenster;
 
-/// Tab from `start` runs through `kette` and back, and nothing Tab could reach is left
-/// out.
-void ErwarteKette(QWidget* fenster, const char* start, const QStringList& kette)
-{
-    SCOPED_TRACE(fenster->objectName().toStdString());
-    const QStringList gesehen = plat::test::TabChain(fenster, Find<QWidget>(fenster, start));
-    EXPECT_EQ(gesehen, kette);
-    QStringList alle = plat::test::TabControls(fenster);
-    QStringList sortiert = gesehen;
-    alle.sort();
-    sortiert.sort();
-    EXPECT_EQ(sortiert, alle) << "every control the window has";
-}
+using plat::test::ExpectTabChain;
 
 TEST_F(Tastatur, HauptfensterOhneUndMitSchar)
 {
     // At the start only the zoom-in button of the navigation is enabled.
-    ErwarteKette(h, "Button1",
-                 {"Button1", "Button6", "Button2", "Button9", "Button10", "PaintBox1", "SpeedButton1"});
+    ExpectTabChain(h, "Button1",
+                   {"Button1", "Button6", "Button2", "Button9", "Button10", "PaintBox1", "SpeedButton1"});
     Schar(20);
     Zoomstufe(118);
-    ErwarteKette(h, "Button1",
-                 {"Button1", "Button6", "Button2", "Button9", "Button10", "PaintBox1", "CheckBox4",
-                  "Button12", "SpeedButton3", "SpeedButton6", "SpeedButton5", "SpeedButton4", "SpeedButton1",
-                  "SpeedButton2"});
+    ExpectTabChain(h, "Button1",
+                   {"Button1", "Button6", "Button2", "Button9", "Button10", "PaintBox1", "CheckBox4",
+                    "Button12", "SpeedButton3", "SpeedButton6", "SpeedButton5", "SpeedButton4",
+                    "SpeedButton1", "SpeedButton2"});
 }
 
 TEST_F(Tastatur, Nebenfenster)
@@ -65,7 +53,7 @@ TEST_F(Tastatur, Nebenfenster)
              Fall{f->Start.get(), "Button1", {"Button1", "Image1"}},
          }) {
         fall.fenster->Show();
-        ErwarteKette(fall.fenster, fall.start, fall.kette);
+        ExpectTabChain(fall.fenster, fall.start, fall.kette);
         fall.fenster->hide();
     }
 }
