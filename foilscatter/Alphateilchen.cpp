@@ -107,7 +107,14 @@ private:
         const double w = static_cast<double>(R_) * 1.01;
         bool getroffen = false;
         Extended bester = 0.0L;
-        gitter_.Raster().FuerAtomeLaengsStrahl(H.Start, H.Richtung, R_, [&](int i, double x, double y) {
+        // A circle whose nucleus lies more than x ahead along the main axis of travel is
+        // entered more than x - 2 R along the ray: beyond the one found, with room to
+        // spare for the rounding to double.
+        const double reserve = static_cast<double>(R_) * 2.002 + 1e-20;
+        double reichweite = std::numeric_limits<double>::infinity();
+        gitter_.Raster().FuerAtomeLaengsStrahl(
+            H.Start, H.Richtung, R_,
+            [&](int i, double x, double y) {
             const double dx = x - sx, dy = y - sy;
             // Far from the line, or more than a radius behind the start: cannot qualify.
             if (std::fabs(dx * uy - dy * ux) > w || dx * ux + dy * uy < -2.0 * w)
@@ -123,8 +130,10 @@ private:
                 bester = d;
                 treffer_ = k;
                 eintritt_ = X;
+                reichweite = static_cast<double>(bester) + reserve;
             }
-        });
+            },
+            [&] { return reichweite; });
         return getroffen;
     }
 
