@@ -487,6 +487,7 @@ TEinAlphateilchen::TEinAlphateilchen(TPunkt Start, TVektor Richtung, Extended En
     Berechne(Start, Richtung, Energie, Bereich, Gitter, Schritte.Radiusfaktor, Schritte.SchrittAussen,
              Schritte.SchrittInnen, Optionen, puffer);
     bahn_ = TBahn(puffer);
+    ablenkwinkel_ = Richtungswinkel(puffer.back());
 }
 
 void TEinAlphateilchen::Berechne(TPunkt Start, TVektor Richtung, Extended Energie, const TRechteck& Bereich,
@@ -510,7 +511,6 @@ void TEinAlphateilchen::Berechne(TPunkt Start, TVektor Richtung, Extended Energi
     abgebrochen_ = rechnung.Abgebrochen();
 }
 
-int TEinAlphateilchen::Ablenkwinkel() const { return Richtungswinkel(bahn_.back()); }
 
 // A large zeroed region for many paths. Asking for huge pages keeps the number of
 // page faults small; that matters when a beam fills hundreds of megabytes.
@@ -653,6 +653,7 @@ void TAlphateilchenSchar::BerechneBahnen(const TStrahlangaben& Strahl, const TRe
         t.Berechne(start[static_cast<std::size_t>(k)], richtung, Strahl.Energie, Bereich, Gitter,
                    Schritte.Radiusfaktor, Schritte.SchrittAussen, Schritte.SchrittInnen, Optionen.Bahn,
                    w.Puffer, nachrechnen ? &w.Kreuzungen : nullptr);
+        t.ablenkwinkel_ = Richtungswinkel(w.Puffer.back());
         if (nachrechnen) {
             unsigned char* ziel =
                 w.Platz(TBahn::BytesNachgerechnet(w.Puffer.size(), w.Kreuzungen.size()), bloecke_, blockMutex);

@@ -317,7 +317,7 @@ public:
     /// Never empty.
     const TBahn& Bahn() const { return bahn_; }
     /// Richtungswinkel of the last step: the direction in which it leaves Bereich.
-    int Ablenkwinkel() const;
+    int Ablenkwinkel() const { return ablenkwinkel_; }
 
     /// Steps whose length the step-length floor raised (0 for nearly every particle).
     int Schutzeingriffe() const { return schutzeingriffe_; }
@@ -340,6 +340,7 @@ private:
     Extended energie_ = 0.0L;
     Extended minimalabstand_ = 0.0L;
     TBahn bahn_;
+    int ablenkwinkel_ = -1; // of the last step, kept with the path
     int schutzeingriffe_ = 0;
     bool abgebrochen_ = false;
 };
