@@ -207,8 +207,11 @@ void ZeichneSondenMarke(plat::Bitmap& bild, int x, int y, bool sichtbar)
         c.MoveTo(x, y - 10);
         c.LineTo(x, y + 11);
     } else {
-        c.pen = plat::Pen{SondenFarbe, 1, plat::PenStyle::Dot, plat::PenMode::Copy};
-        c.Ellipse(x - 6, y - 6, x + 7, y + 7);
+        // Behind the surface: a ring without the cross, larger, so it shows between the lines.
+        c.pen = plat::Pen{plat::clBlack, 3, plat::PenStyle::Solid, plat::PenMode::Copy};
+        c.Ellipse(x - 8, y - 8, x + 9, y + 9);
+        c.pen = plat::Pen{SondenFarbe, 1, plat::PenStyle::Solid, plat::PenMode::Copy};
+        c.Ellipse(x - 8, y - 8, x + 9, y + 9);
     }
     c.pen = pen;
     c.brush = brush;
@@ -231,12 +234,13 @@ void ZeichneSondenKasten(plat::Bitmap& bild, int x, int y, const std::vector<std
     breite += 10;
     hoehe += 8;
     const int W = bild.Width(), H = bild.Height();
-    // Below right of the point, or on the other side where the picture ends.
-    int l = x + 14, t = y + 14;
+    // Above right of the point (a tooltip shows below the pointer), or on the other
+    // side where the picture ends.
+    int l = x + 14, t = y - 14 - hoehe;
     if (l + breite > W)
         l = x - 14 - breite;
-    if (t + hoehe > H)
-        t = y - 14 - hoehe;
+    if (t < 0)
+        t = y + 24;
     l = std::max(0, std::min(l, W - breite));
     t = std::max(0, std::min(t, H - hoehe));
     c.pen = plat::Pen{plat::clBlack, 1, plat::PenStyle::Solid, plat::PenMode::Copy};

@@ -74,7 +74,7 @@ inline constexpr plat::Color SondenFarbe{255, 140, 0};
 /// A cross in a ring at (x, y): filled where the point is visible, an open ring where
 /// it is hidden (in the 3-D picture, behind the surface).
 void ZeichneSondenMarke(plat::Bitmap& bild, int x, int y, bool sichtbar = true);
-/// The readout in a box beside (x, y), kept inside the bitmap: black on light yellow,
+/// The readout in a box above right of (x, y), kept inside the bitmap: black on light yellow,
 /// large enough to read on a projector.
 void ZeichneSondenKasten(plat::Bitmap& bild, int x, int y, const std::vector<std::string>& zeilen);
 /// The probe's radius on the radial picture's r axis (at the bottom, or in the middle
