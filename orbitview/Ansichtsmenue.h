@@ -4,7 +4,8 @@
 /// Shift+F10): the basis (complex states or real orbitals), the cutting plane and
 /// its distance from the nucleus, and the colouring of the sign or phase. The view
 /// lives in the shared state (TOrbitalZustand::Ansicht); every change redraws all
-/// windows. Below them the marks over the pictures (nodes, the 90 % boundary) and
+/// windows. Below them the marks over the pictures (nodes, the 90 % boundary, the
+/// probe that reads the values at the pointer) and
 /// saving the active picture as PNG (Ctrl+S) or the radial function as CSV. In the real basis the top bar shows the orbital's name beside the
 /// spectroscopic letter.
 
@@ -60,6 +61,8 @@ private:
     QAction* phase_ = nullptr;
     QAction* knoten_ = nullptr;
     QAction* grenze_ = nullptr;
+    QAction* sonde_ = nullptr;
+    class TSondenSteuerung* sondenSteuerung_ = nullptr;
     plat::Label* name_ = nullptr;
 };
 

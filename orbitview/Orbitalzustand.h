@@ -8,6 +8,7 @@
 
 #include "orbitview/Messwerte.h"
 #include "orbitview/Orbitalansicht.h"
+#include "orbitview/Sonde.h"
 
 #include <string>
 
@@ -60,6 +61,8 @@ struct TOrbitalZustand {
     TAnsicht Ansicht;
     /// The marks drawn over the pictures (nodes, the boundary of a share), all off.
     TMessAnzeige Messen;
+    /// The probe: off, without a point, until the menu switches it on.
+    TSonde Sonde;
 
     // Redraw requests and the drawing machinery of the main window.
     bool NeuPunktdichte = true;
