@@ -38,6 +38,15 @@ TFlaechenblick Gezogen(const TFlaechenblick& start, int dx, int dy, int breite, 
     return Gedreht(start, a, e);
 }
 
+std::string BlickZusatz(const TFlaechenblick& b)
+{
+    if (b.Vorgabe())
+        return "";
+    // 359.7° reads as 0°, not 360°.
+    const long a = std::lround(b.Azimut) % 360, e = std::lround(b.Neigung);
+    return " – Drehung " + std::to_string(a) + "°, Neigung " + std::to_string(e) + "°";
+}
+
 TBlickMasse BlickMasse(const TFlaechenblick& b)
 {
     TBlickMasse m;

@@ -11,6 +11,8 @@
 /// p = (q.x cos α − q.y sin α, q.x sin α + q.y cos α) at the place where the default
 /// view shows p = q (x to the right, y towards the viewer).
 
+#include <string>
+
 namespace orbitview {
 
 inline constexpr double kNeigungVorgabe = 30.0;
@@ -38,6 +40,10 @@ TFlaechenblick Gedreht(const TFlaechenblick& b, double dAzimut, double dNeigung)
 /// pointer moved by (dx, dy) pixels in a picture of breite × hoehe pixels; to the right
 /// turns counter-clockwise seen from above, down looks more from above.
 TFlaechenblick Gezogen(const TFlaechenblick& start, int dx, int dy, int breite, int hoehe);
+
+/// What the 3-D window's caption adds in a turned or tilted view, whole degrees:
+/// " – Drehung 35°, Neigung 40°" ("" in the default view).
+std::string BlickZusatz(const TFlaechenblick& b);
 
 /// What the picture's projection takes from the view.
 struct TBlickMasse {
