@@ -373,11 +373,22 @@ void Zeichne3DEbene(plat::Bitmap& bild, const TBildParameter& eingabe, const TAn
     std::vector<std::int8_t> vz(dichte.size());
     Zeilenweise(werk, int(zeilen.size()), [&](int z) {
         const int j = zeilen[std::size_t(z)].j;
+        // Wellenwert point by point, the radial factors of a row side by side.
+        thread_local std::vector<TRaumpunkt> punkt;
+        thread_local std::vector<double> r, R;
+        punkt.resize(std::size_t(punkte));
+        r.resize(std::size_t(punkte));
+        R.resize(std::size_t(punkte));
         for (int k = 0; k < punkte; ++k) {
             double u = 0, v = 0;
             // The point of the plane turned back under this one, in length units.
             Ebenenversatz(g.Blick, (5 + k - g.cx) / g.s, (j - g.cy) / g.s, u, v);
-            const TKomplex w = Wellenwert(p.N, p.L, p.M, a.Basis, PunktDerEbene(a.Ebene, a.Abstand, u, v));
+            const TRaumpunkt& q = punkt[std::size_t(k)] = PunktDerEbene(a.Ebene, a.Abstand, u, v);
+            r[std::size_t(k)] = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z);
+        }
+        Radialfaktoren(p.N, p.L, r.data(), R.data(), punkte);
+        for (int k = 0; k < punkte; ++k) {
+            const TKomplex w = WellenwertMitRadial(R[std::size_t(k)], p.L, p.M, a.Basis, punkt[std::size_t(k)]);
             dichte[std::size_t(z) * std::size_t(punkte) + std::size_t(k)] = Betragsquadrat(w);
             vz[std::size_t(z) * std::size_t(punkte) + std::size_t(k)] = std::int8_t(Vorzeichen(w));
         }
