@@ -3,6 +3,7 @@
 #include "Fixture.h"
 #include "orbitview/D3dar.h"
 #include "orbitview/D3darBild.h"
+#include "orbitview/Hilfe.h"
 #include "platform/CanvasQt.h"
 
 #include <QMenu>
@@ -156,6 +157,18 @@ TEST_F(Drehen, MenuEntriesWithTheirKeys)
         const QChar b = a->text().at(amp + 1).toLower();
         EXPECT_FALSE(buchstaben.contains(b)) << a->text().toStdString();
         buchstaben.insert(b);
+    }
+}
+
+// The F1 help has a page on turning, found by its keywords.
+TEST_F(Drehen, HelpExplainsTurning)
+{
+    for (const char* wort : {"Drehen", "Neigen"}) {
+        ASSERT_TRUE(h->Hilfe().Stichwort(THilfe::kBedienung, wort)) << wort;
+        THilfeFenster* k = h->Hilfe().Fenster(THilfe::kBedienung);
+        EXPECT_TRUE(Warte([&] { return k->SeitenTitel() == "Das 3-D-Bild drehen und neigen"; }))
+            << wort << ": " << k->SeitenTitel().toStdString();
+        k->close();
     }
 }
 
