@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "foilscatter/EbeneGeometrie.h"
@@ -29,7 +30,16 @@ public:
     /// margins), some others too; the order is by cell, not by index. x and y are
     /// the atom's coordinates rounded to double, for quick rejection.
     template <class F>
-    void FuerAtomeLaengsStrahl(TPunkt Start, TVektor Richtung, Extended Breite, F&& f) const;
+    void FuerAtomeLaengsStrahl(TPunkt Start, TVektor Richtung, Extended Breite, F&& f) const
+    {
+        FuerAtomeLaengsStrahl(Start, Richtung, Breite, f, [] { return std::numeric_limits<double>::infinity(); });
+    }
+    /// The same, stopping once the cells ahead begin farther than Reichweite() (m,
+    /// asked before each column of cells) from Start along the main axis of travel
+    /// (x if |Richtung.x| >= |Richtung.y|, else y): a search that has found what
+    /// lies nearer needs no atom beyond. Atoms beyond the bound may be visited too.
+    template <class F, class G>
+    void FuerAtomeLaengsStrahl(TPunkt Start, TVektor Richtung, Extended Breite, F&& f, G&& Reichweite) const;
 
     int Spalten() const { return nx_; }
     int Zeilen() const { return ny_; }
@@ -60,8 +70,9 @@ private:
     std::vector<double> xs_, ys_; // coordinates of indizes_[k], in the same order
 };
 
-template <class F>
-void TAtomraster::FuerAtomeLaengsStrahl(TPunkt Start, TVektor Richtung, Extended Breite, F&& f) const
+template <class F, class G>
+void TAtomraster::FuerAtomeLaengsStrahl(TPunkt Start, TVektor Richtung, Extended Breite, F&& f,
+                                        G&& Reichweite) const
 {
     // Work in double with margins far above its rounding errors: coordinates are
     // at most about 1e-6 m, so errors stay below 1e-21 m, while the widening is
@@ -95,6 +106,11 @@ void TAtomraster::FuerAtomeLaengsStrahl(TPunkt Start, TVektor Richtung, Extended
         c = ersteSpalte > na - 1 ? na - 1 : static_cast<int>(ersteSpalte);
     }
     for (; c >= 0 && c < na; c += schritt) {
+        // The column's near edge; an atom in it lies at least this far ahead (its
+        // cell is the floor of its coordinate, up to a rounding error of some 1e-24 m).
+        const double vorn = schritt > 0 ? a0 + c * zelle_ - sa : sa - (a0 + (c + 1) * zelle_);
+        if (vorn > Reichweite())
+            return;
         // The line's cross coordinate over the column widened by w, then widened by w.
         const double ca0 = a0 + c * zelle_ - w, ca1 = a0 + (c + 1) * zelle_ + w;
         const double bA = sb + (ca0 - sa) * m, bB = sb + (ca1 - sa) * m;
