@@ -188,7 +188,7 @@ void Zeichne3DEinfach(plat::Bitmap& bild, const TBildParameter& eingabe, const T
     const Geometrie g = FlaechenGeometrie(bild, p, blick);
     Horizont horizont(g);
     D3Leer(bild);
-    if (blick.Vorgabe())
+    if (Gesichert(blick).Vorgabe())
         D3Achsen(bild);
     else
         D3AchsenGedreht(bild, blick, "xy", "z");
@@ -381,7 +381,7 @@ void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuffer&
     const Geometrie g = FlaechenGeometrie(bild, p, blick);
     Horizont horizont(g);
     FuelleBitmapParallel(bild, plat::clWhite, puffer.Werk()); // D3Leer on all cores
-    if (blick.Vorgabe())
+    if (Gesichert(blick).Vorgabe())
         D3Achsen(bild);
     else
         D3AchsenGedreht(bild, blick, "xy", "z");

@@ -10,9 +10,12 @@ namespace {
 
 double Bogen(double grad) { return grad * std::numbers::pi / 180.0; }
 
-// The azimuth in [0, 360); −0 and values that round up to 360 become 0.
+// The azimuth in [0, 360); −0, values that round up to 360 and values that are not
+// finite become 0.
 double Umlauf(double grad)
 {
+    if (!std::isfinite(grad))
+        return 0.0;
     double a = std::fmod(grad, 360.0);
     if (a < 0)
         a += 360.0;
@@ -21,8 +24,15 @@ double Umlauf(double grad)
 
 } // namespace
 
-TFlaechenblick Gedreht(const TFlaechenblick& b, double dAzimut, double dNeigung)
+TFlaechenblick Gesichert(const TFlaechenblick& b)
 {
+    return {Umlauf(b.Azimut),
+            std::isfinite(b.Neigung) ? std::clamp(b.Neigung, kNeigungMin, kNeigungMax) : kNeigungVorgabe};
+}
+
+TFlaechenblick Gedreht(const TFlaechenblick& eingabe, double dAzimut, double dNeigung)
+{
+    const TFlaechenblick b = Gesichert(eingabe);
     TFlaechenblick n = b;
     if (std::isfinite(dAzimut))
         n.Azimut = Umlauf(b.Azimut + dAzimut);
@@ -38,8 +48,9 @@ TFlaechenblick Gezogen(const TFlaechenblick& start, int dx, int dy, int breite, 
     return Gedreht(start, a, e);
 }
 
-std::string BlickZusatz(const TFlaechenblick& b)
+std::string BlickZusatz(const TFlaechenblick& eingabe)
 {
+    const TFlaechenblick b = Gesichert(eingabe);
     if (b.Vorgabe())
         return "";
     // 359.7° reads as 0°, not 360°.
@@ -47,10 +58,11 @@ std::string BlickZusatz(const TFlaechenblick& b)
     return " – Drehung " + std::to_string(a) + "°, Neigung " + std::to_string(e) + "°";
 }
 
-TBlickMasse BlickMasse(const TFlaechenblick& b)
+TBlickMasse BlickMasse(const TFlaechenblick& eingabe)
 {
+    const TFlaechenblick b = Gesichert(eingabe);
     TBlickMasse m;
-    const double a = Umlauf(b.Azimut);
+    const double a = b.Azimut;
     m.Gedreht = a != 0.0;
     // Quarter turns exactly, so that turning by 90° only swaps and negates coordinates.
     if (a == 90.0)
@@ -61,7 +73,7 @@ TBlickMasse BlickMasse(const TFlaechenblick& b)
         m.Cos = 0.0, m.Sin = -1.0;
     else if (a != 0.0)
         m.Cos = std::cos(Bogen(a)), m.Sin = std::sin(Bogen(a));
-    const double e = std::isfinite(b.Neigung) ? std::clamp(b.Neigung, kNeigungMin, kNeigungMax) : kNeigungVorgabe;
+    const double e = b.Neigung;
     if (e != kNeigungVorgabe) {
         m.Tiefe = std::sin(Bogen(e));
         m.Hoehe = std::cos(Bogen(e)) / std::cos(Bogen(kNeigungVorgabe));

@@ -32,6 +32,10 @@ struct TFlaechenblick {
     bool Vorgabe() const { return *this == TFlaechenblick{}; }
 };
 
+/// `b` as a view can be: the azimuth wrapped into [0, 360) (not finite: 0), the
+/// elevation held to its range (not finite: the default).
+TFlaechenblick Gesichert(const TFlaechenblick& b);
+
 /// `b` turned by dAzimut and tilted by dNeigung degrees: the azimuth wrapped into
 /// [0, 360), the elevation held to its range. A change that is not finite is ignored.
 TFlaechenblick Gedreht(const TFlaechenblick& b, double dAzimut, double dNeigung);

@@ -353,7 +353,7 @@ void Zeichne3DEbene(plat::Bitmap& bild, const TBildParameter& eingabe, const TAn
     const TBildParameter p = Gesichert(eingabe);
     const TFlaechenGeometrie g = FlaechenGeometrie(bild, p, blick);
     D3Leer(bild);
-    if (blick.Vorgabe())
+    if (Gesichert(blick).Vorgabe())
         D3AchsenEbene(bild, a.Ebene);
     else
         D3AchsenGedreht(bild, blick, WaagrechteAchse(a.Ebene), SenkrechteAchse(a.Ebene));

@@ -143,6 +143,34 @@ TEST(Flaechenblick, TurnsWrapsAndClamps)
     EXPECT_FALSE((TFlaechenblick{1, 30}).Vorgabe());
 }
 
+TEST(Flaechenblick, ViewsThatCannotBeAreMadeValidAndNamed)
+{
+    struct Fall {
+        TFlaechenblick roh, gesichert;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {{}, {}, ""},
+        {{360, 30}, {}, ""},
+        {{-90, 30}, {270, 30}, " – Drehung 270°, Neigung 30°"},
+        {{35.4, 40.2}, {35.4, 40.2}, " – Drehung 35°, Neigung 40°"},
+        {{359.7, 30}, {359.7, 30}, " – Drehung 0°, Neigung 30°"},
+        {{Nan, Nan}, {}, ""},
+        {{Unendlich, -Unendlich}, {0, 30}, ""},
+        {{10, 1e9}, {10, kNeigungMax}, " – Drehung 10°, Neigung 85°"},
+        {{10, -3}, {10, kNeigungMin}, " – Drehung 10°, Neigung 5°"},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(Gesichert(f.roh), f.gesichert) << f.roh.Azimut << "/" << f.roh.Neigung;
+        EXPECT_EQ(BlickZusatz(f.roh), f.text) << f.roh.Azimut << "/" << f.roh.Neigung;
+    }
+    // A view that is not finite draws as the default one.
+    plat::Bitmap a(120, 90), b(120, 90);
+    Zeichne3D(a, {2, 1, 1, 8, "a0"}, Puffer(), TFlaechenblick{Nan, Unendlich});
+    Zeichne3D(b, {2, 1, 1, 8, "a0"}, Puffer());
+    EXPECT_EQ(ErsterUnterschied(a, b), -1);
+}
+
 TEST(Flaechenblick, DragAcrossThePictureTurnsHalfAndTiltsAQuarter)
 {
     EXPECT_EQ(Gezogen({}, 400, 0, 400, 300), (TFlaechenblick{180, 30}));
