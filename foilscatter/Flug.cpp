@@ -379,3 +379,26 @@ TPunkt StelleEinfach(const TBahn& Bahn, Extended tau)
     }
     return Bahn[0].Start;
 }
+
+std::vector<TPunkt> OrteEinfach(const TFlug& Flug, const TAlphateilchenSchar& Schar, Extended t)
+{
+    std::vector<TPunkt> orte;
+    orte.reserve(static_cast<std::size_t>(Flug.Anzahl()));
+    for (int i = 0; i < Flug.Anzahl(); ++i) {
+        const TBahn& bahn = Schar.Teilchen(Flug.Index(i)).Bahn();
+        const TBahnschritt s0 = bahn[0];
+        const TPunkt Q = Punkt(Flug.Stelle(i, 0).x, s0.Start.y);
+        if (t >= Flug.Landung(i)) {
+            orte.push_back(Flug.Schirmpunkt(i));
+        } else if (t < Flug.Eintritt(i)) {
+            const Extended s = t > 0 ? t / Flug.Eintritt(i) : 0.0L;
+            orte.push_back(Punkt(Q.x + (s0.Start.x - Q.x) * s, Q.y + (s0.Start.y - Q.y) * s));
+        } else if (t < Flug.Austritt(i)) {
+            orte.push_back(StelleEinfach(bahn, t - Flug.Eintritt(i)));
+        } else {
+            const TBahnschritt l = bahn.back();
+            orte.push_back(PunktPlusVektor(Endpunkt(l), Vielfaches(l.Geschwindigkeit, t - Flug.Austritt(i))));
+        }
+    }
+    return orte;
+}

@@ -210,3 +210,6 @@ private:
 /// after it reached the path's start, found by walking the path from its first step
 /// (for comparisons and the benchmark).
 TPunkt StelleEinfach(const TBahn& Bahn, Extended tau);
+/// Every flying particle's position at time t with StelleEinfach for the part on its
+/// path; landed ones at their screen point.
+std::vector<TPunkt> OrteEinfach(const TFlug& Flug, const TAlphateilchenSchar& Schar, Extended t);

@@ -13,11 +13,7 @@ std::string Anteiltext(double Prozent)
     return plat::CommaDecimal(plat::FormatFixed(Prozent, 1)) + " %";
 }
 
-namespace {
-
-// Sets the pixels of a filled disc of radius r (r = 0: one pixel) about (x, y),
-// clipped to the bitmap.
-void Scheibe(plat::Bitmap& b, long long x, long long y, int r, plat::Color farbe)
+void ZeichneScheibe(plat::Bitmap& b, long long x, long long y, int r, plat::Color farbe)
 {
     const int W = b.Width(), H = b.Height();
     if (x < -r || y < -r || x >= W + r || y >= H + r)
@@ -43,8 +39,6 @@ void Scheibe(plat::Bitmap& b, long long x, long long y, int r, plat::Color farbe
     }
 }
 
-} // namespace
-
 void TFlugbild::Zeichne(const TAusgabe& Szene, const TFlug& Flug, plat::Bitmap& Ziel)
 {
     Ziel = Szene.Bild();
@@ -65,7 +59,7 @@ void TFlugbild::ZeichneUeber(const TAusgabe& Szene, const TFlug& Flug, plat::Bit
             rate > 0 ? static_cast<double>((Flug.Zeit() - t.Zeit) / rate) / Aufleuchtdauer : 1;
         const int r = 1 + static_cast<int>(std::lround(6 * (1 - std::clamp(alter, 0.0, 1.0))));
         const TPixel p = Szene.PunktZuPixel(Flug.Schirmpunkt(t.Teilchen));
-        Scheibe(Ziel, p.x, p.y, r, Blitzfarbe);
+        ZeichneScheibe(Ziel, p.x, p.y, r, Blitzfarbe);
     }
 
     int sichtbar = 0;
@@ -76,7 +70,7 @@ void TFlugbild::ZeichneUeber(const TAusgabe& Szene, const TFlug& Flug, plat::Bit
         const TPixel p = Szene.PunktZuPixel(Flug.Ort(i));
         if (p.x >= 0 && p.y >= 0 && p.x < W && p.y < H)
             ++sichtbar;
-        Scheibe(Ziel, p.x, p.y, 2, Teilchenfarbe);
+        ZeichneScheibe(Ziel, p.x, p.y, 2, Teilchenfarbe);
     }
     sichtbar_ = sichtbar;
 }
@@ -121,7 +115,7 @@ void TFlugbild::Leuchten(const TAusgabe& Szene, const TFlug& Flug, plat::Bitmap&
             const Extended r = R + 0.1L * d + 0.5L * d * k / schritte;
             const TPixel p = Szene.PunktZuPixel(Punkt(C.x + r * static_cast<Extended>(std::cos(w)),
                                                       C.y - r * static_cast<Extended>(std::sin(w))));
-            Scheibe(Ziel, p.x, p.y, 0, farbe);
+            ZeichneScheibe(Ziel, p.x, p.y, 0, farbe);
         }
     }
 

@@ -27,6 +27,10 @@ inline TFlugraum Flugraum(const TAusgabe& Szene)
 /// below 0.05 and above 0 ("12,5 %", "100,0 %", "0,0 %" for none).
 std::string Anteiltext(double Prozent);
 
+/// Sets the pixels of a filled disc of radius r (0: one pixel) about (x, y), clipped
+/// to the bitmap.
+void ZeichneScheibe(plat::Bitmap& Bild, long long x, long long y, int r, plat::Color Farbe);
+
 /// Draws the frames of one flight; it keeps what the ring shows between frames.
 class TFlugbild {
 public:

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <random>
 
 #include "foilscatter/Flug.h"
 
@@ -166,6 +167,32 @@ TEST(Flug, FliegtDieSchritteInIhrerZeit)
     }
     EXPECT_LT(D(langsamste / f.Startgeschwindigkeit()), 0.9);
     EXPECT_NEAR(D((t - f.Austritt(0)) / (f.Austritt(0) - f.Eintritt(0))), 0.0, 1e-15);
+}
+
+TEST(Flug, KursorWieDerWegVomAnfang)
+{
+    // Frames forward in small and large strides and jumps back: every particle is where
+    // the walk from its path's start puts it.
+    const Versuch& v = Aufbau(300, 1);
+    TFlug f(*v.Schar, Raum, Alle(300));
+    std::mt19937_64 zufall(7);
+    std::uniform_real_distribution<double> anteil(0.0, 1.0);
+    // Times inside the lattice, where the steps are, and anywhere in the flight.
+    const Extended a = f.Eintritt(0), b = a + 3 * (f.Austritt(0) - a);
+    std::vector<Extended> zeiten;
+    for (int i = 0; i < 200; ++i)
+        zeiten.push_back(a + (b - a) * (i / 200.0L));
+    for (int i = 0; i < 40; ++i)
+        zeiten.push_back(f.Ende() * static_cast<Extended>(anteil(zufall)));
+    for (int i = 0; i < 40; ++i)
+        zeiten.push_back(a + (b - a) * static_cast<Extended>(anteil(zufall)));
+    for (const Extended t : zeiten) {
+        f.SetzeZeit(t);
+        const std::vector<TPunkt> orte = OrteEinfach(f, *v.Schar, t);
+        for (int i = 0; i < f.Anzahl(); ++i)
+            ASSERT_LT(D(Abstand(f.Ort(i), orte[static_cast<std::size_t>(i)])), 2e-18)
+                << "particle " << i << " at " << D(t);
+    }
 }
 
 TEST(Flug, AmEndeStehtJedesTeilchenAmEndeSeinerBahn)
