@@ -7,7 +7,9 @@
 #include "foilscatter/FlugFormular.h"
 #include "foilscatter/Flugbild.h"
 #include "foilscatter/Kontextmenue.h"
+#include "foilscatter/Zusaetze.h"
 #include "platform/CanvasQt.h"
+#include "platform/Help.h"
 
 #include <QAction>
 #include <QMenu>
@@ -220,6 +222,19 @@ TEST_F(Flugfenster, TrefferTabelleAmEndeWieDieWinkelverteilung)
               QString::fromStdString(Anteiltext(100.0 * S.AnzahlImWinkelbereich(0, 14) / 1000)));
     EXPECT_TRUE(W()->grab().toImage().save(QString::fromStdString(GaleriePfad("foilscatter-flight"))));
     EXPECT_EQ(W()->size(), QSize(432, 520));
+}
+
+TEST_F(Flugfenster, F1ZeigtDieHilfeZumFlug)
+{
+    Oeffnen();
+    W()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W()));
+    WF<plat::StringGrid>("StringGrid1")->setFocus();
+    QTest::keyClick(W()->windowHandle(), Qt::Key_F1);
+    plat::HilfeFenster* hilfe = h->Hilfe().Fenster(Hilfedatei);
+    ASSERT_NE(hilfe, nullptr);
+    EXPECT_EQ(hilfe->SeitenTitel(), "Flug der Alphateilchen");
+    h->Hilfe().Schliessen();
 }
 
 TEST_F(Flugfenster, DerFlugGehtMitDerSchar)
