@@ -54,7 +54,7 @@ TFlugFormular::TFlugFormular(TFlugeinstellungen& einstellungen, QWidget* parent)
     SetBorderStyle(plat::BorderStyle::Dialog);
     SetBorderIcons(plat::biSystemMenu);
     SetStayOnTop(true);
-    SetClientSize(432, 520);
+    SetClientSize(380, 540);
     setFont(plat::LegacyFont("Tahoma", 13, true));
 
     plat::NewLabel(this, "Label1", "Tempo in Pixel pro Sekunde:", 16, 18);
@@ -63,7 +63,7 @@ TFlugFormular::TFlugFormular(TFlugeinstellungen& einstellungen, QWidget* parent)
     SpinEdit1_->SetRange(10, 5000);
     SpinEdit1_->SetIncrement(10);
     SpinEdit1_->SetValue(e_.Tempo);
-    plat::Place(SpinEdit1_, 250, 14, 90, 26);
+    plat::Place(SpinEdit1_, 222, 14, 84, 26);
     plat::NameControl(SpinEdit1_, "Tempo in Pixel pro Sekunde");
 
     plat::NewLabel(this, "Label2", "Fliegende Teilchen:", 16, 52);
@@ -72,40 +72,40 @@ TFlugFormular::TFlugFormular(TFlugeinstellungen& einstellungen, QWidget* parent)
     SpinEdit2_->SetRange(1, 200000);
     SpinEdit2_->SetIncrement(100);
     SpinEdit2_->SetValue(e_.Anzahl);
-    plat::Place(SpinEdit2_, 250, 48, 90, 26);
+    plat::Place(SpinEdit2_, 222, 48, 84, 26);
     plat::NameControl(SpinEdit2_, "Fliegende Teilchen");
     CheckBox1_ = new QCheckBox("alle", this);
     CheckBox1_->setObjectName("CheckBox1");
     CheckBox1_->setChecked(e_.Alle);
     CheckBox1_->setToolTip("Jedes Teilchen der Schar fliegt");
-    plat::Place(CheckBox1_, 352, 52, 70, 17);
+    plat::Place(CheckBox1_, 314, 52, 56, 17);
     plat::NameControl(CheckBox1_, "alle Teilchen der Schar");
     SpinEdit2_->setEnabled(!e_.Alle);
 
-    Button1_ = plat::NewButton(this, "Button1", "Start", 16, 86, 128, 34);
-    Button2_ = plat::NewButton(this, "Button2", "Einzelschritt", 152, 86, 128, 34);
-    Button3_ = plat::NewButton(this, "Button3", "Zum Anfang", 288, 86, 128, 34);
+    Button1_ = plat::NewButton(this, "Button1", "Start", 16, 86, 112, 34);
+    Button2_ = plat::NewButton(this, "Button2", "Einzelschritt", 134, 86, 112, 34);
+    Button3_ = plat::NewButton(this, "Button3", "Zum Anfang", 252, 86, 112, 34);
 
     plat::NewLabel(this, "Label3", "Zeit seit dem Start:", 16, 134);
-    Label4_ = plat::NewLabel(this, "Label4", "", 180, 134);
+    Label4_ = plat::NewLabel(this, "Label4", "", 170, 134);
     plat::NewLabel(this, "Label7", "Zeitlupe: 1 s zeigt", 16, 158);
-    Label5_ = plat::NewLabel(this, "Label5", "", 180, 158);
+    Label5_ = plat::NewLabel(this, "Label5", "", 170, 158);
     Label6_ = plat::NewLabel(this, "Label6", "", 16, 182);
 
     plat::NewLabel(this, "Label8", "Treffer auf dem Leuchtschirm:", 16, 210);
     StringGrid1_ = new plat::StringGrid(this);
     StringGrid1_->setObjectName("StringGrid1");
-    StringGrid1_->SetColWidths({110, 90, 90, 96});
+    StringGrid1_->SetColWidths({98, 84, 70, 72});
     StringGrid1_->SetDefaultRowHeight(18);
     StringGrid1_->SetFixedRows(1);
     StringGrid1_->SetRowCount(13);
-    plat::Place(StringGrid1_, 16, 232, 400, 240);
+    plat::Place(StringGrid1_, 16, 232, 348, 256);
     plat::NameControl(StringGrid1_, "Treffer auf dem Leuchtschirm je Sektor");
     const char* koepfe[] = {"Sektor", "Winkel", "Treffer", "Anteil"};
     for (int i = 0; i < 4; ++i)
         StringGrid1_->SetCells(i, 0, koepfe[i]);
 
-    Button4_ = plat::NewButton(this, "Button4", "Schließen", 288, 478, 128, 34);
+    Button4_ = plat::NewButton(this, "Button4", "Schließen", 236, 496, 128, 34);
 
     auto befehl = [this](TFlugbefehl b) {
         if (Befehl)

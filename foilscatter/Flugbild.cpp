@@ -39,26 +39,48 @@ void ZeichneScheibe(plat::Bitmap& b, long long x, long long y, int r, plat::Colo
     }
 }
 
-void TFlugbild::Zeichne(const TAusgabe& Szene, const TFlug& Flug, plat::Bitmap& Ziel)
+void TFlugbild::Zeichne(const TAusgabe& Szene, const TFlug& Flug, plat::Bitmap& Ziel, double Sekunden)
 {
     Ziel = Szene.Bild();
-    ZeichneUeber(Szene, Flug, Ziel);
+    ZeichneUeber(Szene, Flug, Ziel, Sekunden);
 }
 
-void TFlugbild::ZeichneUeber(const TAusgabe& Szene, const TFlug& Flug, plat::Bitmap& Ziel)
+void TFlugbild::Altern(const TAusgabe& Szene, const TFlug& Flug, double Sekunden)
 {
+    const std::size_t gelandet = static_cast<std::size_t>(Flug.Gelandet());
+    if (flug_ != &Flug || gelandet < gesehen_) {
+        // Another flight, or back in time: the ring starts again.
+        flug_ = &Flug;
+        blitze_.clear();
+        gesehen_ = 0;
+        gezaehlt_ = 0;
+        std::fill(faecher_.begin(), faecher_.end(), 0);
+    }
+    if (Sekunden > 0)
+        for (Blitz& b : blitze_)
+            b.Alter += Sekunden;
+    // New landings flash as long ago as they landed, in the picture's time.
+    const Extended rate = Flug.Rate(Szene.Massstab());
+    for (; gesehen_ < gelandet; ++gesehen_) {
+        const TFlug::Treffer& t = Flug.Landungen()[gesehen_];
+        const double alter = rate > 0 ? static_cast<double>((Flug.Zeit() - t.Zeit) / rate) : Aufleuchtdauer;
+        if (alter < Aufleuchtdauer)
+            blitze_.push_back(Blitz{t.Teilchen, std::max(alter, 0.0)});
+    }
+    std::erase_if(blitze_, [](const Blitz& b) { return b.Alter >= Aufleuchtdauer; });
+}
+
+void TFlugbild::ZeichneUeber(const TAusgabe& Szene, const TFlug& Flug, plat::Bitmap& Ziel, double Sekunden)
+{
+    Altern(Szene, Flug, Sekunden);
     if (Szene.Massstab() > Szene.GrenzeApparatur())
         Leuchten(Szene, Flug, Ziel);
 
     // Flashes: a disc that shrinks while it fades into the ring.
-    const Extended rate = Flug.Rate(Szene.Massstab());
-    const auto [von, bis] = Flug.LandungenZwischen(Flug.Zeit() - Aufleuchtdauer * rate, Flug.Zeit());
-    for (std::size_t h = von; h < bis; ++h) {
-        const TFlug::Treffer& t = Flug.Landungen()[h];
-        const double alter =
-            rate > 0 ? static_cast<double>((Flug.Zeit() - t.Zeit) / rate) / Aufleuchtdauer : 1;
-        const int r = 1 + static_cast<int>(std::lround(6 * (1 - std::clamp(alter, 0.0, 1.0))));
-        const TPixel p = Szene.PunktZuPixel(Flug.Schirmpunkt(t.Teilchen));
+    for (const Blitz& b : blitze_) {
+        const int r =
+            1 + static_cast<int>(std::lround(6 * (1 - std::clamp(b.Alter / Aufleuchtdauer, 0.0, 1.0))));
+        const TPixel p = Szene.PunktZuPixel(Flug.Schirmpunkt(b.Teilchen));
         ZeichneScheibe(Ziel, p.x, p.y, r, Blitzfarbe);
     }
 
@@ -78,12 +100,7 @@ void TFlugbild::ZeichneUeber(const TAusgabe& Szene, const TFlug& Flug, plat::Bit
 void TFlugbild::Leuchten(const TAusgabe& Szene, const TFlug& Flug, plat::Bitmap& Ziel)
 {
     // The hits so far, binned by their angle on the ring; counted on from the last
-    // frame unless the flight or its time went back.
-    if (flug_ != &Flug || static_cast<std::size_t>(Flug.Gelandet()) < gezaehlt_) {
-        flug_ = &Flug;
-        gezaehlt_ = 0;
-        std::fill(faecher_.begin(), faecher_.end(), 0);
-    }
+    // frame (Altern starts them again when the time went back).
     const TPunkt C = Szene.Schirm().Mittelpunkt;
     for (; gezaehlt_ < static_cast<std::size_t>(Flug.Gelandet()); ++gezaehlt_) {
         const TPunkt E = Flug.Schirmpunkt(Flug.Landungen()[gezaehlt_].Teilchen);

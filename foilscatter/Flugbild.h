@@ -38,10 +38,15 @@ public:
     static constexpr double Aufleuchtdauer = 0.6;
 
     /// Ziel becomes a copy of the scene's bitmap with the flight at its time over it.
-    /// Ziel keeps its storage from frame to frame.
-    void Zeichne(const TAusgabe& Szene, const TFlug& Flug, plat::Bitmap& Ziel);
+    /// Ziel keeps its storage from frame to frame. Sekunden: real time since the last
+    /// frame, by which the flashes fade (0 while the flight is paused: they stand
+    /// still with it; after the end they go on fading). A frame draws one flight: for
+    /// another one use a new TFlugbild.
+    void Zeichne(const TAusgabe& Szene, const TFlug& Flug, plat::Bitmap& Ziel, double Sekunden = 0);
     /// The same over whatever Ziel holds (the scene copied by the caller).
-    void ZeichneUeber(const TAusgabe& Szene, const TFlug& Flug, plat::Bitmap& Ziel);
+    void ZeichneUeber(const TAusgabe& Szene, const TFlug& Flug, plat::Bitmap& Ziel, double Sekunden = 0);
+    /// Whether the last frame showed a flash.
+    bool Blitzt() const { return !blitze_.empty(); }
 
     /// Particles drawn inside the picture by the last frame.
     int Sichtbar() const { return sichtbar_; }
@@ -51,6 +56,13 @@ public:
 
 private:
     void Leuchten(const TAusgabe& Szene, const TFlug& Flug, plat::Bitmap& Ziel);
+    void Altern(const TAusgabe& Szene, const TFlug& Flug, double Sekunden);
+    struct Blitz {
+        int Teilchen;
+        double Alter; // s of real time
+    };
+    std::vector<Blitz> blitze_;
+    std::size_t gesehen_ = 0; // landings the flashes have taken
     const TFlug* flug_ = nullptr;
     std::size_t gezaehlt_ = 0;
     std::vector<int> faecher_ = std::vector<int>(Ringfaecher, 0);

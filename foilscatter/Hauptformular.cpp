@@ -325,6 +325,7 @@ void TForm3::NeuerFlug()
     const Extended zeit = flug_ ? flug_->Zeit() : 0.0L;
     const bool lief = flug_ && flug_->Laeuft();
     flug_.reset();
+    flugzeichner_ = std::make_unique<TFlugbild>();
     flugbildGueltig_ = false;
     if (!Schar_ || !Szene_ || Schar_->Anzahl() == 0)
         return;
@@ -395,7 +396,8 @@ void TForm3::FlugBefehl(TFlugbefehl b)
 
 void TForm3::FlugLaufen()
 {
-    if (flug_ && flug_->Laeuft() && FlugSichtbar()) {
+    const bool blitzt = flug_ && flug_->AmEnde() && flugzeichner_->Blitzt();
+    if (flug_ && (flug_->Laeuft() || blitzt) && FlugSichtbar()) {
         if (!flugTimer_->isActive()) {
             flugUhr_.start();
             flugTimer_->start();
@@ -412,21 +414,24 @@ void TForm3::FlugWeiter(double Sekunden)
         PaintBox1_->update();
         return;
     }
+    // Flashes fade in real time while the flight runs and after its end; a pause
+    // holds them with the particles.
+    const bool lief = flug_->Laeuft();
     flug_->Takt(Sekunden, Szene_->Massstab());
     if (flug_->Laeuft())
         flug_->UeberspringeLeere(Szene_->Sichtbereich());
-    FlugbildZeichnen();
+    FlugbildZeichnen(lief || flug_->AmEnde() ? Sekunden : 0.0);
     // The window's numbers a few times a second, and when the flight stops.
     if (++flugFrames_ % 6 == 0 || !flug_->Laeuft())
         flugfenster_->Aktualisiere();
     FlugLaufen();
 }
 
-void TForm3::FlugbildZeichnen()
+void TForm3::FlugbildZeichnen(double Sekunden)
 {
     if (FlugSichtbar() && Bild_) {
         // Over a copy of the scene as last drawn; the scene is not drawn again.
-        flugzeichner_->Zeichne(*Szene_, *flug_, *Flugbild_);
+        flugzeichner_->Zeichne(*Szene_, *flug_, *Flugbild_, Sekunden);
         flugbildGueltig_ = true;
     }
     PaintBox1_->update();

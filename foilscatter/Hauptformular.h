@@ -143,7 +143,7 @@ private:
     void NeuerFlug();
     void FlugVerwerfen();
     void FlugLaufen();
-    void FlugbildZeichnen();
+    void FlugbildZeichnen(double Sekunden = 0);
     void AtommodellUmschalten();
     void VerfahrenUmschalten();
     void ScharVerwerfen();

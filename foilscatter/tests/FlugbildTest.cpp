@@ -141,6 +141,20 @@ TEST(Flugbild, SchirmLeuchtetWoDieTeilchenLanden)
     f.Zeichne(s.Ausgabe, s.Flug, bild);
     const TPixel b = s.Ausgabe.PunktZuPixel(s.Flug.Schirmpunkt(s.Flug.Landungen()[0].Teilchen));
     EXPECT_EQ(Farbe(bild, b.x, b.y), Blitzfarbe);
+    // A paused frame keeps it; real time fades it, also at the end of the flight.
+    f.Zeichne(s.Ausgabe, s.Flug, bild, 0.0);
+    EXPECT_TRUE(f.Blitzt());
+    EXPECT_EQ(Farbe(bild, b.x, b.y), Blitzfarbe);
+    s.Flug.SetzeZeit(s.Flug.Ende());
+    f.Zeichne(s.Ausgabe, s.Flug, bild, 0.0);
+    EXPECT_TRUE(f.Blitzt());
+    f.Zeichne(s.Ausgabe, s.Flug, bild, TFlugbild::Aufleuchtdauer);
+    EXPECT_FALSE(f.Blitzt());
+    int blitzpixel = 0;
+    for (int y = 0; y < 672; ++y)
+        for (int x = 0; x < 672; ++x)
+            blitzpixel += Farbe(bild, x, y) == Blitzfarbe;
+    EXPECT_EQ(blitzpixel, 0);
 }
 
 } // namespace

@@ -221,7 +221,7 @@ TEST_F(Flugfenster, TrefferTabelleAmEndeWieDieWinkelverteilung)
     EXPECT_EQ(t->Cells(3, 1),
               QString::fromStdString(Anteiltext(100.0 * S.AnzahlImWinkelbereich(0, 14) / 1000)));
     EXPECT_TRUE(W()->grab().toImage().save(QString::fromStdString(GaleriePfad("foilscatter-flight"))));
-    EXPECT_EQ(W()->size(), QSize(432, 520));
+    EXPECT_EQ(W()->size(), QSize(380, 540));
 }
 
 TEST_F(Flugfenster, F1ZeigtDieHilfeZumFlug)
