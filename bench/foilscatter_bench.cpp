@@ -210,8 +210,14 @@ void ScenePrepare(benchmark::State& state, int MeV)
 
 } // namespace
 
-BENCHMARK_CAPTURE(ScenePrepare, 1MeV, 1)->Name("Scene/prepare/1MeV")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(ScenePrepare, 4MeV, 4)->Name("Scene/prepare/4MeV")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(ScenePrepare, 1MeV, 1)
+    ->Name("Scene/prepare/1MeV")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(ScenePrepare, 4MeV, 4)
+    ->Name("Scene/prepare/4MeV")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Zoom steps from the whole apparatus, named with three digits.
 #define SCENE(name, step)                                                                                    \
@@ -382,7 +388,8 @@ int main(int argc, char** argv)
             continue;
         char name[32];
         std::snprintf(name, sizeof name, "Scene/fast/%03d/1MeV", schritt);
-        benchmark::RegisterBenchmark(name, [schritt](benchmark::State& state) { Scene(state, schritt, 1, false); })
+        benchmark::RegisterBenchmark(name,
+                                     [schritt](benchmark::State& state) { Scene(state, schritt, 1, false); })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }
