@@ -363,7 +363,7 @@ TBahn::TBahn(const std::vector<TBahnschritt>& Schritte, const std::vector<TKreuz
     : anzahl_(Schritte.size()), feld_(&Feld), kreuzungen_(static_cast<std::uint32_t>(Kreuzungen.size())),
       art_(Art::Nachgerechnet)
 {
-    PLAT_CHECK(!Schritte.empty());
+    PLAT_CHECK(!Schritte.empty() && Schritte.size() <= 0xFFFFFFFFu);
     PLAT_CHECK(Kreuzungen.empty() ? Schritte.size() == 1 : Kreuzungen.back().Austritt + 1 == Schritte.size());
     if (!Ziel) {
         eigen_.reset(new unsigned char[Speicherbedarf()]);
