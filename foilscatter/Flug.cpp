@@ -254,6 +254,7 @@ void TFlug::SetzeZeit(Extended t)
         gezaehlt_ = 0;
     }
     zeit_ = t;
+    leerBisEnde_ = false;
     Bewege();
     Zaehle();
 }
@@ -351,6 +352,7 @@ bool TFlug::UeberspringeLeere(const TRechteck& Sicht)
     if (!(t > zeit_))
         return false;
     SetzeZeit(t);
+    leerBisEnde_ = AmEnde();
     return true;
 }
 

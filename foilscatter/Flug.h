@@ -144,6 +144,10 @@ public:
     /// (so a deep view does not wait for particles that are still far away, and a view
     /// that none will cross any more goes to the end). True if it moved.
     bool UeberspringeLeere(const TRechteck& Sicht);
+    /// Whether the last move of the time was UeberspringeLeere going to the end because
+    /// no particle would come into its view any more (near a nucleus in the shadow of
+    /// those before it, say).
+    bool SichtBleibtLeer() const { return leerBisEnde_; }
 
     // --- the screen --------------------------------------------------------------------
     /// The hits counted by the flight's time.
@@ -204,6 +208,7 @@ private:
     Extended u_ = 1;
     int tempo_ = 200;
     bool laeuft_ = false;
+    bool leerBisEnde_ = false;
 };
 
 /// The flight's straightforward twin: the position of a particle's path at time tau

@@ -192,8 +192,11 @@ void TFlugFormular::Aktualisiere()
     }
     Label4_->SetCaption(Sekunden(f->Zeit()));
     Label5_->SetCaption(Rate ? Sekunden(Rate()) : QString());
-    Label6_->SetCaption("Gelandet: " + Text(plat::IntText(f->Gelandet())) + " von " +
-                        Text(plat::IntText(f->Anzahl())) + " fliegenden Teilchen");
+    if (f->SichtBleibtLeer())
+        Label6_->SetCaption("Hier kommt kein Teilchen vorbei.");
+    else
+        Label6_->SetCaption("Gelandet: " + Text(plat::IntText(f->Gelandet())) + " von " +
+                            Text(plat::IntText(f->Anzahl())) + " fliegenden Teilchen");
     const TTrefferkarte& k = f->Karte();
     const std::vector<int> zeilen = Zeilenfolge(k);
     StringGrid1_->SetRowCount(static_cast<int>(zeilen.size()) + 1);

@@ -338,6 +338,7 @@ TEST(Flug, LeereStreckenWerdenUebersprungen)
     EXPECT_LT(t, f.Eintritt(37) + (f.Austritt(37) - f.Eintritt(37)) / 3);
     EXPECT_TRUE(f.UeberspringeLeere(Sicht));
     EXPECT_EQ(f.Zeit(), t);
+    EXPECT_FALSE(f.SichtBleibtLeer());
     // Someone is at the window's edge now and inside it a moment later, and nobody was
     // inside it a moment earlier.
     const Extended d = 1e-3L * (f.Austritt(37) - f.Eintritt(37));
@@ -356,7 +357,10 @@ TEST(Flug, LeereStreckenWerdenUebersprungen)
     EXPECT_EQ(f.NaechsterBesuch(Ecke), f.Ende());
     EXPECT_TRUE(f.UeberspringeLeere(Ecke));
     EXPECT_TRUE(f.AmEnde());
+    EXPECT_TRUE(f.SichtBleibtLeer());
     EXPECT_FALSE(f.UeberspringeLeere(Ecke));
+    f.Starte(); // from the start again
+    EXPECT_FALSE(f.SichtBleibtLeer());
 }
 
 } // namespace
