@@ -693,6 +693,8 @@ void TMainForm::ZeichneFenster()
     StatusZeigen("Status: bereit", true);
     z.AnforderungenLoeschen();
     z.Bereit = true;
+    if (NachDemZeichnen)
+        NachDemZeichnen();
 }
 
 void TMainForm::Timer1Timer()

@@ -6,8 +6,10 @@
 /// the editing handlers (clamps, spin steps, size field, particle dialogs) as plain
 /// functions, so that the windows only carry them out. No Qt header.
 
+#include "orbitview/D3darBlick.h"
 #include "orbitview/Messwerte.h"
 #include "orbitview/Orbitalansicht.h"
+#include "orbitview/Sonde.h"
 
 #include <string>
 
@@ -60,6 +62,10 @@ struct TOrbitalZustand {
     TAnsicht Ansicht;
     /// The marks drawn over the pictures (nodes, the boundary of a share), all off.
     TMessAnzeige Messen;
+    /// The probe: off, without a point, until the menu switches it on.
+    TSonde Sonde;
+    /// How the 3-D surface is turned and tilted (the program's oblique view by default).
+    TFlaechenblick Blick;
 
     // Redraw requests and the drawing machinery of the main window.
     bool NeuPunktdichte = true;
