@@ -404,3 +404,25 @@ std::vector<TPunkt> OrteEinfach(const TFlug& Flug, const TAlphateilchenSchar& Sc
     }
     return orte;
 }
+
+TWende Wende(const TAlphateilchenSchar& Schar)
+{
+    TWende w;
+    for (int j = 1; j < Schar.Anzahl(); ++j)
+        if (Schar.Teilchen(j).Ablenkwinkel() > Schar.Teilchen(w.Teilchen).Ablenkwinkel())
+            w.Teilchen = j;
+    Extended t = 0, langsamste = 0;
+    std::size_t i = 0;
+    Schar.Teilchen(w.Teilchen).Bahn().FuerJedenSchritt([&](const TBahnschritt& s) {
+        const Extended v = Betrag(s.Geschwindigkeit);
+        if (i == 0 || v < langsamste) {
+            langsamste = v;
+            w.Schritt = i;
+            w.Zeit = t;
+            w.Ort = s.Start;
+        }
+        t += s.Dauer;
+        ++i;
+    });
+    return w;
+}

@@ -211,6 +211,16 @@ private:
     bool leerBisEnde_ = false;
 };
 
+/// Where the beam's most deflected particle (the first of several) turns: its slowest
+/// step. Zeit is that step's start counted from the path's start. Not for an empty beam.
+struct TWende {
+    int Teilchen = 0;
+    std::size_t Schritt = 0;
+    Extended Zeit = 0;
+    TPunkt Ort;
+};
+TWende Wende(const TAlphateilchenSchar& Schar);
+
 /// The flight's straightforward twin: the position of a particle's path at time tau
 /// after it reached the path's start, found by walking the path from its first step
 /// (for comparisons and the benchmark).

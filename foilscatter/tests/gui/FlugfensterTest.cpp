@@ -141,18 +141,9 @@ TEST_F(Flugfenster, BilderUeberDerSzeneBeiJederZoomstufe)
         Zoomstufe(stufe);
         if (stufe == 126) {
             // Onto the point of a path nearest its nucleus: the particle turning there.
-            const TAlphateilchenSchar& S = *h->Schar();
-            int k = 0;
-            for (int j = 0; j < S.Anzahl(); ++j)
-                if (S.Teilchen(j).Ablenkwinkel() > S.Teilchen(k).Ablenkwinkel())
-                    k = j;
-            ASSERT_GT(S.Teilchen(k).Ablenkwinkel(), 20);
-            const TBahn& b = S.Teilchen(k).Bahn();
-            std::size_t langsam = 0;
-            for (std::size_t i = 1; i < b.size(); ++i)
-                if (Betrag(b[i].Geschwindigkeit) < Betrag(b[langsam].Geschwindigkeit))
-                    langsam = i;
-            h->ZeigePunkt(b[langsam].Start);
+            const TWende w = Wende(*h->Schar());
+            ASSERT_GT(h->Schar()->Teilchen(w.Teilchen).Ablenkwinkel(), 20);
+            h->ZeigePunkt(w.Ort);
         }
         h->SzeneAktualisieren();
         WF<QPushButton>("Button3")->click();
@@ -204,24 +195,11 @@ TEST_F(Flugfenster, Galerie)
     EXPECT_TRUE(
         h->grab().toImage().save(QString::fromStdString(GaleriePfad("foilscatter-main-flight-000-screen"))));
 
-    const TAlphateilchenSchar& S = *h->Schar();
-    int k = 0;
-    for (int j = 0; j < S.Anzahl(); ++j)
-        if (S.Teilchen(j).Ablenkwinkel() > S.Teilchen(k).Ablenkwinkel())
-            k = j;
-    ASSERT_GT(S.Teilchen(k).Ablenkwinkel(), 45);
-    const TBahn& b = S.Teilchen(k).Bahn();
-    std::size_t langsam = 0;
-    Extended bisLangsam = 0, t = 0;
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        if (Betrag(b[i].Geschwindigkeit) < Betrag(b[langsam].Geschwindigkeit)) {
-            langsam = i;
-            bisLangsam = t;
-        }
-        t += b[i].Dauer;
-    }
+    const TWende w = Wende(*h->Schar());
+    const int k = w.Teilchen;
+    ASSERT_GT(h->Schar()->Teilchen(k).Ablenkwinkel(), 45);
     Zoomstufe(126);
-    h->ZeigePunkt(b[langsam].Start);
+    h->ZeigePunkt(w.Ort);
     h->SzeneAktualisieren();
     WF<QPushButton>("Button3")->click();
     WF<QPushButton>("Button1")->click(); // on to where it comes into view
@@ -230,7 +208,7 @@ TEST_F(Flugfenster, Galerie)
         ++i;
     ASSERT_LT(i, Flug().Anzahl());
     // Half a second past its slowest point.
-    for (int n = 0; n < 5000 && Flug().Zeit() < Flug().Eintritt(i) + bisLangsam; ++n)
+    for (int n = 0; n < 5000 && Flug().Zeit() < Flug().Eintritt(i) + w.Zeit; ++n)
         h->FlugWeiter(1.0 / 60);
     for (int n = 0; n < 30; ++n)
         h->FlugWeiter(1.0 / 60);
