@@ -167,7 +167,7 @@ private:
     struct Teilchen {
         int Index = 0;
         TPunkt Quelle; // start of the line to the path
-        TVektor V0; // velocity on that line
+        TPunkt Anfang; // the path's start
         TPunkt Ende; // of the last step
         TVektor V1; // velocity of the last step, on to the screen
         Extended Eintritt = 0; // at the path's start
