@@ -125,6 +125,18 @@ TFlugFormular::TFlugFormular(TFlugeinstellungen& einstellungen, QWidget* parent)
     Aktualisiere();
 }
 
+TFlugFormular::~TFlugFormular()
+{
+    // A field that loses the focus while the window goes corrects its text and says
+    // so; nobody may hear it any more.
+    Befehl = nullptr;
+    Flug = nullptr;
+    Rate = nullptr;
+    for (QObject* o : {static_cast<QObject*>(SpinEdit1_), static_cast<QObject*>(SpinEdit2_),
+                       static_cast<QObject*>(CheckBox1_)})
+        o->disconnect(this);
+}
+
 void TFlugFormular::FormShow()
 {
     // Beside the scene, not over it: the bottom right corner of the screen, below the

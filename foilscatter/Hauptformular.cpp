@@ -447,6 +447,10 @@ void TForm3::ZielfensterZeigen()
 TForm3::~TForm3()
 {
     hilfe_.reset();
+    // The flight's window goes with this one's children, after its members.
+    flugfenster_->Befehl = nullptr;
+    flugfenster_->Flug = nullptr;
+    flugfenster_->Rate = nullptr;
     // The flight and the renderer refer to beam, lattice and picture: they go first.
     flug_.reset();
     Szene_.reset();
