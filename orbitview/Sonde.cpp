@@ -240,7 +240,7 @@ void ZeichneSondenKasten(plat::Bitmap& bild, int x, int y, const std::vector<std
     if (l + breite > W)
         l = x - 14 - breite;
     if (t < 0)
-        t = y + 24;
+        t = y + 40;
     l = std::max(0, std::min(l, W - breite));
     t = std::max(0, std::min(t, H - hoehe));
     c.pen = plat::Pen{plat::clBlack, 1, plat::PenStyle::Solid, plat::PenMode::Copy};

@@ -321,6 +321,53 @@ TEST(Knoten, ReadoutAgreesWithTheDrawnNodes)
     }
 }
 
+TEST(Knoten, NodalLineOfTheComplexStatesIsInThePictures)
+{
+    struct Fall {
+        int m;
+        TBasis b;
+        TEbene e;
+        double abstand;
+        int mindestens, hoechstens; // node pixels in the two columns at the centre
+    };
+    const Fall faelle[] = {
+        {1, TBasis::Komplex, TEbene::XZ, 0, 150, 320}, // the z axis
+        {-1, TBasis::Komplex, TEbene::YZ, 0, 150, 320},
+        {0, TBasis::Komplex, TEbene::XZ, 0, 0, 4}, // 2p_z: only where the x–y plane crosses
+        {1, TBasis::Komplex, TEbene::XZ, 1.5, 0, 0}, // the plane y = 1.5 misses the z axis
+        {1, TBasis::Reell, TEbene::XZ, 0, 150, 400}, // 2p_x: the plane x = 0, solid
+    };
+    for (const Fall& f : faelle) {
+        plat::Bitmap bild(200, 160);
+        bild.Canvas().brush = plat::Brush{plat::clBlack, plat::BrushStyle::Solid};
+        bild.Canvas().FillRect(0, 0, 200, 160);
+        TAnsicht a;
+        a.Basis = f.b;
+        a.Ebene = f.e;
+        a.Abstand = f.abstand;
+        ZeichneMessungen(bild, TBildParameter{2, 1, f.m, 10, "a0"}, a, TMessAnzeige{true, false, 0.9});
+        int n = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 99; x <= 100; ++x)
+                n += bild.Canvas().Pixel(x, y) == WinkelKnotenFarbe;
+        EXPECT_GE(n, f.mindestens) << f.m << " " << int(f.e) << " " << f.abstand;
+        EXPECT_LE(n, f.hoechstens) << f.m << " " << int(f.e) << " " << f.abstand;
+    }
+    // A plane z = 2 is pierced by the z axis at its centre, and only there.
+    plat::Bitmap bild(200, 160);
+    TAnsicht xy;
+    xy.Ebene = TEbene::XY;
+    xy.Abstand = 2;
+    ZeichneMessungen(bild, TBildParameter{3, 2, 2, 10, "a0"}, xy, TMessAnzeige{true, false, 0.9});
+    int mitte = 0, sonst = 0;
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 200; ++x)
+            (std::abs(x - 100) <= 1 && std::abs(y - 80) <= 1 ? mitte : sonst) +=
+                bild.Canvas().Pixel(x, y) == WinkelKnotenFarbe;
+    EXPECT_GT(mitte, 0);
+    EXPECT_EQ(sonst, 0);
+}
+
 // ---- the 3-D picture ---------------------------------------------------------------
 
 TEST(Flaechenpunkt, DefaultViewIsTheSpecifiedGeometry)
