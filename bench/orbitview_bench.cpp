@@ -3,7 +3,8 @@
 // among the pixels with the same inputs and spreads the work over all cores
 // (identical bitmaps, see the comparison test), the first fast picture after start
 // (which builds the shared cosine table), and the whole redraw of all windows, also
-// in views of the real orbitals, other planes and the phase.
+// in views of the real orbitals, other planes and the phase; and the 3-D surface while
+// it is dragged round (each picture turned a little further than the last).
 #include "orbitview/D3darBild.h"
 #include "orbitview/Ebenenbilder.h"
 #include "orbitview/FarbendBild.h"
@@ -148,8 +149,75 @@ void MesseRahmen(benchmark::State& state, TBildParameter p, TAnsicht a)
         benchmark::Counter((std::clock() - anfang) * 1000.0 / CLOCKS_PER_SEC / double(state.iterations()));
 }
 
+// The surface while dragging: each picture 7° further round and its elevation
+// swinging between 15° and 65°, so no picture repeats the one before.
+void MesseDrehung(benchmark::State& state, bool schnell, TBildParameter p)
+{
+    GuiAnwendungSicherstellen();
+    plat::Bitmap b(1920, 1080);
+    TRechenpuffer puffer;
+    TFlaechenblick blick{3, 30};
+    auto weiter = [&blick, n = 0]() mutable {
+        ++n;
+        blick = Gedreht(blick, 7, n % 20 < 10 ? 5 : -5);
+    };
+    auto zeichne = [&] { schnell ? Zeichne3D(b, p, puffer, blick) : Zeichne3DEinfach(b, p, blick); };
+    zeichne();
+    const std::clock_t anfang = std::clock();
+    for (auto _ : state) {
+        weiter();
+        zeichne();
+        benchmark::DoNotOptimize(b.ScanLine(540)[960]);
+    }
+    state.counters["process_cpu_ms"] =
+        benchmark::Counter((std::clock() - anfang) * 1000.0 / CLOCKS_PER_SEC / double(state.iterations()));
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// The same in the views of any plane (real orbitals, other planes, the phase), which
+// evaluate ψ at every point: only the one way.
+void MesseDrehungEbene(benchmark::State& state, TBildParameter p, TAnsicht a)
+{
+    GuiAnwendungSicherstellen();
+    plat::Bitmap b(1920, 1080);
+    TRechenwerk werk;
+    TFlaechenblick blick{3, 30};
+    int n = 0;
+    const std::clock_t anfang = std::clock();
+    for (auto _ : state) {
+        ++n;
+        blick = Gedreht(blick, 7, n % 20 < 10 ? 5 : -5);
+        Zeichne3DEbene(b, p, a, &werk, blick);
+        benchmark::DoNotOptimize(b.ScanLine(540)[960]);
+    }
+    state.counters["process_cpu_ms"] =
+        benchmark::Counter((std::clock() - anfang) * 1000.0 / CLOCKS_PER_SEC / double(state.iterations()));
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+const Zustand Drehzustaende[] = {
+    {"1s", {1, 0, 0, 3, "a0"}},          {"2p_x", {2, 1, 1, 10, "a0"}},
+    {"3d_z2", {3, 2, 0, 21, "a0"}},      {"4f_m3", {4, 3, 3, 36, "a0"}},
+    {"n20_l0", {20, 0, 0, 400, "a0"}},   {"n20_l10_m5", {20, 10, 5, 400, "a0"}},
+    {"n20_l19_m19", {20, 19, 19, 400, "a0"}},
+};
+
 int Registriere()
 {
+    for (const auto& z : Drehzustaende)
+        for (bool schnell : {false, true}) {
+            const std::string name =
+                std::string("Surface/turn/1920x1080/") + z.name + (schnell ? "/fast" : "/naive");
+            benchmark::RegisterBenchmark(name.c_str(), MesseDrehung, schnell, z.p)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        }
+    for (const auto& a : Ansichten) {
+        const std::string name = std::string("Surface/turn/1920x1080/") + a.name + "/view";
+        benchmark::RegisterBenchmark(name.c_str(), MesseDrehungEbene, a.p, a.a)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
     for (const auto& z : Zustaende) {
         const std::string name = std::string("Frame/fast/1920x1080/") + z.name;
         benchmark::RegisterBenchmark(name.c_str(), MesseRahmen, z.p, TAnsicht{})

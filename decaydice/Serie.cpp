@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/Parallel.h"
+
 namespace {
 
 // ln k! - [(k + 1/2) ln(k + 1) - (k + 1) + ln sqrt(2 pi)], the error of Stirling's
@@ -202,6 +204,70 @@ TSerienErgebnis TSerienRechner::Rechne(const TSerienEinstellung& e, int faeden)
     return RechneIntern(e, faeden);
 }
 
+namespace {
+
+// Sums per throw, exact in whole numbers, so the order of the experiments does not
+// matter: K <= 10^4 and N0 <= 10^6 keep the squares' sum below 10^16.
+struct TSummen {
+    std::vector<std::uint64_t> s, ss;
+
+    void Addiere(const std::vector<int>& verlauf)
+    {
+        if (s.size() < verlauf.size()) {
+            s.resize(verlauf.size(), 0);
+            ss.resize(verlauf.size(), 0);
+        }
+        for (std::size_t k = 0; k < verlauf.size(); ++k) {
+            const auto v = static_cast<std::uint64_t>(verlauf[k]);
+            s[k] += v;
+            ss[k] += v * v;
+        }
+    }
+};
+
+// The throw (between whole throws) at which the remainder reaches half the dice, by the
+// same rule as the evaluation window's half-life line; -1 if it never does.
+double Halbwertszeit(const std::vector<int>& verlauf, int N0)
+{
+    const int halb = N0 / 2;
+    for (std::size_t i = 1; N0 > 0 && i < verlauf.size(); ++i) {
+        if (verlauf[i] <= halb) {
+            const double vorher = verlauf[i - 1];
+            return static_cast<double>(i - 1) + (vorher - N0 / 2.0) / (vorher - verlauf[i]);
+        }
+    }
+    return -1;
+}
+
+// Mean and sample spread per throw of K experiments from the workers' sums.
+void Mittle(const std::vector<TSummen>& teil, int K, TSerienErgebnis& erg)
+{
+    std::size_t laenge = 1;
+    for (const TSummen& t : teil)
+        laenge = std::max(laenge, t.s.size());
+    erg.Wuerfe = static_cast<int>(laenge) - 1;
+    erg.Mittel.assign(laenge, 0);
+    erg.Streuung.assign(laenge, 0);
+    if (erg.Abgebrochen || K == 0)
+        return;
+    for (std::size_t k = 0; k < laenge; ++k) {
+        std::uint64_t s = 0, ss = 0;
+        for (const TSummen& t : teil) {
+            if (k < t.s.size()) {
+                s += t.s[k];
+                ss += t.ss[k];
+            }
+        }
+        const long double mittel = static_cast<long double>(s) / K;
+        const long double var =
+            K > 1 ? (static_cast<long double>(ss) - mittel * static_cast<long double>(s)) / (K - 1) : 0;
+        erg.Mittel[k] = static_cast<double>(mittel);
+        erg.Streuung[k] = static_cast<double>(std::sqrt(std::max(0.0L, var)));
+    }
+}
+
+} // namespace
+
 TSerienErgebnis TSerienRechner::RechneIntern(const TSerienEinstellung& e, int faeden)
 {
     TSerienErgebnis erg;
@@ -211,85 +277,34 @@ TSerienErgebnis TSerienRechner::RechneIntern(const TSerienEinstellung& e, int fa
     erg.Halbwertszeiten.assign(static_cast<std::size_t>(K), -1);
     erg.Kurven.resize(static_cast<std::size_t>(std::clamp(e.Kurven, 0, K)));
 
-    // Sums per throw, exact in whole numbers, so the order of the experiments does not
-    // matter: K <= 10^4 and N0 <= 10^6 keep the squares' sum below 10^16.
-    struct Summen {
-        std::vector<std::uint64_t> s, ss;
-    };
-    const int n = std::max(1, faeden);
-    std::vector<Summen> teil(static_cast<std::size_t>(n));
-    std::atomic<int> naechstes{0};
-    constexpr int kBlock = 8;
-
-    auto arbeiten = [&](Summen& sum) {
-        std::vector<int> verlauf;
-        for (;;) {
-            const int anfang = naechstes.fetch_add(kBlock);
-            if (anfang >= K)
-                return;
-            for (int j = anfang; j < std::min(K, anfang + kBlock); ++j) {
+    plat::ParallelOptions wie;
+    wie.Workers = std::max(1, faeden);
+    std::vector<TSummen> teil(static_cast<std::size_t>(plat::WorkerCount(wie.Workers)));
+    // Eight experiments at a time: small enough to share the work evenly, large enough
+    // that taking the next range costs nothing beside them.
+    plat::ParallelFor(
+        K, 8,
+        [&](long long anfang, long long ende, int arbeiter) {
+            std::vector<int> verlauf;
+            TSummen& sum = teil[static_cast<std::size_t>(arbeiter)];
+            for (long long j = anfang; j < ende; ++j) {
                 if (abbruch_.load(std::memory_order_relaxed))
                     return;
-                plat::Random zufall = StromFuer(e.Saat, j);
+                const auto i = static_cast<std::size_t>(j);
+                plat::Random zufall = StromFuer(e.Saat, static_cast<int>(j));
                 verlauf = Experiment(zufall, e.N0, e.p, L, e.ProWuerfel);
-                if (sum.s.size() < verlauf.size()) {
-                    sum.s.resize(verlauf.size(), 0);
-                    sum.ss.resize(verlauf.size(), 0);
-                }
-                for (std::size_t k = 0; k < verlauf.size(); ++k) {
-                    const auto v = static_cast<std::uint64_t>(verlauf[k]);
-                    sum.s[k] += v;
-                    sum.ss[k] += v * v;
-                }
-                // The same rule as the evaluation window's half-life line.
-                const int halb = e.N0 / 2;
-                for (std::size_t i = 1; e.N0 > 0 && i < verlauf.size(); ++i) {
-                    if (verlauf[i] <= halb) {
-                        const double vorher = verlauf[i - 1];
-                        erg.Halbwertszeiten[static_cast<std::size_t>(j)] =
-                            static_cast<double>(i - 1) + (vorher - e.N0 / 2.0) / (vorher - verlauf[i]);
-                        break;
-                    }
-                }
-                if (j < static_cast<int>(erg.Kurven.size()))
-                    erg.Kurven[static_cast<std::size_t>(j)] = verlauf;
+                sum.Addiere(verlauf);
+                erg.Halbwertszeiten[i] = Halbwertszeit(verlauf, e.N0);
+                if (i < erg.Kurven.size())
+                    erg.Kurven[i] = verlauf;
                 erledigt_.fetch_add(1, std::memory_order_relaxed);
             }
-        }
-    };
-
-    std::vector<std::thread> helfer;
-    for (int t = 1; t < n; ++t)
-        helfer.emplace_back(arbeiten, std::ref(teil[static_cast<std::size_t>(t)]));
-    arbeiten(teil[0]);
-    for (auto& h : helfer)
-        h.join();
+        },
+        wie);
 
     erg.Fertig = erledigt_.load();
     erg.Abgebrochen = erg.Fertig < K;
-    std::size_t laenge = 1;
-    for (const Summen& t : teil)
-        laenge = std::max(laenge, t.s.size());
-    erg.Wuerfe = static_cast<int>(laenge) - 1;
-    erg.Mittel.assign(laenge, 0);
-    erg.Streuung.assign(laenge, 0);
-    if (erg.Abgebrochen || K == 0)
-        return erg;
-    for (std::size_t k = 0; k < laenge; ++k) {
-        std::uint64_t s = 0, ss = 0;
-        for (const Summen& t : teil) {
-            if (k < t.s.size()) {
-                s += t.s[k];
-                ss += t.ss[k];
-            }
-        }
-        const long double mittel = static_cast<long double>(s) / K;
-        // Spread of the remainder over the experiments: the sample standard deviation.
-        const long double var =
-            K > 1 ? (static_cast<long double>(ss) - mittel * static_cast<long double>(s)) / (K - 1) : 0;
-        erg.Mittel[k] = static_cast<double>(mittel);
-        erg.Streuung[k] = static_cast<double>(std::sqrt(std::max(0.0L, var)));
-    }
+    Mittle(teil, K, erg);
     return erg;
 }
 

@@ -298,93 +298,125 @@ void TWuerfelErgebnisZeichner::ZeichneEinfach(const TWuerfler& Wuerfler, TBildAr
     ZeichneFeld(Wuerfler, Art, Faktor, false);
 }
 
+namespace {
+
+// Everything the placing of the dice needs: where each die goes, how each code looks,
+// the prepared pictures (null below the picture sizes) and the square's colours.
+struct TFeldsatz {
+    const std::vector<std::uint8_t>& Wuerfel;
+    TWuerfelRaster Raster;
+    int Groesse, Abstand;
+    std::array<Aussehen, 256> Anblick;
+    const std::array<std::array<plat::Bitmap, 8>, 3>* Bilder;
+    std::array<std::uint32_t, 4> Fuell, Umriss;
+
+    int X(int i) const { return Raster.Links + Abstand * (i % Raster.Spalten); }
+    int Y(int i) const { return Raster.Oben + Abstand * (i / Raster.Spalten); }
+};
+
+// Writes the dice straight into the pixel rows; row pointers are taken once, and
+// nothing goes through the canvas until the dice are all set.
+void SetzeZeilenweise(plat::Bitmap& feld, int hoehe, const TFeldsatz& f)
+{
+    std::vector<std::uint32_t*> zeilen(static_cast<std::size_t>(hoehe));
+    for (int y = 0; y < hoehe; ++y)
+        zeilen[static_cast<std::size_t>(y)] = feld.ScanLine(y);
+    const int s = f.Groesse;
+    const int n = static_cast<int>(f.Wuerfel.size());
+    for (int i = 0; i < n; ++i) {
+        const Aussehen a = f.Anblick[f.Wuerfel[static_cast<std::size_t>(i)]];
+        if (a.Variante == 0)
+            continue;
+        const int x = f.X(i), y = f.Y(i);
+        if (f.Bilder) {
+            const plat::Bitmap& quelle = (*f.Bilder)[a.Variante - 1][a.Seite - 1];
+            for (int k = 0; k < s; ++k)
+                std::copy_n(quelle.ScanLine(k), s, zeilen[static_cast<std::size_t>(y + k)] + x);
+        } else if (s == 1) {
+            zeilen[static_cast<std::size_t>(y)][x] = f.Fuell[a.Variante];
+        } else {
+            const std::uint32_t fuell = f.Fuell[a.Variante], u = f.Umriss[a.Variante];
+            std::fill_n(zeilen[static_cast<std::size_t>(y)] + x, s, u);
+            for (int k = 1; k < s - 1; ++k) {
+                std::uint32_t* z = zeilen[static_cast<std::size_t>(y + k)] + x;
+                z[0] = u;
+                std::fill_n(z + 1, s - 2, fuell);
+                z[s - 1] = u;
+            }
+            std::fill_n(zeilen[static_cast<std::size_t>(y + s - 1)] + x, s, u);
+        }
+    }
+}
+
+// The same picture with one canvas call per die (picture copy, rectangle or pixel).
+void SetzeMitLeinwand(plat::Canvas& c, const TFeldsatz& f)
+{
+    c.pen = plat::Pen{};
+    const int s = f.Groesse;
+    const int n = static_cast<int>(f.Wuerfel.size());
+    for (int i = 0; i < n; ++i) {
+        const Aussehen a = f.Anblick[f.Wuerfel[static_cast<std::size_t>(i)]];
+        if (a.Variante == 0)
+            continue;
+        const int x = f.X(i), y = f.Y(i);
+        const plat::Color fuell = plat::Color::FromRgb32(f.Fuell[a.Variante]);
+        if (f.Bilder) {
+            c.Draw(x, y, (*f.Bilder)[a.Variante - 1][a.Seite - 1]);
+        } else if (s == 1) {
+            c.SetPixel(x, y, fuell);
+        } else {
+            c.pen.color = plat::Color::FromRgb32(f.Umriss[a.Variante]);
+            c.brush = {fuell, plat::BrushStyle::Solid};
+            c.Rectangle(x, y, x + s, y + s);
+        }
+    }
+}
+
+} // namespace
+
+const TWuerfelGroesse* TWuerfelErgebnisZeichner::Groesse(int n) const
+{
+    if (GroesseBeibehalten && GemerkteAnzahl >= n)
+        return &GemerkteGroesse;
+    const auto* stufe =
+        std::find_if(Stufen.begin(), Stufen.end(), [&](const TWuerfelGroesse& s) { return Kapazitaet(s) >= n; });
+    return stufe == Stufen.end() ? nullptr : stufe;
+}
+
 void TWuerfelErgebnisZeichner::ZeichneFeld(const TWuerfler& Wuerfler, TBildArt Art, double Faktor,
                                            bool Zeilenweise)
 {
-    const auto& wuerfel = Wuerfler.Wuerfel;
-    const int n = static_cast<int>(wuerfel.size());
+    const int n = static_cast<int>(Wuerfler.Wuerfel.size());
     Leeren();
-
-    TWuerfelGroesse g;
-    if (GroesseBeibehalten && GemerkteAnzahl >= n) {
-        g = GemerkteGroesse;
-    } else {
-        const auto* stufe = std::find_if(Stufen.begin(), Stufen.end(),
-                                         [&](const TWuerfelGroesse& s) { return Kapazitaet(s) >= n; });
-        if (stufe == Stufen.end()) {
-            ZeichneTorte(Wuerfler, Art, Faktor);
-            GemerkteAnzahl = -2; // a later, smaller set chooses its size afresh
-            return;
-        }
-        g = *stufe;
+    const TWuerfelGroesse* stufe = Groesse(n);
+    if (!stufe) {
+        ZeichneTorte(Wuerfler, Art, Faktor);
+        GemerkteAnzahl = -2; // a later, smaller set chooses its size afresh
+        return;
     }
-
-    const int s = g.Groesse, p = g.Abstand;
-    const TWuerfelRaster r = Raster(n, p);
-    const auto aussehen = AussehenTabelle(Art);
-    const int bild = g.Bild == 1 ? BildIndex(s) : -1;
-
-    std::array<std::uint32_t, 4> fuell{}, umriss{};
+    const TWuerfelGroesse g = *stufe;
+    const int bild = g.Bild == 1 ? BildIndex(g.Groesse) : -1;
+    TFeldsatz f{Wuerfler.Wuerfel,
+                Raster(n, g.Abstand),
+                g.Groesse,
+                g.Abstand,
+                AussehenTabelle(Art),
+                bild >= 0 ? &Bilder[static_cast<std::size_t>(bild)] : nullptr,
+                {},
+                {}};
     for (int v = 1; v <= 3; ++v) {
-        fuell[v] = Wuerfelfarbe[v - 1].Rgb32();
-        umriss[v] = g.Umriss == 2   ? plat::clBlack.Rgb32()
-                    : g.Umriss == 3 ? Mischfarbe[v - 1].Rgb32()
-                                    : fuell[v];
+        f.Fuell[v] = Wuerfelfarbe[v - 1].Rgb32();
+        f.Umriss[v] = g.Umriss == 2   ? plat::clBlack.Rgb32()
+                      : g.Umriss == 3 ? Mischfarbe[v - 1].Rgb32()
+                                      : f.Fuell[v];
     }
-
-    if (Zeilenweise) {
-        // Row pointers are taken once; nothing goes through the canvas until the
-        // dice are all set.
-        std::vector<std::uint32_t*> zeilen(static_cast<std::size_t>(hoehe_));
-        for (int y = 0; y < hoehe_; ++y)
-            zeilen[static_cast<std::size_t>(y)] = Feld.ScanLine(y);
-        for (int i = 0; i < n; ++i) {
-            const Aussehen a = aussehen[wuerfel[static_cast<std::size_t>(i)]];
-            if (a.Variante == 0)
-                continue;
-            const int x = r.Links + p * (i % r.Spalten);
-            const int y = r.Oben + p * (i / r.Spalten);
-            if (bild >= 0) {
-                const plat::Bitmap& quelle = Bilder[bild][a.Variante - 1][a.Seite - 1];
-                for (int k = 0; k < s; ++k)
-                    std::copy_n(quelle.ScanLine(k), s, zeilen[static_cast<std::size_t>(y + k)] + x);
-            } else if (s == 1) {
-                zeilen[static_cast<std::size_t>(y)][x] = fuell[a.Variante];
-            } else {
-                const std::uint32_t f = fuell[a.Variante], u = umriss[a.Variante];
-                std::fill_n(zeilen[static_cast<std::size_t>(y)] + x, s, u);
-                for (int k = 1; k < s - 1; ++k) {
-                    std::uint32_t* z = zeilen[static_cast<std::size_t>(y + k)] + x;
-                    z[0] = u;
-                    std::fill_n(z + 1, s - 2, f);
-                    z[s - 1] = u;
-                }
-                std::fill_n(zeilen[static_cast<std::size_t>(y + s - 1)] + x, s, u);
-            }
-        }
-    } else {
-        plat::Canvas& c = Feld.Canvas();
-        c.pen = plat::Pen{};
-        for (int i = 0; i < n; ++i) {
-            const Aussehen a = aussehen[wuerfel[static_cast<std::size_t>(i)]];
-            if (a.Variante == 0)
-                continue;
-            const int x = r.Links + p * (i % r.Spalten);
-            const int y = r.Oben + p * (i / r.Spalten);
-            if (bild >= 0) {
-                c.Draw(x, y, Bilder[bild][a.Variante - 1][a.Seite - 1]);
-            } else if (s == 1) {
-                c.SetPixel(x, y, Wuerfelfarbe[a.Variante - 1]);
-            } else {
-                c.pen.color = plat::Color::FromRgb32(umriss[a.Variante]);
-                c.brush = {Wuerfelfarbe[a.Variante - 1], plat::BrushStyle::Solid};
-                c.Rectangle(x, y, x + s, y + s);
-            }
-        }
-    }
+    if (Zeilenweise)
+        SetzeZeilenweise(Feld, hoehe_, f);
+    else
+        SetzeMitLeinwand(Feld.Canvas(), f);
 
     // Once every die is gone the field stays empty, also when the pixel size is kept.
-    if (s == 1 && n > 0)
+    if (g.Groesse == 1 && n > 0)
         Beschriftung("Jeder Bildschirmpunkt repräsentiert einen Würfel", plat::clWhite, plat::clBlack);
     GemerkteGroesse = g;
     GemerkteAnzahl = n;

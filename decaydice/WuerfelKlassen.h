@@ -148,6 +148,9 @@ public:
     TWuerfelRaster Raster(int n, int Abstand) const;
 
 private:
+    // The level for n dice (the kept one while allowed), null when even single pixels
+    // do not fit.
+    const TWuerfelGroesse* Groesse(int n) const;
     void ZeichneFeld(const TWuerfler& Wuerfler, TBildArt Art, double Faktor, bool Zeilenweise);
     void ZeichneTorte(const TWuerfler& Wuerfler, TBildArt Art, double Faktor);
     void Beschriftung(const char* Text, plat::Color Zuerst, plat::Color Danach);

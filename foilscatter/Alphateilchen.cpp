@@ -39,15 +39,14 @@ class Bahnrechnung {
 public:
     Bahnrechnung(const TRechteck& Bereich, const TAtomgitter& Gitter, Extended Minimalabstand,
                  Extended Radiusfaktor, Extended SchrittAussen, Extended SchrittInnen,
-                 const TBahnoptionen& Optionen, std::vector<TBahnschritt>& Bahn)
+                 const TBahnoptionen& Optionen, std::vector<TBahnschritt>& Bahn,
+                 std::vector<TKreuzung>* Kreuzungen)
         : bereich_(Bereich), gitter_(Gitter), atome_(Gitter.Gitteratome()), optionen_(Optionen),
           rho_(Minimalabstand), radiusfaktor_(Radiusfaktor), aussen_(SchrittAussen), innen_(SchrittInnen),
-          untergrenze_(SchrittInnen / 10.0L), bahn_(Bahn)
+          feld_(TEulerfeld::Aus(Gitter.Ordnungszahl(), Minimalabstand, Radiusfaktor, SchrittAussen,
+                                SchrittInnen, Optionen.Schrittschutz)),
+          untergrenze_(feld_.Untergrenze), R_(feld_.R), K_(feld_.K), bahn_(Bahn), kreuzungen_(Kreuzungen)
     {
-        R_ = Radiusfaktor * Minimalabstand;
-        K_ = Elementarladung * Elementarladung * Gitter.Ordnungszahl() / ZweiPiEpsilon0;
-        steigung_ = (SchrittAussen - SchrittInnen) / (Radiusfaktor - 1.0L);
-        achse_ = SchrittInnen - steigung_;
     }
 
     void Berechne(TPunkt Start, TVektor Richtung, Extended Energie)
@@ -108,7 +107,14 @@ private:
         const double w = static_cast<double>(R_) * 1.01;
         bool getroffen = false;
         Extended bester = 0.0L;
-        gitter_.Raster().FuerAtomeLaengsStrahl(H.Start, H.Richtung, R_, [&](int i, double x, double y) {
+        // A circle whose nucleus lies more than x ahead along the main axis of travel is
+        // entered more than x - 2 R along the ray: beyond the one found, with room to
+        // spare for the rounding to double.
+        const double reserve = static_cast<double>(R_) * 2.002 + 1e-20;
+        double reichweite = std::numeric_limits<double>::infinity();
+        gitter_.Raster().FuerAtomeLaengsStrahl(
+            H.Start, H.Richtung, R_,
+            [&](int i, double x, double y) {
             const double dx = x - sx, dy = y - sy;
             // Far from the line, or more than a radius behind the start: cannot qualify.
             if (std::fabs(dx * uy - dy * ux) > w || dx * ux + dy * uy < -2.0 * w)
@@ -124,15 +130,22 @@ private:
                 bester = d;
                 treffer_ = k;
                 eintritt_ = X;
+                reichweite = static_cast<double>(bester) + reserve;
             }
-        });
+            },
+            [&] { return reichweite; });
         return getroffen;
     }
 
     Extended Schritt(Extended x)
     {
-        const Extended L = optionen_.Einfach ? Schrittlaenge(x, rho_, radiusfaktor_, aussen_, innen_)
-                                             : achse_ + steigung_ * x / rho_;
+        if (!optionen_.Einfach) {
+            bool angehoben;
+            const Extended L = feld_.Schritt(x, angehoben);
+            eingriffe_ += angehoben;
+            return L;
+        }
+        const Extended L = Schrittlaenge(x, rho_, radiusfaktor_, aussen_, innen_);
         if (optionen_.Schrittschutz && !(L >= untergrenze_)) {
             ++eingriffe_;
             return untergrenze_;
@@ -213,16 +226,15 @@ private:
             const bool innen = abstandEnde <= R_;
             if (innen && bahn_.size() >= optionen_.MaxSchritte)
                 abgebrochen_ = true;
-            const TVektor D = Differenzvektor(vorher.Start, C);
-            const Extended a = K_ / (Alphamasse * (abstandVorher * abstandVorher));
-            const TVektor A = Vektor(a * (D.x / abstandVorher), a * (D.y / abstandVorher));
             N.Start = ende;
-            N.Geschwindigkeit = Vektor(vorher.Geschwindigkeit.x + vorher.Dauer * A.x,
-                                       vorher.Geschwindigkeit.y + vorher.Dauer * A.y);
+            N.Geschwindigkeit = feld_.Folgegeschwindigkeit(vorher, abstandVorher, C);
             if (!innen || abgebrochen_) {
                 // Leaving the circle; the next straight flight sets the duration.
                 N.Dauer = 0.0L;
                 bahn_.push_back(N);
+                if (kreuzungen_)
+                    kreuzungen_->push_back(TKreuzung{static_cast<std::uint32_t>(treffer_),
+                                                     static_cast<std::uint32_t>(bahn_.size() - 1)});
                 return;
             }
             N.Dauer = Schritt(abstandEnde) / Betrag(N.Geschwindigkeit);
@@ -238,10 +250,11 @@ private:
     const TAtomgitter& gitter_;
     const std::vector<TPunkt>& atome_;
     const TBahnoptionen& optionen_;
-    Extended rho_, radiusfaktor_, aussen_, innen_, untergrenze_;
-    Extended R_ = 0.0L, K_ = 0.0L;
-    Extended steigung_ = 0.0L, achse_ = 0.0L; // Schrittlaenge(x) = achse_ + steigung_ * x / rho_
+    Extended rho_, radiusfaktor_, aussen_, innen_;
+    TEulerfeld feld_;
+    Extended untergrenze_, R_, K_;
     std::vector<TBahnschritt>& bahn_;
+    std::vector<TKreuzung>* kreuzungen_;
     std::size_t treffer_ = 0;
     TPunkt eintritt_;
     int eingriffe_ = 0;
@@ -269,6 +282,21 @@ bool Bitgleich(Extended a, Extended b)
 } // namespace
 
 Extended EnergieInJoule(Extended E) { return E * JouleProMeV; }
+
+TEulerfeld TEulerfeld::Aus(int Z, Extended Minimalabstand, Extended Radiusfaktor, Extended SchrittAussen,
+                           Extended SchrittInnen, bool Schutz)
+{
+    TEulerfeld f;
+    f.K = Elementarladung * Elementarladung * Z / ZweiPiEpsilon0;
+    f.Masse = Alphamasse;
+    f.R = Radiusfaktor * Minimalabstand;
+    f.Minimalabstand = Minimalabstand;
+    f.Steigung = (SchrittAussen - SchrittInnen) / (Radiusfaktor - 1.0L);
+    f.Achse = SchrittInnen - f.Steigung;
+    f.Untergrenze = SchrittInnen / 10.0L;
+    f.Schutz = Schutz;
+    return f;
+}
 
 Extended Minimalabstand(int Z, Extended E)
 {
@@ -312,9 +340,9 @@ std::size_t TBahn::Bytebedarf(const std::vector<TBahnschritt>& Schritte)
 }
 
 TBahn::TBahn(const std::vector<TBahnschritt>& Schritte)
-    : anzahl_(Schritte.size()), verkettet_(Verkettet(Schritte))
+    : anzahl_(Schritte.size()), art_(Verkettet(Schritte) ? Art::Verkettet : Art::Voll)
 {
-    eigen_.reset(new unsigned char[Bytes(anzahl_, verkettet_)]);
+    eigen_.reset(new unsigned char[Speicherbedarf()]);
     daten_ = eigen_.get();
     Fuelle(Schritte, eigen_.get());
 }
@@ -325,15 +353,86 @@ TBahn::TBahn(const std::vector<TBahnschritt>& Schritte, unsigned char* Ziel)
 }
 
 TBahn::TBahn(const std::vector<TBahnschritt>& Schritte, unsigned char* Ziel, bool verkettet)
-    : daten_(Ziel), anzahl_(Schritte.size()), verkettet_(verkettet)
+    : daten_(Ziel), anzahl_(Schritte.size()), art_(verkettet ? Art::Verkettet : Art::Voll)
 {
     Fuelle(Schritte, Ziel);
+}
+
+TBahn::TBahn(const std::vector<TBahnschritt>& Schritte, const std::vector<TKreuzung>& Kreuzungen,
+             const std::vector<TPunkt>& Atome, const TEulerfeld& Feld, unsigned char* Ziel)
+    : anzahl_(Schritte.size()), feld_(&Feld), kreuzungen_(static_cast<std::uint32_t>(Kreuzungen.size())),
+      art_(Art::Nachgerechnet)
+{
+    PLAT_CHECK(!Schritte.empty());
+    PLAT_CHECK(Kreuzungen.empty() ? Schritte.size() == 1 : Kreuzungen.back().Austritt + 1 == Schritte.size());
+    if (!Ziel) {
+        eigen_.reset(new unsigned char[Speicherbedarf()]);
+        Ziel = eigen_.get();
+    }
+    daten_ = Ziel;
+    unsigned char* p = Ziel;
+    Packe(p, Schritte[0].Start.x);
+    Packe(p, Schritte[0].Start.y);
+    Packe(p, Schritte[0].Geschwindigkeit.x);
+    Packe(p, Schritte[0].Geschwindigkeit.y);
+    Packe(p, Schritte.back().Dauer);
+    std::size_t gerade = 0; // the straight flight towards the crossing
+    for (const TKreuzung& k : Kreuzungen) {
+        Packe(p, Atome[k.Atom].x);
+        Packe(p, Atome[k.Atom].y);
+        Packe(p, Schritte[gerade].Dauer);
+        std::memcpy(p, &k.Austritt, 4);
+        p += 4;
+        gerade = k.Austritt;
+    }
+    for (std::size_t i = Stuetzabstand; i < Schritte.size(); i += Stuetzabstand) {
+        Packe(p, Schritte[i].Start.x);
+        Packe(p, Schritte[i].Start.y);
+        Packe(p, Schritte[i].Geschwindigkeit.x);
+        Packe(p, Schritte[i].Geschwindigkeit.y);
+    }
+}
+
+TBahn::Laeufer TBahn::Stuetze(std::size_t j) const
+{
+    Laeufer l;
+    l.i = j;
+    if (j == 0) {
+        l.s = TBahnschritt{TPunkt{Lies(daten_), Lies(daten_ + Wertbytes)},
+                           TVektor{Lies(daten_ + 2 * Wertbytes), Lies(daten_ + 3 * Wertbytes)}, Flugdauer(0)};
+        return l;
+    }
+    const unsigned char* p = daten_ + Kopfbytes + kreuzungen_ * Kreuzungsbytes + (j / Stuetzabstand - 1) * Stuetzbytes;
+    l.s.Start = TPunkt{Lies(p), Lies(p + Wertbytes)};
+    l.s.Geschwindigkeit = TVektor{Lies(p + 2 * Wertbytes), Lies(p + 3 * Wertbytes)};
+    // The first crossing that step j belongs to or flies towards: the steps that leave
+    // a circle are the straight flights.
+    std::uint32_t von = 0, bis = kreuzungen_;
+    while (von < bis) {
+        const std::uint32_t m = von + (bis - von) / 2;
+        if (Austritt(m) < j)
+            von = m + 1;
+        else
+            bis = m;
+    }
+    l.c = von;
+    if (l.c < kreuzungen_ && Austritt(l.c) == j) {
+        ++l.c;
+        l.s.Dauer = Flugdauer(l.c);
+        return l;
+    }
+    bool angehoben;
+    l.innen = true;
+    l.C = Kern(l.c);
+    l.abstand = Abstand(l.s.Start, l.C);
+    l.s.Dauer = feld_->Schritt(l.abstand, angehoben) / Betrag(l.s.Geschwindigkeit);
+    return l;
 }
 
 void TBahn::Fuelle(const std::vector<TBahnschritt>& Schritte, unsigned char* Ziel) const
 {
     unsigned char* p = Ziel;
-    if (!verkettet_) {
+    if (art_ == Art::Voll) {
         for (const TBahnschritt& s : Schritte) {
             Packe(p, s.Start.x);
             Packe(p, s.Start.y);
@@ -364,8 +463,14 @@ TBahnschritt TBahn::Voll(std::size_t i) const
 TBahnschritt TBahn::operator[](std::size_t i) const
 {
     PLAT_CHECK(i < anzahl_);
-    if (!verkettet_)
+    if (art_ == Art::Voll)
         return Voll(i);
+    if (art_ == Art::Nachgerechnet) {
+        Laeufer l = Stuetze(i - i % Stuetzabstand);
+        while (l.i < i)
+            Weiter(l, Endpunkt(l.s));
+        return l.s;
+    }
     const std::size_t k = i / Stuetzabstand;
     TPunkt P = Stuetzpunkt(k);
     for (std::size_t j = k * Stuetzabstand; j < i; ++j)
@@ -382,27 +487,30 @@ TEinAlphateilchen::TEinAlphateilchen(TPunkt Start, TVektor Richtung, Extended En
     Berechne(Start, Richtung, Energie, Bereich, Gitter, Schritte.Radiusfaktor, Schritte.SchrittAussen,
              Schritte.SchrittInnen, Optionen, puffer);
     bahn_ = TBahn(puffer);
+    ablenkwinkel_ = Richtungswinkel(puffer.back());
 }
 
 void TEinAlphateilchen::Berechne(TPunkt Start, TVektor Richtung, Extended Energie, const TRechteck& Bereich,
                                  const TAtomgitter& Gitter, Extended Radiusfaktor, Extended SchrittAussen,
                                  Extended SchrittInnen, const TBahnoptionen& Optionen,
-                                 std::vector<TBahnschritt>& Puffer)
+                                 std::vector<TBahnschritt>& Puffer, std::vector<TKreuzung>* Kreuzungen)
 {
     energie_ = Energie;
     minimalabstand_ = ::Minimalabstand(Gitter.Ordnungszahl(), Energie);
+    if (Kreuzungen)
+        Kreuzungen->clear();
     if (Optionen.Atommodell == TAtommodell::Thomson) {
         BerechneThomsonbahn(Start, Richtung, Energie, Bereich, Gitter, Puffer, Optionen.MaxSchritte);
         return;
     }
+    const bool notieren = Kreuzungen && !Optionen.Einfach && Optionen.Verfahren == TBahnverfahren::Euler;
     Bahnrechnung rechnung(Bereich, Gitter, minimalabstand_, Radiusfaktor, SchrittAussen, SchrittInnen,
-                          Optionen, Puffer);
+                          Optionen, Puffer, notieren ? Kreuzungen : nullptr);
     rechnung.Berechne(Start, Richtung, Energie);
     schutzeingriffe_ = rechnung.Eingriffe();
     abgebrochen_ = rechnung.Abgebrochen();
 }
 
-int TEinAlphateilchen::Ablenkwinkel() const { return Richtungswinkel(bahn_.back()); }
 
 // A large zeroed region for many paths. Asking for huge pages keeps the number of
 // page faults small; that matters when a beam fills hundreds of megabytes.
@@ -483,6 +591,7 @@ private:
 struct TAlphateilchenSchar::Werkbank {
     static constexpr std::size_t Blockgroesse = std::size_t{8} << 20;
     std::vector<TBahnschritt> Puffer;
+    std::vector<TKreuzung> Kreuzungen;
     unsigned char* Frei = nullptr;
     std::size_t Rest = 0;
 
@@ -532,11 +641,25 @@ void TAlphateilchenSchar::BerechneBahnen(const TStrahlangaben& Strahl, const TRe
     std::vector<Werkbank> werkbaenke(static_cast<std::size_t>(plat::WorkerCount(Optionen.Threads)));
     std::mutex blockMutex;
     std::atomic<int> fertig{0};
+    // The program's Euler steps keep only what their replay needs (TBahn).
+    const bool nachrechnen = !Optionen.Bahn.Einfach && Optionen.Bahn.Verfahren == TBahnverfahren::Euler &&
+                             Optionen.Bahn.Atommodell == TAtommodell::Rutherford;
+    if (nachrechnen)
+        feld_ = std::make_unique<TEulerfeld>(TEulerfeld::Aus(
+            Gitter.Ordnungszahl(), ::Minimalabstand(Gitter.Ordnungszahl(), Strahl.Energie), Schritte.Radiusfaktor,
+            Schritte.SchrittAussen, Schritte.SchrittInnen, Optionen.Bahn.Schrittschutz));
     auto berechne = [&](int k, Werkbank& w) {
         TEinAlphateilchen& t = teilchen_[static_cast<std::size_t>(k)];
         t.Berechne(start[static_cast<std::size_t>(k)], richtung, Strahl.Energie, Bereich, Gitter,
                    Schritte.Radiusfaktor, Schritte.SchrittAussen, Schritte.SchrittInnen, Optionen.Bahn,
-                   w.Puffer);
+                   w.Puffer, nachrechnen ? &w.Kreuzungen : nullptr);
+        t.ablenkwinkel_ = Richtungswinkel(w.Puffer.back());
+        if (nachrechnen) {
+            unsigned char* ziel =
+                w.Platz(TBahn::BytesNachgerechnet(w.Puffer.size(), w.Kreuzungen.size()), bloecke_, blockMutex);
+            t.bahn_ = TBahn(w.Puffer, w.Kreuzungen, Gitter.Gitteratome(), *feld_, ziel);
+            return;
+        }
         const bool verkettet = TBahn::Verkettet(w.Puffer);
         unsigned char* ziel = w.Platz(TBahn::Bytes(w.Puffer.size(), verkettet), bloecke_, blockMutex);
         t.bahn_ = ziel ? TBahn(w.Puffer, ziel, verkettet) : TBahn(w.Puffer);

@@ -63,12 +63,60 @@ Extended Schrittlaenge(Extended x, Extended Minimalabstand, Extended Radiusfakto
 /// Whole degrees 0 to 180 between the step's velocity and +x, rounded half to even.
 int Richtungswinkel(const TBahnschritt& S);
 
+/// What the Euler steps inside the interaction circles of one beam share, and the two
+/// formulas of such a step. The path computation and the replay of a stored path
+/// (TBahn) both step with these functions, so that a replayed step is bit for bit the
+/// computed one.
+struct TEulerfeld {
+    Extended K = 0.0L; ///< the force at distance r is K / r^2
+    Extended Masse = 0.0L; ///< kg
+    Extended R = 0.0L; ///< m, radius of the interaction circles
+    Extended Minimalabstand = 0.0L;
+    Extended Achse = 0.0L, Steigung = 0.0L; ///< Schrittlaenge(x) = Achse + Steigung * x / Minimalabstand
+    Extended Untergrenze = 0.0L; ///< the step-length floor
+    bool Schutz = true; ///< whether the floor applies
+
+    /// The field of a nucleus of charge Z e for the given step widths.
+    static TEulerfeld Aus(int Z, Extended Minimalabstand, Extended Radiusfaktor, Extended SchrittAussen,
+                          Extended SchrittInnen, bool Schutz);
+
+    /// The length of a step starting at distance x from the nucleus; Angehoben tells
+    /// whether the floor raised it.
+    Extended Schritt(Extended x, bool& Angehoben) const
+    {
+        const Extended L = Achse + Steigung * x / Minimalabstand;
+        Angehoben = Schutz && !(L >= Untergrenze);
+        return Angehoben ? Untergrenze : L;
+    }
+    /// The velocity of the step after S inside the circle of the nucleus at C, S.Start
+    /// lying at distance abstand from C: S's velocity changed over S.Dauer by the
+    /// acceleration at S.Start.
+    TVektor Folgegeschwindigkeit(const TBahnschritt& S, Extended abstand, TPunkt C) const
+    {
+        const TVektor D = Differenzvektor(S.Start, C);
+        const Extended a = K / (Masse * (abstand * abstand));
+        const TVektor A = Vektor(a * (D.x / abstand), a * (D.y / abstand));
+        return Vektor(S.Geschwindigkeit.x + S.Dauer * A.x, S.Geschwindigkeit.y + S.Dauer * A.y);
+    }
+};
+
+/// A passage of a path through the interaction circle of one nucleus, as the beam's
+/// Euler steps make it.
+struct TKreuzung {
+    std::uint32_t Atom = 0; ///< index in Gitteratome
+    std::uint32_t Austritt = 0; ///< the step that leaves the circle (the next straight flight)
+};
+
 /// A path, stored compactly with the ten significant bytes of each extended value.
-/// Since every step starts where the one before ends (Start = Endpunkt of the
-/// previous step, bit for bit), only velocity and duration are kept per step, and
-/// the start of every 16th step; the other starts are recomputed exactly as the
-/// path computation formed them. Reading returns every step exactly as computed.
-/// A sequence of steps that is not chained this way is stored in full.
+/// Three layouts, each giving back every step exactly as computed:
+/// - replayed (the beam's paths): the start, the first velocity, each nucleus passed
+///   with the duration of the straight flight to it and the step that leaves its
+///   circle, the last duration, and the start and velocity of every 16th step; every
+///   other step is replayed with the beam's TEulerfeld, as the computation formed it
+///   (some 3 bytes a step);
+/// - chained (every step starts where the one before ends, bit for bit): velocity and
+///   duration of each step and the start of every 16th step (some 31 bytes a step);
+/// - in full, for any other sequence of steps (50 bytes a step).
 class TBahn {
 public:
     TBahn() = default;
@@ -83,32 +131,51 @@ public:
 
     std::size_t size() const { return anzahl_; }
     bool empty() const { return anzahl_ == 0; }
-    /// Step i (i < size()); recomputes at most 15 end points.
+    /// Step i (i < size()); recomputes at most 15 steps.
     TBahnschritt operator[](std::size_t i) const;
     TBahnschritt back() const { return (*this)[anzahl_ - 1]; }
     /// Calls f(const TBahnschritt&) for every step in order.
     template <class F> void FuerJedenSchritt(F&& f) const;
     /// Calls f(const TBahnschritt&, TPunkt Ende) for the steps von to bis - 1 in order,
-    /// Ende being the step's Endpunkt; recomputes at most 15 end points before von.
+    /// Ende being the step's Endpunkt; recomputes at most 15 steps before von.
     template <class F> void FuerSchritte(std::size_t von, std::size_t bis, F&& f) const;
     /// Bytes held for the steps.
-    std::size_t Speicherbedarf() const { return Bytes(anzahl_, verkettet_); }
+    std::size_t Speicherbedarf() const
+    {
+        return art_ == Art::Nachgerechnet ? BytesNachgerechnet(anzahl_, kreuzungen_)
+                                          : Bytes(anzahl_, art_ == Art::Verkettet);
+    }
 
     static constexpr std::size_t Wertbytes = 10;
     static constexpr std::size_t Stuetzabstand = 16; ///< a start is kept every 16 steps
 
 private:
+    enum class Art : std::uint8_t { Voll, Verkettet, Nachgerechnet };
     static constexpr std::size_t VolleSchrittbytes = 5 * Wertbytes;
     static constexpr std::size_t Schrittbytes = 3 * Wertbytes; // velocity and duration
     static constexpr std::size_t Startbytes = 2 * Wertbytes;
+    // Replayed layout: head (start, first velocity, last duration), then per crossing
+    // the nucleus, the duration of the straight flight to it and its Austritt, then
+    // start and velocity of the steps 16, 32, ...
+    static constexpr std::size_t Kopfbytes = 5 * Wertbytes;
+    static constexpr std::size_t Kreuzungsbytes = 3 * Wertbytes + 4;
+    static constexpr std::size_t Stuetzbytes = 4 * Wertbytes;
     static std::size_t Bytes(std::size_t n, bool verkettet)
     {
         return verkettet ? n * Schrittbytes + (n + Stuetzabstand - 1) / Stuetzabstand * Startbytes
                          : n * VolleSchrittbytes;
     }
+    static std::size_t BytesNachgerechnet(std::size_t n, std::size_t kreuzungen)
+    {
+        return Kopfbytes + kreuzungen * Kreuzungsbytes + (n - 1) / Stuetzabstand * Stuetzbytes;
+    }
     static bool Verkettet(const std::vector<TBahnschritt>& Schritte);
     friend class TAlphateilchenSchar;
     TBahn(const std::vector<TBahnschritt>& Schritte, unsigned char* Ziel, bool verkettet);
+    // The replayed layout of Schritte, computed with Feld and passing the nuclei of
+    // Kreuzungen (of Atome), written to Ziel (BytesNachgerechnet bytes; own storage if null).
+    TBahn(const std::vector<TBahnschritt>& Schritte, const std::vector<TKreuzung>& Kreuzungen,
+          const std::vector<TPunkt>& Atome, const TEulerfeld& Feld, unsigned char* Ziel);
     void Fuelle(const std::vector<TBahnschritt>& Schritte, unsigned char* Ziel) const;
     static Extended Lies(const unsigned char* p) { return ExtendedAusBytes(p); }
     TBahnschritt Voll(std::size_t i) const;
@@ -124,9 +191,66 @@ private:
         return TPunkt{Lies(p), Lies(p + Wertbytes)};
     }
 
+    // Replays the steps of the replayed layout one after the other.
+    struct Laeufer {
+        TBahnschritt s; // step i
+        Extended abstand = 0.0L; // of s.Start from the nucleus, inside a circle
+        TPunkt C; // the nucleus of crossing c
+        std::size_t i = 0;
+        std::uint32_t c = 0; // the crossing step i belongs to or flies towards
+        bool innen = false; // step i lies inside crossing c's circle
+    };
+    const unsigned char* Kreuzungsdaten(std::uint32_t c) const { return daten_ + Kopfbytes + c * Kreuzungsbytes; }
+    std::uint32_t Austritt(std::uint32_t c) const
+    {
+        std::uint32_t a;
+        std::memcpy(&a, Kreuzungsdaten(c) + 3 * Wertbytes, 4);
+        return a;
+    }
+    // The duration of the straight flight towards crossing c (the last one if c is past them all).
+    Extended Flugdauer(std::uint32_t c) const
+    {
+        return c < kreuzungen_ ? Lies(Kreuzungsdaten(c) + 2 * Wertbytes) : Lies(daten_ + 4 * Wertbytes);
+    }
+    TPunkt Kern(std::uint32_t c) const
+    {
+        const unsigned char* p = Kreuzungsdaten(c);
+        return TPunkt{Lies(p), Lies(p + Wertbytes)};
+    }
+    // The walker at step j, a multiple of Stuetzabstand.
+    Laeufer Stuetze(std::size_t j) const;
+    // Moves the walker on by one step; Ende is Endpunkt(l.s).
+    void Weiter(Laeufer& l, TPunkt Ende) const
+    {
+        bool angehoben;
+        if (!l.innen) {
+            // The first step inside: no force yet.
+            l.C = Kern(l.c);
+            l.s.Start = Ende;
+            l.abstand = Abstand(Ende, l.C);
+            l.s.Dauer = feld_->Schritt(l.abstand, angehoben) / Betrag(l.s.Geschwindigkeit);
+            l.innen = true;
+        } else {
+            const Extended abstandEnde = Abstand(Ende, l.C);
+            l.s.Geschwindigkeit = feld_->Folgegeschwindigkeit(l.s, l.abstand, l.C);
+            l.s.Start = Ende;
+            if (l.i + 1 == Austritt(l.c)) {
+                l.innen = false;
+                ++l.c;
+                l.s.Dauer = Flugdauer(l.c);
+            } else {
+                l.abstand = abstandEnde;
+                l.s.Dauer = feld_->Schritt(abstandEnde, angehoben) / Betrag(l.s.Geschwindigkeit);
+            }
+        }
+        ++l.i;
+    }
+
     const unsigned char* daten_ = nullptr;
     std::size_t anzahl_ = 0;
-    bool verkettet_ = true;
+    const TEulerfeld* feld_ = nullptr; // of the replayed layout
+    std::uint32_t kreuzungen_ = 0;
+    Art art_ = Art::Verkettet;
     std::unique_ptr<unsigned char[]> eigen_;
 };
 
@@ -193,7 +317,7 @@ public:
     /// Never empty.
     const TBahn& Bahn() const { return bahn_; }
     /// Richtungswinkel of the last step: the direction in which it leaves Bereich.
-    int Ablenkwinkel() const;
+    int Ablenkwinkel() const { return ablenkwinkel_; }
 
     /// Steps whose length the step-length floor raised (0 for nearly every particle).
     int Schutzeingriffe() const { return schutzeingriffe_; }
@@ -206,14 +330,17 @@ public:
 
 private:
     friend class TAlphateilchenSchar;
-    // Computes the path into Puffer and sets everything but bahn_.
+    // Computes the path into Puffer and sets everything but bahn_. With Kreuzungen, the
+    // program's Euler steps note there each circle they cross (others leave it empty).
     void Berechne(TPunkt Start, TVektor Richtung, Extended Energie, const TRechteck& Bereich,
                   const TAtomgitter& Gitter, Extended Radiusfaktor, Extended SchrittAussen,
-                  Extended SchrittInnen, const TBahnoptionen& Optionen, std::vector<TBahnschritt>& Puffer);
+                  Extended SchrittInnen, const TBahnoptionen& Optionen, std::vector<TBahnschritt>& Puffer,
+                  std::vector<TKreuzung>* Kreuzungen = nullptr);
 
     Extended energie_ = 0.0L;
     Extended minimalabstand_ = 0.0L;
     TBahn bahn_;
+    int ablenkwinkel_ = -1; // of the last step, kept with the path
     int schutzeingriffe_ = 0;
     bool abgebrochen_ = false;
 };
@@ -295,6 +422,7 @@ private:
                         const TSchrittweiten& Schritte, const TScharOptionen& Optionen);
 
     std::vector<std::unique_ptr<Block>> bloecke_; // storage of the paths, released last
+    std::unique_ptr<TEulerfeld> feld_; // what the stored paths replay their steps with
     std::vector<TEinAlphateilchen> teilchen_;
     std::array<int, 181> haeufigkeit_{};
 };
@@ -317,12 +445,27 @@ template <class F> void TBahn::FuerSchritte(std::size_t von, std::size_t bis, F&
         bis = anzahl_;
     if (von >= bis)
         return;
-    if (!verkettet_) {
+    if (art_ == Art::Voll) {
         for (std::size_t i = von; i < bis; ++i) {
             const TBahnschritt s = Voll(i);
             f(s, Endpunkt(s));
         }
         return;
+    }
+    if (art_ == Art::Nachgerechnet) {
+        Laeufer l = Stuetze(von - von % Stuetzabstand);
+        TPunkt E = Endpunkt(l.s);
+        while (l.i < von) {
+            Weiter(l, E);
+            E = Endpunkt(l.s);
+        }
+        for (;;) {
+            f(static_cast<const TBahnschritt&>(l.s), E);
+            if (l.i + 1 >= bis)
+                return;
+            Weiter(l, E);
+            E = Endpunkt(l.s);
+        }
     }
     std::size_t i = von - von % Stuetzabstand;
     TPunkt P = Stuetzpunkt(i / Stuetzabstand);
@@ -339,9 +482,13 @@ template <class F> void TBahn::FuerSchritte(std::size_t von, std::size_t bis, F&
 
 template <class F> void TBahn::FuerJedenSchritt(F&& f) const
 {
-    if (!verkettet_) {
+    if (art_ == Art::Voll) {
         for (std::size_t i = 0; i < anzahl_; ++i)
             f(Voll(i));
+        return;
+    }
+    if (art_ == Art::Nachgerechnet) {
+        FuerSchritte(0, anzahl_, [&](const TBahnschritt& s, TPunkt) { f(s); });
         return;
     }
     TPunkt P;

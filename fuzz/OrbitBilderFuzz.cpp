@@ -1,11 +1,13 @@
 // The orbital pictures for every state the main window can ask for: n, l, m in their
 // ranges, now and then raw typed values (any int), any size 1..400 and bitmap sizes
 // from 1 pixel to a small window; the radial picture in its three modes, the
-// spherical harmonic, the dot cloud, the colour map and the 3-D surface.
+// spherical harmonic, the dot cloud, the colour map and the 3-D surface, also turned
+// and tilted by any view (raw doubles, NaN and infinities included).
 // Holds: no crash and no undefined behaviour; each picture keeps the bitmap's size;
 // the radial marker, when shown, lies in the picture and carries a finite
 // expectation value and a readable hint; the spherical picture draws exactly when
-// |m| <= l (for the degrees the program draws, l <= 19).
+// |m| <= l (for the degrees the program draws, l <= 19); the turned surface is the
+// straightforward one bit for bit and its caption text readable.
 #include "Fuzzhilfe.h"
 #include "orbitview/Bildgrundlagen.h"
 #include "orbitview/D3darBild.h"
@@ -48,6 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const int breite = fdp.ConsumeIntegralInRange(1, 160);
     const int hoehe = fdp.ConsumeIntegralInRange(1, 160);
     const std::uint8_t welche = fdp.ConsumeIntegral<std::uint8_t>();
+    TFlaechenblick blick;
+    if (welche & 128) {
+        blick.Azimut = fdp.ConsumeBool() ? fdp.ConsumeFloatingPoint<double>() : fdp.ConsumeFloatingPointInRange(-720.0, 720.0);
+        blick.Neigung = fdp.ConsumeBool() ? fdp.ConsumeFloatingPoint<double>() : fdp.ConsumeFloatingPointInRange(0.0, 90.0);
+        if (fdp.ConsumeIntegralInRange(0, 15) == 0)
+            blick.Azimut = std::nan("");
+    }
 
     plat::Bitmap bild;
     const auto neu = [&] { bild.SetSize(breite, hoehe); };
@@ -94,8 +103,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
     if (welche & 64) {
         neu();
-        Zeichne3D(bild, p);
+        Zeichne3D(bild, p, blick);
         gleicheGroesse();
+        if (welche & 128) {
+            plat::Bitmap einfach(breite, hoehe);
+            Zeichne3DEinfach(einfach, p, blick);
+            for (int y = 0; y < hoehe; ++y)
+                for (int x = 0; x < breite; ++x)
+                    FUZZ_PRUEFE(einfach.ScanLine(y)[x] == bild.ScanLine(y)[x]);
+            FUZZ_PRUEFE(fuzzhilfe::Anzeigbar(BlickZusatz(blick)));
+        }
     }
     return 0;
 }

@@ -125,6 +125,31 @@ TAnsichtMenue::TAnsichtMenue(TMainForm& f) : QObject(&f), f_(f)
                         Zeigen();
                     });
     menue_->addSeparator();
+    // Turning the 3-D picture: Ctrl and the arrows while it has the focus (the arrows
+    // alone move the probe there), the way back from anywhere in the frame.
+    auto drehung = [this](const char* name, const QString& text, Qt::Key taste, const QString& hinweis,
+                              double dAzimut, double dNeigung) {
+        QAction* a = menue_->addAction(text);
+        a->setObjectName(name);
+        a->setShortcut(QKeySequence(Qt::CTRL | taste));
+        a->setShortcutContext(Qt::WidgetShortcut);
+        f_.Form2->Image1->addAction(a);
+        SetzeHinweis(a, hinweis);
+        connect(a, &QAction::triggered, this, [this, dAzimut, dNeigung] { f_.Form2->Drehen(dAzimut, dNeigung); });
+        return a;
+    };
+    drehung("DrehenLinks1", "3-D-Bild nach &links drehen", Qt::Key_Left,
+            "Die Fläche um ihre senkrechte Achse drehen (auch durch Ziehen mit der Maus)", -kDrehSchritt, 0);
+    drehung("DrehenRechts1", "3-D-Bild nach rec&hts drehen", Qt::Key_Right,
+            "Die Fläche um ihre senkrechte Achse drehen (auch durch Ziehen mit der Maus)", kDrehSchritt, 0);
+    drehung("NeigenSteiler1", "3-D-Bild st&eiler von oben ansehen", Qt::Key_Up,
+            "Die Ebene von weiter oben ansehen (auch durch Ziehen nach unten)", 0, kDrehSchritt);
+    drehung("NeigenFlacher1", "3-D-Bild fl&acher ansehen", Qt::Key_Down,
+            "Die Ebene flacher von der Seite ansehen (auch durch Ziehen nach oben)", 0, -kDrehSchritt);
+    aktion("DrehungZuruecksetzen1", "3-D-Bild: Drehung z&urücksetzen", QKeySequence(Qt::CTRL | Qt::Key_T),
+           "Das 3-D-Bild wieder in der ursprünglichen Schrägansicht zeigen",
+           [this] { f_.Form2->BlickZuruecksetzen(); });
+    menue_->addSeparator();
     aktion("BildSpeichern1", "&Bild als PNG speichern …", QKeySequence(QKeySequence::Save),
            "Das Bild des aktiven Fensters als PNG-Datei speichern", [this] { BildSpeichern(); });
     aktion("RadialSpeichern1", "Radialfunktion als &CSV speichern …",

@@ -5,8 +5,9 @@
 /// its distance from the nucleus, and the colouring of the sign or phase. The view
 /// lives in the shared state (TOrbitalZustand::Ansicht); every change redraws all
 /// windows. Below them the marks over the pictures (nodes, the 90 % boundary, the
-/// probe that reads the values at the pointer) and
-/// saving the active picture as PNG (Ctrl+S) or the radial function as CSV. In the real basis the top bar shows the orbital's name beside the
+/// probe that reads the values at the pointer), turning the 3-D picture (Ctrl+arrows
+/// in the picture, Ctrl+T back to the oblique view) and saving the active picture as
+/// PNG (Ctrl+S) or the radial function as CSV. In the real basis the top bar shows the orbital's name beside the
 /// spectroscopic letter.
 
 #include "orbitview/Orbitalansicht.h"

@@ -86,10 +86,12 @@ void BilderAnschliessen(TMainForm& f)
     auto flaechenPuffer = std::make_shared<TRechenpuffer>(f.Rechenwerk());
     f.Form2->Bild = [flaechenPuffer, k = f.Form2](plat::Bitmap& b, const TOrbitalZustand& z) {
         Beschriften(k, z, true);
+        if (!z.Blick.Vorgabe())
+            k->SetCaption(k->Caption() + QString::fromStdString(BlickZusatz(z.Blick)));
         if (WieVorgabe(z.Ansicht, z.M))
-            Zeichne3D(b, Parameter(z), *flaechenPuffer);
+            Zeichne3D(b, Parameter(z), *flaechenPuffer, z.Blick);
         else
-            Zeichne3DEbene(b, Parameter(z), z.Ansicht, &flaechenPuffer->Werk());
+            Zeichne3DEbene(b, Parameter(z), z.Ansicht, &flaechenPuffer->Werk(), z.Blick);
     };
 }
 

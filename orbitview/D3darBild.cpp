@@ -20,51 +20,30 @@ constexpr plat::Color Blau{0, 0, 255};
 constexpr plat::Color Silber{192, 192, 192};
 constexpr int MaxBreite = 1400;
 
-// The plane and W′, the plotted width.
-struct Geometrie : TBildMasse {
-    int Wp = 0;
-};
+using Geometrie = TFlaechenGeometrie;
+using Zeile = TFlaechenZeile;
 
-Geometrie Masse(const plat::Bitmap& bild, const TBildParameter& p)
-{
-    Geometrie g;
-    static_cast<TBildMasse&>(g) = BildMasse(bild, p);
-    g.Wp = std::min(g.W, MaxBreite);
-    return g;
-}
+int Unten(double v) { return int(std::floor(v)); }
 
 double Dichte(int i, int j, const Geometrie& g, const TBildParameter& p)
 {
     const double dx = i - g.cx, dy = j - g.cy;
-    const double v = RadialQuadrat(dx * dx + dy * dy, g.s, p.N, p.L) * WinkelQuadrat(dx, dy, p.L, p.M);
+    double wx = 0, wy = 0;
+    Ebenenversatz(g.Blick, dx, dy, wx, wy);
+    // The distance from the centre is the same in the turned plane.
+    const double v = RadialQuadrat(dx * dx + dy * dy, g.s, p.N, p.L) * WinkelQuadrat(wx, wy, p.L, p.M);
     return std::isfinite(v) ? v : 0.0;
 }
 
-// The floating horizon: per column offset c the highest point drawn so far. Offsets
-// run from 5 + cy − (H div 2) ≥ 5 to W′ − 5 + cy; the vector covers 0..W′ + cy.
+// The floating horizon: per screen column the highest point drawn so far.
 struct Horizont {
     std::vector<int> wert;
-    Horizont(const Geometrie& g) : wert(std::size_t(std::max(0, g.Wp + g.cy + 1)), g.H) { }
-    int& operator[](int c) { return wert[std::size_t(c)]; }
+    int xmin;
+    Horizont(const Geometrie& g) : wert(std::size_t(std::max(0, g.Spalten)), g.H), xmin(g.xmin) { }
+    int& operator[](int x) { return wert[std::size_t(x - xmin)]; }
 };
 
-// Rows that get a profile, front to back, with their baselines.
-struct Zeile {
-    int j, basis;
-};
-std::vector<Zeile> Zeilen(const Geometrie& g)
-{
-    std::vector<Zeile> z;
-    int last = ((g.cy + g.H) / 2) + 3;
-    for (int j = g.H; j >= 0; --j) {
-        const int basis = (g.cy + j) / 2;
-        if (basis + 1 >= last)
-            continue;
-        last = basis;
-        z.push_back({j, basis});
-    }
-    return z;
-}
+std::vector<Zeile> Zeilen(const Geometrie& g) { return FlaechenZeilen(g); }
 
 // Pixels from (x0, y0) up to, but not including, (x1, y1) in one colour: the
 // canvas's own line for a solid pen one pixel wide.
@@ -77,6 +56,40 @@ void Linie(std::uint32_t* const* zeile, int W, int H, int x0, int y0, int x1, in
     plat::FillLine(zeile[0], abstand, W, H, plat::LinePoint{x0, y0}, plat::LinePoint{x1, y1}, rgb);
 }
 } // namespace
+
+int TFlaechenGeometrie::Basis(int j) const { return cy + Unten((j - cy) * Blick.Tiefe); }
+
+int TFlaechenGeometrie::Versatz(int j) const
+{
+    return cy % 2 + Unten(cy * Blick.Tiefe) - Unten(j * Blick.Tiefe);
+}
+
+TFlaechenGeometrie FlaechenGeometrie(const plat::Bitmap& bild, const TBildParameter& p,
+                                     const TFlaechenblick& blick)
+{
+    TFlaechenGeometrie g;
+    static_cast<TBildMasse&>(g) = BildMasse(bild, p);
+    g.Wp = std::min(g.W, MaxBreite);
+    g.Blick = BlickMasse(blick);
+    // versatz falls from the back row j = 0 to the front row j = H.
+    g.xmin = g.Versatz(g.H) + 5;
+    g.Spalten = std::max(0, g.Versatz(0) + g.Wp - 5 - g.xmin + 1);
+    return g;
+}
+
+std::vector<TFlaechenZeile> FlaechenZeilen(const TFlaechenGeometrie& g)
+{
+    std::vector<TFlaechenZeile> z;
+    int last = g.Basis(g.H) + 3;
+    for (int j = g.H; j >= 0; --j) {
+        const int basis = g.Basis(j);
+        if (basis + 1 >= last)
+            continue;
+        last = basis;
+        z.push_back({j, basis, g.Versatz(j)});
+    }
+    return z;
+}
 
 void D3Leer(plat::Bitmap& bild) { FuelleBitmap(bild, plat::clWhite); }
 
@@ -115,6 +128,46 @@ void D3Achsen(plat::Bitmap& bild)
     c.Arc(0, H4 - 10, W, H2 + H4 + 10, W2 - H4 - 10, H2 + H4 + 10, W - 20, H - 20);
 }
 
+void D3AchsenGedreht(plat::Bitmap& bild, const TFlaechenblick& blick, const std::string& waagrecht,
+                     const std::string& tief)
+{
+    auto& c = bild.Canvas();
+    const int W = bild.Width(), H = bild.Height();
+    const int W2 = W / 2, H2 = H / 2, H4 = H / 4;
+    const TBlickMasse b = BlickMasse(blick);
+    c.pen = plat::Pen{};
+    c.pen.color = Silber;
+    c.MoveTo(W2, H2);
+    c.LineTo(W2, 0);
+    c.LineTo(W2 - 5, 5);
+    c.MoveTo(W2, 0);
+    c.LineTo(W2 + 5, 5);
+    c.font.pixelSize = plat::PointsToPixels(8);
+    c.font.bold = false;
+    c.font.face = "Symbol";
+    c.font.color = plat::clBlack;
+    c.TextOut(W2 + 1, 5, SymbolText("|y|"));
+    c.font.face = "Arial";
+    c.TextOut(W2 + 15, 0, "2");
+    // A half-axis of the plane: the plane's offset (px, py) appears at the view's offset
+    // (px cos α + py sin α, −px sin α + py cos α), and the view's offset (qx, qy) on
+    // the screen at (qx − t·qy, t·qy) from the centre.
+    auto achse = [&](double px, double py, const std::string& name) {
+        const double qx = px * b.Cos + py * b.Sin, qy = -px * b.Sin + py * b.Cos;
+        const int x = W2 + SicherInt(std::round(qx - b.Tiefe * qy));
+        const int y = H2 + SicherInt(std::round(b.Tiefe * qy));
+        c.MoveTo(W2, H2);
+        c.LineTo(x, y);
+        const int tx = std::clamp(x + (x < W2 ? -14 : 2), 0, std::max(0, W - 14));
+        const int ty = std::clamp(y + 1, 0, std::max(0, H - 14));
+        c.TextOut(tx, ty, name);
+    };
+    // As long as in the default view: the horizontal one to the right edge, the one
+    // towards the viewer to the lower left corner of the plane.
+    achse(W2, 0, waagrecht);
+    achse(0, 2.0 * (H4 + 10), tief);
+}
+
 double D3Normierung(const TBildParameter& eingabe)
 {
     const TBildParameter p = Gesichert(eingabe);
@@ -129,13 +182,16 @@ double D3Normierung(const TBildParameter& eingabe)
     return std::isfinite(D) ? D : 0.0;
 }
 
-void Zeichne3DEinfach(plat::Bitmap& bild, const TBildParameter& eingabe)
+void Zeichne3DEinfach(plat::Bitmap& bild, const TBildParameter& eingabe, const TFlaechenblick& blick)
 {
     const TBildParameter p = Gesichert(eingabe);
-    const Geometrie g = Masse(bild, p);
+    const Geometrie g = FlaechenGeometrie(bild, p, blick);
     Horizont horizont(g);
     D3Leer(bild);
-    D3Achsen(bild);
+    if (Gesichert(blick).Vorgabe())
+        D3Achsen(bild);
+    else
+        D3AchsenGedreht(bild, blick, "xy", "z");
     auto& c = bild.Canvas();
     c.pen = plat::Pen{};
     c.pen.color = plat::clBlack;
@@ -143,24 +199,18 @@ void Zeichne3DEinfach(plat::Bitmap& bild, const TBildParameter& eingabe)
     // No density, or a plane without extent: the axes alone.
     if (!(D > 0.0 && g.s > 0.0))
         return;
-    const double h = g.H / D / 3;
-    int last = ((g.cy + g.H) / 2) + 3;
-    for (int j = g.H; j >= 0; --j) {
-        const int basis = (g.cy + j) / 2;
-        if (basis + 1 >= last)
-            continue;
-        last = basis;
-        c.MoveTo(g.cy - (j / 2) - (g.cy / 2), basis - 1);
+    const double h = g.H / D / 3 * g.Blick.Hoehe;
+    for (const Zeile& z : Zeilen(g)) {
+        c.MoveTo(z.versatz, z.basis - 1);
         for (int i = 5; i <= g.Wp - 5; ++i) {
-            const double v = Dichte(i, j, g, p);
+            const double v = Dichte(i, z.j, g, p);
             if (v == 0.0)
                 continue;
-            const int y = SicherInt(std::trunc(basis - v * h));
-            const int spalte = i + g.cy - (j / 2);
-            const int x = spalte - (g.cy / 2);
-            if (horizont[spalte] > y) {
+            const int y = SicherInt(std::trunc(z.basis - v * h));
+            const int x = i + z.versatz;
+            if (horizont[x] > y) {
                 c.LineTo(x, y);
-                horizont[spalte] = y;
+                horizont[x] = y;
             } else {
                 c.MoveTo(x, y);
             }
@@ -168,10 +218,10 @@ void Zeichne3DEinfach(plat::Bitmap& bild, const TBildParameter& eingabe)
     }
 }
 
-void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe)
+void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe, const TFlaechenblick& blick)
 {
     TRechenpuffer puffer;
-    Zeichne3D(bild, eingabe, puffer);
+    Zeichne3D(bild, eingabe, puffer, blick);
 }
 
 namespace {
@@ -191,8 +241,8 @@ public:
         tabelle_ = RadialZeilen(puffer, 5 - g.cx, 4 + punkte_ - g.cx, dys_, g.s, p.N, p.L);
         Spiegel();
         // The angles from the cosine table, which covers every offset of the plotted
-        // points with both sign combinations.
-        if (p.L != 0)
+        // points with both sign combinations (a turned plane computes its own).
+        if (p.L != 0 && !g.Blick.Gedreht)
             kosinus_ = puffer.Werk().Kosinus(g.cx + 1, std::max(g.cy, g.H - g.cy) + 1, true);
     }
 
@@ -265,7 +315,18 @@ private:
     {
         thread_local std::vector<double> P2;
         P2.resize(std::size_t(punkte_));
-        WinkelQuadrateZeile(kosinus_.get(), 5 - g_.cx, 1, punkte_, dy, p_.L, p_.M, P2.data());
+        if (g_.Blick.Gedreht) {
+            // The angle at the point of the plane turned back under this one.
+            if (p_.L != 0)
+                for (int k = 0; k < punkte_; ++k) {
+                    double wx = 0, wy = 0;
+                    Ebenenversatz(g_.Blick, 5 + k - g_.cx, dy, wx, wy);
+                    P2[std::size_t(k)] = WinkelKosinus(wx, wy);
+                }
+            WinkelQuadrateAusKosinus(P2.data(), punkte_, p_.L, p_.M, P2.data());
+        } else {
+            WinkelQuadrateZeile(kosinus_.get(), 5 - g_.cx, 1, punkte_, dy, p_.L, p_.M, P2.data());
+        }
         for (int k = 0; k < punkte_; ++k) {
             const double v = zeile[k] * P2[std::size_t(k)];
             zeile[k] = std::isfinite(v) ? v : 0.0;
@@ -294,18 +355,17 @@ void HorizontGang(const TFlaechenrechnung& r, int zi, const Geometrie& g, double
     const std::uint32_t schwarz = plat::clBlack.Rgb32();
     const Zeile& z = r.Reihe(zi);
     const double* quelle = r.Dichte(zi);
-    penX = g.cy - (z.j / 2) - (g.cy / 2);
+    penX = z.versatz;
     penY = z.basis - 1;
     for (int k = 0; k < r.Punkte(); ++k) {
         const double v = quelle[k];
         if (v == 0.0)
             continue;
         const int y = SicherInt(std::trunc(z.basis - v * h));
-        const int spalte = 5 + k + g.cy - (z.j / 2);
-        const int x = spalte - (g.cy / 2);
-        if (horizont[spalte] > y) {
+        const int x = 5 + k + z.versatz;
+        if (horizont[x] > y) {
             Linie(zeile, g.W, g.H, penX, penY, x, y, schwarz);
-            horizont[spalte] = y;
+            horizont[x] = y;
         }
         penX = x;
         penY = y;
@@ -314,19 +374,23 @@ void HorizontGang(const TFlaechenrechnung& r, int zi, const Geometrie& g, double
 
 } // namespace
 
-void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuffer& puffer)
+void Zeichne3D(plat::Bitmap& bild, const TBildParameter& eingabe, TRechenpuffer& puffer,
+               const TFlaechenblick& blick)
 {
     const TBildParameter p = Gesichert(eingabe);
-    const Geometrie g = Masse(bild, p);
+    const Geometrie g = FlaechenGeometrie(bild, p, blick);
     Horizont horizont(g);
     FuelleBitmapParallel(bild, plat::clWhite, puffer.Werk()); // D3Leer on all cores
-    D3Achsen(bild);
+    if (Gesichert(blick).Vorgabe())
+        D3Achsen(bild);
+    else
+        D3AchsenGedreht(bild, blick, "xy", "z");
     bild.Canvas().pen = plat::Pen{};
     bild.Canvas().pen.color = plat::clBlack;
     const double D = D3Normierung(p);
     if (!(D > 0.0 && g.s > 0.0))
         return;
-    const double h = g.H / D / 3;
+    const double h = g.H / D / 3 * g.Blick.Hoehe;
     TFlaechenrechnung rechnung(p, g, puffer);
     std::vector<std::uint32_t*> zeile(std::size_t(g.H));
     for (int y = 0; y < g.H; ++y)

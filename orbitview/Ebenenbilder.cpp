@@ -23,7 +23,6 @@ constexpr plat::Color Gelb{255, 255, 0};
 constexpr plat::Color Rot{255, 0, 0};
 constexpr plat::Color Blau{0, 0, 255};
 constexpr plat::Color Silber{192, 192, 192};
-constexpr int MaxBreite = 1400;
 
 // body(i) for i in [0, anzahl) on the threads of `werk`, or of a TRechenwerk of this
 // picture's own when there is none; each index once.
@@ -348,13 +347,16 @@ void ZeichneFarbenEbene(plat::Bitmap& bild, const TBildParameter& eingabe, const
         PhasenLegende(bild, a.Basis, WarmeFarben()[7], KalteFarben()[7], plat::clWhite);
 }
 
-void Zeichne3DEbene(plat::Bitmap& bild, const TBildParameter& eingabe, const TAnsicht& a, TRechenwerk* werk)
+void Zeichne3DEbene(plat::Bitmap& bild, const TBildParameter& eingabe, const TAnsicht& a, TRechenwerk* werk,
+                    const TFlaechenblick& blick)
 {
     const TBildParameter p = Gesichert(eingabe);
-    const TBildMasse g = BildMasse(bild, p);
-    const int Wp = std::min(g.W, MaxBreite);
+    const TFlaechenGeometrie g = FlaechenGeometrie(bild, p, blick);
     D3Leer(bild);
-    D3AchsenEbene(bild, a.Ebene);
+    if (Gesichert(blick).Vorgabe())
+        D3AchsenEbene(bild, a.Ebene);
+    else
+        D3AchsenGedreht(bild, blick, WaagrechteAchse(a.Ebene), SenkrechteAchse(a.Ebene));
     if (a.Phase)
         PhasenLegende(bild, a.Basis, LiniePositiv, LinieNegativ, plat::clBlack);
     auto& c = bild.Canvas();
@@ -363,41 +365,43 @@ void Zeichne3DEbene(plat::Bitmap& bild, const TBildParameter& eingabe, const TAn
     const double D = D3Normierung(p);
     if (!(D > 0.0 && g.s > 0.0))
         return;
-    const double h = g.H / D / 3;
+    const double h = g.H / D / 3 * g.Blick.Hoehe;
     // Rows with a profile, front to back, and their baselines.
-    struct Zeile {
-        int j, basis;
-    };
-    std::vector<Zeile> zeilen;
-    int last = ((g.cy + g.H) / 2) + 3;
-    for (int j = g.H; j >= 0; --j) {
-        const int basis = (g.cy + j) / 2;
-        if (basis + 1 >= last)
-            continue;
-        last = basis;
-        zeilen.push_back({j, basis});
-    }
-    const int punkte = std::max(0, Wp - 9);
+    const std::vector<TFlaechenZeile> zeilen = FlaechenZeilen(g);
+    const int punkte = std::max(0, g.Wp - 9);
     std::vector<double> dichte(zeilen.size() * std::size_t(punkte));
     std::vector<std::int8_t> vz(dichte.size());
     Zeilenweise(werk, int(zeilen.size()), [&](int z) {
         const int j = zeilen[std::size_t(z)].j;
+        // Wellenwert point by point, the radial factors of a row side by side.
+        thread_local std::vector<TRaumpunkt> punkt;
+        thread_local std::vector<double> r, R;
+        punkt.resize(std::size_t(punkte));
+        r.resize(std::size_t(punkte));
+        R.resize(std::size_t(punkte));
         for (int k = 0; k < punkte; ++k) {
-            const double u = (5 + k - g.cx) / g.s, v = (j - g.cy) / g.s;
-            const TKomplex w = Wellenwert(p.N, p.L, p.M, a.Basis, PunktDerEbene(a.Ebene, a.Abstand, u, v));
+            double u = 0, v = 0;
+            // The point of the plane turned back under this one, in length units.
+            Ebenenversatz(g.Blick, (5 + k - g.cx) / g.s, (j - g.cy) / g.s, u, v);
+            const TRaumpunkt& q = punkt[std::size_t(k)] = PunktDerEbene(a.Ebene, a.Abstand, u, v);
+            r[std::size_t(k)] = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z);
+        }
+        Radialfaktoren(p.N, p.L, r.data(), R.data(), punkte);
+        for (int k = 0; k < punkte; ++k) {
+            const TKomplex w = WellenwertMitRadial(R[std::size_t(k)], p.L, p.M, a.Basis, punkt[std::size_t(k)]);
             dichte[std::size_t(z) * std::size_t(punkte) + std::size_t(k)] = Betragsquadrat(w);
             vz[std::size_t(z) * std::size_t(punkte) + std::size_t(k)] = std::int8_t(Vorzeichen(w));
         }
     });
-    // The floating horizon per column offset c = i + cy − (j div 2), from 5 + cy − (H div 2).
-    std::vector<int> horizont(std::size_t(std::max(0, Wp + g.cy + 1)), g.H);
+    // The floating horizon per screen column.
+    std::vector<int> horizont(std::size_t(g.Spalten), g.H);
     const std::vector<std::uint32_t*> zeile = Zeilen(bild);
     const std::uint32_t schwarz = plat::clBlack.Rgb32(), plus = LiniePositiv.Rgb32(),
                         minus = LinieNegativ.Rgb32();
     int penX = 0, penY = 0;
     for (std::size_t z = 0; z < zeilen.size(); ++z) {
-        const Zeile& r = zeilen[z];
-        penX = g.cy - (r.j / 2) - (g.cy / 2);
+        const TFlaechenZeile& r = zeilen[z];
+        penX = r.versatz;
         penY = r.basis - 1;
         for (int k = 0; k < punkte; ++k) {
             const std::size_t i = z * std::size_t(punkte) + std::size_t(k);
@@ -405,14 +409,14 @@ void Zeichne3DEbene(plat::Bitmap& bild, const TBildParameter& eingabe, const TAn
             if (v == 0.0)
                 continue;
             const int y = SicherInt(std::trunc(r.basis - v * h));
-            const int spalte = 5 + k + g.cy - (r.j / 2);
-            const int x = spalte - (g.cy / 2);
-            if (horizont[std::size_t(spalte)] > y) {
+            const int x = 5 + k + r.versatz;
+            int& oben = horizont[std::size_t(x - g.xmin)];
+            if (oben > y) {
                 Linie(zeile.data(), g.W, g.H, penX, penY, x, y,
                       !a.Phase    ? schwarz
                       : vz[i] > 0 ? plus
                                   : minus);
-                horizont[std::size_t(spalte)] = y;
+                oben = y;
             }
             penX = x;
             penY = y;

@@ -11,6 +11,7 @@
 /// No Qt type here.
 
 #include "orbitview/Bildgrundlagen.h"
+#include "orbitview/D3darBlick.h"
 #include "orbitview/Orbitalansicht.h"
 
 #include <array>
@@ -47,9 +48,10 @@ void ZeichnePunktdichteEbene(plat::Bitmap& bild, const TBildParameter& p, const 
 /// The colour picture: bands of the specified limits, in the two families with the phase.
 void ZeichneFarbenEbene(plat::Bitmap& bild, const TBildParameter& p, const TAnsicht& a,
                         TRechenwerk* werk = nullptr);
-/// The 3-D surface with the floating horizon, its lines in two colours with the phase.
+/// The 3-D surface with the floating horizon, its lines in two colours with the phase,
+/// turned and tilted as `blick` says.
 void Zeichne3DEbene(plat::Bitmap& bild, const TBildParameter& p, const TAnsicht& a,
-                    TRechenwerk* werk = nullptr);
+                    TRechenwerk* werk = nullptr, const TFlaechenblick& blick = {});
 /// The polar diagram |Y|² in the plane (directions from the centre), lobes in two
 /// colours with the phase. False, with the note drawn, when |M| > L; a state whose
 /// angular function vanishes in the whole plane shows "ψ = 0 in dieser Ebene".

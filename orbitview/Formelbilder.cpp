@@ -423,24 +423,29 @@ bool FormelBild(const std::string& name, plat::Bitmap& bild, double skala, std::
 
 namespace {
 
-void Setzen(plat::Bitmap& bild, const std::string& kopfText, const TFormel& f, int P, int S, int Q, int T_,
-            const Folge& azimut, double skala, std::vector<TGesetzt>* gesetzt)
+// The pieces of ψ's formula: the fraction's numerator p·√s and denominator
+// q·√(t·π·r0^(3+2l)), and the rest (polynomial, power of r, angle part, exponential,
+// phase) that follows the fraction on the main line.
+struct TFormelteile {
+    Folge zaehler, nenner, rest;
+};
+
+TFormelteile Formelteile(const TFormel& f, int P, int S, int Q, int T_, const Folge& azimut)
 {
-    const Folge kopf{T(kopfText)};
-    Folge zaehler;
+    TFormelteile t;
     if (S == 1)
-        zaehler.push_back(T(Ziffer(P)));
+        t.zaehler.push_back(T(Ziffer(P)));
     else
-        zaehler = {T(P == 1 ? "" : Ziffer(P)), W({T(Ziffer(S))})};
+        t.zaehler = {T(P == 1 ? "" : Ziffer(P)), W({T(Ziffer(S))})};
     Folge unterWurzel{T((T_ == 1 ? std::string() : Ziffer(T_)) + "π ")};
     RNull(unterWurzel, false);
     unterWurzel.push_back(H(Ziffer(3 + 2 * f.L)));
-    Folge nenner;
     if (Q != 1)
-        nenner.push_back(T(Ziffer(Q)));
-    nenner.push_back(W(unterWurzel));
+        t.nenner.push_back(T(Ziffer(Q)));
+    t.nenner.push_back(W(unterWurzel));
 
-    Folge rest{T(" ")};
+    Folge& rest = t.rest;
+    rest.push_back(T(" "));
     if (const Folge p = Polynom(f.Polynom); !p.empty()) {
         rest.insert(rest.end(), p.begin(), p.end());
         rest.push_back(T(" "));
@@ -460,6 +465,29 @@ void Setzen(plat::Bitmap& bild, const std::string& kopfText, const TFormel& f, i
     rest.push_back(H("−r/" + (f.N == 1 ? std::string() : Ziffer(f.N))));
     RNull(rest, true);
     rest.insert(rest.end(), azimut.begin(), azimut.end());
+    return t;
+}
+
+// Monochrome like a one-bit picture: the smoothed letter edges become black where
+// they carry a third of the ink or more, so thin strokes keep their pixels.
+void Schwarzweiss(plat::Bitmap& bild)
+{
+    for (int y = 0; y < bild.Height(); ++y) {
+        std::uint32_t* zeile = bild.ScanLine(y);
+        for (int i = 0; i < bild.Width(); ++i) {
+            const plat::Color p = plat::Color::FromRgb32(zeile[i]);
+            const int hell = (p.r * 299 + p.g * 587 + p.b * 114) / 1000;
+            zeile[i] = (hell < 170 ? plat::clBlack : plat::clWhite).Rgb32();
+        }
+    }
+}
+
+void Setzen(plat::Bitmap& bild, const std::string& kopfText, const TFormel& f, int P, int S, int Q, int T_,
+            const Folge& azimut, double skala, std::vector<TGesetzt>* gesetzt)
+{
+    const Folge kopf{T(kopfText)};
+    const TFormelteile teile = Formelteile(f, P, S, Q, T_, azimut);
+    const Folge &zaehler = teile.zaehler, &nenner = teile.nenner, &rest = teile.rest;
 
     // Measure on a scratch bitmap at scale 1 (the picture's size in picture pixels),
     // then set the picture at its scale.
@@ -496,16 +524,7 @@ void Setzen(plat::Bitmap& bild, const std::string& kopfText, const TFormel& f, i
     x += bBruch;
     satz.Zeichne(rest, x, grund);
 
-    // Monochrome like a one-bit picture: the smoothed letter edges become black where
-    // they carry a third of the ink or more, so thin strokes keep their pixels.
-    for (int y = 0; y < bild.Height(); ++y) {
-        std::uint32_t* zeile = bild.ScanLine(y);
-        for (int i = 0; i < bild.Width(); ++i) {
-            const plat::Color p = plat::Color::FromRgb32(zeile[i]);
-            const int hell = (p.r * 299 + p.g * 587 + p.b * 114) / 1000;
-            zeile[i] = (hell < 170 ? plat::clBlack : plat::clWhite).Rgb32();
-        }
-    }
+    Schwarzweiss(bild);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 /// the editing handlers (clamps, spin steps, size field, particle dialogs) as plain
 /// functions, so that the windows only carry them out. No Qt header.
 
+#include "orbitview/D3darBlick.h"
 #include "orbitview/Messwerte.h"
 #include "orbitview/Orbitalansicht.h"
 #include "orbitview/Sonde.h"
@@ -63,6 +64,8 @@ struct TOrbitalZustand {
     TMessAnzeige Messen;
     /// The probe: off, without a point, until the menu switches it on.
     TSonde Sonde;
+    /// How the 3-D surface is turned and tilted (the program's oblique view by default).
+    TFlaechenblick Blick;
 
     // Redraw requests and the drawing machinery of the main window.
     bool NeuPunktdichte = true;

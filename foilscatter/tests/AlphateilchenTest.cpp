@@ -161,19 +161,64 @@ TEST(Bahn, GepacktGenauWieBerechnet)
     }
 }
 
-TEST(Bahn, BerechneteBahnenSindVerkettet)
+TEST(Bahn, BerechneteBahnenWerdenNachgerechnet)
 {
+    // The beam keeps a few bytes a step and replays the rest; every way of reading a
+    // path gives the steps of the straightforward computation, which is stored as
+    // computed. Long paths at 1 MeV, with runs inside one circle that reach over
+    // several blocks of 16 steps.
     const auto G = ErzeugeGitter(Elementtabelle[0], 20, 40, 11);
     TScharOptionen o;
     o.Saat = 2;
     const auto S = ErzeugeStandardschar(*G, 500, 1, true, o);
-    std::size_t laengste = 0;
+    TScharOptionen einfach = o;
+    einfach.Threads = 1;
+    einfach.Bahn.Einfach = true;
+    const auto E = ErzeugeStandardschar(*G, 500, 1, true, einfach);
+    ASSERT_EQ(S->Anzahl(), E->Anzahl());
+    std::size_t laengste = 0, schritte = 0, bytes = 0, gelesen = 0;
+    auto gleich = [](const TBahnschritt& a, const TBahnschritt& b) {
+        return testhilfen::Bitgleich(a.Start.x, b.Start.x) && testhilfen::Bitgleich(a.Start.y, b.Start.y) &&
+               testhilfen::Bitgleich(a.Geschwindigkeit.x, b.Geschwindigkeit.x) &&
+               testhilfen::Bitgleich(a.Geschwindigkeit.y, b.Geschwindigkeit.y) &&
+               testhilfen::Bitgleich(a.Dauer, b.Dauer);
+    };
     for (int k = 0; k < S->Anzahl(); ++k) {
-        const std::size_t n = S->Teilchen(k).Bahn().size();
+        const TBahn& b = S->Teilchen(k).Bahn();
+        const TBahn& e = E->Teilchen(k).Bahn();
+        ASSERT_EQ(b.size(), e.size()) << k;
+        const std::size_t n = b.size();
         laengste = std::max(laengste, n);
-        ASSERT_EQ(S->Teilchen(k).Bahn().Speicherbedarf(), 30 * n + 20 * ((n + 15) / 16)) << k;
+        schritte += n;
+        bytes += b.Speicherbedarf();
+        std::vector<TBahnschritt> soll;
+        e.FuerJedenSchritt([&](const TBahnschritt& s) { soll.push_back(s); });
+        std::size_t i = 0;
+        b.FuerJedenSchritt([&](const TBahnschritt& s) {
+            ASSERT_TRUE(gleich(s, soll[i])) << "particle " << k << " step " << i;
+            ++i;
+        });
+        ASSERT_EQ(i, n);
+        ASSERT_TRUE(gleich(b.back(), soll.back())) << k;
+        // From every start at odd places, with their end points; every step at random.
+        for (std::size_t von = 0; von < n; von += 5) {
+            std::size_t j = von;
+            b.FuerSchritte(von, von + 23, [&](const TBahnschritt& s, TPunkt Ende) {
+                ASSERT_TRUE(gleich(s, soll[j])) << "particle " << k << " from " << von << " step " << j;
+                ASSERT_TRUE(testhilfen::Bitgleich(Ende.x, Endpunkt(soll[j]).x) &&
+                            testhilfen::Bitgleich(Ende.y, Endpunkt(soll[j]).y));
+                ++j;
+            });
+            ASSERT_EQ(j, std::min(n, von + 23)) << k;
+            gelesen += j - von;
+        }
+        for (std::size_t j = n; j-- > 0;)
+            ASSERT_TRUE(gleich(b[j], soll[j])) << "particle " << k << " step " << j;
     }
     EXPECT_GT(laengste, 100u);
+    EXPECT_GT(gelesen, schritte);
+    // The chained layout needs 31 bytes a step.
+    EXPECT_LT(static_cast<double>(bytes) / static_cast<double>(schritte), 8.0);
 }
 
 TEST(AlphateilchenSchar, Startpunkte)
