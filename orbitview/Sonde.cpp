@@ -282,8 +282,8 @@ void ZeichneRadialSonde(plat::Bitmap& bild, const TBildParameter& eingabe, TRadi
     c.brush = brush;
 }
 
-TEbenenpunkt SondeVerschoben(const TEbenenpunkt& e, int du, int dv, bool gross, int groesse, double breitU,
-                             double breitV)
+TEbenenpunkt SondeVerschoben(const TEbenenpunkt& e, double du, double dv, bool gross, int groesse,
+                             double breitU, double breitV)
 {
     const double g = std::clamp(groesse, kGroesseMin, kGroesseMax);
     const double schritt = g / (gross ? 10.0 : 100.0);

@@ -233,3 +233,37 @@ TEST_F(SondeFenster, ThreeDPictureReadsTheSurfaceUnderThePointer)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SondeFenster, TurnedThreeDPictureKeepsThePointAndItsMark)
+{
+    Zustand(2, 1, 0);
+    Aktion("SondeZeigen1");
+    const TBildParameter p{2, 1, 0, z->Groesse, "a0"};
+    h->Form2->BlickSetzen(TFlaechenblick{90, 40});
+    QTRY_COMPARE(h->Form2->Caption().contains("Drehung 90°"), true);
+    const plat::Bitmap& bild = h->Form2->Image1->Picture();
+    const TFlaechenMasse g = FlaechenMasse(bild.Width(), bild.Height(), p, z->Blick);
+    // In front of the lobe on +z, which the quarter turn brings to the right.
+    const TEbenenpunkt e{-1.5, 2.0};
+    const TFlaechenBildpunkt b = FlaecheZuBild(g, p, TAnsicht{}, e);
+    ASSERT_TRUE(b.Sichtbar);
+    EXPECT_GT(b.x, g.cx + 5);
+    Zeiger(h->Form2, int(std::round(b.x)), int(std::round(b.y)));
+    ASSERT_TRUE(z->Sonde.HatPunkt);
+    EXPECT_NEAR(z->Sonde.Punkt.u, e.u, 4 / g.s);
+    EXPECT_NEAR(z->Sonde.Punkt.v, e.v, 4 / g.s);
+    // Up moves along the turned picture's depth: here along −x of the plane.
+    const TEbenenpunkt vorher = z->Sonde.Punkt;
+    h->Form2->Image1->setFocus();
+    QTest::keyClick(h->Form2->Image1, Qt::Key_Up);
+    EXPECT_NEAR(z->Sonde.Punkt.u, vorher.u + z->Groesse / 100.0, 1e-12);
+    EXPECT_NEAR(z->Sonde.Punkt.v, vorher.v, 1e-12);
+    // Turning again draws the picture anew, with the mark over it.
+    h->Form2->BlickSetzen(TFlaechenblick{120, 40});
+    QTRY_COMPARE(h->Form2->Caption().contains("Drehung 120°"), true);
+    EXPECT_TRUE(h->Form2->Ueberlagert());
+}
+
+} // namespace
