@@ -11,6 +11,7 @@
 #include "orbitview/Radial.h"
 #include "platform/CanvasQt.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -264,6 +265,61 @@ TEST_F(SondeFenster, TurnedThreeDPictureKeepsThePointAndItsMark)
     h->Form2->BlickSetzen(TFlaechenblick{120, 40});
     QTRY_COMPARE(h->Form2->Caption().contains("Drehung 120°"), true);
     EXPECT_TRUE(h->Form2->Ueberlagert());
+}
+
+} // namespace
+
+namespace {
+
+QString GaleriePfad(const QString& name)
+{
+    QDir().mkpath(GALLERY_DIR);
+    return QString(GALLERY_DIR) + "/" + name + ".png";
+}
+
+// Pictures of the probe for people to look at: the readout in each density window.
+TEST_F(SondeFenster, Galerie)
+{
+    h->showNormal();
+    h->setGeometry(0, 0, 1600, 1000);
+    QApplication::processEvents();
+    h->MassstabNehmen();
+    h->NormalEinstellung1Click();
+    Aktion("SondeZeigen1");
+    struct Fall {
+        const char* name;
+        int n, l, m;
+        int fenster; // 1 dots, 3 colours, 2 surface
+        double u, v;
+    };
+    const Fall faelle[] = {
+        {"1s-dots", 1, 0, 0, kFensterPunktdichte, 0.8, 0.6},
+        {"3dz2-colours", 3, 2, 0, kFensterFarbe, 2.5, -4.0},
+        {"4f3-surface", 4, 3, 3, kFenster3D, 6.0, 4.0},
+    };
+    for (const Fall& f : faelle) {
+        Zustand(f.n, f.l, f.m);
+        TKindFenster* k = f.fenster == kFensterPunktdichte ? static_cast<TKindFenster*>(h->Form1)
+                          : f.fenster == kFensterFarbe     ? static_cast<TKindFenster*>(h->Form3)
+                                                           : static_cast<TKindFenster*>(h->Form2);
+        const TBildParameter p{f.n, f.l, f.m, z->Groesse, "a0"};
+        const plat::Bitmap& b = k->Image1->Picture();
+        int x = 0, y = 0;
+        if (k == h->Form2) {
+            const TFlaechenBildpunkt q =
+                FlaecheZuBild(FlaechenMasse(b.Width(), b.Height(), p), p, TAnsicht{}, {f.u, f.v});
+            x = int(std::round(q.x));
+            y = int(std::round(q.y));
+        } else {
+            const plat::Point q = EbeneZuPixel(BildMasse(b, p), {f.u, f.v});
+            x = q.x;
+            y = q.y;
+        }
+        Zeiger(k, x, y);
+        EXPECT_TRUE(z->Sonde.HatPunkt) << f.name;
+        QApplication::processEvents();
+        EXPECT_TRUE(h->grab().toImage().save(GaleriePfad(QString("orbitview-probe-") + f.name))) << f.name;
+    }
 }
 
 } // namespace
