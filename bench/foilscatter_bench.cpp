@@ -307,16 +307,7 @@ void FlightFrame(benchmark::State& state, int Schritt, bool naiv)
     if (Schritt >= 100) {
         // So deep the beam's particles lie farther apart than the window is wide: the
         // window goes to where the most deflected one turns at its nucleus.
-        int k = 0;
-        for (int j = 0; j < S.Anzahl(); ++j)
-            if (S.Teilchen(j).Ablenkwinkel() > S.Teilchen(k).Ablenkwinkel())
-                k = j;
-        const TBahn& b = S.Teilchen(k).Bahn();
-        std::size_t langsam = 0;
-        for (std::size_t i = 1; i < b.size(); ++i)
-            if (Betrag(b[i].Geschwindigkeit) < Betrag(b[langsam].Geschwindigkeit))
-                langsam = i;
-        s.Ausgabe.Zentriere(b[langsam].Start);
+        s.Ausgabe.Zentriere(Wende(S).Ort);
     }
     s.Ausgabe.Zeichne(true, true);
     TFlug flug(S, Flugraum(s.Ausgabe), Flugauswahl(S.Anzahl(), 10000));
