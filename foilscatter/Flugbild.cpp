@@ -170,9 +170,14 @@ void TFlugbild::ZeichneUeber(const TAusgabe& Szene, const TFlug& Flug, plat::Bit
             ++sichtbar;
             merke(p, 2);
         } else {
+            scheiben.Male(p.x, p.y, 3, Teilchenrand);
             scheiben.Male(p.x, p.y, 2, Teilchenfarbe);
         }
     }
+    // A light rim first, under every particle's disc, so that the particles stand out
+    // on the dark bands of dense paths as well as on the light background.
+    for (const std::uint32_t k : benutzt_)
+        scheiben.Male(k % static_cast<std::uint32_t>(W), k / static_cast<std::uint32_t>(W), maske_[k], Teilchenrand);
     male(Teilchenfarbe);
     sichtbar_ = sichtbar;
 }

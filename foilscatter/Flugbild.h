@@ -14,6 +14,8 @@
 #include "platform/Canvas.h"
 
 inline constexpr plat::Color Teilchenfarbe{0, 0, 230};
+/// The one-pixel rim around each flying particle.
+inline constexpr plat::Color Teilchenrand{255, 255, 255};
 inline constexpr plat::Color Blitzfarbe{255, 255, 170};
 inline constexpr plat::Color Leuchtfarbe{90, 255, 90};
 inline constexpr plat::Color Anteilfarbe{0, 90, 0};
