@@ -755,6 +755,30 @@ template <bool Drin>
 IMMER inline bool TBahnzeichnung::FeinLauf(Ziel& z, const TFeinRahmen& rahmen, const TFeinpunkt* fein,
                                            std::uint32_t von, std::uint32_t bis) const
 {
+    if (Drin && bis - von <= Bahnindex::Block) {
+        // Inside the window every segment with two pixels is drawn: first every pixel of
+        // the steps (no branch but the loop's), then the few changes of pixel. If one
+        // estimate does not tell, nothing is drawn here and the exact points draw them all.
+        constexpr std::size_t N = Bahnindex::Block + 1;
+        Paar g[N];
+        const Paar halb = {0.5, 0.5};
+        PaarMaske klar = {-1, -1};
+        const std::uint32_t n = bis - von;
+        for (std::uint32_t i = 0; i <= n; ++i) {
+            const TFeinpunkt f = fein[von + i];
+            const Paar v = rahmen.a + Paar{static_cast<double>(f.x), static_cast<double>(f.y)} * rahmen.b;
+            const Paar gi = Naechste(v);
+            klar &= Betrag(Betrag(v - gi) - halb) > rahmen.t;
+            g[i] = gi;
+        }
+        if (!Beide(klar))
+            return false;
+        for (std::uint32_t i = 0; i < n; ++i)
+            if (!Beide(g[i] == g[i + 1]))
+                Strich(z, TPixel{static_cast<long long>(g[i][0]), static_cast<long long>(g[i][1])},
+                       TPixel{static_cast<long long>(g[i + 1][0]), static_cast<long long>(g[i + 1][1])});
+        return true;
+    }
     TSchaetzung vorige = SchaetzeFein(rahmen, fein[von]);
     for (std::uint32_t i = von; i < bis; ++i) {
         const TSchaetzung ende = SchaetzeFein(rahmen, fein[i + 1]);
