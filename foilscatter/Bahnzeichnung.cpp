@@ -17,7 +17,8 @@
 //   tolerance of the visibility test) holds no visible segment, and one whose box maps
 //   to a single pixel holds no segment with two different end pixels;
 // - drawing a segment twice changes nothing, so repeated ones are dropped, and of the
-//   horizontal lines from one pixel in one direction only the longest is drawn;
+//   entry lines along one row from the left edge (each a part of every longer one)
+//   only the longest is drawn;
 // - a pixel estimated in double precision is the exact one when it lies clear of a
 //   half pixel by more than its error (stage 2);
 // - paths are independent: workers turn them into pixel segments and draw them into
@@ -250,6 +251,7 @@ void TAusgabe::ZeichneBahnen(bool MitHintergrund)
 struct TBahnzeichnung::Ziel {
     TZuletzt& Menge;
     std::uint8_t* Maske;
+    long long* Eintritte;
 };
 
 struct TBahnzeichnung::Vorn {
@@ -550,6 +552,10 @@ void TBahnzeichnung::Masken()
     masken.resize(static_cast<std::size_t>(T_));
     for (auto& maske : masken)
         maske.assign(static_cast<std::size_t>(W_) * static_cast<std::size_t>(H_), 0);
+    auto& eintritte = szene_.puffer_->Eintritte;
+    eintritte.resize(static_cast<std::size_t>(T_));
+    for (auto& e : eintritte)
+        e.assign(static_cast<std::size_t>(H_), -1);
 }
 
 // ---- 4. Pfade ------------------------------------------------------------------------------
@@ -603,7 +609,8 @@ IMMER inline void TBahnzeichnung::Innen(Ziel& z, const TSchaetzung& anfang, cons
 void TBahnzeichnung::Pfad(int t, int k) const
 {
     Ziel z{szene_.puffer_->Mengen[static_cast<std::size_t>(t)],
-           szene_.puffer_->Masken[static_cast<std::size_t>(t)].data()};
+           szene_.puffer_->Masken[static_cast<std::size_t>(t)].data(),
+           szene_.puffer_->Eintritte[static_cast<std::size_t>(t)].data()};
     const Bahnindex::Pfad& P = index_.Pfade[static_cast<std::size_t>(k)];
     Eintritt(z, P);
     // Ganz: the path's box lies inside the window by more than a pixel, so every point
@@ -623,8 +630,11 @@ void TBahnzeichnung::Eintritt(Ziel& z, const Bahnindex::Pfad& P) const
     const TPunkt Start = P.Start.Punkt();
     const TSchaetzung s0 = Schaetze(Start);
     if (s0.Innen && kurz_) {
+        // A line along a row from the left edge: of those of one row only the longest
+        // is drawn, after all paths (Faerbe).
         const TPixel b = Pixel(s0, Start);
-        Strich(z, TPixel{-1, b.y}, b, true);
+        if (b.y >= 0 && b.y < H_)
+            z.Eintritte[b.y] = std::max(z.Eintritte[b.y], b.x);
         return;
     }
     const TPunkt Q = szene_.Eintrittspunkt(Start);
@@ -800,7 +810,18 @@ IMMER inline bool TBahnzeichnung::FeinLauf(Ziel& z, const TFeinRahmen& rahmen, c
 void TBahnzeichnung::Faerbe() const
 {
     const std::uint32_t rgb = szene_.e_.FarbeBahn.Rgb32();
-    const auto& masken = szene_.puffer_->Masken;
+    auto& masken = szene_.puffer_->Masken;
+    const auto& eintritte = szene_.puffer_->Eintritte;
+    if (!masken.empty()) {
+        Ziel z{szene_.puffer_->Mengen[0], masken[0].data(), nullptr};
+        for (int y = 0; y < H_; ++y) {
+            long long x = -1;
+            for (const auto& e : eintritte)
+                x = std::max(x, e[static_cast<std::size_t>(y)]);
+            if (x >= 0)
+                Strich(z, TPixel{-1, y}, TPixel{x, y});
+        }
+    }
     for (int y = 0; y < H_; ++y) {
         std::uint32_t* zeile = szene_.bild_.ScanLine(y);
         for (const auto& maske : masken) {

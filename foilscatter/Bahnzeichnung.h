@@ -6,7 +6,8 @@
 ///   1. Fenster:    the visible window, its margins and the pixel it maps to;
 ///   2. Schaetzer:  bounds of the error of pixel estimates in double precision, which
 ///                  decide most steps without the extended division;
-///   3. Masken:     one mask and one table of recent segments per worker;
+///   3. Masken:     one mask, one table of recent segments and one row of entry line
+///                  ends per worker;
 ///   4. Pfade:      the workers turn paths into pixel segments (entry, pieces, exit)
 ///                  and draw them into their masks with the exactly clipped line;
 ///   5. Faerben:    the masks colour the bitmap.
@@ -153,6 +154,9 @@ private:
 struct TAusgabe::Puffer {
     std::vector<TZuletzt> Mengen;
     std::vector<std::vector<std::uint8_t>> Masken;
+    /// Per worker and row of the bitmap, where the longest entry line from the left
+    /// edge ends (-1: none).
+    std::vector<std::vector<long long>> Eintritte;
 };
 
 /// One drawing of the paths of a beam, stage by stage (see the top of this file).
