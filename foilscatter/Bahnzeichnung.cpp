@@ -191,7 +191,13 @@ void Bahnindex::Nimm(int t, int k, const TBahn& bahn, const TAusgabe& szene)
     P.Start = Gepackt::Aus(bahn[0].Start);
     const TBahnschritt letzter = bahn.back();
     P.Ende = Gepackt::Aus(Endpunkt(letzter));
-    P.Schirm = Gepackt::Aus(szene.Schirmpunkt(letzter));
+    const TPunkt L = Endpunkt(letzter), E = szene.Schirmpunkt(letzter);
+    P.Schirm = Gepackt::Aus(E);
+    const double dx = static_cast<double>(E.x - L.x), dy = static_cast<double>(E.y - L.y);
+    const double betrag = std::sqrt(dx * dx + dy * dy);
+    P.Richtung[0] = dx / betrag; // no number if E = L: the exit's end is then found exactly
+    P.Richtung[1] = dy / betrag;
+    P.Quadrat = static_cast<double>(L.x * L.x + L.y * L.y);
 }
 
 void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
@@ -337,6 +343,7 @@ void TBahnzeichnung::Schaetzer()
     uy_ = szene_.ursprung_.y;
     massstab_ = szene_.massstab_;
     sichtbreite_ = szene_.SichtBreite();
+    flaeche_ = static_cast<double>(sichtbreite_ * szene_.massstab_);
     kehrwert_ = 1.0 / static_cast<double>(massstab_);
     breite_ = W_;
     hoehe_ = H_;
@@ -507,21 +514,18 @@ IMMER inline bool TBahnzeichnung::EinPixel(const TKasten& k) const
 // lies (2 x bitmap width) pixels from L's pixel. The intersection routine that finds it
 // exactly errs by less than 1e-19 |L|^2 / (2 W Massstab) pixels (its constant term
 // cancels |L|^2 against itself) and a few rounding steps more; an estimate clear of a
-// half pixel by far more than that gives the exact pixel.
-TPixel TBahnzeichnung::Kurzende(const TSchaetzung& l, TPunkt L, TPunkt E) const
+// half pixel by far more than that and the error of l (fehler) gives the exact pixel.
+// L is the path's end, E where its exit meets the screen.
+TPixel TBahnzeichnung::Kurzende(const TSchaetzung& l, double fehler, const Bahnindex::Pfad& P) const
 {
-    const double dx = static_cast<double>(E.x - L.x), dy = static_cast<double>(E.y - L.y);
-    const double betrag = std::sqrt(dx * dx + dy * dy);
-    const double vx = l.vx + 2.0 * breite_ * dx / betrag;
-    const double vy = l.vy + 2.0 * breite_ * dy / betrag;
-    const double LL = static_cast<double>(L.x * L.x + L.y * L.y);
-    const double tol = 1e-6 + 1e-16 * LL / static_cast<double>(sichtbreite_ * massstab_) +
-                       1e-13 * (std::fabs(vx) + std::fabs(vy));
+    const double vx = l.vx + 2.0 * breite_ * P.Richtung[0];
+    const double vy = l.vy + 2.0 * breite_ * P.Richtung[1];
+    const double tol = 1e-6 + 1e-16 * P.Quadrat / flaeche_ + 1e-13 * (std::fabs(vx) + std::fabs(vy)) + fehler;
     const double gx = Naechste(vx), gy = Naechste(vy);
     if (std::fabs(std::fabs(vx - gx) - 0.5) > tol && std::fabs(std::fabs(vy - gy) - 0.5) > tol &&
         std::fabs(vx) < 1e12 && std::fabs(vy) < 1e12)
         return TPixel{static_cast<long long>(gx), static_cast<long long>(gy)};
-    return szene_.PunktZuPixel(szene_.Austrittsende(true, L, E));
+    return szene_.PunktZuPixel(szene_.Austrittsende(true, P.Ende.Punkt(), P.Schirm.Punkt()));
 }
 
 // Both estimates beyond one edge of the bitmap: by one pixel, and more for estimates so
@@ -625,8 +629,21 @@ void TBahnzeichnung::Pfad(int t, int k) const
 }
 
 // Entry and exit: an end surely inside the window makes the segment visible.
+// The estimates of a path's first and last Knoten (its start and end) tell most without
+// the exact points.
 void TBahnzeichnung::Eintritt(Ziel& z, const Bahnindex::Pfad& P) const
 {
+    if (kurz_ && knotenBrauchbar_) {
+        const TSchaetzung s0 = SchaetzeKnoten(index_.Teile[P.Arbeiter].Knotenpunkte[P.Knoten]);
+        if (s0.Innen && s0.Sicher) {
+            // A line along a row from the left edge: of those of one row only the
+            // longest is drawn, after all paths (Faerbe).
+            const long long y = static_cast<long long>(s0.y); // at least 0, at most H
+            if (y < H_)
+                z.Eintritte[y] = std::max(z.Eintritte[y], static_cast<long long>(s0.x));
+            return;
+        }
+    }
     const TPunkt Start = P.Start.Punkt();
     const TSchaetzung s0 = Schaetze(Start);
     if (s0.Innen && kurz_) {
@@ -646,10 +663,21 @@ void TBahnzeichnung::Eintritt(Ziel& z, const Bahnindex::Pfad& P) const
 
 void TBahnzeichnung::Austritt(Ziel& z, const Bahnindex::Pfad& P) const
 {
+    if (kurz_ && knotenBrauchbar_) {
+        const TSchaetzung e0 = SchaetzeKnoten(index_.Teile[P.Arbeiter].Knotenpunkte[P.Knoten + P.Stuecke]);
+        if (e0.Innen && e0.Sicher) {
+            Strich(z, TPixel{static_cast<long long>(e0.x), static_cast<long long>(e0.y)},
+                   Kurzende(e0, knotenFehler_, P), true);
+            return;
+        }
+    }
     const TPunkt Ende = P.Ende.Punkt(), Schirm = P.Schirm.Punkt();
     const TSchaetzung e0 = Schaetze(Ende);
     if (e0.Innen)
-        Strich(z, Pixel(e0, Ende), kurz_ ? Kurzende(e0, Ende, Schirm) : szene_.PunktZuPixel(Schirm), true);
+        Strich(z, Pixel(e0, Ende),
+               kurz_ ? Kurzende(e0, 1e-15 * (std::fabs(e0.vx) + std::fabs(e0.vy)), P)
+                     : szene_.PunktZuPixel(Schirm),
+               true);
     else if (Nahe(Ende, Schirm))
         Melde(z, szene_.SegmentpixelIn(V_, kurz_, TSegmentart::Austritt, Ende, Schirm), true);
 }

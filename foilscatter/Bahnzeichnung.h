@@ -78,6 +78,8 @@ struct TAusgabe::Bahnindex {
         Gepackt Start; ///< of the first step
         Gepackt Ende; ///< of the last step
         Gepackt Schirm; ///< where the exit segment meets the screen
+        double Richtung[2] = {0, 0}; ///< of the exit segment, of length 1 (in double precision)
+        double Quadrat = 0; ///< |Ende|^2 in double precision
         std::uint32_t Knoten = 0; ///< its start in its worker's Knotenpunkte, then each piece's end
         TKasten Box; ///< of every step
         std::uint32_t Stueck = 0; ///< first piece in its worker's Stuecke
@@ -189,7 +191,7 @@ private:
     int EineSpalteSchnell(double v0, double v1, double u) const;
     template <class Spalte> bool NachSpalten(const TKasten& k, const Spalte& spalte) const;
     bool EinPixel(const TKasten& k) const;
-    TPixel Kurzende(const TSchaetzung& l, TPunkt L, TPunkt E) const;
+    TPixel Kurzende(const TSchaetzung& l, double fehler, const TAusgabe::Bahnindex::Pfad& P) const;
     bool Abseits(const TSchaetzung& p, const TSchaetzung& q) const;
     // 3. Masken
     void Masken();
@@ -230,7 +232,7 @@ private:
 
     // 2. Schaetzer
     Extended ux_ = 0, uy_ = 0, massstab_ = 0, sichtbreite_ = 0;
-    double kehrwert_ = 0, breite_ = 0, hoehe_ = 0, uxd_ = 0, uyd_ = 0;
+    double kehrwert_ = 0, breite_ = 0, hoehe_ = 0, uxd_ = 0, uyd_ = 0, flaeche_ = 0;
     Paar innenVon_ = {}, innenBis_ = {};
     double groesste_ = 0, knotenFehler_ = 0, spaltenFehler_ = 0;
     bool knotenBrauchbar_ = false, spaltenBrauchbar_ = false;
