@@ -630,10 +630,11 @@ void TBahnzeichnung::Pfad(int t, int k) const
 
 // Entry and exit: an end surely inside the window makes the segment visible.
 // The estimates of a path's first and last Knoten (its start and end) tell most without
-// the exact points.
+// the exact points; they are looked up only for paths whose box meets the window (the
+// start and the end lie in it).
 void TBahnzeichnung::Eintritt(Ziel& z, const Bahnindex::Pfad& P) const
 {
-    if (kurz_ && knotenBrauchbar_) {
+    if (kurz_ && knotenBrauchbar_ && ImFenster(P.Box)) {
         const TSchaetzung s0 = SchaetzeKnoten(index_.Teile[P.Arbeiter].Knotenpunkte[P.Knoten]);
         if (s0.Innen && s0.Sicher) {
             // A line along a row from the left edge: of those of one row only the
@@ -663,7 +664,7 @@ void TBahnzeichnung::Eintritt(Ziel& z, const Bahnindex::Pfad& P) const
 
 void TBahnzeichnung::Austritt(Ziel& z, const Bahnindex::Pfad& P) const
 {
-    if (kurz_ && knotenBrauchbar_) {
+    if (kurz_ && knotenBrauchbar_ && ImFenster(P.Box)) {
         const TSchaetzung e0 = SchaetzeKnoten(index_.Teile[P.Arbeiter].Knotenpunkte[P.Knoten + P.Stuecke]);
         if (e0.Innen && e0.Sicher) {
             Strich(z, TPixel{static_cast<long long>(e0.x), static_cast<long long>(e0.y)},
