@@ -64,6 +64,10 @@ TEST_F(Drehen, DraggingTurnsAndTiltsAndTheKeyTurnsBack)
     EXPECT_TRUE(Warte([&] { return Gezeigt() == Erwartet(z->Blick); }));
     EXPECT_NE(Gezeigt(), vorher);
     EXPECT_TRUE(Titel().contains(" – Drehung ")) << Titel().toStdString();
+    // Screen readers hear the turn with the picture.
+    EXPECT_EQ(Bild()->accessibleName(), Titel());
+    EXPECT_TRUE(Bild()->accessibleDescription().endsWith(QString::fromStdString(BlickZusatz(z->Blick))))
+        << Bild()->accessibleDescription().toStdString();
     // A drag is no click: it asks for no new picture of the frame.
     EXPECT_FALSE(z->Neu3D);
     // A second drag goes on from the turned view.
@@ -79,6 +83,7 @@ TEST_F(Drehen, DraggingTurnsAndTiltsAndTheKeyTurnsBack)
     EXPECT_EQ(Text("Edit1"), "2");
     EXPECT_TRUE(Warte([&] { return Gezeigt() == vorher; }));
     EXPECT_EQ(Titel(), "3-dim Darstellung von |Psi|^2");
+    EXPECT_FALSE(Bild()->accessibleDescription().contains("Drehung"));
 }
 
 TEST_F(Drehen, ClickStillAsksForAPicture)
