@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -407,5 +408,39 @@ TEST(Flaechenblick, HiddenLinesAsABruteForceDepthTest)
         }
         EXPECT_EQ(ErsterUnterschied(bild, probe), -1)
             << f.N << f.L << f.M << " " << f.blick.Azimut << "/" << f.blick.Neigung << (f.eben ? " eben" : "");
+    }
+}
+
+// Turned surfaces for people to look at: build/gallery/orbitview-surface-turned-*.png.
+TEST(Flaechenblick, GalleryOfTurnedSurfaces)
+{
+    struct Fall {
+        const char* name;
+        int N, L, M, G;
+        TFlaechenblick blick;
+        bool reell;
+    };
+    const Fall faelle[] = {
+        {"1s", 1, 0, 0, 3, {30, 45}, false},        {"2px", 2, 1, 1, 10, {45, 40}, false},
+        {"3dz2", 3, 2, 0, 21, {35, 20}, false},     {"4f3", 4, 3, 3, 36, {60, 30}, false},
+        {"n20l10m5", 20, 10, 5, 400, {24, 44}, false}, {"3dxy-xy", 3, 2, -2, 21, {30, 60}, true},
+    };
+    std::filesystem::create_directories(GALLERY_DIR);
+    for (const Fall& f : faelle) {
+        plat::Bitmap b(530, 600);
+        const TBildParameter p{f.N, f.L, f.M, f.G, "a0"};
+        const TAnsicht xy{TBasis::Reell, TEbene::XY, 0, true};
+        if (f.reell)
+            Zeichne3DEbene(b, p, xy, nullptr, f.blick);
+        else
+            Zeichne3D(b, p, Puffer(), f.blick);
+        int linien = 0; // black, or red and blue with the sign
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = 0; x < b.Width(); ++x) {
+                const std::uint32_t c = b.ScanLine(y)[x];
+                linien += f.reell ? c == LiniePositiv.Rgb32() || c == LinieNegativ.Rgb32() : c == plat::clBlack.Rgb32();
+            }
+        EXPECT_GT(linien, 1000) << f.name;
+        EXPECT_TRUE(b.SavePng(std::string(GALLERY_DIR) + "/orbitview-surface-turned-" + f.name + ".png")) << f.name;
     }
 }
