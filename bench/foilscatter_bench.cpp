@@ -14,6 +14,8 @@
 #include "foilscatter/Atomgitter.h"
 #include "foilscatter/Ausgabe.h"
 #include "foilscatter/AusgabeReferenz.h"
+#include "foilscatter/Flug.h"
+#include "foilscatter/Flugbild.h"
 #include "foilscatter/Referenz.h"
 
 namespace {
@@ -250,6 +252,105 @@ BENCHMARK_CAPTURE(BeamVerfahren, exakt, 200000, 1, TBahnverfahren::Exakt)
     ->UseRealTime();
 BENCHMARK(HistogramNaive)->Name("Histogram/naive/10000")->Unit(benchmark::kMillisecond);
 BENCHMARK(HistogramFast)->Name("Histogram/fast/10000")->Unit(benchmark::kMillisecond);
+
+// --- the flight --------------------------------------------------------------------
+// One frame of the flight of 10,000 particles (the 10,000-particle beam on the 100 x 100
+// lattice, all flying) at a zoom step: the clock moves on by a frame, every particle
+// to its place, then the scene's picture (drawn once before) is copied and the
+// particles, flashes and the ring are drawn over it. The frames cycle through two
+// seconds of flight from the moment the first particle comes into view, so the
+// particles stay in the picture at every step (from step 100 on the window shows the
+// turn of one particle at its nucleus while the others fly elsewhere). naive: each particle's step found by
+// walking its path from the start, every frame.
+namespace {
+
+struct Flugszene {
+    Flugszene()
+        : Bild(672, 672), Ausgabe(StandardAusgabe(Gitter100(), Gold), Gitter100(), &Schar10000(), Bild)
+    {
+    }
+    plat::Bitmap Bild;
+    TAusgabe Ausgabe;
+};
+
+void FlightFrame(benchmark::State& state, int Schritt, bool naiv)
+{
+    static Flugszene s;
+    while (s.Ausgabe.Massstab() < s.Ausgabe.MassstabMax())
+        s.Ausgabe.Herauszoomen();
+    for (int i = 0; i < Schritt; ++i)
+        s.Ausgabe.Hineinzoomen();
+    const TAlphateilchenSchar& S = Schar10000();
+    if (Schritt >= 100) {
+        // So deep the beam's particles lie farther apart than the window is wide: the
+        // window goes to where the most deflected one turns at its nucleus.
+        int k = 0;
+        for (int j = 0; j < S.Anzahl(); ++j)
+            if (S.Teilchen(j).Ablenkwinkel() > S.Teilchen(k).Ablenkwinkel())
+                k = j;
+        const TBahn& b = S.Teilchen(k).Bahn();
+        std::size_t langsam = 0;
+        for (std::size_t i = 1; i < b.size(); ++i)
+            if (Betrag(b[i].Geschwindigkeit) < Betrag(b[langsam].Geschwindigkeit))
+                langsam = i;
+        s.Ausgabe.Zentriere(b[langsam].Start);
+    }
+    s.Ausgabe.Zeichne(true, true);
+    TFlug flug(S, Flugraum(s.Ausgabe), Flugauswahl(S.Anzahl(), 10000));
+    const Extended rate = flug.Rate(s.Ausgabe.Massstab());
+    const Extended anfang = flug.NaechsterBesuch(s.Ausgabe.Sichtbereich());
+    TFlugbild zeichner;
+    plat::Bitmap frame;
+    long long bild = 0, sichtbar = 0;
+    for (auto _ : state) {
+        const Extended t = anfang + static_cast<Extended>(bild % 120) * rate / 60;
+        ++bild;
+        if (naiv) {
+            frame = s.Bild;
+            const std::vector<TPunkt> orte = OrteEinfach(flug, S, t);
+            int n = 0;
+            for (std::size_t i = 0; i < orte.size(); ++i) {
+                if (t >= flug.Landung(static_cast<int>(i)))
+                    continue;
+                const TPixel p = s.Ausgabe.PunktZuPixel(orte[i]);
+                n += p.x >= 0 && p.y >= 0 && p.x < 672 && p.y < 672;
+                ZeichneScheibe(frame, p.x, p.y, 2, Teilchenfarbe);
+            }
+            sichtbar += n;
+        } else {
+            flug.SetzeZeit(t);
+            zeichner.Zeichne(s.Ausgabe, flug, frame);
+            sichtbar += zeichner.Sichtbar();
+        }
+        benchmark::DoNotOptimize(frame.ScanLine(0));
+    }
+    state.counters["in_view"] = static_cast<double>(sichtbar) / static_cast<double>(std::max(1LL, bild));
+    int fliegend = 0;
+    for (int i = 0; i < flug.Anzahl(); ++i)
+        fliegend += anfang < flug.Landung(i);
+    state.counters["in_flight"] = fliegend;
+    state.counters["scale_m_per_px"] = static_cast<double>(s.Ausgabe.Massstab());
+}
+
+} // namespace
+
+#define FLIGHT(name, step)                                                                                   \
+    BENCHMARK_CAPTURE(FlightFrame, fast##name, step, false)                                                  \
+        ->Name("Flight/frame/" #name "/10000")                                                               \
+        ->Unit(benchmark::kMillisecond)                                                                      \
+        ->UseRealTime();                                                                                     \
+    BENCHMARK_CAPTURE(FlightFrame, naive##name, step, true)                                                  \
+        ->Name("Flight/frame/" #name "/10000/naive")                                                         \
+        ->Unit(benchmark::kMillisecond)                                                                      \
+        ->UseRealTime()
+
+FLIGHT(000, 0);
+FLIGHT(053, 53);
+FLIGHT(070, 70);
+FLIGHT(076, 76);
+FLIGHT(085, 85);
+FLIGHT(100, 100);
+FLIGHT(126, 126);
 
 // The scene draws text, which needs a QGuiApplication (offscreen unless a platform is set).
 int main(int argc, char** argv)

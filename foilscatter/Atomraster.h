@@ -6,6 +6,7 @@
 /// a particle path is computed. Both searches give exactly the answers of the
 /// full scan; the grid only skips atoms that cannot qualify.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -36,7 +37,7 @@ public:
     }
     /// The same, stopping once the cells ahead begin farther than Reichweite() (m,
     /// asked before each column of cells) from Start along the main axis of travel
-    /// (x if |Richtung.x| >= |Richtung.y|, else y): a search that has found what
+    /// (x if |Richtung.x| >= |Richtung.y| in double, else y): a search that has found what
     /// lies nearer needs no atom beyond. Atoms beyond the bound may be visited too.
     template <class F, class G>
     void FuerAtomeLaengsStrahl(TPunkt Start, TVektor Richtung, Extended Breite, F&& f, G&& Reichweite) const;
@@ -55,6 +56,8 @@ private:
             return n - 1;
         return static_cast<int>(i);
     }
+    template <class F, class G>
+    void ZeilenLaengsX(double sx, double sy, double m, int schritt, double w, int c0, F& f, G& Reichweite) const;
     template <class F> void Zelle(int ix, int iy, F& f) const
     {
         const std::size_t z =
@@ -105,6 +108,12 @@ void TAtomraster::FuerAtomeLaengsStrahl(TPunkt Start, TVektor Richtung, Extended
             return;
         c = ersteSpalte > na - 1 ? na - 1 : static_cast<int>(ersteSpalte);
     }
+    if (entlangX) {
+        // Cells of one row are neighbours in memory: walk the rows the band about the
+        // line crosses, each over the columns where the band meets it.
+        ZeilenLaengsX(sx, sy, m, schritt, w, c, f, Reichweite);
+        return;
+    }
     for (; c >= 0 && c < na; c += schritt) {
         // The column's near edge; an atom in it lies at least this far ahead (its
         // cell is the floor of its coordinate, up to a rounding error of some 1e-24 m).
@@ -125,6 +134,55 @@ void TAtomraster::FuerAtomeLaengsStrahl(TPunkt Start, TVektor Richtung, Extended
                 Zelle(c, r, f);
             else
                 Zelle(r, c, f);
+        }
+    }
+}
+
+template <class F, class G>
+void TAtomraster::ZeilenLaengsX(double sx, double sy, double m, int schritt, double w, int c0, F& f,
+                                G& Reichweite) const
+{
+    // An atom within w of the line lies within w * sqrt(1 + m^2) <= 1.5 w of it in y.
+    const double w2 = 1.5 * w;
+    const int cEnde = schritt > 0 ? nx_ - 1 : 0;
+    // The line's y where the walk begins and where it leaves the grid: the rows between
+    // (widened by w2) hold every candidate.
+    const double aAnfang = x0_ + (schritt > 0 ? c0 : c0 + 1) * zelle_;
+    const double aEnde = x0_ + (schritt > 0 ? nx_ : 0) * zelle_;
+    const double bAnfang = sy + (aAnfang - sx) * m, bEnde = sy + (aEnde - sx) * m;
+    const double jeZelle = 1.0 / zelle_;
+    auto zeile = [&](double y) {
+        const double r = std::floor((y - y0_) * jeZelle);
+        return r < 0.0 ? 0 : r > ny_ - 1 ? ny_ - 1 : static_cast<int>(r);
+    };
+    const double bVon = std::min(bAnfang, bEnde) - w2, bBis = std::max(bAnfang, bEnde) + w2;
+    if (bBis < y0_ || bVon > y0_ + ny_ * zelle_)
+        return;
+    const int r0 = zeile(bVon), r1 = zeile(bBis);
+    // Rows in the order the line reaches them.
+    const bool abwaerts = (bEnde >= bAnfang);
+    for (int n = 0; n <= r1 - r0; ++n) {
+        const int r = abwaerts ? r0 + n : r1 - n;
+        // The columns where the band meets row r, one more on each side for rounding.
+        double cVon = schritt > 0 ? c0 : cEnde, cBis = schritt > 0 ? cEnde : c0;
+        if (m != 0.0) {
+            const double u = (y0_ + r * zelle_ - w2 - sy) / m, v = (y0_ + (r + 1) * zelle_ + w2 - sy) / m;
+            const double a0 = sx + std::min(u, v), a1 = sx + std::max(u, v);
+            cVon = std::max(cVon, std::floor((a0 - x0_) * jeZelle) - 1.0);
+            cBis = std::min(cBis, std::floor((a1 - x0_) * jeZelle) + 1.0);
+            if (!(cVon <= cBis))
+                continue;
+        }
+        const int von = static_cast<int>(cVon), bis = static_cast<int>(cBis);
+        const std::uint32_t* anfang = anfang_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(nx_);
+        for (int c = schritt > 0 ? von : bis; schritt > 0 ? c <= bis : c >= von; c += schritt) {
+            // The column's near edge; an atom in it lies at least this far ahead (its
+            // cell is the floor of its coordinate, up to a rounding error of some 1e-24 m).
+            const double vorn = schritt > 0 ? x0_ + c * zelle_ - sx : sx - (x0_ + (c + 1) * zelle_);
+            if (vorn > Reichweite())
+                break;
+            for (std::uint32_t k = anfang[c]; k < anfang[c + 1]; ++k)
+                f(static_cast<int>(indizes_[k]), xs_[k], ys_[k]);
         }
     }
 }

@@ -28,7 +28,15 @@ struct TSchareinstellungen {
     bool Zufaellig = false; ///< false: equal distances
 };
 
+/// The flight of the beam: how fast and how many of its particles.
+struct TFlugeinstellungen {
+    int Tempo = 200; ///< pixels per second at the start speed
+    int Anzahl = 10000; ///< particles flying, spread over the beam
+    bool Alle = false; ///< every particle of the beam flies
+};
+
 struct TEinstellungen {
     TGittereinstellungen Gitter;
     TSchareinstellungen Schar;
+    TFlugeinstellungen Flug;
 };

@@ -5,6 +5,9 @@
 #include "foilscatter/Ausgabe.h"
 #include "foilscatter/Bausteine.h"
 #include "foilscatter/Bilder.h"
+#include "foilscatter/Flug.h"
+#include "foilscatter/FlugFormular.h"
+#include "foilscatter/Flugbild.h"
 #include "foilscatter/FortschrittsanzeigeFormular.h"
 #include "foilscatter/InfoFormular.h"
 #include "foilscatter/Kontextmenue.h"
@@ -206,6 +209,30 @@ TForm3::TForm3(QWidget* parent) : plat::Form(parent)
         zielfenster_->ZieleVon(Szene_->PixelZuPunkt(menuePunkt_.x(), menuePunkt_.y()).y);
         ZielfensterZeigen();
     });
+    // The flight: its window shows and steers it, the main window runs its frames.
+    flugzeichner_ = std::make_unique<TFlugbild>();
+    Flugbild_ = std::make_unique<plat::Bitmap>();
+    flugfenster_ = new TFlugFormular(einstellungen_.Flug, this);
+    flugfenster_->SetzeHilfe(hilfe_.get());
+    flugfenster_->Flug = [this] { return flug_.get(); };
+    flugfenster_->Befehl = [this](TFlugbefehl b) { FlugBefehl(b); };
+    flugfenster_->Rate = [this]() -> long double {
+        return flug_ && Szene_ ? flug_->Rate(Szene_->Massstab()) : 0;
+    };
+    flugTimer_ = new QTimer(this);
+    flugTimer_->setTimerType(Qt::PreciseTimer);
+    flugTimer_->setInterval(16);
+    connect(flugTimer_, &QTimer::timeout, this, [this] {
+        const double s = static_cast<double>(flugUhr_.nsecsElapsed()) * 1e-9;
+        flugUhr_.restart();
+        FlugWeiter(s);
+    });
+    Flugaktion_ = new QAction("Flug der Alphateilchen ...", this);
+    Flugaktion_->setObjectName("Flugaktion");
+    Flugaktion_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    Flugaktion_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(Flugaktion_);
+    connect(Flugaktion_, &QAction::triggered, this, &TForm3::FlugfensterZeigen);
     Thomsonaktion_ = new QAction("Thomsons Atommodell", this);
     Thomsonaktion_->setObjectName("Thomsonaktion");
     Thomsonaktion_->setCheckable(true);
@@ -238,7 +265,7 @@ TForm3::TForm3(QWidget* parent) : plat::Form(parent)
 QList<QAction*> TForm3::Szenenmenue(QPoint p)
 {
     menuePunkt_ = p;
-    return {Zielaktion_, HierZielen_, Thomsonaktion_, Exaktaktion_, Bildaktion_, Hilfeaktion_};
+    return {Zielaktion_, HierZielen_, Flugaktion_, Thomsonaktion_, Exaktaktion_, Bildaktion_, Hilfeaktion_};
 }
 
 // Thomson's atoms have no nucleus: a pale disc of the atom's size.
@@ -268,11 +295,146 @@ void TForm3::VerfahrenUmschalten()
 void TForm3::ScharVerwerfen()
 {
     if (Schar_ && Szene_) {
+        FlugVerwerfen();
         Szene_->SetzeSchar(nullptr);
         Schar_.reset();
     }
     AktualisiereAnzeige();
     Neuzeichnen();
+}
+
+// --- the flight ----------------------------------------------------------------------
+
+void TForm3::FlugfensterZeigen()
+{
+    flugfenster_->Show();
+    flugfenster_->raise();
+    flugfenster_->activateWindow();
+}
+
+bool TForm3::FlugSichtbar() const { return flug_ && Szene_ && flugfenster_->isVisible(); }
+
+const plat::Bitmap* TForm3::Flugbild() const
+{
+    return FlugSichtbar() && flugbildGueltig_ ? Flugbild_.get() : nullptr;
+}
+
+void TForm3::NeuerFlug()
+{
+    // A new choice of particles goes on at the time the old one had reached.
+    const Extended zeit = flug_ ? flug_->Zeit() : 0.0L;
+    const bool lief = flug_ && flug_->Laeuft();
+    flug_.reset();
+    flugzeichner_ = std::make_unique<TFlugbild>();
+    flugbildGueltig_ = false;
+    if (!Schar_ || !Szene_ || Schar_->Anzahl() == 0)
+        return;
+    const TFlugeinstellungen& e = einstellungen_.Flug;
+    try {
+        flug_ = std::make_unique<TFlug>(*Schar_, Flugraum(*Szene_),
+                                        Flugauswahl(Schar_->Anzahl(), e.Alle ? Schar_->Anzahl() : e.Anzahl));
+    } catch (const std::bad_alloc&) {
+        plat::Warnung(this, "Für den Flug so vieler Alphateilchen reicht der Arbeitsspeicher nicht aus.");
+        return;
+    }
+    flug_->SetzeTempo(e.Tempo);
+    flug_->SetzeZeit(zeit);
+    if (lief)
+        flug_->Starte();
+}
+
+void TForm3::FlugVerwerfen()
+{
+    flugTimer_->stop();
+    flug_.reset();
+    flugbildGueltig_ = false;
+    flugfenster_->Aktualisiere();
+    PaintBox1_->update();
+}
+
+void TForm3::FlugBefehl(TFlugbefehl b)
+{
+    const bool szene = Szene_ != nullptr;
+    switch (b) {
+    case TFlugbefehl::Gezeigt:
+        if (!flug_)
+            NeuerFlug();
+        break;
+    case TFlugbefehl::StartPause:
+        if (flug_ && flug_->Laeuft()) {
+            flug_->Pause();
+        } else if (flug_ && szene) {
+            flug_->Starte();
+            flug_->UeberspringeLeere(Szene_->Sichtbereich());
+        }
+        break;
+    case TFlugbefehl::Einzelschritt:
+        if (flug_ && szene) {
+            // A step in a view nobody is in yet first goes to where someone comes.
+            flug_->UeberspringeLeere(Szene_->Sichtbereich());
+            flug_->Einzelschritt(Szene_->Massstab());
+        }
+        break;
+    case TFlugbefehl::Anfang:
+        if (flug_)
+            flug_->Zuruecksetzen();
+        break;
+    case TFlugbefehl::Auswahl: NeuerFlug(); break;
+    case TFlugbefehl::Tempo:
+        if (flug_)
+            flug_->SetzeTempo(einstellungen_.Flug.Tempo);
+        break;
+    case TFlugbefehl::Geschlossen:
+        if (flug_)
+            flug_->Pause();
+        break;
+    }
+    FlugLaufen();
+    flugbildGueltig_ = false;
+    FlugbildZeichnen();
+}
+
+void TForm3::FlugLaufen()
+{
+    const bool blitzt = flug_ && flug_->AmEnde() && flugzeichner_->Blitzt();
+    if (flug_ && (flug_->Laeuft() || blitzt) && FlugSichtbar()) {
+        if (!flugTimer_->isActive()) {
+            flugUhr_.start();
+            flugTimer_->start();
+        }
+    } else {
+        flugTimer_->stop();
+    }
+}
+
+void TForm3::FlugWeiter(double Sekunden)
+{
+    if (!FlugSichtbar()) {
+        flugTimer_->stop();
+        PaintBox1_->update();
+        return;
+    }
+    // Flashes fade in real time while the flight runs and after its end; a pause
+    // holds them with the particles.
+    const bool lief = flug_->Laeuft();
+    flug_->Takt(Sekunden, Szene_->Massstab());
+    if (flug_->Laeuft())
+        flug_->UeberspringeLeere(Szene_->Sichtbereich());
+    FlugbildZeichnen(lief || flug_->AmEnde() ? Sekunden : 0.0);
+    // The window's numbers a few times a second, and when the flight stops.
+    if (++flugFrames_ % 6 == 0 || !flug_->Laeuft())
+        flugfenster_->Aktualisiere();
+    FlugLaufen();
+}
+
+void TForm3::FlugbildZeichnen(double Sekunden)
+{
+    if (FlugSichtbar() && Bild_) {
+        // Over a copy of the scene as last drawn; the scene is not drawn again.
+        flugzeichner_->Zeichne(*Szene_, *flug_, *Flugbild_, Sekunden);
+        flugbildGueltig_ = true;
+    }
+    PaintBox1_->update();
 }
 
 void TForm3::ZielfensterZeigen()
@@ -285,7 +447,8 @@ void TForm3::ZielfensterZeigen()
 TForm3::~TForm3()
 {
     hilfe_.reset();
-    // The renderer refers to beam, lattice and picture: it goes first.
+    // The flight and the renderer refer to beam, lattice and picture: they go first.
+    flug_.reset();
     Szene_.reset();
     Schar_.reset();
     Gitter_.reset();
@@ -345,6 +508,8 @@ void TForm3::FormClose()
     zeichenTimer_->stop();
     zielfenster_->SetzeGitter(nullptr);
     zielfenster_->hide();
+    FlugVerwerfen();
+    flugfenster_->hide();
     Szene_.reset();
     Schar_.reset();
     Gitter_.reset();
@@ -372,7 +537,8 @@ void TForm3::SzeneAktualisieren()
     plat::SetPictureDescription(PaintBox1_, "Versuchsaufbau",
                                 SzenenBeschreibung(*Szene_, CheckBox4_->isChecked()));
     ++szenenzahl_;
-    PaintBox1_->update();
+    flugbildGueltig_ = false;
+    FlugbildZeichnen();
 }
 
 void TForm3::ZeigePunkt(TPunkt P)
@@ -386,7 +552,9 @@ void TForm3::ZeigePunkt(TPunkt P)
 
 void TForm3::BildZeigen(QPainter& painter)
 {
-    if (Bild_)
+    if (const plat::Bitmap* f = Flugbild())
+        painter.drawImage(0, 0, plat::QtImage(*f));
+    else if (Bild_)
         painter.drawImage(0, 0, plat::QtImage(*Bild_));
 }
 
@@ -404,6 +572,9 @@ void TForm3::AktualisiereAnzeige()
         CheckBox4_->setEnabled(false);
         Button12_->setEnabled(false);
     }
+    if (flugfenster_->isVisible() && Schar_ && !flug_)
+        NeuerFlug();
+    flugfenster_->Aktualisiere();
     Neuzeichnen();
 }
 
@@ -462,6 +633,7 @@ void TForm3::Button1Click()
     }
     if (warten_)
         warten_->hide();
+    FlugVerwerfen();
     Szene_.reset();
     Schar_.reset();
     Gitter_ = std::move(neu);
@@ -475,6 +647,7 @@ void TForm3::Button6Click()
     if (!Szene_ || !Gitter_)
         return;
     if (Schar_) {
+        FlugVerwerfen();
         Szene_->SetzeSchar(nullptr);
         Schar_.reset();
         Neuzeichnen();

@@ -14,6 +14,7 @@
 #include "platform/Canvas.h"
 #include "platform/Widgets.h"
 
+#include <QElapsedTimer>
 #include <QRect>
 #include <QSize>
 #include <QTimer>
@@ -36,6 +37,10 @@ class TForm9;
 class TForm11;
 class TWartenFormular;
 class TZielFormular;
+class TFlugFormular;
+class TFlug;
+class TFlugbild;
+enum class TFlugbefehl;
 class QAction;
 namespace plat {
 class Hilfe;
@@ -85,6 +90,18 @@ public:
     /// (the start) or the exact Coulomb orbit (Ctrl+B, the scene's context menu); a
     /// switch discards the beam.
     TBahnverfahren Bahnverfahren() const { return verfahren_; }
+    /// The flight of the beam and its window (Ctrl+F, the scene's context menu): the
+    /// particles fly over the scene while the window is shown. The flight is made when
+    /// the window is shown for a beam, and goes with the beam.
+    const TFlug* Flug() const { return flug_.get(); }
+    TFlugFormular* Flugfenster() const { return flugfenster_; }
+    /// Whether the picture shows the flight.
+    bool FlugSichtbar() const;
+    /// One frame of the flight, Sekunden of real time after the last (the frame timer
+    /// calls it; tests call it to step without waiting).
+    void FlugWeiter(double Sekunden);
+    /// The picture with the flight as last drawn (null while none is shown).
+    const plat::Bitmap* Flugbild() const;
     /// The help (F1 in every window).
     plat::Hilfe& Hilfe() { return *hilfe_; }
 
@@ -121,6 +138,12 @@ private:
     void SpeedButton6Click();
     void ZeigerSetzen();
     void ZielfensterZeigen();
+    void FlugfensterZeigen();
+    void FlugBefehl(TFlugbefehl b);
+    void NeuerFlug();
+    void FlugVerwerfen();
+    void FlugLaufen();
+    void FlugbildZeichnen(double Sekunden = 0);
     void AtommodellUmschalten();
     void VerfahrenUmschalten();
     void ScharVerwerfen();
@@ -155,6 +178,15 @@ private:
     TZielreihe ziele_;
     TZielFormular* zielfenster_;
     QAction* Zielaktion_;
+    std::unique_ptr<TFlug> flug_;
+    std::unique_ptr<TFlugbild> flugzeichner_;
+    std::unique_ptr<plat::Bitmap> Flugbild_;
+    bool flugbildGueltig_ = false;
+    TFlugFormular* flugfenster_;
+    QAction* Flugaktion_;
+    QTimer* flugTimer_;
+    QElapsedTimer flugUhr_;
+    int flugFrames_ = 0;
     QAction* HierZielen_;
     QPoint menuePunkt_;
     TAtommodell atommodell_ = TAtommodell::Rutherford;

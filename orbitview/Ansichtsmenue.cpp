@@ -8,6 +8,7 @@
 #include "orbitview/Pktdi.h"
 #include "orbitview/Psifkt.h"
 #include "orbitview/Radial.h"
+#include "orbitview/Sondenanschluss.h"
 #include "platform/Application.h"
 #include "platform/Csv.h"
 #include "platform/Saving.h"
@@ -116,6 +117,13 @@ TAnsichtMenue::TAnsichtMenue(TMainForm& f) : QObject(&f), f_(f)
         aktion("GrenzeZeigen1", "&Grenze: 90 % der Wahrscheinlichkeit", QKeySequence(Qt::CTRL | Qt::Key_G),
                "Die Fläche |ψ|² = c, innerhalb der das Teilchen mit 90 % Wahrscheinlichkeit ist",
                messen(&TMessAnzeige::Grenze));
+    sondenSteuerung_ = new TSondenSteuerung(f_);
+    sonde_ = aktion("SondeZeigen1", "&Messsonde: Werte am Zeiger", QKeySequence(Qt::CTRL | Qt::Key_I),
+                    "r, ϑ, φ, |ψ|², Farbstufe und P(r′ < r) am Mauszeiger oder mit den Pfeiltasten ablesen",
+                    [this] {
+                        sondenSteuerung_->Umschalten();
+                        Zeigen();
+                    });
     menue_->addSeparator();
     // Turning the 3-D picture: Ctrl and the arrows while it has the focus (the arrows
     // alone move the probe there), the way back from anywhere in the frame.
@@ -147,7 +155,7 @@ TAnsichtMenue::TAnsichtMenue(TMainForm& f) : QObject(&f), f_(f)
     aktion("RadialSpeichern1", "Radialfunktion als &CSV speichern …",
            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
            "r, R, R² und r²R² als Tabelle für die Tabellenkalkulation", [this] { RadialSpeichern(); });
-    for (QAction* a : {komplex_, reell_, ebeneXZ_, ebeneYZ_, ebeneXY_, phase_, knoten_, grenze_})
+    for (QAction* a : {komplex_, reell_, ebeneXZ_, ebeneYZ_, ebeneXY_, phase_, knoten_, grenze_, sonde_})
         a->setCheckable(true);
     auto* basen = new QActionGroup(this);
     basen->addAction(komplex_);
@@ -228,6 +236,7 @@ void TAnsichtMenue::Zeigen()
     phase_->setChecked(a.Phase);
     knoten_->setChecked(z.Messen.Knoten);
     grenze_->setChecked(z.Messen.Grenze);
+    sonde_->setChecked(z.Sonde.An);
     const bool gueltig = z.N >= 1 && z.L >= 0 && z.L < z.N && z.M >= -z.L && z.M <= z.L;
     const bool zeigen = a.Basis == TBasis::Reell && gueltig;
     if (zeigen) {

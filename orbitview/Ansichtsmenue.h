@@ -4,9 +4,10 @@
 /// Shift+F10): the basis (complex states or real orbitals), the cutting plane and
 /// its distance from the nucleus, and the colouring of the sign or phase. The view
 /// lives in the shared state (TOrbitalZustand::Ansicht); every change redraws all
-/// windows. Below them the marks over the pictures (nodes, the 90 % boundary),
-/// turning the 3-D picture (Ctrl+arrows in the picture, Ctrl+T back to the oblique view)
-/// and saving the active picture as PNG (Ctrl+S) or the radial function as CSV. In the real basis the top bar shows the orbital's name beside the
+/// windows. Below them the marks over the pictures (nodes, the 90 % boundary, the
+/// probe that reads the values at the pointer), turning the 3-D picture (Ctrl+arrows
+/// in the picture, Ctrl+T back to the oblique view) and saving the active picture as
+/// PNG (Ctrl+S) or the radial function as CSV. In the real basis the top bar shows the orbital's name beside the
 /// spectroscopic letter.
 
 #include "orbitview/Orbitalansicht.h"
@@ -61,6 +62,8 @@ private:
     QAction* phase_ = nullptr;
     QAction* knoten_ = nullptr;
     QAction* grenze_ = nullptr;
+    QAction* sonde_ = nullptr;
+    class TSondenSteuerung* sondenSteuerung_ = nullptr;
     plat::Label* name_ = nullptr;
 };
 

@@ -698,6 +698,8 @@ void TMainForm::ZeichneFenster()
     StatusZeigen("Status: bereit", true);
     z.AnforderungenLoeschen();
     z.Bereit = true;
+    if (NachDemZeichnen)
+        NachDemZeichnen();
 }
 
 void TMainForm::Timer1Timer()

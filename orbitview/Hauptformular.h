@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -74,6 +75,9 @@ public:
     void Druckereinrichten1Click();
     /// The picture of the frame that "Drucken" prints.
     QImage Druckbild();
+    /// Runs at the end of every ZeichneFenster, after the pictures are new (the probe
+    /// draws its marks over them again).
+    std::function<void()> NachDemZeichnen;
 
 protected:
     void showEvent(QShowEvent* e) override;

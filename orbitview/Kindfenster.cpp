@@ -120,6 +120,7 @@ void TKindFenster::MaximiertMerken()
 
 void TKindFenster::FormResize()
 {
+    ueberlagert_ = false;
     const QSize s = Bildgroesse();
     Image1->Picture().SetSize(std::max(1, s.width()), std::max(1, s.height()));
     Image1->update();
@@ -148,6 +149,9 @@ void TKindFenster::keyPressEvent(QKeyEvent* e)
 
 void TKindFenster::Fuellen(plat::Color farbe)
 {
+    // A new picture begins: marks drawn over the old one go with it.
+    ueberlagert_ = false;
+    grund_ = plat::Bitmap();
     plat::Bitmap& b = Image1->Picture();
     plat::Canvas& c = b.Canvas();
     c.pen.color = farbe;
@@ -162,6 +166,23 @@ void TKindFenster::LeerBeschreiben()
 {
     plat::SetPictureDescription(Image1, Caption(),
                                 "Leer: nach der letzten Änderung noch nicht neu gezeichnet");
+}
+
+void TKindFenster::Ueberlagern(const std::function<void(plat::Bitmap&)>& marken)
+{
+    plat::Bitmap& bild = Image1->Picture();
+    if (!ueberlagert_) {
+        if (!marken)
+            return;
+        grund_ = bild;
+    }
+    bild = grund_;
+    ueberlagert_ = static_cast<bool>(marken);
+    if (marken)
+        marken(bild);
+    else
+        grund_ = plat::Bitmap();
+    Image1->update();
 }
 
 void TKindFenster::LeerZeigen(plat::Color farbe)

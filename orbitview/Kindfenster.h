@@ -53,6 +53,11 @@ public:
     /// Tells screen readers that the picture has been blanked by an edit (until the
     /// next drawing describes it again).
     void LeerBeschreiben();
+    /// Marks over the last picture without computing it again: `marken` draws into a
+    /// copy of the picture as it was drawn; an empty function shows the picture alone.
+    /// The next drawing or clearing of the picture drops the marks.
+    void Ueberlagern(const std::function<void(plat::Bitmap&)>& marken);
+    bool Ueberlagert() const { return ueberlagert_; }
 
     plat::Image* Image1 = nullptr;
     /// Moves the focus on from inside this window (Tab: true, Shift+Tab: false); set
@@ -78,6 +83,10 @@ protected:
     const int code_;
     bool* neu_;
     QMdiSubWindow* rahmen_ = nullptr;
+
+private:
+    plat::Bitmap grund_; ///< the picture under the marks while Ueberlagert
+    bool ueberlagert_ = false;
 };
 
 } // namespace orbitview

@@ -71,6 +71,8 @@ std::string Zahl(double v) { return plat::CsvNumber(v); }
 
 } // namespace
 
+double RadialNormierung(int N, int L) { return HatZustand(N, L) ? RadialKonstante(N, L) : 0.0; }
+
 double RadialNormiert(int N, int L, double r)
 {
     if (!HatZustand(N, L))
@@ -157,6 +159,24 @@ std::string KnotenText(int N, int L)
     const int radial = N - L - 1;
     return std::to_string(radial) + (radial == 1 ? " radialer, " : " radiale, ") + std::to_string(L) +
            " Winkelknoten";
+}
+
+std::string KnotenText(int N, int L, int M, TBasis b)
+{
+    if (!HatZustand(N, L) || !MImBereich(L, M))
+        return "";
+    if (M == 0)
+        return KnotenText(N, L);
+    const int radial = N - L - 1, mu = std::abs(M), kegel = L - mu;
+    const std::string anfang = std::to_string(radial) + (radial == 1 ? " radialer, " : " radiale, ");
+    const std::string kegelText = std::to_string(kegel) + " Kegel";
+    if (b == TBasis::Reell) {
+        std::string t = anfang + std::to_string(L) + " Winkelknoten: ";
+        if (kegel > 0)
+            t += kegelText + " + ";
+        return t + std::to_string(mu) + (mu == 1 ? " Ebene" : " Ebenen");
+    }
+    return anfang + std::to_string(kegel) + " Winkelknoten (Kegel), Knotenlinie: z-Achse";
 }
 
 TDichteGrenze DichteGrenze(int N, int L, int M, TBasis b, double anteil)
@@ -298,7 +318,7 @@ std::vector<std::string> KnotenZeilen(const TBildParameter& p, TBasis b)
 {
     if (!HatZustand(p.N, p.L) || !MImBereich(p.L, p.M))
         return {};
-    std::vector<std::string> z{KnotenText(p.N, p.L)};
+    std::vector<std::string> z{KnotenText(p.N, p.L, p.M, b)};
     const auto radien = RadialeKnoten(p.N, p.L);
     if (!radien.empty())
         z.push_back("r = " + Liste(radien, 2, " " + p.EinheitName));

@@ -17,6 +17,8 @@ namespace orbitview {
 
 /// R(n, l; r) normalised so that ∫ r²R² dr = 1 over 0..∞ (r0^(−3/2)); 0 without a state.
 double RadialNormiert(int N, int L, double r);
+/// The constant C with RadialNormiert = C·Radialfaktor; 0 without a state.
+double RadialNormierung(int N, int L);
 
 /// P(r′ < r): the probability of finding the particle within radius r.
 double AnteilInnerhalb(int N, int L, double r);
@@ -37,6 +39,12 @@ std::vector<double> Kegelwinkel(int L, int M);
 std::vector<double> Ebenenwinkel(TBasis b, int M);
 /// "2 radiale, 1 Winkelknoten" (one radial node: "1 radialer, …").
 std::string KnotenText(int N, int L);
+/// The readout of what the pictures of state N, L, M in basis b show: KnotenText for
+/// m = 0; for a real orbital with m ≠ 0 its l − |m| cones and |m| planes ("1 radialer,
+/// 2 Winkelknoten: 1 Kegel + 1 Ebene"); for a complex state with m ≠ 0, whose |ψ|²
+/// does not depend on φ, the l − |m| cones and the z axis as a nodal line ("0 radiale,
+/// 1 Winkelknoten (Kegel), Knotenlinie: z-Achse").
+std::string KnotenText(int N, int L, int M, TBasis b);
 
 /// The density bound of a share: the value c such that the region where |ψ|² > c
 /// holds `anteil` of the probability, in r0⁻³, and the factor K that turns the

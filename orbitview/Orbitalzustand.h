@@ -9,6 +9,7 @@
 #include "orbitview/D3darBlick.h"
 #include "orbitview/Messwerte.h"
 #include "orbitview/Orbitalansicht.h"
+#include "orbitview/Sonde.h"
 
 #include <string>
 
@@ -61,6 +62,8 @@ struct TOrbitalZustand {
     TAnsicht Ansicht;
     /// The marks drawn over the pictures (nodes, the boundary of a share), all off.
     TMessAnzeige Messen;
+    /// The probe: off, without a point, until the menu switches it on.
+    TSonde Sonde;
     /// How the 3-D surface is turned and tilted (the program's oblique view by default).
     TFlaechenblick Blick;
 

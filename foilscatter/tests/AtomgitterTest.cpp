@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "foilscatter/Atomgitter.h"
+#include "platform/Random.h"
 
 namespace {
 
@@ -86,6 +88,48 @@ TEST(Atomgitter, AtomzahlUndZweiMengen)
             ASSERT_TRUE(PunktInRechteck(A, G->Anzeigebereich()));
         }
         EXPECT_TRUE(G->IstGitteratom(G->Gitteratome().back()));
+    }
+}
+
+TEST(Atomraster, StrahlBesuchtJedesAtomNahe)
+{
+    // Every atom within Breite of the ray, ahead or up to Breite behind its start, is
+    // visited, and with a bound every such atom no farther ahead along the main axis
+    // of travel than the bound: rays from anywhere in every direction, nearly and
+    // exactly along the axes and the diagonals, narrow and wide.
+    for (const int winkel : {0, 7}) {
+        const auto G = ErzeugeGitter(Elementtabelle[0], 30, 60, winkel);
+        const std::vector<TPunkt>& A = G->Gitteratome();
+        const TRechteck& B = G->Gitterbereich();
+        plat::Random zufall(static_cast<std::uint64_t>(winkel) + 5);
+        int gefordert = 0;
+        for (int k = 0; k < 1200; ++k) {
+            SCOPED_TRACE("angle " + std::to_string(winkel) + " ray " + std::to_string(k));
+            const TPunkt S = Punkt(B.P1.x + zufall.NextReal() * Breite(B), B.P1.y + zufall.NextReal() * Hoehe(B));
+            const Extended ausAchse[] = {0.0L, 1e-13L, -3e-9L, 1e-4L};
+            const Extended phi = (k % 8) * 3.14159265358979323846L / 4 +
+                                 (k % 16 < 8 ? ausAchse[(k / 16) % 4] : zufall.NextReal() * 6.3L);
+            const TVektor R = Vektor(std::cos(phi), std::sin(phi));
+            const Extended breite = (k % 3 == 0 ? 1e-12L : k % 3 == 1 ? 1.1e-11L : 3e-10L);
+            const bool begrenzt = k % 2 == 1;
+            const double grenze = begrenzt ? zufall.NextReal() * 4e-9 : INFINITY;
+            std::vector<char> besucht(A.size(), 0);
+            G->Raster().FuerAtomeLaengsStrahl(
+                S, R, breite, [&](int i, double, double) { besucht[static_cast<std::size_t>(i)] = 1; },
+                [&] { return grenze; });
+            // The main axis as the raster chooses it, in double.
+            const bool entlangX = std::fabs(static_cast<double>(R.x)) >= std::fabs(static_cast<double>(R.y));
+            for (std::size_t i = 0; i < A.size(); ++i) {
+                const TVektor D = Differenzvektor(A[i], S);
+                const Extended t = D.x * R.x + D.y * R.y, h = D.x * R.y - D.y * R.x;
+                const Extended vorn = entlangX ? (R.x > 0 ? D.x : -D.x) : (R.y > 0 ? D.y : -D.y);
+                if (std::fabs(h) > breite || t < -breite || vorn > grenze)
+                    continue;
+                ++gefordert;
+                ASSERT_TRUE(besucht[i]) << "atom " << i;
+            }
+        }
+        EXPECT_GT(gefordert, 2000);
     }
 }
 

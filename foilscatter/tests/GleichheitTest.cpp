@@ -232,6 +232,37 @@ TEST(Gleichheit, GleichWeiteKreiseWaehltErstesAtom)
         }
 }
 
+TEST(Gleichheit, NaehererKreisHinterDerSpaltengrenze)
+{
+    // Two overlapping circles on either side of a border between two columns of
+    // cells: the particle grazes the first circle, whose nucleus lies before the
+    // border, and meets the second one head on, entering it first although its
+    // nucleus lies beyond. The search must not stop at the border. Flying to the
+    // right and, mirrored, to the left.
+    const TElement& e = Elementtabelle[0];
+    const Extended rho = Minimalabstand(e.Ordnungszahl, 1);
+    const Extended R = 50 * rho;
+    const Extended zelle = 2 * e.Atomradius;
+    const TRechteck bereich = Rechteck(0, -1e-10L, 8 * zelle, 1e-10L);
+    for (const int richtung : {1, -1}) {
+        SCOPED_TRACE(richtung);
+        const Extended grenze = 4 * zelle;
+        const TPunkt streifend = Punkt(grenze - richtung * 1e-12L, -0.999L * R);
+        const TPunkt frontal = Punkt(grenze + richtung * 1e-12L, 0);
+        const TAtomgitter G(e.Elementname, e.Ordnungszahl, e.Atommasse, e.Atomradius, Kernradius(e.Atommasse),
+                            bereich, {streifend, frontal});
+        const TPunkt start = Punkt(richtung > 0 ? 5e-19L : 8 * zelle - 5e-19L, 0);
+        TBahnoptionen voll;
+        voll.Einfach = true;
+        const TSchrittweiten w{50, 5 * rho, 0.05L * rho};
+        const TEinAlphateilchen a(start, Vektor(richtung, 0), 1, bereich, G, w, voll);
+        const TEinAlphateilchen b(start, Vektor(richtung, 0), 1, bereich, G, w);
+        // Turned straight back by the nucleus met head on.
+        EXPECT_EQ(a.Ablenkwinkel(), richtung > 0 ? 180 : 0);
+        EXPECT_TRUE(GleicheBahn(a, b));
+    }
+}
+
 // The equidistant 200,000-particle beam at 1 MeV on the 100 x 100 gold lattice
 // (angle 11) holds particles that the Euler steps carry below 0.505
 // Minimalabstand; there the step length falls to zero and, unguarded, the path

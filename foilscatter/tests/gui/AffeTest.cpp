@@ -1,11 +1,16 @@
 // The monkey on Folimar-Zoom: seeded random use of the main window with its zoom and
 // pan, the lattice and beam dialogs (beams of up to 200,000 particles among them),
-// the angle distribution and the info screen. After each step: the lattice keeps the
-// dialog's rules, the beam's counts add up to its particles, the scale stays within
-// the zoom's limits, and the angle table's numbers read back.
+// the angle distribution, the info screen and the flight of the beam, which runs from
+// its frame timer meanwhile. After each step: the lattice keeps the dialog's rules, the
+// beam's counts add up to its particles, the scale stays within the zoom's limits, the
+// angle table's numbers read back, and the flight's clock and screen add up.
 #include "Hauptfenster.h"
+#include "foilscatter/Flug.h"
+#include "foilscatter/FlugFormular.h"
 #include "platform/Numbers.h"
 #include "platform/testing/Monkey.h"
+
+#include <QAction>
 
 #include <cmath>
 #include <string>
@@ -38,6 +43,15 @@ std::string Pruefen(TForm3& h, TForm7& winkel)
         if (!std::isfinite(a->Ursprung().x) || !std::isfinite(a->Ursprung().y))
             return "the view's origin is not finite";
     }
+    if (const TFlug* f = h.Flug()) {
+        if (!h.Schar() || f->Anzahl() > h.Schar()->Anzahl())
+            return "a flight of " + std::to_string(f->Anzahl()) + " particles without its beam";
+        if (!(f->Zeit() >= 0) || f->Zeit() > f->Ende())
+            return "the flight's time outside 0 .. its end";
+        if (f->Karte().Gesamt() != f->Gelandet() || f->Gelandet() > f->Anzahl())
+            return "the screen counts " + std::to_string(f->Karte().Gesamt()) + " hits of " +
+                   std::to_string(f->Gelandet()) + " landed";
+    }
     const auto* grid = Find<plat::StringGrid>(&winkel, "StringGrid1");
     for (int r = 1; r < grid->RowCount(); ++r)
         for (int c = 0; c < grid->ColCount(); ++c) {
@@ -68,8 +82,21 @@ TEST_P(Affe, ZufaelligeBedienung)
 #endif
     plat::test::Monkey affe(plat::test::MonkeySeed(GetParam()), plat::test::MonkeySteps(kSchritte));
     affe.Avoid = {"Druck", "ENDE", "Beenden"};
-    affe.Windows = [&] { return QList<QWidget*>{h, f->Winkel.get()}; };
-    affe.Check = [&] { return Pruefen(*h, *f->Winkel); };
+    affe.Windows = [&] { return QList<QWidget*>{h, f->Winkel.get(), h->Flugfenster()}; };
+    // The flight's window is open and its flight running whenever there is a beam; the
+    // monkey may pause or close it, then the next check opens and starts it again.
+    auto fliegen = [&] {
+        if (!h->Flugfenster()->isVisible())
+            Find<QAction>(h, "Flugaktion")->trigger();
+        if (h->Flug() && !h->Flug()->Laeuft())
+            Find<QPushButton>(h->Flugfenster(), "Button1")->click();
+    };
+    affe.Check = [&] {
+        std::string fehler = Pruefen(*h, *f->Winkel);
+        if (fehler.empty() && !QApplication::activeModalWidget())
+            fliegen();
+        return fehler;
+    };
     EXPECT_TRUE(affe.Run()) << affe.Where();
     EXPECT_GT(affe.Counts().Total(), 0);
 }

@@ -173,8 +173,8 @@ TEST(Fenster, JedesNebenfensterLiegtUeberDemHauptfenster)
     TFenster f;
     QStringList namen = plat::test::ExpectOwnedWindowsStayAbove(f.Haupt.get());
     namen.sort();
-    EXPECT_EQ(namen, QStringList({"TForm11", "TForm5", "TForm6", "TForm7", "TForm8", "TForm9",
-                                  "TWartenFormular", "TZielFormular"}));
+    EXPECT_EQ(namen, QStringList({"TFlugFormular", "TForm11", "TForm5", "TForm6", "TForm7", "TForm8",
+                                  "TForm9", "TWartenFormular", "TZielFormular"}));
 }
 
 } // namespace

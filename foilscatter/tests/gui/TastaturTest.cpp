@@ -2,6 +2,7 @@
 // (the controls from top to bottom, the picture last), the picture zooms and pans with
 // keys by the buttons' rules, and Return confirms the beam dialog.
 #include "Hauptfenster.h"
+#include "foilscatter/FlugFormular.h"
 #include "foilscatter/InfoFormular.h"
 #include "foilscatter/ParameterFormular1.h"
 #include "foilscatter/ParameterFormular2.h"
@@ -51,6 +52,10 @@ TEST_F(Tastatur, Nebenfenster)
                    "Button1", "Image1"}},
              Fall{f->Info.get(), "Memo1", {"Memo1", "Button1", "Image1"}},
              Fall{f->Start.get(), "Button1", {"Button1", "Image1"}},
+             Fall{h->Flugfenster(),
+                  "SpinEdit1",
+                  {"SpinEdit1", "SpinEdit2", "CheckBox1", "Button1", "Button2", "Button3", "StringGrid1",
+                   "Button4"}},
          }) {
         fall.fenster->Show();
         ExpectTabChain(fall.fenster, fall.start, fall.kette);

@@ -150,9 +150,9 @@ TEST_F(Zielfenster, SchussUndTabelle)
 
 TEST_F(Zielfenster, KontextmenueDerSzene)
 {
-    EXPECT_EQ(Menue({336, 336}),
-              (QStringList{"Gezielter Schuss ...", "Von hier aus zielen ...", "Thomsons Atommodell",
-                           "Exakte Coulomb-Bahnen", "Bild speichern (PNG) ...", "Hilfe"}));
+    EXPECT_EQ(Menue({336, 336}), (QStringList{"Gezielter Schuss ...", "Von hier aus zielen ...",
+                                              "Flug der Alphateilchen ...", "Thomsons Atommodell",
+                                              "Exakte Coulomb-Bahnen", "Bild speichern (PNG) ...", "Hilfe"}));
     // In the zoom mode the right button zooms, as every button does there.
     F<plat::SpeedButton>("SpeedButton1")->click();
     const Extended vorher = Szene().Massstab();

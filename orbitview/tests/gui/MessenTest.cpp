@@ -60,6 +60,7 @@ TEST_F(Messen, EntriesAndKeysInTheMenu)
     const std::pair<const char*, QKeySequence> eintraege[] = {
         {"KnotenZeigen1", QKeySequence(Qt::CTRL | Qt::Key_N)},
         {"GrenzeZeigen1", QKeySequence(Qt::CTRL | Qt::Key_G)},
+        {"SondeZeigen1", QKeySequence(Qt::CTRL | Qt::Key_I)},
         {"BildSpeichern1", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {"RadialSpeichern1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
     };
