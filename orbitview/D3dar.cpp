@@ -72,6 +72,7 @@ void TForm2::Nachzeichnen()
         return;
     FormPaint();
     Beschreibung();
+    NachDemBild();
 }
 
 } // namespace orbitview

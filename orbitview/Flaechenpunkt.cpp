@@ -4,13 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace orbitview {
 
 namespace {
-
-constexpr double Grad = std::numbers::pi / 180;
 
 // Height in pixels of the surface over the pixel offsets (du, dv) of the plane.
 double Hoehe(const TFlaechenMasse& g, const TBildParameter& p, const TAnsicht& a, double du, double dv)
@@ -20,10 +17,12 @@ double Hoehe(const TFlaechenMasse& g, const TBildParameter& p, const TAnsicht& a
     return v * g.Hoehe;
 }
 
-// The plotted part of the plane: columns 0 … W′ − 5 (each row starts at column 0), rows 0 … H.
-bool ImPlan(const TFlaechenMasse& g, double du, double dv)
+// The plotted part of the plane: columns 0 … W′ − 5 (each row starts at column 0), rows 0 … H
+// of the picture's rows, which a turned view lays over the plane turned back: the row
+// offset of the plane offset (du, dv) is (bt·du − at·dv, at·du + bt·dv).
+bool ImPlan(const TFlaechenProjektion& k, const TFlaechenMasse& g, double du, double dv)
 {
-    const double i = g.cx + du, j = g.cy + dv;
+    const double i = g.cx + k.bt * du - k.at * dv, j = g.cy + k.at * du + k.bt * dv;
     return i >= -1e-9 && i <= g.Wp - 5 + 1e-9 && j >= -1e-9 && j <= g.H + 1e-9;
 }
 
@@ -58,19 +57,18 @@ TFlaechenProjektion FlaechenProjektion(const TFlaechenSicht& sicht, int cy)
     // Row j of the specified picture starts at x = cy − j div 2 − cy div 2 with i = 0:
     // for the row through the centre that is half a pixel left of cx − cy/2 when cy is odd.
     k.x0 = cy / 2.0 - double(cy / 2);
-    if (sicht == TFlaechenSicht{})
-        return k;
-    const double c = std::cos(sicht.Azimut * Grad), s = std::sin(sicht.Azimut * Grad);
-    const double hoch = std::sin(sicht.Neigung * Grad),
-                 steil = std::cos(sicht.Neigung * Grad) / std::cos(30 * Grad);
-    // The plane turned by the azimuth: du′ = c·du − s·dv, dv′ = s·du + c·dv; then the
-    // oblique view of the default with the depth rising by sin(Neigung).
-    k.ax = c - 0.5 * s;
-    k.bx = -s - 0.5 * c;
-    k.ay = hoch * s;
-    k.by = hoch * c;
-    k.kh = steil;
-    k.at = s;
+    // The picture shows the plane offset (du, dv) at the offset of its rows
+    // q = (c·du + s·dv, −s·du + c·dv) (it samples the plane turned back under them), and
+    // q on the screen at (qx − t·qy, t·qy) with t = sin(Neigung), heights scaled by
+    // cos(Neigung)/cos 30° (D3darBild). The default view gives 1, −1/2, 0, 1/2, 1 exactly.
+    const TBlickMasse b = BlickMasse(sicht);
+    const double c = b.Cos, s = b.Sin, t = b.Tiefe;
+    k.ax = c + t * s;
+    k.bx = s - t * c;
+    k.ay = -t * s;
+    k.by = t * c;
+    k.kh = b.Hoehe;
+    k.at = -s;
     k.bt = c;
     return k;
 }
@@ -100,14 +98,8 @@ std::optional<TEbenenpunkt> Treffer(const TFlaechenMasse& g, const TBildParamete
     if (!(g.s > 0) || g.W <= 0 || g.H <= 0 || !std::isfinite(x) || !std::isfinite(y))
         return std::nullopt;
     const TFlaechenProjektion k = FlaechenProjektion(sicht, g.cy);
-    // The depths of the plotted plane's corners bound the walk.
-    double tmin = 1e300, tmax = -1e300;
-    for (double du : {5.0 - g.cx, double(g.Wp - 5 - g.cx)})
-        for (double dv : {double(-g.cy), double(g.H - g.cy)}) {
-            const double t = k.at * du + k.bt * dv;
-            tmin = std::min(tmin, t);
-            tmax = std::max(tmax, t);
-        }
+    // The depth is the row offset: the plotted rows bound the walk.
+    const double tmin = -g.cy, tmax = g.H - g.cy;
     // From the front, half a pixel of depth at a time, until the surface reaches the
     // pixel's row on the screen (the picture draws a height h at row trunc(h), up to a
     // pixel above it; a ray grazing a ridge meets it within that pixel too).
@@ -129,7 +121,7 @@ std::optional<TEbenenpunkt> Treffer(const TFlaechenMasse& g, const TBildParamete
         Versatz v;
         if (!AufStrahl(k, g, x, t, v))
             return std::nullopt;
-        if (!ImPlan(g, v.du, v.dv)) {
+        if (!ImPlan(k, g, v.du, v.dv)) {
             if (drin)
                 return amRand(); // the ray has left the plane without meeting the surface
             continue;
@@ -191,7 +183,7 @@ TFlaechenBildpunkt FlaecheZuBild(const TFlaechenMasse& g, const TBildParameter& 
         return b;
     const TFlaechenProjektion k = FlaechenProjektion(sicht, g.cy);
     const Versatz v{e.u * g.s, e.v * g.s};
-    b.ImBild = ImPlan(g, v.du, v.dv);
+    b.ImBild = ImPlan(k, g, v.du, v.dv);
     b.x = g.cx + k.ax * v.du + k.bx * v.dv + k.x0;
     b.y = SchirmY(k, g, p, a, v);
     if (!b.ImBild)

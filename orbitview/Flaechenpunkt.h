@@ -8,6 +8,7 @@
 /// at (cy + j)/2, shifted right by cy/2 − j/2, heights |ψ|²·H/(3D)) they follow.
 
 #include "orbitview/Bildgrundlagen.h"
+#include "orbitview/D3darBlick.h"
 #include "orbitview/Orbitalansicht.h"
 #include "orbitview/Sonde.h"
 
@@ -15,18 +16,15 @@
 
 namespace orbitview {
 
-/// The direction of view, in degrees: Azimut turns the plane about the vertical
-/// (|ψ|²) axis, counter-clockwise seen from above; Neigung is the angle between the
-/// line of sight and the plane (30°: rows further back rise by half their depth, as
-/// in the specified picture).
-struct TFlaechenSicht {
-    double Azimut = 0;
-    double Neigung = 30;
-    bool operator==(const TFlaechenSicht&) const = default;
-};
+/// The direction of view: the 3-D picture's view (D3darBlick), Azimut turning the
+/// plane about the vertical (|ψ|²) axis, counter-clockwise seen from above, Neigung the
+/// elevation of the line of sight above the plane (30°: rows further back rise by half
+/// their depth, as in the specified picture).
+using TFlaechenSicht = TFlaechenblick;
 
 /// The linear map of the view from pixel offsets (du, dv) of the plane (dv towards
-/// the viewer) and a height in pixels to the screen: X = cx + ax·du + bx·dv + x0,
+/// the viewer in the default view) and a height in pixels to the screen, the picture's
+/// own projection without its whole-pixel rounding: X = cx + ax·du + bx·dv + x0,
 /// Y = cy + ay·du + by·dv − kh·height; the depth at·du + bt·dv is larger in front.
 struct TFlaechenProjektion {
     double ax = 1, bx = -0.5, x0 = 0;

@@ -177,6 +177,10 @@ TMainForm::TMainForm()
                                QString::number(z.Groesse) + " " + Q(z.EinheitName) +
                                Q(BlickZusatz(z.Blick)));
     };
+    Form2->NachDemBild = [this] {
+        if (NachDemZeichnen)
+            NachDemZeichnen();
+    };
     for (QMdiSubWindow* sw : MdiArea->subWindowList())
         static_cast<TKindFenster*>(sw->widget())->TabWeiter = [this](bool vor) {
             return focusNextPrevChild(vor);

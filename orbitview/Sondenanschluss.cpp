@@ -31,8 +31,8 @@ int Code(const TMainForm& f, const TKindFenster* k)
     return kKeinFenster;
 }
 
-// The view the 3-D picture is seen from (the specified one; a turned view passes its own).
-TFlaechenSicht Sicht() { return {}; }
+// The view the 3-D picture is seen from, turned and tilted as the window shows it.
+TFlaechenSicht Sicht(const TOrbitalZustand& z) { return z.Blick; }
 
 } // namespace
 
@@ -80,7 +80,7 @@ void TSondenSteuerung::Zeiger(TKindFenster* k, int x, int y)
     const TBildParameter p = Parameter(z);
     if (k == f_.Form2) {
         const TFlaechenMasse g = FlaechenMasse(bild.Width(), bild.Height(), p);
-        const std::optional<TEbenenpunkt> e = BildZuFlaeche(g, p, z.Ansicht, x, y, Sicht());
+        const std::optional<TEbenenpunkt> e = BildZuFlaeche(g, p, z.Ansicht, x, y, Sicht(z));
         if (e) {
             Setzen(k, *e);
         } else if (z.Sonde.HatPunkt) {
@@ -171,7 +171,7 @@ void TSondenSteuerung::Zeigen()
         if (k == f_.Form2) {
             k->Ueberlagern([&](plat::Bitmap& b) {
                 const TFlaechenMasse g = FlaechenMasse(b.Width(), b.Height(), p);
-                const TFlaechenBildpunkt q = FlaecheZuBild(g, p, z.Ansicht, s.Punkt, Sicht());
+                const TFlaechenBildpunkt q = FlaecheZuBild(g, p, z.Ansicht, s.Punkt, Sicht(z));
                 if (!q.ImBild)
                     return;
                 const int x = SicherInt(std::round(q.x)), y = SicherInt(std::round(q.y));

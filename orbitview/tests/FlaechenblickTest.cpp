@@ -5,6 +5,7 @@
 #include "orbitview/D3darBild.h"
 #include "orbitview/D3darBlick.h"
 #include "orbitview/Ebenenbilder.h"
+#include "orbitview/Flaechenpunkt.h"
 #include "orbitview/Orbitalansicht.h"
 
 #include <gtest/gtest.h>
@@ -442,5 +443,72 @@ TEST(Flaechenblick, GalleryOfTurnedSurfaces)
             }
         EXPECT_GT(linien, 1000) << f.name;
         EXPECT_TRUE(b.SavePng(std::string(GALLERY_DIR) + "/orbitview-surface-turned-" + f.name + ".png")) << f.name;
+    }
+}
+
+// The pointer's mapping follows the turned picture: under every drawn profile pixel (or
+// at most two pixels below it, a pixel to the side: heights are truncated and rows
+// placed on whole pixels) the probe finds the surface, in the view it was drawn in;
+// well above the highest profile of a column it finds none. A plane point put on the
+// screen and picked there again is itself where the surface is not seen edge-on.
+TEST(Flaechenblick, ProbeFindsTheTurnedSurfaceWhereItIsDrawn)
+{
+    struct Fall {
+        TBildParameter p;
+        TFlaechenblick blick;
+        bool reell;
+    };
+    const Fall faelle[] = {
+        {{2, 1, 1, 10, "a0"}, {35, 30}, false}, {{3, 2, 0, 20, "a0"}, {120, 55}, false},
+        {{1, 0, 0, 3, "a0"}, {0, 15}, false},   {{4, 3, 3, 36, "a0"}, {250, 40}, false},
+        {{3, 2, -2, 21, "a0"}, {60, 45}, true}, {{2, 1, 1, 10, "a0"}, {90, 30}, true},
+    };
+    const TAnsicht xy{TBasis::Reell, TEbene::XY, 0, false};
+    for (const Fall& f : faelle) {
+        const TAnsicht a = f.reell ? xy : TAnsicht{};
+        plat::Bitmap bild(320, 240);
+        if (f.reell)
+            Zeichne3DEbene(bild, f.p, a, nullptr, f.blick);
+        else
+            Zeichne3D(bild, f.p, Puffer(), f.blick);
+        const std::vector<char> flaeche = Flaeche(bild, f.blick, f.reell ? &a : nullptr);
+        const TFlaechenMasse g = FlaechenMasse(320, 240, f.p);
+        int profil = 0, himmel = 0, fehlt = 0;
+        for (int x = 0; x < g.W; ++x) {
+            int oben = -1;
+            for (int y = 0; y < g.H; ++y) {
+                if (!flaeche[std::size_t(y * g.W + x)])
+                    continue;
+                if (oben < 0)
+                    oben = y;
+                bool getroffen = false;
+                for (int dx = -1; dx <= 1 && !getroffen; ++dx)
+                    for (int dy = 0; dy <= 2 && !getroffen; ++dy)
+                        getroffen = BildZuFlaeche(g, f.p, a, x + dx, y + dy, f.blick).has_value();
+                fehlt += !getroffen;
+                ++profil;
+            }
+            if (oben > 20 && !BildZuFlaeche(g, f.p, a, x, oben - 12, f.blick))
+                ++himmel;
+        }
+        EXPECT_EQ(fehlt, 0) << f.p.N << f.p.L << f.p.M << " " << f.blick.Azimut << "/" << f.blick.Neigung;
+        EXPECT_GT(profil, 500) << f.p.N << f.p.L << f.p.M << " " << f.blick.Azimut;
+        EXPECT_GT(himmel, 50) << f.p.N << f.p.L << f.p.M << " " << f.blick.Azimut;
+        // A visible point projected and picked back lies under the same pixel.
+        int zurueck = 0;
+        for (double u = -0.8; u <= 0.8; u += 0.4)
+            for (double v = -0.8; v <= 0.8; v += 0.4) {
+                const TEbenenpunkt e{u * f.p.Groesse, v * f.p.Groesse * 0.7};
+                const TFlaechenBildpunkt b = FlaecheZuBild(g, f.p, a, e, f.blick);
+                if (!b.ImBild || !b.Sichtbar)
+                    continue;
+                const auto q = BildZuFlaeche(g, f.p, a, b.x, b.y, f.blick);
+                ASSERT_TRUE(q) << u << "," << v;
+                const TFlaechenBildpunkt c = FlaecheZuBild(g, f.p, a, *q, f.blick);
+                EXPECT_NEAR(c.x, b.x, 1e-6) << u << "," << v;
+                EXPECT_NEAR(c.y, b.y, 1.01) << u << "," << v;
+                ++zurueck;
+            }
+        EXPECT_GT(zurueck, 5) << f.p.N << f.p.L << f.p.M << " " << f.blick.Azimut;
     }
 }
