@@ -128,14 +128,15 @@ TAnsichtMenue::TAnsichtMenue(TMainForm& f) : QObject(&f), f_(f)
     // Turning the 3-D picture: Ctrl and the arrows while it has the focus (the arrows
     // alone move the probe there), the way back from anywhere in the frame.
     auto drehung = [this](const char* name, const QString& text, Qt::Key taste, const QString& hinweis,
-                              double dAzimut, double dNeigung) {
+                          double dAzimut, double dNeigung) {
         QAction* a = menue_->addAction(text);
         a->setObjectName(name);
         a->setShortcut(QKeySequence(Qt::CTRL | taste));
         a->setShortcutContext(Qt::WidgetShortcut);
         f_.Form2->Image1->addAction(a);
         SetzeHinweis(a, hinweis);
-        connect(a, &QAction::triggered, this, [this, dAzimut, dNeigung] { f_.Form2->Drehen(dAzimut, dNeigung); });
+        connect(a, &QAction::triggered, this,
+                [this, dAzimut, dNeigung] { f_.Form2->Drehen(dAzimut, dNeigung); });
         return a;
     };
     drehung("DrehenLinks1", "3-D-Bild nach &links drehen", Qt::Key_Left,

@@ -174,8 +174,7 @@ TMainForm::TMainForm()
     // Also after a picture the 3-D window draws itself while it is turned.
     Form2->Beschreibung = [this] {
         Beschreiben(Form2, "|ψ|² als Fläche über der Ebene für " + ZustandText(z) + ", Mitte bis Rand " +
-                               QString::number(z.Groesse) + " " + Q(z.EinheitName) +
-                               Q(BlickZusatz(z.Blick)));
+                               QString::number(z.Groesse) + " " + Q(z.EinheitName) + Q(BlickZusatz(z.Blick)));
     };
     Form2->NachDemBild = [this] {
         if (NachDemZeichnen)

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -223,7 +223,8 @@ TEST(Flaechenblick, FastEqualsStraightforwardInTurnedViews)
             Zeichne3DEinfach(einfach, p, f.blick);
             Zeichne3D(schnell, p, Puffer(), f.blick);
             EXPECT_EQ(ErsterUnterschied(einfach, schnell), -1)
-                << f.N << f.L << f.M << " " << f.blick.Azimut << "/" << f.blick.Neigung << " " << w << "x" << h;
+                << f.N << f.L << f.M << " " << f.blick.Azimut << "/" << f.blick.Neigung << " " << w << "x"
+                << h;
         }
 }
 
@@ -236,9 +237,9 @@ TEST(Flaechenblick, SymmetricStatesLookTheSameTurned)
         double von, nach, neigung;
     };
     const Fall faelle[] = {
-        {1, 0, 0, 3, 0, 90, 30},     {2, 0, 0, 10, 0, 270, 30},  {20, 0, 0, 400, 0, 90, 30},
-        {2, 1, 1, 10, 0, 180, 30},   {3, 2, 0, 21, 0, 180, 30},  {4, 3, 3, 36, 90, 270, 30},
-        {4, 3, -1, 36, 0, 180, 60},  {3, 2, 1, 21, 0, 180, 10},  {1, 0, 0, 3, 90, 180, 45},
+        {1, 0, 0, 3, 0, 90, 30},    {2, 0, 0, 10, 0, 270, 30}, {20, 0, 0, 400, 0, 90, 30},
+        {2, 1, 1, 10, 0, 180, 30},  {3, 2, 0, 21, 0, 180, 30}, {4, 3, 3, 36, 90, 270, 30},
+        {4, 3, -1, 36, 0, 180, 60}, {3, 2, 1, 21, 0, 180, 10}, {1, 0, 0, 3, 90, 180, 45},
     };
     for (const Fall& f : faelle) {
         const TBildParameter p{f.N, f.L, f.M, f.G, "a0"};
@@ -374,11 +375,12 @@ TEST(Flaechenblick, HiddenLinesAsABruteForceDepthTest)
             for (int k = 0; k < punkte; ++k) {
                 const double dx = 5 + k - g.cx, dy = zeilen[z].j - g.cy;
                 // The plane point under this one, turned back by the azimuth.
-                const double wx = dx * g.Blick.Cos - dy * g.Blick.Sin, wy = dx * g.Blick.Sin + dy * g.Blick.Cos;
+                const double wx = dx * g.Blick.Cos - dy * g.Blick.Sin,
+                             wy = dx * g.Blick.Sin + dy * g.Blick.Cos;
                 double v = 0;
                 if (f.eben)
-                    v = Betragsquadrat(Wellenwert(p.N, p.L, p.M, xy.Basis,
-                                                  PunktDerEbene(xy.Ebene, 0, wx / g.s, wy / g.s)));
+                    v = Betragsquadrat(
+                        Wellenwert(p.N, p.L, p.M, xy.Basis, PunktDerEbene(xy.Ebene, 0, wx / g.s, wy / g.s)));
                 else
                     v = RadialQuadrat(dx * dx + dy * dy, g.s, p.N, p.L) *
                         (g.Blick.Gedreht ? WinkelQuadrat(wx, wy, p.L, p.M) : WinkelQuadrat(dx, dy, p.L, p.M));
@@ -407,8 +409,8 @@ TEST(Flaechenblick, HiddenLinesAsABruteForceDepthTest)
                     c.MoveTo(x, y);
             }
         }
-        EXPECT_EQ(ErsterUnterschied(bild, probe), -1)
-            << f.N << f.L << f.M << " " << f.blick.Azimut << "/" << f.blick.Neigung << (f.eben ? " eben" : "");
+        EXPECT_EQ(ErsterUnterschied(bild, probe), -1) << f.N << f.L << f.M << " " << f.blick.Azimut << "/"
+                                                      << f.blick.Neigung << (f.eben ? " eben" : "");
     }
 }
 
@@ -422,8 +424,8 @@ TEST(Flaechenblick, GalleryOfTurnedSurfaces)
         bool reell;
     };
     const Fall faelle[] = {
-        {"1s", 1, 0, 0, 3, {30, 45}, false},        {"2px", 2, 1, 1, 10, {45, 40}, false},
-        {"3dz2", 3, 2, 0, 21, {35, 20}, false},     {"4f3", 4, 3, 3, 36, {60, 30}, false},
+        {"1s", 1, 0, 0, 3, {30, 45}, false},           {"2px", 2, 1, 1, 10, {45, 40}, false},
+        {"3dz2", 3, 2, 0, 21, {35, 20}, false},        {"4f3", 4, 3, 3, 36, {60, 30}, false},
         {"n20l10m5", 20, 10, 5, 400, {24, 44}, false}, {"3dxy-xy", 3, 2, -2, 21, {30, 60}, true},
     };
     std::filesystem::create_directories(GALLERY_DIR);
@@ -439,10 +441,12 @@ TEST(Flaechenblick, GalleryOfTurnedSurfaces)
         for (int y = 0; y < b.Height(); ++y)
             for (int x = 0; x < b.Width(); ++x) {
                 const std::uint32_t c = b.ScanLine(y)[x];
-                linien += f.reell ? c == LiniePositiv.Rgb32() || c == LinieNegativ.Rgb32() : c == plat::clBlack.Rgb32();
+                linien += f.reell ? c == LiniePositiv.Rgb32() || c == LinieNegativ.Rgb32()
+                                  : c == plat::clBlack.Rgb32();
             }
         EXPECT_GT(linien, 1000) << f.name;
-        EXPECT_TRUE(b.SavePng(std::string(GALLERY_DIR) + "/orbitview-surface-turned-" + f.name + ".png")) << f.name;
+        EXPECT_TRUE(b.SavePng(std::string(GALLERY_DIR) + "/orbitview-surface-turned-" + f.name + ".png"))
+            << f.name;
     }
 }
 

@@ -4,13 +4,13 @@
 #include "orbitview/D3dar.h"
 #include "orbitview/D3darBild.h"
 #include "orbitview/Flaechenpunkt.h"
-#include "orbitview/Sonde.h"
 #include "orbitview/Hilfe.h"
+#include "orbitview/Sonde.h"
 #include "platform/CanvasQt.h"
 
 #include <QMenu>
-#include <functional>
 #include <QMouseEvent>
+#include <functional>
 
 using namespace orbitview;
 
