@@ -516,3 +516,33 @@ TEST(Flaechenblick, ProbeFindsTheTurnedSurfaceWhereItIsDrawn)
         EXPECT_GT(zurueck, 5) << f.p.N << f.p.L << f.p.M << " " << f.blick.Azimut;
     }
 }
+
+// The default view keeps the program's rows: baseline (cy + j) div 2, a profile every
+// second baseline pixel from the front (the first one 3 pixels above the start), the
+// row's point i at column i + cy − (j div 2) − (cy div 2); also for odd centres.
+TEST(Flaechenblick, DefaultViewKeepsTheProgramsRows)
+{
+    for (auto [w, h] : {std::pair{400, 300}, std::pair{401, 301}, std::pair{182, 120}, std::pair{33, 7},
+                        std::pair{1500, 1003}}) {
+        plat::Bitmap b(w, h);
+        const TFlaechenGeometrie g = FlaechenGeometrie(b, {2, 1, 0, 10, "a0"}, {});
+        const int cy = h / 2;
+        std::vector<TFlaechenZeile> erwartet;
+        int last = ((cy + h) / 2) + 3;
+        for (int j = h; j >= 0; --j) {
+            const int basis = (cy + j) / 2;
+            if (basis + 1 >= last)
+                continue;
+            last = basis;
+            erwartet.push_back({j, basis, cy - (j / 2) - (cy / 2)});
+        }
+        const std::vector<TFlaechenZeile> zeilen = FlaechenZeilen(g);
+        ASSERT_EQ(zeilen.size(), erwartet.size()) << w << "x" << h;
+        for (std::size_t z = 0; z < zeilen.size(); ++z) {
+            EXPECT_EQ(zeilen[z].j, erwartet[z].j) << w << "x" << h << " " << z;
+            EXPECT_EQ(zeilen[z].basis, erwartet[z].basis) << w << "x" << h << " " << z;
+            EXPECT_EQ(zeilen[z].versatz, erwartet[z].versatz) << w << "x" << h << " " << z;
+        }
+        EXPECT_EQ(g.Wp, std::min(w, 1400));
+    }
+}
