@@ -61,7 +61,7 @@ int TFlaechenGeometrie::Basis(int j) const { return cy + Unten((j - cy) * Blick.
 
 int TFlaechenGeometrie::Versatz(int j) const
 {
-    return cy % 2 + Unten(cy * Blick.Tiefe) - Unten(j * Blick.Tiefe);
+    return cy % 2 + Unten(cy * Blick.Schraege) - Unten(j * Blick.Schraege);
 }
 
 TFlaechenGeometrie FlaechenGeometrie(const plat::Bitmap& bild, const TBildParameter& p,
@@ -149,10 +149,10 @@ void D3AchsenGedreht(plat::Bitmap& bild, const TFlaechenblick& blick, const std:
     c.TextOut(W2 + 15, 0, "2");
     // A half-axis of the plane: the plane's offset (px, py) appears at the view's offset
     // (px cos α + py sin α, −px sin α + py cos α), and the view's offset (qx, qy) on
-    // the screen at (qx − t·qy, t·qy) from the centre.
+    // the screen at (qx − Schraege·qy, Tiefe·qy) from the centre.
     auto achse = [&](double px, double py, const std::string& name) {
         const double qx = px * b.Cos + py * b.Sin, qy = -px * b.Sin + py * b.Cos;
-        const int x = W2 + SicherInt(std::round(qx - b.Tiefe * qy));
+        const int x = W2 + SicherInt(std::round(qx - b.Schraege * qy));
         const int y = H2 + SicherInt(std::round(b.Tiefe * qy));
         c.MoveTo(W2, H2);
         c.LineTo(x, y);

@@ -59,12 +59,13 @@ TFlaechenProjektion FlaechenProjektion(const TFlaechenSicht& sicht, int cy)
     k.x0 = cy / 2.0 - double(cy / 2);
     // The picture shows the plane offset (du, dv) at the offset of its rows
     // q = (c·du + s·dv, −s·du + c·dv) (it samples the plane turned back under them), and
-    // q on the screen at (qx − t·qy, t·qy) with t = sin(Neigung), heights scaled by
-    // cos(Neigung)/cos 30° (D3darBild). The default view gives 1, −1/2, 0, 1/2, 1 exactly.
+    // q on the screen at (qx − w·qy, t·qy) with t = sin(Neigung), heights scaled by
+    // h = cos(Neigung)/cos 30° and the slant w = h/2 (D3darBild). The default view gives
+    // 1, −1/2, 0, 1/2, 1 exactly.
     const TBlickMasse b = BlickMasse(sicht);
-    const double c = b.Cos, s = b.Sin, t = b.Tiefe;
-    k.ax = c + t * s;
-    k.bx = s - t * c;
+    const double c = b.Cos, s = b.Sin, t = b.Tiefe, w = b.Schraege;
+    k.ax = c + w * s;
+    k.bx = s - w * c;
     k.ay = -t * s;
     k.by = t * c;
     k.kh = b.Hoehe;

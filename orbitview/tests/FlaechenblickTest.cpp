@@ -187,6 +187,7 @@ TEST(Flaechenblick, MeasuresAreExactAtTheDefaultAndQuarterTurns)
 {
     const TBlickMasse v = BlickMasse({});
     EXPECT_EQ(v.Tiefe, 0.5);
+    EXPECT_EQ(v.Schraege, 0.5);
     EXPECT_EQ(v.Hoehe, 1.0);
     EXPECT_FALSE(v.Gedreht);
     const double quartal[][3] = {{90, 0, 1}, {180, -1, 0}, {270, 0, -1}};
@@ -201,6 +202,7 @@ TEST(Flaechenblick, MeasuresAreExactAtTheDefaultAndQuarterTurns)
     EXPECT_NEAR(m.Sin, 0.5, 1e-15);
     EXPECT_NEAR(m.Tiefe, std::sqrt(3.0) / 2, 1e-15);
     EXPECT_NEAR(m.Hoehe, 0.5 / (std::sqrt(3.0) / 2), 1e-15);
+    EXPECT_NEAR(m.Schraege, 0.25 / (std::sqrt(3.0) / 2), 1e-15);
 }
 
 // The fast picture gives the straightforward one bit for bit in every view, also
@@ -311,8 +313,9 @@ TEST(Flaechenblick, PeaksTurnCounterClockwiseSeenFromAbove)
     }
 }
 
-// Tilting: the plane's front edge lies (H − cy)·sin ε below the centre; over it the
-// front profile of 1s rises, where it is 1 a0 from the nucleus, by
+// Tilting: the plane's front edge lies (H − cy)·sin ε below the centre and, like the
+// heights, its slant to the left shrinks with cos ε / cos 30°; over it the front
+// profile of 1s rises, where it is 1 a0 from the nucleus, by
 // (H/3)·(cos ε / cos 30°)·e^(−2)/1.001 (|ψ|² ∝ e^(−2r), its maximum D/1.001 at r = 0).
 TEST(Flaechenblick, TiltFollowsTheElevation)
 {
@@ -325,14 +328,15 @@ TEST(Flaechenblick, TiltFollowsTheElevation)
         Zeichne3D(b, {1, 0, 0, 10, "a0"}, Puffer(), blick);
         EXPECT_NEAR(UntersteZeile(b, blick), cy + (H - cy) * std::sin(e) - 1, 1.5) << neigung;
         // Groesse 1: the front row is 1 a0 in front of the nucleus, its middle drawn in
-        // the column (H − cy)·sin ε left of the centre.
+        // the column (H − cy)·(cos ε / cos 30°)/2 left of the centre.
         Zeichne3D(b, {1, 0, 0, 1, "a0"}, Puffer(), blick);
-        const int x = int(std::lround(W / 2 - (H - cy) * std::sin(e)));
+        const double flach = std::cos(e) / std::cos(Grad(30));
+        const int x = int(std::lround(W / 2 - (H - cy) * flach / 2));
         int unten = -1;
         for (int y = H - 1; y >= 0 && unten < 0; --y)
             if (Schwarz(b, x, y))
                 unten = y;
-        const double hoehe = H / 3.0 * std::cos(e) / std::cos(Grad(30)) * std::exp(-2.0) / 1.001;
+        const double hoehe = H / 3.0 * flach * std::exp(-2.0) / 1.001;
         EXPECT_NEAR(unten, cy + (H - cy) * std::sin(e) - hoehe, 2) << neigung;
     }
 }
