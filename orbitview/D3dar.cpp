@@ -72,7 +72,6 @@ void TForm2::Nachzeichnen()
         return;
     FormPaint();
     Beschreibung();
-    NachDemBild();
 }
 
 } // namespace orbitview

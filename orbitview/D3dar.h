@@ -32,9 +32,6 @@ public:
     TBildRoutine Bild;
     /// Describes the picture for screen readers after it was drawn (set by the frame).
     std::function<void()> Beschreibung = [] {};
-    /// Called after a picture the window drew itself while being turned, as the frame
-    /// calls its own after drawing its windows (the probe's marks go back on).
-    std::function<void()> NachDemBild = [] {};
 
 private:
     void ZiehenBeginnen(int x, int y);

@@ -176,10 +176,6 @@ TMainForm::TMainForm()
         Beschreiben(Form2, "|ψ|² als Fläche über der Ebene für " + ZustandText(z) + ", Mitte bis Rand " +
                                QString::number(z.Groesse) + " " + Q(z.EinheitName) + Q(BlickZusatz(z.Blick)));
     };
-    Form2->NachDemBild = [this] {
-        if (NachDemZeichnen)
-            NachDemZeichnen();
-    };
     for (QMdiSubWindow* sw : MdiArea->subWindowList())
         static_cast<TKindFenster*>(sw->widget())->TabWeiter = [this](bool vor) {
             return focusNextPrevChild(vor);

@@ -199,6 +199,8 @@ void TKindFenster::BildZeichnen(plat::Color farbe, const TBildRoutine& bild)
     if (bild && z.Zeichenbar())
         bild(Image1->Picture(), z);
     Image1->Repaint();
+    if (NachDemBild)
+        NachDemBild();
 }
 
 } // namespace orbitview

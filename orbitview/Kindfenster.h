@@ -60,6 +60,8 @@ public:
     bool Ueberlagert() const { return ueberlagert_; }
 
     plat::Image* Image1 = nullptr;
+    /// Runs after BildZeichnen has drawn a new picture (the probe's marks go over it).
+    std::function<void()> NachDemBild;
     /// Moves the focus on from inside this window (Tab: true, Shift+Tab: false); set
     /// by the frame, whose order leads out of the child window again.
     std::function<bool(bool)> TabWeiter;

@@ -71,7 +71,9 @@ inline constexpr plat::Color GrenzFarbe{255, 0, 255};
 struct TBildParameter;
 /// Draws the switched-on marks over a dot or colour picture of view `a` (the same
 /// geometry as the picture): the nodes where ψ's radial or angular factor changes
-/// its sign, and the line where |ψ|² crosses the bound of `m.Anteil`.
+/// its sign (and, for a complex state with m ≠ 0, the z axis, where the angular factor
+/// is 0 between values of one sign: its nodal line), and the line where |ψ|² crosses
+/// the bound of `m.Anteil`.
 void ZeichneMessungen(plat::Bitmap& bild, const TBildParameter& p, const TAnsicht& a, const TMessAnzeige& m);
 /// Over the radial picture: a dashed line at each radial node and the readout
 /// ("1 radialer, 1 Winkelknoten", the radii and the angles) in the top right corner.

@@ -240,7 +240,7 @@ void ZeichneSondenKasten(plat::Bitmap& bild, int x, int y, const std::vector<std
     if (l + breite > W)
         l = x - 14 - breite;
     if (t < 0)
-        t = y + 24;
+        t = y + 40;
     l = std::max(0, std::min(l, W - breite));
     t = std::max(0, std::min(t, H - hoehe));
     c.pen = plat::Pen{plat::clBlack, 1, plat::PenStyle::Solid, plat::PenMode::Copy};
@@ -282,8 +282,8 @@ void ZeichneRadialSonde(plat::Bitmap& bild, const TBildParameter& eingabe, TRadi
     c.brush = brush;
 }
 
-TEbenenpunkt SondeVerschoben(const TEbenenpunkt& e, int du, int dv, bool gross, int groesse, double breitU,
-                             double breitV)
+TEbenenpunkt SondeVerschoben(const TEbenenpunkt& e, double du, double dv, bool gross, int groesse,
+                             double breitU, double breitV)
 {
     const double g = std::clamp(groesse, kGroesseMin, kGroesseMax);
     const double schritt = g / (gross ? 10.0 : 100.0);

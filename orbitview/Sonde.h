@@ -81,9 +81,9 @@ void ZeichneSondenKasten(plat::Bitmap& bild, int x, int y, const std::vector<std
 /// for R): a triangle on the axis and a dotted line up through the curve.
 void ZeichneRadialSonde(plat::Bitmap& bild, const TBildParameter& p, TRadialArt art, double r);
 
-/// The point moved by a key: one hundredth of the size per step (a tenth with the
+/// The point moved by a key: (du, dv) times one hundredth of the size (a tenth with the
 /// shift key), held inside the plane ±groesse·breit (breit ≥ 1 for wide windows).
-TEbenenpunkt SondeVerschoben(const TEbenenpunkt& e, int du, int dv, bool gross, int groesse,
+TEbenenpunkt SondeVerschoben(const TEbenenpunkt& e, double du, double dv, bool gross, int groesse,
                              double breitU = 1, double breitV = 1);
 
 } // namespace orbitview

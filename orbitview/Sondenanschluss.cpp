@@ -1,6 +1,7 @@
 #include "orbitview/Sondenanschluss.h"
 
 #include "orbitview/D3dar.h"
+#include "orbitview/D3darBild.h"
 #include "orbitview/Farbend.h"
 #include "orbitview/Flaechenpunkt.h"
 #include "orbitview/Hauptformular.h"
@@ -31,9 +32,6 @@ int Code(const TMainForm& f, const TKindFenster* k)
     return kKeinFenster;
 }
 
-// The view the 3-D picture is seen from, turned and tilted as the window shows it.
-TFlaechenSicht Sicht(const TOrbitalZustand& z) { return z.Blick; }
-
 } // namespace
 
 TSondenSteuerung::TSondenSteuerung(TMainForm& f) : QObject(&f), f_(f)
@@ -42,13 +40,19 @@ TSondenSteuerung::TSondenSteuerung(TMainForm& f) : QObject(&f), f_(f)
     for (TKindFenster* k : std::initializer_list<TKindFenster*>{f.Form1, f.Form3, f.Form2})
         Anschliessen(k);
     f.NachDemZeichnen = [this] { Zeigen(); };
+    // The 3-D picture is also drawn on its own while it is turned.
+    f.Form2->NachDemBild = [this] { Zeigen(); };
 }
 
 void TSondenSteuerung::Anschliessen(TKindFenster* k)
 {
     plat::Image* bild = k->Image1;
     connect(bild, &plat::Image::MouseMove, this,
-            [this, k](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) { Zeiger(k, x, y); });
+            [this, k](Qt::MouseButtons tasten, Qt::KeyboardModifiers, int x, int y) {
+                // Dragging turns the 3-D picture; the probe waits for the button's release.
+                if (tasten == Qt::NoButton)
+                    Zeiger(k, x, y);
+            });
     connect(bild, &plat::Image::MouseLeave, this, [this, k] { Verlassen(k); });
     bild->SetKeyHandler(
         [this, k](int taste, Qt::KeyboardModifiers umschalter) { return Taste(k, taste, umschalter); });
@@ -79,8 +83,8 @@ void TSondenSteuerung::Zeiger(TKindFenster* k, int x, int y)
     const plat::Bitmap& bild = k->Image1->Picture();
     const TBildParameter p = Parameter(z);
     if (k == f_.Form2) {
-        const TFlaechenMasse g = FlaechenMasse(bild.Width(), bild.Height(), p);
-        const std::optional<TEbenenpunkt> e = BildZuFlaeche(g, p, z.Ansicht, x, y, Sicht(z));
+        const TFlaechenMasse g = FlaechenMasse(bild.Width(), bild.Height(), p, z.Blick);
+        const std::optional<TEbenenpunkt> e = BildZuFlaeche(g, p, z.Ansicht, x, y);
         if (e) {
             Setzen(k, *e);
         } else if (z.Sonde.HatPunkt) {
@@ -130,8 +134,12 @@ bool TSondenSteuerung::Taste(TKindFenster* k, int taste, Qt::KeyboardModifiers u
     const TBildMasse g = BildMasse(bild, Parameter(z));
     const double kurz = std::max(1, std::min(g.cx, g.cy));
     const TEbenenpunkt von = z.Sonde.HatPunkt ? z.Sonde.Punkt : TEbenenpunkt{};
+    // In a turned 3-D picture the keys move along its screen directions.
+    double su = du, sv = dv;
+    if (k == f_.Form2)
+        Ebenenversatz(BlickMasse(z.Blick), du, dv, su, sv);
     Setzen(k,
-           SondeVerschoben(von, du, dv, umschalter & Qt::ShiftModifier, z.Groesse, g.cx / kurz, g.cy / kurz));
+           SondeVerschoben(von, su, sv, umschalter & Qt::ShiftModifier, z.Groesse, g.cx / kurz, g.cy / kurz));
     return true;
 }
 
@@ -170,8 +178,8 @@ void TSondenSteuerung::Zeigen()
         const bool hier = s.Fenster == Code(f_, k);
         if (k == f_.Form2) {
             k->Ueberlagern([&](plat::Bitmap& b) {
-                const TFlaechenMasse g = FlaechenMasse(b.Width(), b.Height(), p);
-                const TFlaechenBildpunkt q = FlaecheZuBild(g, p, z.Ansicht, s.Punkt, Sicht(z));
+                const TFlaechenMasse g = FlaechenMasse(b.Width(), b.Height(), p, z.Blick);
+                const TFlaechenBildpunkt q = FlaecheZuBild(g, p, z.Ansicht, s.Punkt);
                 if (!q.ImBild)
                     return;
                 const int x = SicherInt(std::round(q.x)), y = SicherInt(std::round(q.y));

@@ -480,7 +480,7 @@ TEST(Flaechenblick, ProbeFindsTheTurnedSurfaceWhereItIsDrawn)
         else
             Zeichne3D(bild, f.p, Puffer(), f.blick);
         const std::vector<char> flaeche = Flaeche(bild, f.blick, f.reell ? &a : nullptr);
-        const TFlaechenMasse g = FlaechenMasse(320, 240, f.p);
+        const TFlaechenMasse g = FlaechenMasse(320, 240, f.p, f.blick);
         int profil = 0, himmel = 0, fehlt = 0;
         for (int x = 0; x < g.W; ++x) {
             int oben = -1;
@@ -492,11 +492,11 @@ TEST(Flaechenblick, ProbeFindsTheTurnedSurfaceWhereItIsDrawn)
                 bool getroffen = false;
                 for (int dx = -1; dx <= 1 && !getroffen; ++dx)
                     for (int dy = 0; dy <= 2 && !getroffen; ++dy)
-                        getroffen = BildZuFlaeche(g, f.p, a, x + dx, y + dy, f.blick).has_value();
+                        getroffen = BildZuFlaeche(g, f.p, a, x + dx, y + dy).has_value();
                 fehlt += !getroffen;
                 ++profil;
             }
-            if (oben > 20 && !BildZuFlaeche(g, f.p, a, x, oben - 12, f.blick))
+            if (oben > 20 && !BildZuFlaeche(g, f.p, a, x, oben - 12))
                 ++himmel;
         }
         EXPECT_EQ(fehlt, 0) << f.p.N << f.p.L << f.p.M << " " << f.blick.Azimut << "/" << f.blick.Neigung;
@@ -507,12 +507,12 @@ TEST(Flaechenblick, ProbeFindsTheTurnedSurfaceWhereItIsDrawn)
         for (double u = -0.8; u <= 0.8; u += 0.4)
             for (double v = -0.8; v <= 0.8; v += 0.4) {
                 const TEbenenpunkt e{u * f.p.Groesse, v * f.p.Groesse * 0.7};
-                const TFlaechenBildpunkt b = FlaecheZuBild(g, f.p, a, e, f.blick);
+                const TFlaechenBildpunkt b = FlaecheZuBild(g, f.p, a, e);
                 if (!b.ImBild || !b.Sichtbar)
                     continue;
-                const auto q = BildZuFlaeche(g, f.p, a, b.x, b.y, f.blick);
+                const auto q = BildZuFlaeche(g, f.p, a, b.x, b.y);
                 ASSERT_TRUE(q) << u << "," << v;
-                const TFlaechenBildpunkt c = FlaecheZuBild(g, f.p, a, *q, f.blick);
+                const TFlaechenBildpunkt c = FlaecheZuBild(g, f.p, a, *q);
                 EXPECT_NEAR(c.x, b.x, 1e-6) << u << "," << v;
                 EXPECT_NEAR(c.y, b.y, 1.01) << u << "," << v;
                 ++zurueck;

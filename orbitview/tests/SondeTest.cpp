@@ -4,6 +4,7 @@
 // visible 3-D surface under a pixel.
 #include "orbitview/Sonde.h"
 #include "orbitview/D3darBild.h"
+#include "orbitview/D3darBlick.h"
 #include "orbitview/Ebenenbilder.h"
 #include "orbitview/FarbendBild.h"
 #include "orbitview/Flaechenpunkt.h"
@@ -321,6 +322,53 @@ TEST(Knoten, ReadoutAgreesWithTheDrawnNodes)
     }
 }
 
+TEST(Knoten, NodalLineOfTheComplexStatesIsInThePictures)
+{
+    struct Fall {
+        int m;
+        TBasis b;
+        TEbene e;
+        double abstand;
+        int mindestens, hoechstens; // node pixels in the two columns at the centre
+    };
+    const Fall faelle[] = {
+        {1, TBasis::Komplex, TEbene::XZ, 0, 150, 320}, // the z axis
+        {-1, TBasis::Komplex, TEbene::YZ, 0, 150, 320},
+        {0, TBasis::Komplex, TEbene::XZ, 0, 0, 4}, // 2p_z: only where the x–y plane crosses
+        {1, TBasis::Komplex, TEbene::XZ, 1.5, 0, 0}, // the plane y = 1.5 misses the z axis
+        {1, TBasis::Reell, TEbene::XZ, 0, 150, 400}, // 2p_x: the plane x = 0, solid
+    };
+    for (const Fall& f : faelle) {
+        plat::Bitmap bild(200, 160);
+        bild.Canvas().brush = plat::Brush{plat::clBlack, plat::BrushStyle::Solid};
+        bild.Canvas().FillRect(0, 0, 200, 160);
+        TAnsicht a;
+        a.Basis = f.b;
+        a.Ebene = f.e;
+        a.Abstand = f.abstand;
+        ZeichneMessungen(bild, TBildParameter{2, 1, f.m, 10, "a0"}, a, TMessAnzeige{true, false, 0.9});
+        int n = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 99; x <= 100; ++x)
+                n += bild.Canvas().Pixel(x, y) == WinkelKnotenFarbe;
+        EXPECT_GE(n, f.mindestens) << f.m << " " << int(f.e) << " " << f.abstand;
+        EXPECT_LE(n, f.hoechstens) << f.m << " " << int(f.e) << " " << f.abstand;
+    }
+    // A plane z = 2 is pierced by the z axis at its centre, and only there.
+    plat::Bitmap bild(200, 160);
+    TAnsicht xy;
+    xy.Ebene = TEbene::XY;
+    xy.Abstand = 2;
+    ZeichneMessungen(bild, TBildParameter{3, 2, 2, 10, "a0"}, xy, TMessAnzeige{true, false, 0.9});
+    int mitte = 0, sonst = 0;
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 200; ++x)
+            (std::abs(x - 100) <= 1 && std::abs(y - 80) <= 1 ? mitte : sonst) +=
+                bild.Canvas().Pixel(x, y) == WinkelKnotenFarbe;
+    EXPECT_GT(mitte, 0);
+    EXPECT_EQ(sonst, 0);
+}
+
 // ---- the 3-D picture ---------------------------------------------------------------
 
 TEST(Flaechenpunkt, DefaultViewIsTheSpecifiedGeometry)
@@ -343,43 +391,66 @@ TEST(Flaechenpunkt, DefaultViewIsTheSpecifiedGeometry)
                 RadialQuadrat(dx * dx + dy * dy, g.s, p.N, p.L) * WinkelQuadrat(dx, dy, p.L, p.M);
             EXPECT_NEAR(b.y, (g.cy + j) / 2 - v * g.Hoehe, 1e-6) << i << "," << j;
         }
-    // The default direction is the specified one, also when written out.
-    const TFlaechenProjektion k = FlaechenProjektion({}, 151);
-    EXPECT_EQ(k.ax, 1.0);
-    EXPECT_EQ(k.bx, -0.5);
-    EXPECT_EQ(k.by, 0.5);
-    EXPECT_EQ(k.x0, 0.5);
     EXPECT_FALSE(FlaecheZuBild(g, p, a, TEbenenpunkt{100, 0}).ImBild);
+}
+
+TEST(Flaechenpunkt, TurnedViewsAreThePicturesGeometry)
+{
+    // The grid pixel (i, j) of a turned and tilted picture shows the turned plane point at
+    // column i + Versatz(j) over Basis(j), heights scaled with the view (floors: a pixel).
+    const TBildParameter p{3, 2, 1, 20, "a0"};
+    TAnsicht a;
+    for (const TFlaechenblick& blick : {TFlaechenblick{}, TFlaechenblick{35, 30}, TFlaechenblick{90, 45},
+                                        TFlaechenblick{200, 20}, TFlaechenblick{310, 70}})
+        for (int hoehe : {300, 301}) {
+            plat::Bitmap bild(400, hoehe);
+            const TFlaechenGeometrie bg = FlaechenGeometrie(bild, p, blick);
+            const TFlaechenMasse g = FlaechenMasse(400, hoehe, p, blick);
+            for (int j : {0, 41, 100, 150, 222, hoehe})
+                for (int i : {5, 120, 201, 333, 395}) {
+                    double wx = 0, wy = 0;
+                    Ebenenversatz(bg.Blick, i - bg.cx, j - bg.cy, wx, wy);
+                    const TEbenenpunkt e{wx / g.s, wy / g.s};
+                    const TFlaechenBildpunkt b = FlaecheZuBild(g, p, a, e);
+                    SCOPED_TRACE(testing::Message()
+                                 << blick.Azimut << "/" << blick.Neigung << " " << i << "," << j);
+                    EXPECT_TRUE(b.ImBild);
+                    EXPECT_NEAR(b.x, i + bg.Versatz(j), 1.0);
+                    const double v = Betragsquadrat(Wellenwert(3, 2, 1, TBasis::Komplex, {e.u, 0, e.v}));
+                    const double h = hoehe / D3Normierung(p) / 3 * bg.Blick.Hoehe;
+                    EXPECT_NEAR(b.y, bg.Basis(j) - v * h, 1.0);
+                }
+        }
 }
 
 TEST(Flaechenpunkt, PointerFindsTheVisibleSurfaceAndBack)
 {
     TAnsicht a;
-    const TFlaechenSicht sichten[] = {{}, {35, 30}, {90, 45}, {200, 20}};
+    const TFlaechenblick blicke[] = {{}, {35, 30}, {90, 45}, {200, 20}};
     for (const TBildParameter& p : {TBildParameter{1, 0, 0, 3, "a0"}, TBildParameter{2, 1, 1, 10, "a0"},
                                     TBildParameter{3, 2, 0, 20, "a0"}})
-        for (const TFlaechenSicht& sicht : sichten) {
-            const TFlaechenMasse g = FlaechenMasse(360, 280, p);
+        for (const TFlaechenblick& blick : blicke) {
+            const TFlaechenMasse g = FlaechenMasse(360, 280, p, blick);
             int gefunden = 0;
             for (double u = -2.0; u <= 2.0; u += 0.5)
                 for (double v = -1.5; v <= 1.5; v += 0.5) {
                     const TEbenenpunkt e{u * p.Groesse / 3, v * p.Groesse / 3};
-                    const TFlaechenBildpunkt b = FlaecheZuBild(g, p, a, e, sicht);
+                    const TFlaechenBildpunkt b = FlaecheZuBild(g, p, a, e);
                     if (!b.ImBild || !b.Sichtbar)
                         continue;
-                    const auto q = BildZuFlaeche(g, p, a, b.x, b.y, sicht);
-                    ASSERT_TRUE(q) << p.N << p.L << p.M << " " << sicht.Azimut << ": " << u << "," << v;
+                    const auto q = BildZuFlaeche(g, p, a, b.x, b.y);
+                    ASSERT_TRUE(q) << p.N << p.L << p.M << " " << blick.Azimut << ": " << u << "," << v;
                     // On the screen the point found lies under the pointer (a pixel of
                     // tolerance). In the plane it may lie elsewhere where the surface is seen
                     // edge-on (a ridge, a peak's top, a silhouette).
-                    const TFlaechenBildpunkt c = FlaecheZuBild(g, p, a, *q, sicht);
+                    const TFlaechenBildpunkt c = FlaecheZuBild(g, p, a, *q);
                     EXPECT_NEAR(c.x, b.x, 1e-6)
-                        << p.N << p.L << p.M << " " << sicht.Azimut << ": " << u << "," << v;
+                        << p.N << p.L << p.M << " " << blick.Azimut << ": " << u << "," << v;
                     EXPECT_NEAR(c.y, b.y, 1.01)
-                        << p.N << p.L << p.M << " " << sicht.Azimut << ": " << u << "," << v;
+                        << p.N << p.L << p.M << " " << blick.Azimut << ": " << u << "," << v;
                     ++gefunden;
                 }
-            EXPECT_GT(gefunden, 20) << p.N << p.L << p.M << " " << sicht.Azimut;
+            EXPECT_GT(gefunden, 20) << p.N << p.L << p.M << " " << blick.Azimut;
         }
 }
 
@@ -406,11 +477,18 @@ TEST(Flaechenpunkt, PartsBehindThePeakAreHidden)
 
 TEST(Flaechenpunkt, EveryDrawnProfilePixelIsOnTheSurface)
 {
-    for (const TBildParameter& p : {TBildParameter{1, 0, 0, 3, "a0"}, TBildParameter{2, 1, 0, 10, "a0"},
-                                    TBildParameter{3, 2, 1, 20, "a0"}}) {
+    struct Fall {
+        TBildParameter p;
+        TFlaechenblick blick;
+    };
+    const Fall faelle[] = {
+        {{1, 0, 0, 3, "a0"}, {}},        {{2, 1, 0, 10, "a0"}, {}},        {{3, 2, 1, 20, "a0"}, {}},
+        {{2, 1, 0, 10, "a0"}, {35, 30}}, {{3, 2, 0, 20, "a0"}, {120, 50}}, {{2, 1, 1, 10, "a0"}, {250, 15}},
+    };
+    for (const auto& [p, blick] : faelle) {
         plat::Bitmap bild(320, 240);
-        Zeichne3D(bild, p);
-        const TFlaechenMasse g = FlaechenMasse(320, 240, p);
+        Zeichne3D(bild, p, blick);
+        const TFlaechenMasse g = FlaechenMasse(320, 240, p, blick);
         const TAnsicht ansicht;
         const int W2 = g.W / 2, H2 = g.H / 2, H4 = g.H / 4;
         // The black labels of the axes are no profile.
@@ -437,15 +515,15 @@ TEST(Flaechenpunkt, EveryDrawnProfilePixelIsOnTheSurface)
                 for (int dx = -1; dx <= 1 && !getroffen; ++dx)
                     for (int dy = 0; dy <= 2 && !getroffen; ++dy)
                         getroffen = BildZuFlaeche(g, p, ansicht, x + dx, y + dy).has_value();
-                ASSERT_TRUE(getroffen) << p.N << p.L << p.M << " at " << x << "," << y;
+                ASSERT_TRUE(getroffen) << p.N << p.L << p.M << " " << blick.Azimut << " at " << x << "," << y;
                 ++profil;
             }
             // Well above the highest drawn profile of a column lies the sky.
             if (oben > 20 && !BildZuFlaeche(g, p, ansicht, x, oben - 12))
                 ++himmel;
         }
-        EXPECT_GT(profil, 500) << p.N << p.L << p.M;
-        EXPECT_GT(himmel, 100) << p.N << p.L << p.M;
+        EXPECT_GT(profil, 500) << p.N << p.L << p.M << " " << blick.Azimut;
+        EXPECT_GT(himmel, 100) << p.N << p.L << p.M << " " << blick.Azimut;
     }
 }
 

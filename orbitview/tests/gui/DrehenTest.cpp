@@ -192,10 +192,11 @@ TEST_F(Drehen, ProbeFollowsTheTurnedView)
     ASSERT_EQ(z->Blick, (TFlaechenblick{30, 30}));
     ASSERT_TRUE(Warte([&] { return Gezeigt() == Erwartet(z->Blick); }));
     const TBildParameter p{2, 1, 1, z->Groesse, "a0"};
-    const TFlaechenMasse g = FlaechenMasse(Bild()->Picture().Width(), Bild()->Picture().Height(), p);
+    const int W = Bild()->Picture().Width(), H = Bild()->Picture().Height();
+    const TFlaechenMasse g = FlaechenMasse(W, H, p, z->Blick);
     // On the slope of the peak at x = +2 a0 that faces the viewer.
     const TEbenenpunkt punkt{1.6, 1.0};
-    const TFlaechenBildpunkt b = FlaecheZuBild(g, p, TAnsicht{}, punkt, z->Blick);
+    const TFlaechenBildpunkt b = FlaecheZuBild(g, p, TAnsicht{}, punkt);
     ASSERT_TRUE(b.ImBild && b.Sichtbar);
     const int bx = int(std::lround(b.x)), by = int(std::lround(b.y));
     QMouseEvent e(QEvent::MouseMove, QPointF(bx, by), Bild()->mapToGlobal(QPointF(bx, by)), Qt::NoButton,
@@ -220,7 +221,7 @@ TEST_F(Drehen, ProbeFollowsTheTurnedView)
         QTest::keyClick(Bild(), Qt::Key_Right, Qt::ControlModifier);
     ASSERT_TRUE(Warte([&] { return Titel().contains("Drehung 120°"); }));
     QApplication::processEvents();
-    const TFlaechenBildpunkt c = FlaecheZuBild(g, p, TAnsicht{}, gemessen, z->Blick);
+    const TFlaechenBildpunkt c = FlaecheZuBild(FlaechenMasse(W, H, p, z->Blick), p, TAnsicht{}, gemessen);
     ASSERT_TRUE(c.ImBild);
     EXPECT_GT(std::hypot(c.x - b.x, c.y - b.y), 21); // apart from the first mark
     EXPECT_TRUE(h->Form2->Ueberlagert());

@@ -11,6 +11,7 @@
 #include "orbitview/Radial.h"
 #include "platform/CanvasQt.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -230,6 +231,95 @@ TEST_F(SondeFenster, ThreeDPictureReadsTheSurfaceUnderThePointer)
     Zeiger(h->Form2, g.cx, 2);
     EXPECT_FALSE(z->Sonde.HatPunkt);
     EXPECT_FALSE(h->Form2->Ueberlagert());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SondeFenster, TurnedThreeDPictureKeepsThePointAndItsMark)
+{
+    Zustand(2, 1, 0);
+    Aktion("SondeZeigen1");
+    const TBildParameter p{2, 1, 0, z->Groesse, "a0"};
+    h->Form2->BlickSetzen(TFlaechenblick{90, 40});
+    QTRY_COMPARE(h->Form2->Caption().contains("Drehung 90°"), true);
+    const plat::Bitmap& bild = h->Form2->Image1->Picture();
+    const TFlaechenMasse g = FlaechenMasse(bild.Width(), bild.Height(), p, z->Blick);
+    // In front of the lobe on +z, which the quarter turn brings to the right.
+    const TEbenenpunkt e{-1.5, 2.0};
+    const TFlaechenBildpunkt b = FlaecheZuBild(g, p, TAnsicht{}, e);
+    ASSERT_TRUE(b.Sichtbar);
+    EXPECT_GT(b.x, g.cx + 5);
+    Zeiger(h->Form2, int(std::round(b.x)), int(std::round(b.y)));
+    ASSERT_TRUE(z->Sonde.HatPunkt);
+    EXPECT_NEAR(z->Sonde.Punkt.u, e.u, 4 / g.s);
+    EXPECT_NEAR(z->Sonde.Punkt.v, e.v, 4 / g.s);
+    // Up moves along the turned picture's depth: here along −x of the plane.
+    const TEbenenpunkt vorher = z->Sonde.Punkt;
+    h->Form2->Image1->setFocus();
+    QTest::keyClick(h->Form2->Image1, Qt::Key_Up);
+    EXPECT_NEAR(z->Sonde.Punkt.u, vorher.u + z->Groesse / 100.0, 1e-12);
+    EXPECT_NEAR(z->Sonde.Punkt.v, vorher.v, 1e-12);
+    // Turning again draws the picture anew, with the mark over it.
+    h->Form2->BlickSetzen(TFlaechenblick{120, 40});
+    QTRY_COMPARE(h->Form2->Caption().contains("Drehung 120°"), true);
+    EXPECT_TRUE(h->Form2->Ueberlagert());
+}
+
+} // namespace
+
+namespace {
+
+QString GaleriePfad(const QString& name)
+{
+    QDir().mkpath(GALLERY_DIR);
+    return QString(GALLERY_DIR) + "/" + name + ".png";
+}
+
+// Pictures of the probe for people to look at: the readout in each density window.
+TEST_F(SondeFenster, Galerie)
+{
+    h->showNormal();
+    h->setGeometry(0, 0, 1600, 1000);
+    QApplication::processEvents();
+    h->MassstabNehmen();
+    h->NormalEinstellung1Click();
+    Aktion("SondeZeigen1");
+    struct Fall {
+        const char* name;
+        int n, l, m;
+        int fenster; // 1 dots, 3 colours, 2 surface
+        double u, v;
+    };
+    const Fall faelle[] = {
+        {"1s-dots", 1, 0, 0, kFensterPunktdichte, 0.8, 0.6},
+        {"3dz2-colours", 3, 2, 0, kFensterFarbe, 2.5, -4.0},
+        {"4f3-surface", 4, 3, 3, kFenster3D, 6.0, 4.0},
+    };
+    for (const Fall& f : faelle) {
+        Zustand(f.n, f.l, f.m);
+        TKindFenster* k = f.fenster == kFensterPunktdichte ? static_cast<TKindFenster*>(h->Form1)
+                          : f.fenster == kFensterFarbe     ? static_cast<TKindFenster*>(h->Form3)
+                                                           : static_cast<TKindFenster*>(h->Form2);
+        const TBildParameter p{f.n, f.l, f.m, z->Groesse, "a0"};
+        const plat::Bitmap& b = k->Image1->Picture();
+        int x = 0, y = 0;
+        if (k == h->Form2) {
+            const TFlaechenBildpunkt q =
+                FlaecheZuBild(FlaechenMasse(b.Width(), b.Height(), p), p, TAnsicht{}, {f.u, f.v});
+            x = int(std::round(q.x));
+            y = int(std::round(q.y));
+        } else {
+            const plat::Point q = EbeneZuPixel(BildMasse(b, p), {f.u, f.v});
+            x = q.x;
+            y = q.y;
+        }
+        Zeiger(k, x, y);
+        EXPECT_TRUE(z->Sonde.HatPunkt) << f.name;
+        QApplication::processEvents();
+        EXPECT_TRUE(h->grab().toImage().save(GaleriePfad(QString("orbitview-probe-") + f.name))) << f.name;
+    }
 }
 
 } // namespace
