@@ -6,9 +6,11 @@
 
 #include <QGuiApplication>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <map>
+#include <set>
 
 #include "foilscatter/Alphateilchen.h"
 #include "foilscatter/Atomgitter.h"
@@ -194,7 +196,28 @@ void Scene(benchmark::State& state, int Schritt, int MeV, bool naiv)
     state.counters["peak_RSS_MB"] = static_cast<double>(r.ru_maxrss) / 1024.0;
 }
 
+// Preparing a beam's paths for the scene (the index the drawing walks), as after every
+// new beam.
+void ScenePrepare(benchmark::State& state, int MeV)
+{
+    Szene& s = SzeneMit(MeV);
+    for (auto _ : state)
+        s.Ausgabe->SetzeSchar(s.Schar.get());
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    state.counters["peak_RSS_MB"] = static_cast<double>(r.ru_maxrss) / 1024.0;
+}
+
 } // namespace
+
+BENCHMARK_CAPTURE(ScenePrepare, 1MeV, 1)
+    ->Name("Scene/prepare/1MeV")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(ScenePrepare, 4MeV, 4)
+    ->Name("Scene/prepare/4MeV")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Zoom steps from the whole apparatus, named with three digits.
 #define SCENE(name, step)                                                                                    \
@@ -284,16 +307,7 @@ void FlightFrame(benchmark::State& state, int Schritt, bool naiv)
     if (Schritt >= 100) {
         // So deep the beam's particles lie farther apart than the window is wide: the
         // window goes to where the most deflected one turns at its nucleus.
-        int k = 0;
-        for (int j = 0; j < S.Anzahl(); ++j)
-            if (S.Teilchen(j).Ablenkwinkel() > S.Teilchen(k).Ablenkwinkel())
-                k = j;
-        const TBahn& b = S.Teilchen(k).Bahn();
-        std::size_t langsam = 0;
-        for (std::size_t i = 1; i < b.size(); ++i)
-            if (Betrag(b[i].Geschwindigkeit) < Betrag(b[langsam].Geschwindigkeit))
-                langsam = i;
-        s.Ausgabe.Zentriere(b[langsam].Start);
+        s.Ausgabe.Zentriere(Wende(S).Ort);
     }
     s.Ausgabe.Zeichne(true, true);
     TFlug flug(S, Flugraum(s.Ausgabe), Flugauswahl(S.Anzahl(), 10000));
@@ -357,6 +371,19 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);
+    // The paths of the 1 MeV beam at every other zoom step too (the steps above are
+    // measured in all three ways); filter with e.g. 'Scene/fast/.*/1MeV'.
+    const std::set<int> oben = {0, 53, 70, 76, 85, 100, 126};
+    for (int schritt = 0; schritt <= 126; ++schritt) {
+        if (oben.count(schritt))
+            continue;
+        char name[32];
+        std::snprintf(name, sizeof name, "Scene/fast/%03d/1MeV", schritt);
+        benchmark::RegisterBenchmark(name,
+                                     [schritt](benchmark::State& state) { Scene(state, schritt, 1, false); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

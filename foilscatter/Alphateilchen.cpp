@@ -115,23 +115,23 @@ private:
         gitter_.Raster().FuerAtomeLaengsStrahl(
             H.Start, H.Richtung, R_,
             [&](int i, double x, double y) {
-            const double dx = x - sx, dy = y - sy;
-            // Far from the line, or more than a radius behind the start: cannot qualify.
-            if (std::fabs(dx * uy - dy * ux) > w || dx * ux + dy * uy < -2.0 * w)
-                return;
-            const std::size_t k = static_cast<std::size_t>(i);
-            const TKreis Ki = Kreis(atome_[k], R_);
-            if (!StrahlTrifftKreis(H, Ki))
-                return;
-            const TPunkt X = Auftreffpunkt(H, Ki);
-            const Extended d = Abstand(X, H.Start);
-            if (!getroffen || d < bester || (d == bester && k < treffer_)) {
-                getroffen = true;
-                bester = d;
-                treffer_ = k;
-                eintritt_ = X;
-                reichweite = static_cast<double>(bester) + reserve;
-            }
+                const double dx = x - sx, dy = y - sy;
+                // Far from the line, or more than a radius behind the start: cannot qualify.
+                if (std::fabs(dx * uy - dy * ux) > w || dx * ux + dy * uy < -2.0 * w)
+                    return;
+                const std::size_t k = static_cast<std::size_t>(i);
+                const TKreis Ki = Kreis(atome_[k], R_);
+                if (!StrahlTrifftKreis(H, Ki))
+                    return;
+                const TPunkt X = Auftreffpunkt(H, Ki);
+                const Extended d = Abstand(X, H.Start);
+                if (!getroffen || d < bester || (d == bester && k < treffer_)) {
+                    getroffen = true;
+                    bester = d;
+                    treffer_ = k;
+                    eintritt_ = X;
+                    reichweite = static_cast<double>(bester) + reserve;
+                }
             },
             [&] { return reichweite; });
         return getroffen;
@@ -363,7 +363,7 @@ TBahn::TBahn(const std::vector<TBahnschritt>& Schritte, const std::vector<TKreuz
     : anzahl_(Schritte.size()), feld_(&Feld), kreuzungen_(static_cast<std::uint32_t>(Kreuzungen.size())),
       art_(Art::Nachgerechnet)
 {
-    PLAT_CHECK(!Schritte.empty());
+    PLAT_CHECK(!Schritte.empty() && Schritte.size() <= 0xFFFFFFFFu);
     PLAT_CHECK(Kreuzungen.empty() ? Schritte.size() == 1 : Kreuzungen.back().Austritt + 1 == Schritte.size());
     if (!Ziel) {
         eigen_.reset(new unsigned char[Speicherbedarf()]);
@@ -402,7 +402,8 @@ TBahn::Laeufer TBahn::Stuetze(std::size_t j) const
                            TVektor{Lies(daten_ + 2 * Wertbytes), Lies(daten_ + 3 * Wertbytes)}, Flugdauer(0)};
         return l;
     }
-    const unsigned char* p = daten_ + Kopfbytes + kreuzungen_ * Kreuzungsbytes + (j / Stuetzabstand - 1) * Stuetzbytes;
+    const unsigned char* p =
+        daten_ + Kopfbytes + kreuzungen_ * Kreuzungsbytes + (j / Stuetzabstand - 1) * Stuetzbytes;
     l.s.Start = TPunkt{Lies(p), Lies(p + Wertbytes)};
     l.s.Geschwindigkeit = TVektor{Lies(p + 2 * Wertbytes), Lies(p + 3 * Wertbytes)};
     // The first crossing that step j belongs to or flies towards: the steps that leave
@@ -510,7 +511,6 @@ void TEinAlphateilchen::Berechne(TPunkt Start, TVektor Richtung, Extended Energi
     schutzeingriffe_ = rechnung.Eingriffe();
     abgebrochen_ = rechnung.Abgebrochen();
 }
-
 
 // A large zeroed region for many paths. Asking for huge pages keeps the number of
 // page faults small; that matters when a beam fills hundreds of megabytes.
@@ -645,9 +645,10 @@ void TAlphateilchenSchar::BerechneBahnen(const TStrahlangaben& Strahl, const TRe
     const bool nachrechnen = !Optionen.Bahn.Einfach && Optionen.Bahn.Verfahren == TBahnverfahren::Euler &&
                              Optionen.Bahn.Atommodell == TAtommodell::Rutherford;
     if (nachrechnen)
-        feld_ = std::make_unique<TEulerfeld>(TEulerfeld::Aus(
-            Gitter.Ordnungszahl(), ::Minimalabstand(Gitter.Ordnungszahl(), Strahl.Energie), Schritte.Radiusfaktor,
-            Schritte.SchrittAussen, Schritte.SchrittInnen, Optionen.Bahn.Schrittschutz));
+        feld_ = std::make_unique<TEulerfeld>(
+            TEulerfeld::Aus(Gitter.Ordnungszahl(), ::Minimalabstand(Gitter.Ordnungszahl(), Strahl.Energie),
+                            Schritte.Radiusfaktor, Schritte.SchrittAussen, Schritte.SchrittInnen,
+                            Optionen.Bahn.Schrittschutz));
     auto berechne = [&](int k, Werkbank& w) {
         TEinAlphateilchen& t = teilchen_[static_cast<std::size_t>(k)];
         t.Berechne(start[static_cast<std::size_t>(k)], richtung, Strahl.Energie, Bereich, Gitter,
@@ -655,8 +656,8 @@ void TAlphateilchenSchar::BerechneBahnen(const TStrahlangaben& Strahl, const TRe
                    w.Puffer, nachrechnen ? &w.Kreuzungen : nullptr);
         t.ablenkwinkel_ = Richtungswinkel(w.Puffer.back());
         if (nachrechnen) {
-            unsigned char* ziel =
-                w.Platz(TBahn::BytesNachgerechnet(w.Puffer.size(), w.Kreuzungen.size()), bloecke_, blockMutex);
+            unsigned char* ziel = w.Platz(TBahn::BytesNachgerechnet(w.Puffer.size(), w.Kreuzungen.size()),
+                                          bloecke_, blockMutex);
             t.bahn_ = TBahn(w.Puffer, w.Kreuzungen, Gitter.Gitteratome(), *feld_, ziel);
             return;
         }

@@ -200,7 +200,10 @@ private:
         std::uint32_t c = 0; // the crossing step i belongs to or flies towards
         bool innen = false; // step i lies inside crossing c's circle
     };
-    const unsigned char* Kreuzungsdaten(std::uint32_t c) const { return daten_ + Kopfbytes + c * Kreuzungsbytes; }
+    const unsigned char* Kreuzungsdaten(std::uint32_t c) const
+    {
+        return daten_ + Kopfbytes + c * Kreuzungsbytes;
+    }
     std::uint32_t Austritt(std::uint32_t c) const
     {
         std::uint32_t a;

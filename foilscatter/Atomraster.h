@@ -33,7 +33,8 @@ public:
     template <class F>
     void FuerAtomeLaengsStrahl(TPunkt Start, TVektor Richtung, Extended Breite, F&& f) const
     {
-        FuerAtomeLaengsStrahl(Start, Richtung, Breite, f, [] { return std::numeric_limits<double>::infinity(); });
+        FuerAtomeLaengsStrahl(Start, Richtung, Breite, f,
+                              [] { return std::numeric_limits<double>::infinity(); });
     }
     /// The same, stopping once the cells ahead begin farther than Reichweite() (m,
     /// asked before each column of cells) from Start along the main axis of travel
@@ -57,7 +58,8 @@ private:
         return static_cast<int>(i);
     }
     template <class F, class G>
-    void ZeilenLaengsX(double sx, double sy, double m, int schritt, double w, int c0, F& f, G& Reichweite) const;
+    void ZeilenLaengsX(double sx, double sy, double m, int schritt, double w, int c0, F& f,
+                       G& Reichweite) const;
     template <class F> void Zelle(int ix, int iy, F& f) const
     {
         const std::size_t z =
@@ -174,7 +176,8 @@ void TAtomraster::ZeilenLaengsX(double sx, double sy, double m, int schritt, dou
                 continue;
         }
         const int von = static_cast<int>(cVon), bis = static_cast<int>(cBis);
-        const std::uint32_t* anfang = anfang_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(nx_);
+        const std::uint32_t* anfang =
+            anfang_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(nx_);
         for (int c = schritt > 0 ? von : bis; schritt > 0 ? c <= bis : c >= von; c += schritt) {
             // The column's near edge; an atom in it lies at least this far ahead (its
             // cell is the floor of its coordinate, up to a rounding error of some 1e-24 m).

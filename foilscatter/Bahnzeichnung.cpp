@@ -590,6 +590,11 @@ IMMER inline void TBahnzeichnung::Innen(Ziel& z, const TSchaetzung& anfang, cons
             return;
         }
     }
+    if (anfang.Innen || ende.Innen) {
+        // one end surely in the window, so the segment is visible: the pixels of its ends
+        Strich(z, Pixel(anfang, A), Pixel(ende, E));
+        return;
+    }
     if (Abseits(anfang, ende))
         return;
     Melde(z, szene_.SegmentpixelIn(V_, kurz_, TSegmentart::Innen, A, E));

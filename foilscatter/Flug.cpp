@@ -96,7 +96,7 @@ TFlug::TFlug(const TAlphateilchenSchar& Schar, const TFlugraum& Raum, std::vecto
         p.Block = static_cast<std::uint32_t>(blockzeiten_.size());
         const TBahnschritt s0 = bahn[0];
         p.Quelle = Punkt(Raum.QuelleX, s0.Start.y);
-        p.V0 = s0.Geschwindigkeit;
+        p.Anfang = s0.Start;
         const Extended v0 = Betrag(s0.Geschwindigkeit);
         p.Eintritt = v0 > 0 ? Abstand(p.Quelle, s0.Start) / v0 : 0.0L;
         // Step times from the path's start; every 16 steps the sum is rounded to the
@@ -128,7 +128,7 @@ TFlug::TFlug(const TAlphateilchenSchar& Schar, const TFlugraum& Raum, std::vecto
         teilchen_.push_back(p);
     }
     if (!teilchen_.empty()) {
-        u_ = Betrag(teilchen_.front().V0);
+        u_ = Betrag(Schar.Teilchen(teilchen_.front().Index).Bahn()[0].Geschwindigkeit);
         if (!(u_ > 0))
             u_ = 1;
     }
@@ -189,7 +189,7 @@ TPunkt TFlug::StelleMit(const Teilchen& p, Extended t, Zeiger& z, TFlugphase* ph
         setze(TFlugphase::Anflug);
         if (!(t > 0) || p.Eintritt <= 0)
             return p.Quelle;
-        const TPunkt A = Bahn(p)[0].Start;
+        const TPunkt A = p.Anfang;
         const Extended s = t / p.Eintritt;
         return Punkt(p.Quelle.x + (A.x - p.Quelle.x) * s, p.Quelle.y + (A.y - p.Quelle.y) * s);
     }
@@ -220,7 +220,7 @@ TVektor TFlug::Geschwindigkeit(int i, Extended t) const
     if (!(t >= 0) || t >= p.Landung)
         return Vektor(0, 0);
     if (t < p.Eintritt)
-        return Vielfaches(Differenzvektor(Bahn(p)[0].Start, p.Quelle), 1 / p.Eintritt);
+        return Vielfaches(Differenzvektor(p.Anfang, p.Quelle), 1 / p.Eintritt);
     const Extended tau = t - p.Eintritt;
     if (tau >= p.Lauf)
         return p.V1;
@@ -254,6 +254,7 @@ void TFlug::SetzeZeit(Extended t)
         gezaehlt_ = 0;
     }
     zeit_ = t;
+    leerBisEnde_ = false;
     Bewege();
     Zaehle();
 }
@@ -319,7 +320,7 @@ Extended TFlug::NaechsterBesuch(const TRechteck& Sicht) const
         if (p.Landung <= zeit_)
             continue;
         const TBahn& bahn = Bahn(p);
-        pruefe(p.Quelle, bahn[0].Start, 0, p.Eintritt);
+        pruefe(p.Quelle, p.Anfang, 0, p.Eintritt);
         if (p.Eintritt + p.Lauf >= zeit_ && p.Eintritt < best) {
             // From the block the flight's time lies in, step by step.
             const double* bz = blockzeiten_.data() + p.Block;
@@ -351,6 +352,7 @@ bool TFlug::UeberspringeLeere(const TRechteck& Sicht)
     if (!(t > zeit_))
         return false;
     SetzeZeit(t);
+    leerBisEnde_ = AmEnde();
     return true;
 }
 
@@ -401,4 +403,26 @@ std::vector<TPunkt> OrteEinfach(const TFlug& Flug, const TAlphateilchenSchar& Sc
         }
     }
     return orte;
+}
+
+TWende Wende(const TAlphateilchenSchar& Schar)
+{
+    TWende w;
+    for (int j = 1; j < Schar.Anzahl(); ++j)
+        if (Schar.Teilchen(j).Ablenkwinkel() > Schar.Teilchen(w.Teilchen).Ablenkwinkel())
+            w.Teilchen = j;
+    Extended t = 0, langsamste = 0;
+    std::size_t i = 0;
+    Schar.Teilchen(w.Teilchen).Bahn().FuerJedenSchritt([&](const TBahnschritt& s) {
+        const Extended v = Betrag(s.Geschwindigkeit);
+        if (i == 0 || v < langsamste) {
+            langsamste = v;
+            w.Schritt = i;
+            w.Zeit = t;
+            w.Ort = s.Start;
+        }
+        t += s.Dauer;
+        ++i;
+    });
+    return w;
 }

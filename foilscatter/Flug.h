@@ -144,6 +144,10 @@ public:
     /// (so a deep view does not wait for particles that are still far away, and a view
     /// that none will cross any more goes to the end). True if it moved.
     bool UeberspringeLeere(const TRechteck& Sicht);
+    /// Whether the last move of the time was UeberspringeLeere going to the end because
+    /// no particle would come into its view any more (near a nucleus in the shadow of
+    /// those before it, say).
+    bool SichtBleibtLeer() const { return leerBisEnde_; }
 
     // --- the screen --------------------------------------------------------------------
     /// The hits counted by the flight's time.
@@ -163,7 +167,7 @@ private:
     struct Teilchen {
         int Index = 0;
         TPunkt Quelle; // start of the line to the path
-        TVektor V0; // velocity on that line
+        TPunkt Anfang; // the path's start
         TPunkt Ende; // of the last step
         TVektor V1; // velocity of the last step, on to the screen
         Extended Eintritt = 0; // at the path's start
@@ -204,7 +208,18 @@ private:
     Extended u_ = 1;
     int tempo_ = 200;
     bool laeuft_ = false;
+    bool leerBisEnde_ = false;
 };
+
+/// Where the beam's most deflected particle (the first of several) turns: its slowest
+/// step. Zeit is that step's start counted from the path's start. Not for an empty beam.
+struct TWende {
+    int Teilchen = 0;
+    std::size_t Schritt = 0;
+    Extended Zeit = 0;
+    TPunkt Ort;
+};
+TWende Wende(const TAlphateilchenSchar& Schar);
 
 /// The flight's straightforward twin: the position of a particle's path at time tau
 /// after it reached the path's start, found by walking the path from its first step

@@ -125,6 +125,18 @@ TFlugFormular::TFlugFormular(TFlugeinstellungen& einstellungen, QWidget* parent)
     Aktualisiere();
 }
 
+TFlugFormular::~TFlugFormular()
+{
+    // A field that loses the focus while the window goes corrects its text and says
+    // so; nobody may hear it any more.
+    Befehl = nullptr;
+    Flug = nullptr;
+    Rate = nullptr;
+    for (QObject* o : {static_cast<QObject*>(SpinEdit1_), static_cast<QObject*>(SpinEdit2_),
+                       static_cast<QObject*>(CheckBox1_)})
+        o->disconnect(this);
+}
+
 void TFlugFormular::FormShow()
 {
     // Beside the scene, not over it: the bottom right corner of the screen, below the
@@ -192,8 +204,11 @@ void TFlugFormular::Aktualisiere()
     }
     Label4_->SetCaption(Sekunden(f->Zeit()));
     Label5_->SetCaption(Rate ? Sekunden(Rate()) : QString());
-    Label6_->SetCaption("Gelandet: " + Text(plat::IntText(f->Gelandet())) + " von " +
-                        Text(plat::IntText(f->Anzahl())) + " fliegenden Teilchen");
+    if (f->SichtBleibtLeer())
+        Label6_->SetCaption("Hier kommt kein Teilchen vorbei.");
+    else
+        Label6_->SetCaption("Gelandet: " + Text(plat::IntText(f->Gelandet())) + " von " +
+                            Text(plat::IntText(f->Anzahl())) + " fliegenden Teilchen");
     const TTrefferkarte& k = f->Karte();
     const std::vector<int> zeilen = Zeilenfolge(k);
     StringGrid1_->SetRowCount(static_cast<int>(zeilen.size()) + 1);

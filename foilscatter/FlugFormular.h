@@ -27,6 +27,7 @@ class TFlugFormular : public plat::Form {
 public:
     /// Writes `einstellungen` (owned by the main window).
     explicit TFlugFormular(TFlugeinstellungen& einstellungen, QWidget* parent = nullptr);
+    ~TFlugFormular() override;
 
     /// The flight shown (not owned; may give null: no beam).
     std::function<const TFlug*()> Flug;

@@ -5,6 +5,7 @@
 /// that has just landed as a flash on the screen, and, while the apparatus is shown,
 /// the hits so far glowing in the screen ring with the share of each sector in percent.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "platform/Canvas.h"
 
 inline constexpr plat::Color Teilchenfarbe{0, 0, 230};
+/// The one-pixel rim around each flying particle.
+inline constexpr plat::Color Teilchenrand{255, 255, 255};
 inline constexpr plat::Color Blitzfarbe{255, 255, 170};
 inline constexpr plat::Color Leuchtfarbe{90, 255, 90};
 inline constexpr plat::Color Anteilfarbe{0, 90, 0};
@@ -63,6 +66,8 @@ private:
     };
     std::vector<Blitz> blitze_;
     std::size_t gesehen_ = 0; // landings the flashes have taken
+    std::vector<std::uint8_t> maske_; // per pixel: 1 + the radius of the disc centred there
+    std::vector<std::uint32_t> benutzt_; // the pixels set in maske_
     const TFlug* flug_ = nullptr;
     std::size_t gezaehlt_ = 0;
     std::vector<int> faecher_ = std::vector<int>(Ringfaecher, 0);

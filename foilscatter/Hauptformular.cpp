@@ -330,6 +330,11 @@ void TForm3::NeuerFlug()
     if (!Schar_ || !Szene_ || Schar_->Anzahl() == 0)
         return;
     const TFlugeinstellungen& e = einstellungen_.Flug;
+    // Every path step is read once: for a large beam that takes a moment, under the
+    // hourglass.
+    std::optional<plat::HourglassCursor> sanduhr;
+    if (Schar_->Anzahl() > 20000 && (e.Alle || e.Anzahl > 20000))
+        sanduhr.emplace();
     try {
         flug_ = std::make_unique<TFlug>(*Schar_, Flugraum(*Szene_),
                                         Flugauswahl(Schar_->Anzahl(), e.Alle ? Schar_->Anzahl() : e.Anzahl));
@@ -447,6 +452,10 @@ void TForm3::ZielfensterZeigen()
 TForm3::~TForm3()
 {
     hilfe_.reset();
+    // The flight's window goes with this one's children, after its members.
+    flugfenster_->Befehl = nullptr;
+    flugfenster_->Flug = nullptr;
+    flugfenster_->Rate = nullptr;
     // The flight and the renderer refer to beam, lattice and picture: they go first.
     flug_.reset();
     Szene_.reset();

@@ -105,7 +105,8 @@ TEST(Atomraster, StrahlBesuchtJedesAtomNahe)
         int gefordert = 0;
         for (int k = 0; k < 1200; ++k) {
             SCOPED_TRACE("angle " + std::to_string(winkel) + " ray " + std::to_string(k));
-            const TPunkt S = Punkt(B.P1.x + zufall.NextReal() * Breite(B), B.P1.y + zufall.NextReal() * Hoehe(B));
+            const TPunkt S =
+                Punkt(B.P1.x + zufall.NextReal() * Breite(B), B.P1.y + zufall.NextReal() * Hoehe(B));
             const Extended ausAchse[] = {0.0L, 1e-13L, -3e-9L, 1e-4L};
             const Extended phi = (k % 8) * 3.14159265358979323846L / 4 +
                                  (k % 16 < 8 ? ausAchse[(k / 16) % 4] : zufall.NextReal() * 6.3L);

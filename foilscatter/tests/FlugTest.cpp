@@ -195,6 +195,33 @@ TEST(Flug, KursorWieDerWegVomAnfang)
     }
 }
 
+TEST(Flug, WendeDesAmMeistenAbgelenkten)
+{
+    // The most deflected particle is slowest where it turns, within a few head-on
+    // distances d of a nucleus and at well below its start speed.
+    const Versuch& v = Aufbau(400, 1);
+    const TWende w = Wende(*v.Schar);
+    for (int j = 0; j < v.Schar->Anzahl(); ++j)
+        EXPECT_LE(v.Schar->Teilchen(j).Ablenkwinkel(), v.Schar->Teilchen(w.Teilchen).Ablenkwinkel());
+    EXPECT_GT(v.Schar->Teilchen(w.Teilchen).Ablenkwinkel(), 45);
+    const TBahn& bahn = v.Schar->Teilchen(w.Teilchen).Bahn();
+    const TBahnschritt s = bahn[w.Schritt];
+    EXPECT_EQ(s.Start.x, w.Ort.x);
+    EXPECT_EQ(s.Start.y, w.Ort.y);
+    Extended t = 0, langsamste = Betrag(s.Geschwindigkeit);
+    for (std::size_t i = 0; i < bahn.size(); ++i) {
+        if (i < w.Schritt)
+            t += bahn[i].Dauer;
+        EXPECT_GE(Betrag(bahn[i].Geschwindigkeit), langsamste) << i;
+    }
+    EXPECT_NEAR(D(w.Zeit / t), 1.0, 1e-15);
+    Extended r = 1;
+    for (const TPunkt& K : v.Gitter->Gitteratome())
+        r = std::min(r, Abstand(K, w.Ort));
+    EXPECT_LT(D(r / Minimalabstand(79, 1)), 3.0);
+    EXPECT_LT(D(langsamste / Betrag(bahn[0].Geschwindigkeit)), 0.7);
+}
+
 TEST(Flug, AmEndeStehtJedesTeilchenAmEndeSeinerBahn)
 {
     const Versuch& v = Aufbau(300, 1);
@@ -338,6 +365,7 @@ TEST(Flug, LeereStreckenWerdenUebersprungen)
     EXPECT_LT(t, f.Eintritt(37) + (f.Austritt(37) - f.Eintritt(37)) / 3);
     EXPECT_TRUE(f.UeberspringeLeere(Sicht));
     EXPECT_EQ(f.Zeit(), t);
+    EXPECT_FALSE(f.SichtBleibtLeer());
     // Someone is at the window's edge now and inside it a moment later, and nobody was
     // inside it a moment earlier.
     const Extended d = 1e-3L * (f.Austritt(37) - f.Eintritt(37));
@@ -356,7 +384,10 @@ TEST(Flug, LeereStreckenWerdenUebersprungen)
     EXPECT_EQ(f.NaechsterBesuch(Ecke), f.Ende());
     EXPECT_TRUE(f.UeberspringeLeere(Ecke));
     EXPECT_TRUE(f.AmEnde());
+    EXPECT_TRUE(f.SichtBleibtLeer());
     EXPECT_FALSE(f.UeberspringeLeere(Ecke));
+    f.Starte(); // from the start again
+    EXPECT_FALSE(f.SichtBleibtLeer());
 }
 
 } // namespace

@@ -49,7 +49,7 @@ TEST(Flugbild, Anteiltext)
 TEST(Flugbild, TeilchenUeberDerKopieDerSzene)
 {
     // In a view inside the lattice (no ring), a frame is the scene's picture with a
-    // disc of radius 2 at every flying particle, and nothing else changed.
+    // disc of radius 2 in a light rim at every flying particle, and nothing else changed.
     Flugszene s;
     for (int i = 0; i < 90; ++i)
         s.Ausgabe.Hineinzoomen();
@@ -70,8 +70,8 @@ TEST(Flugbild, TeilchenUeberDerKopieDerSzene)
                 continue;
             ++drinnen;
             EXPECT_EQ(Farbe(bild, p.x, p.y), Teilchenfarbe);
-            for (long long y = p.y - 2; y <= p.y + 2; ++y)
-                for (long long x = p.x - 2; x <= p.x + 2; ++x)
+            for (long long y = p.y - 3; y <= p.y + 3; ++y)
+                for (long long x = p.x - 3; x <= p.x + 3; ++x)
                     if (x >= 0 && y >= 0 && x < 672 && y < 672)
                         nahe[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = true;
         }

@@ -141,18 +141,9 @@ TEST_F(Flugfenster, BilderUeberDerSzeneBeiJederZoomstufe)
         Zoomstufe(stufe);
         if (stufe == 126) {
             // Onto the point of a path nearest its nucleus: the particle turning there.
-            const TAlphateilchenSchar& S = *h->Schar();
-            int k = 0;
-            for (int j = 0; j < S.Anzahl(); ++j)
-                if (S.Teilchen(j).Ablenkwinkel() > S.Teilchen(k).Ablenkwinkel())
-                    k = j;
-            ASSERT_GT(S.Teilchen(k).Ablenkwinkel(), 20);
-            const TBahn& b = S.Teilchen(k).Bahn();
-            std::size_t langsam = 0;
-            for (std::size_t i = 1; i < b.size(); ++i)
-                if (Betrag(b[i].Geschwindigkeit) < Betrag(b[langsam].Geschwindigkeit))
-                    langsam = i;
-            h->ZeigePunkt(b[langsam].Start);
+            const TWende w = Wende(*h->Schar());
+            ASSERT_GT(h->Schar()->Teilchen(w.Teilchen).Ablenkwinkel(), 20);
+            h->ZeigePunkt(w.Ort);
         }
         h->SzeneAktualisieren();
         WF<QPushButton>("Button3")->click();
@@ -168,14 +159,6 @@ TEST_F(Flugfenster, BilderUeberDerSzeneBeiJederZoomstufe)
         EXPECT_GT(Flug().Zeit(), t0);
         EXPECT_EQ(h->Szenenzahl(), szenen);
         ASSERT_NE(h->Flugbild(), nullptr);
-        if (stufe == 0) {
-            std::string name = "foilscatter-main-flight-000";
-            EXPECT_TRUE(h->grab().toImage().save(QString::fromStdString(GaleriePfad(name))));
-        }
-        if (stufe == 126) {
-            EXPECT_TRUE(
-                h->grab().toImage().save(QString::fromStdString(GaleriePfad("foilscatter-main-flight-126"))));
-        }
         WF<QPushButton>("Button1")->click();
     }
     W()->Close();
@@ -184,6 +167,56 @@ TEST_F(Flugfenster, BilderUeberDerSzeneBeiJederZoomstufe)
     EXPECT_EQ(Teilchenpixel(), 0);
     EXPECT_EQ(Bildfeld()->grab().toImage().convertToFormat(QImage::Format_RGB32),
               plat::QtImage(*h->Bild()).convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(Flugfenster, Galerie)
+{
+    // The whole apparatus with the particles on their way to the screen, then the
+    // screen just after they have landed, and the deepest view where the most
+    // deflected particle turns at its nucleus, paths drawn.
+    Schar(2000, 4);
+    F<QCheckBox>("CheckBox4")->click();
+    Oeffnen();
+    WF<QPushButton>("Button1")->click();
+    const Extended erste = Flug().Landungen().front().Zeit;
+    for (int i = 0; i < 1000 && Flug().Zeit() < 0.8L * erste; ++i)
+        h->FlugWeiter(0.05);
+    EXPECT_TRUE(Flug().Laeuft());
+    EXPECT_EQ(Flug().Gelandet(), 0);
+    EXPECT_GT(Teilchenpixel(), 40);
+    EXPECT_TRUE(h->grab().toImage().save(QString::fromStdString(GaleriePfad("foilscatter-main-flight-000"))));
+    EXPECT_TRUE(
+        W()->grab().toImage().save(QString::fromStdString(GaleriePfad("foilscatter-flight-running"))));
+    for (int i = 0; i < 1000 && Flug().Laeuft(); ++i)
+        h->FlugWeiter(0.05);
+    h->FlugWeiter(0.3); // the flashes half faded
+    EXPECT_TRUE(Flug().AmEnde());
+    EXPECT_EQ(Teilchenpixel(), 0);
+    EXPECT_TRUE(
+        h->grab().toImage().save(QString::fromStdString(GaleriePfad("foilscatter-main-flight-000-screen"))));
+
+    const TWende w = Wende(*h->Schar());
+    const int k = w.Teilchen;
+    ASSERT_GT(h->Schar()->Teilchen(k).Ablenkwinkel(), 45);
+    Zoomstufe(126);
+    h->ZeigePunkt(w.Ort);
+    h->SzeneAktualisieren();
+    WF<QPushButton>("Button3")->click();
+    WF<QPushButton>("Button1")->click(); // on to where it comes into view
+    int i = 0;
+    while (i < Flug().Anzahl() && Flug().Index(i) != k)
+        ++i;
+    ASSERT_LT(i, Flug().Anzahl());
+    // Half a second past its slowest point.
+    for (int n = 0; n < 5000 && Flug().Zeit() < Flug().Eintritt(i) + w.Zeit; ++n)
+        h->FlugWeiter(1.0 / 60);
+    for (int n = 0; n < 30; ++n)
+        h->FlugWeiter(1.0 / 60);
+    WF<QPushButton>("Button1")->click();
+    const TPixel p = Szene().PunktZuPixel(Flug().Ort(i));
+    EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x < 672 && p.y < 672) << p.x << " " << p.y;
+    EXPECT_GT(Teilchenpixel(), 0);
+    EXPECT_TRUE(h->grab().toImage().save(QString::fromStdString(GaleriePfad("foilscatter-main-flight-126"))));
 }
 
 TEST_F(Flugfenster, TrefferTabelleAmEndeWieDieWinkelverteilung)

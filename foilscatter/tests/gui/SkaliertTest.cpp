@@ -2,6 +2,7 @@
 // fits a 1920 x 1080 screen): pictures for the gallery, every text still fits its
 // control, and the scene is shown in whole pixel blocks, never smoothed.
 #include "Hauptfenster.h"
+#include "foilscatter/FlugFormular.h"
 #include "platform/CanvasQt.h"
 #include "platform/testing/Scaled.h"
 
@@ -47,10 +48,11 @@ TEST_F(Skaliert, NebenfensterOhneAbgeschnitteneTexte)
         plat::Form* form;
         QSize groesse;
     };
+    Schar(200, 4); // the flight's window with its numbers
     for (const Fenster& w :
          {Fenster{f->Start.get(), QSize(646, 410)}, Fenster{f->Info.get(), QSize(794, 558)},
           Fenster{f->Gitterdialog.get(), QSize(414, 429)}, Fenster{f->Schardialog.get(), QSize(293, 251)},
-          Fenster{f->Warten.get(), QSize(300, 49)}}) {
+          Fenster{f->Warten.get(), QSize(300, 49)}, Fenster{h->Flugfenster(), QSize(380, 540)}}) {
         w.form->Show();
         QApplication::processEvents();
         EXPECT_EQ(w.form->grab().size(), Geraetegroesse(w.groesse)) << w.form->objectName().toStdString();

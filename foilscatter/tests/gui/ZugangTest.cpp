@@ -2,6 +2,7 @@
 // name, the scene and the angle diagram say what they show, Ctrl+C copies the angle
 // table as text and the pictures as images.
 #include "Hauptfenster.h"
+#include "foilscatter/FlugFormular.h"
 #include "platform/CanvasQt.h"
 #include "platform/testing/AccessTesting.h"
 
@@ -24,7 +25,7 @@ TEST_F(Zugang, JedesFensterNenntJedeBedienungUndJedesBild)
     for (plat::Form* form :
          {static_cast<plat::Form*>(f->Start.get()), static_cast<plat::Form*>(f->Info.get()),
           static_cast<plat::Form*>(f->Gitterdialog.get()), static_cast<plat::Form*>(f->Schardialog.get()),
-          static_cast<plat::Form*>(f->Warten.get())}) {
+          static_cast<plat::Form*>(f->Warten.get()), static_cast<plat::Form*>(h->Flugfenster())}) {
         form->Show();
         plat::test::CollectNameless(namenlos, form, form->objectName());
         form->hide();
