@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -157,3 +158,18 @@ void ExpectOnePortraitImagePage(const QString& path, const char* file = __builti
                                 int line = __builtin_LINE());
 
 } // namespace plat::test
+
+/// Waits up to `ms` milliseconds, handling events, until `cond` holds, and fails the
+/// GoogleTest test (returning from it) if it never does. Qt's QTRY_ macros report to
+/// Qt's own test framework, which a GoogleTest run never looks at: a condition that
+/// never held would end the test silently as passed.
+#define PLAT_TRY_VERIFY(cond, ms)                                                                          \
+    ASSERT_TRUE(QTest::qWaitFor([&] { return static_cast<bool>(cond); }, ms)) << "never true: " #cond
+
+/// The same for two values that must become equal; reports both on failure.
+#define PLAT_TRY_COMPARE(actual, expected, ms)                                                             \
+    do {                                                                                                   \
+        const bool platGleich_ = QTest::qWaitFor([&] { return (actual) == (expected); }, ms);             \
+        ASSERT_TRUE(platGleich_) << #actual " == " #expected ": " << ::testing::PrintToString(actual)      \
+                                 << " vs " << ::testing::PrintToString(expected);                         \
+    } while (false)
