@@ -253,8 +253,11 @@ void TFlug::SetzeZeit(Extended t)
         karte_.Leere();
         gezaehlt_ = 0;
     }
+    // The note that the view stays empty holds until the clock really moves: the tick
+    // after a skip to the end keeps the time and must not take it back.
+    if (t != zeit_)
+        leerBisEnde_ = false;
     zeit_ = t;
-    leerBisEnde_ = false;
     Bewege();
     Zaehle();
 }

@@ -52,8 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::uint8_t welche = fdp.ConsumeIntegral<std::uint8_t>();
     TFlaechenblick blick;
     if (welche & 128) {
-        blick.Azimut = fdp.ConsumeBool() ? fdp.ConsumeFloatingPoint<double>() : fdp.ConsumeFloatingPointInRange(-720.0, 720.0);
-        blick.Neigung = fdp.ConsumeBool() ? fdp.ConsumeFloatingPoint<double>() : fdp.ConsumeFloatingPointInRange(0.0, 90.0);
+        blick.Azimut = fdp.ConsumeBool() ? fdp.ConsumeFloatingPoint<double>()
+                                         : fdp.ConsumeFloatingPointInRange(-720.0, 720.0);
+        blick.Neigung = fdp.ConsumeBool() ? fdp.ConsumeFloatingPoint<double>()
+                                          : fdp.ConsumeFloatingPointInRange(0.0, 90.0);
         if (fdp.ConsumeIntegralInRange(0, 15) == 0)
             blick.Azimut = std::nan("");
     }

@@ -21,6 +21,9 @@
 #include <QMenuBar>
 #include <QShortcut>
 
+#include <cmath>
+#include <utility>
+
 namespace orbitview {
 
 namespace {
@@ -117,6 +120,29 @@ TAnsichtMenue::TAnsichtMenue(TMainForm& f) : QObject(&f), f_(f)
         aktion("GrenzeZeigen1", "&Grenze: 90 % der Wahrscheinlichkeit", QKeySequence(Qt::CTRL | Qt::Key_G),
                "Die Fläche |ψ|² = c, innerhalb der das Teilchen mit 90 % Wahrscheinlichkeit ist",
                messen(&TMessAnzeige::Grenze));
+    // The share the boundary encloses: choosing one shows the boundary.
+    anteile_ = menue_->addMenu("Anteil der Grenze &festlegen");
+    anteile_->setObjectName("GrenzAnteil1");
+    SetzeHinweis(anteile_->menuAction(), "Welchen Anteil der Wahrscheinlichkeit die Grenze umschließt");
+    auto* anteilGruppe = new QActionGroup(this);
+    for (const auto& [prozent, text] : {std::pair{50, "&50 %"}, std::pair{68, "&68 %"}, std::pair{90, "&90 %"},
+                                        std::pair{95, "9&5 %"}, std::pair{99, "99 %"}}) {
+        QAction* a = anteile_->addAction(QString::fromUtf8(text));
+        a->setObjectName(QString("GrenzAnteil%1").arg(prozent));
+        a->setCheckable(true);
+        a->setData(prozent);
+        anteilGruppe->addAction(a);
+        SetzeHinweis(a, QString("Die Grenze umschließt %1 % der Wahrscheinlichkeit").arg(prozent));
+        connect(a, &QAction::triggered, this, [this, prozent] {
+            TOrbitalZustand& z = f_.Zustand();
+            z.Messen.Anteil = prozent / 100.0;
+            z.Messen.Grenze = true;
+            Zeigen();
+            z.AlleAnfordern();
+            if (z.Bereit)
+                f_.ZeichneFenster();
+        });
+    }
     sondenSteuerung_ = new TSondenSteuerung(f_);
     sonde_ = aktion("SondeZeigen1", "&Messsonde: Werte am Zeiger", QKeySequence(Qt::CTRL | Qt::Key_I),
                     "r, ϑ, φ, |ψ|², Farbstufe und P(r′ < r) am Mauszeiger oder mit den Pfeiltasten ablesen",
@@ -128,14 +154,15 @@ TAnsichtMenue::TAnsichtMenue(TMainForm& f) : QObject(&f), f_(f)
     // Turning the 3-D picture: Ctrl and the arrows while it has the focus (the arrows
     // alone move the probe there), the way back from anywhere in the frame.
     auto drehung = [this](const char* name, const QString& text, Qt::Key taste, const QString& hinweis,
-                              double dAzimut, double dNeigung) {
+                          double dAzimut, double dNeigung) {
         QAction* a = menue_->addAction(text);
         a->setObjectName(name);
         a->setShortcut(QKeySequence(Qt::CTRL | taste));
         a->setShortcutContext(Qt::WidgetShortcut);
         f_.Form2->Image1->addAction(a);
         SetzeHinweis(a, hinweis);
-        connect(a, &QAction::triggered, this, [this, dAzimut, dNeigung] { f_.Form2->Drehen(dAzimut, dNeigung); });
+        connect(a, &QAction::triggered, this,
+                [this, dAzimut, dNeigung] { f_.Form2->Drehen(dAzimut, dNeigung); });
         return a;
     };
     drehung("DrehenLinks1", "3-D-Bild nach &links drehen", Qt::Key_Left,
@@ -236,6 +263,12 @@ void TAnsichtMenue::Zeigen()
     phase_->setChecked(a.Phase);
     knoten_->setChecked(z.Messen.Knoten);
     grenze_->setChecked(z.Messen.Grenze);
+    const int prozent = static_cast<int>(std::lround(100 * z.Messen.Anteil));
+    grenze_->setText(QString("&Grenze: %1 % der Wahrscheinlichkeit").arg(prozent));
+    SetzeHinweis(grenze_, QString("Die Fläche |ψ|² = c, innerhalb der das Teilchen mit %1 % Wahrscheinlichkeit ist")
+                              .arg(prozent));
+    for (QAction* a : anteile_->actions())
+        a->setChecked(a->data().toInt() == prozent);
     sonde_->setChecked(z.Sonde.An);
     const bool gueltig = z.N >= 1 && z.L >= 0 && z.L < z.N && z.M >= -z.L && z.M <= z.L;
     const bool zeigen = a.Basis == TBasis::Reell && gueltig;

@@ -62,6 +62,7 @@ private:
     QAction* phase_ = nullptr;
     QAction* knoten_ = nullptr;
     QAction* grenze_ = nullptr;
+    QMenu* anteile_ = nullptr;
     QAction* sonde_ = nullptr;
     class TSondenSteuerung* sondenSteuerung_ = nullptr;
     plat::Label* name_ = nullptr;

@@ -71,6 +71,7 @@ void TForm2::Nachzeichnen()
     if (!DarfZeichnen() || !z.Zeichenbar())
         return;
     FormPaint();
+    Beschreibung();
 }
 
 } // namespace orbitview

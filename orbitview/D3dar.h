@@ -30,6 +30,8 @@ public:
     void BlickSetzen(const TFlaechenblick& b);
 
     TBildRoutine Bild;
+    /// Describes the picture for screen readers after it was drawn (set by the frame).
+    std::function<void()> Beschreibung = [] {};
 
 private:
     void ZiehenBeginnen(int x, int y);

@@ -61,7 +61,7 @@ int TFlaechenGeometrie::Basis(int j) const { return cy + Unten((j - cy) * Blick.
 
 int TFlaechenGeometrie::Versatz(int j) const
 {
-    return cy % 2 + Unten(cy * Blick.Tiefe) - Unten(j * Blick.Tiefe);
+    return cy % 2 + Unten(cy * Blick.Schraege) - Unten(j * Blick.Schraege);
 }
 
 TFlaechenGeometrie FlaechenGeometrie(const plat::Bitmap& bild, const TBildParameter& p,
@@ -93,11 +93,11 @@ std::vector<TFlaechenZeile> FlaechenZeilen(const TFlaechenGeometrie& g)
 
 void D3Leer(plat::Bitmap& bild) { FuelleBitmap(bild, plat::clWhite); }
 
-void D3Achsen(plat::Bitmap& bild)
+namespace {
+// The vertical |ψ|² axis in silver with its arrow and the label |ψ| (the Symbol face,
+// 8 points, black): the start of every view's axes.
+void HochAchse(plat::Canvas& c, int W2, int H2)
 {
-    auto& c = bild.Canvas();
-    const int W = bild.Width(), H = bild.Height();
-    const int W2 = W / 2, H2 = H / 2, H4 = H / 4;
     c.pen = plat::Pen{};
     c.pen.color = Silber;
     c.MoveTo(W2, H2);
@@ -110,6 +110,15 @@ void D3Achsen(plat::Bitmap& bild)
     c.font.face = "Symbol";
     c.font.color = plat::clBlack;
     c.TextOut(W2 + 1, 5, SymbolText("|y|"));
+}
+} // namespace
+
+void D3Achsen(plat::Bitmap& bild)
+{
+    auto& c = bild.Canvas();
+    const int W = bild.Width(), H = bild.Height();
+    const int W2 = W / 2, H2 = H / 2, H4 = H / 4;
+    HochAchse(c, W2, H2);
     c.font.color = Blau;
     c.TextOut(W2 + 14, (3 * H) / 4 + 10, SymbolText("J"));
     c.font.face = "Arial";
@@ -135,26 +144,15 @@ void D3AchsenGedreht(plat::Bitmap& bild, const TFlaechenblick& blick, const std:
     const int W = bild.Width(), H = bild.Height();
     const int W2 = W / 2, H2 = H / 2, H4 = H / 4;
     const TBlickMasse b = BlickMasse(blick);
-    c.pen = plat::Pen{};
-    c.pen.color = Silber;
-    c.MoveTo(W2, H2);
-    c.LineTo(W2, 0);
-    c.LineTo(W2 - 5, 5);
-    c.MoveTo(W2, 0);
-    c.LineTo(W2 + 5, 5);
-    c.font.pixelSize = plat::PointsToPixels(8);
-    c.font.bold = false;
-    c.font.face = "Symbol";
-    c.font.color = plat::clBlack;
-    c.TextOut(W2 + 1, 5, SymbolText("|y|"));
+    HochAchse(c, W2, H2);
     c.font.face = "Arial";
     c.TextOut(W2 + 15, 0, "2");
     // A half-axis of the plane: the plane's offset (px, py) appears at the view's offset
     // (px cos α + py sin α, −px sin α + py cos α), and the view's offset (qx, qy) on
-    // the screen at (qx − t·qy, t·qy) from the centre.
+    // the screen at (qx − Schraege·qy, Tiefe·qy) from the centre.
     auto achse = [&](double px, double py, const std::string& name) {
         const double qx = px * b.Cos + py * b.Sin, qy = -px * b.Sin + py * b.Cos;
-        const int x = W2 + SicherInt(std::round(qx - b.Tiefe * qy));
+        const int x = W2 + SicherInt(std::round(qx - b.Schraege * qy));
         const int y = H2 + SicherInt(std::round(b.Tiefe * qy));
         c.MoveTo(W2, H2);
         c.LineTo(x, y);

@@ -26,9 +26,9 @@ namespace orbitview {
 /// Plane pixel (i, j), i = 5 … W′ − 5, j = 0 … H, lies at the offset (i − cx, j − cy)
 /// from the centre of the view (x to the right, y towards the viewer) and is drawn at
 /// screen column i + versatz(j) over the baseline basis(j):
-///   basis(j) = cy + ⌊(j − cy)·t⌋, versatz(j) = (cy mod 2) + ⌊cy·t⌋ − ⌊j·t⌋,
-/// t the depth scale, which are the program's (cy + j) div 2 and cy − (j div 2) −
-/// (cy div 2) for t = 1/2.
+///   basis(j) = cy + ⌊(j − cy)·t⌋, versatz(j) = (cy mod 2) + ⌊cy·q⌋ − ⌊j·q⌋,
+/// t the depth scale and q the slant (TBlickMasse), which are the program's
+/// (cy + j) div 2 and cy − (j div 2) − (cy div 2) for t = q = 1/2.
 struct TFlaechenGeometrie : TBildMasse {
     int Wp = 0;
     TBlickMasse Blick;

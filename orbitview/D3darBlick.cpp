@@ -77,6 +77,7 @@ TBlickMasse BlickMasse(const TFlaechenblick& eingabe)
     if (e != kNeigungVorgabe) {
         m.Tiefe = std::sin(Bogen(e));
         m.Hoehe = std::cos(Bogen(e)) / std::cos(Bogen(kNeigungVorgabe));
+        m.Schraege = 0.5 * m.Hoehe;
     }
     return m;
 }

@@ -52,8 +52,13 @@ std::string BlickZusatz(const TFlaechenblick& b);
 /// What the picture's projection takes from the view.
 struct TBlickMasse {
     double Cos = 1.0, Sin = 0.0; ///< of the azimuth; exact at multiples of 90°
-    double Tiefe = 0.5; ///< screen pixels per plane pixel in depth (sin of the elevation; 1/2 exactly by default)
-    double Hoehe = 1.0; ///< height scale relative to the default view (cos ε / cos 30°; 1 exactly by default)
+    /// Screen pixels down per plane pixel in depth: sin ε (1/2 exactly by default).
+    double Tiefe = 0.5;
+    /// Height scale relative to the default view: cos ε / cos 30° (1 exactly by default).
+    double Hoehe = 1.0;
+    /// Screen pixels to the left per plane pixel in depth: the default view's 1/2 scaled
+    /// with the heights, so that a view from above loses the slant (1/2 exactly by default).
+    double Schraege = 0.5;
     bool Gedreht = false; ///< the azimuth is not 0
 };
 TBlickMasse BlickMasse(const TFlaechenblick& b);

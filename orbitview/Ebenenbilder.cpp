@@ -388,7 +388,8 @@ void Zeichne3DEbene(plat::Bitmap& bild, const TBildParameter& eingabe, const TAn
         }
         Radialfaktoren(p.N, p.L, r.data(), R.data(), punkte);
         for (int k = 0; k < punkte; ++k) {
-            const TKomplex w = WellenwertMitRadial(R[std::size_t(k)], p.L, p.M, a.Basis, punkt[std::size_t(k)]);
+            const TKomplex w =
+                WellenwertMitRadial(R[std::size_t(k)], p.L, p.M, a.Basis, punkt[std::size_t(k)]);
             dichte[std::size_t(z) * std::size_t(punkte) + std::size_t(k)] = Betragsquadrat(w);
             vz[std::size_t(z) * std::size_t(punkte) + std::size_t(k)] = std::int8_t(Vorzeichen(w));
         }

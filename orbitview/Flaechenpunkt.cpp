@@ -42,7 +42,10 @@ bool ImPlan(const TFlaechenMasse& g, const Gitter& q)
     return i >= -1e-9 && i <= g.Wp - 5 + 1e-9 && j >= -1e-9 && j <= g.H + 1e-9;
 }
 
-double SchirmX(const TFlaechenMasse& g, const Gitter& q) { return g.cx + q.dx + g.x0 - g.Blick.Tiefe * q.dy; }
+double SchirmX(const TFlaechenMasse& g, const Gitter& q)
+{
+    return g.cx + q.dx + g.x0 - g.Blick.Schraege * q.dy;
+}
 
 double SchirmY(const TFlaechenMasse& g, const TBildParameter& p, const TAnsicht& a, const Gitter& q)
 {
@@ -52,7 +55,7 @@ double SchirmY(const TFlaechenMasse& g, const TBildParameter& p, const TAnsicht&
 // The grid offset on the screen column x at the depth dy.
 Gitter AufStrahl(const TFlaechenMasse& g, double x, double dy)
 {
-    return {x - g.cx - g.x0 + g.Blick.Tiefe * dy, dy};
+    return {x - g.cx - g.x0 + g.Blick.Schraege * dy, dy};
 }
 
 TEbenenpunkt Punkt(const TFlaechenMasse& g, const Gitter& q)
@@ -138,9 +141,9 @@ TFlaechenMasse FlaechenMasse(int breite, int hoehe, const TBildParameter& eingab
     g.s = double(std::min(g.cx, g.cy)) / p.Groesse;
     g.Wp = std::min(g.W, 1400);
     g.Blick = BlickMasse(blick);
-    // Row j starts at cy mod 2 + ⌊cy·t⌋ − ⌊j·t⌋: half a pixel right of cx − t·dy when cy
-    // is odd in the default view.
-    g.x0 = g.cy % 2 + std::floor(g.cy * g.Blick.Tiefe) - g.cy * g.Blick.Tiefe;
+    // Row j starts at cy mod 2 + ⌊cy·q⌋ − ⌊j·q⌋ (q the view's slant): half a pixel right
+    // of cx − q·dy when cy is odd in the default view.
+    g.x0 = g.cy % 2 + std::floor(g.cy * g.Blick.Schraege) - g.cy * g.Blick.Schraege;
     const double D = D3Normierung(p);
     g.Hoehe = D > 0 ? g.H / D / 3 * g.Blick.Hoehe : 0.0;
     return g;

@@ -20,8 +20,9 @@ namespace orbitview {
 /// length unit), the plotted width W′ = min(W, 1400), the view's measures and the height
 /// scale H/(3D) times the view's, 0 when there is no density. As the picture draws it,
 /// the grid pixel at the offset (dx, dy) from the centre (dy towards the viewer) shows
-/// the plane point Ebenenversatz(dx, dy) / s at the screen column cx + dx + x0 − t·dy
-/// over the baseline cy + t·dy, t the view's depth scale (x0 the half pixel of an odd cy).
+/// the plane point Ebenenversatz(dx, dy) / s at the screen column cx + dx + x0 − q·dy
+/// over the baseline cy + t·dy, t the view's depth scale and q its slant (x0 the half
+/// pixel of an odd cy).
 struct TFlaechenMasse : TBildMasse {
     int Wp = 0;
     double Hoehe = 0;

@@ -171,6 +171,11 @@ TMainForm::TMainForm()
 
     rechenwerk_ = std::make_unique<TRechenwerk>();
     BilderAnschliessen(*this);
+    // Also after a picture the 3-D window draws itself while it is turned.
+    Form2->Beschreibung = [this] {
+        Beschreiben(Form2, "|ψ|² als Fläche über der Ebene für " + ZustandText(z) + ", Mitte bis Rand " +
+                               QString::number(z.Groesse) + " " + Q(z.EinheitName) + Q(BlickZusatz(z.Blick)));
+    };
     for (QMdiSubWindow* sw : MdiArea->subWindowList())
         static_cast<TKindFenster*>(sw->widget())->TabWeiter = [this](bool vor) {
             return focusNextPrevChild(vor);
@@ -650,8 +655,7 @@ void TMainForm::ZeichneFenster()
         StatusZeigen(Aufgefuellt("Status: Berechne 3-D Wellenfunktion", 56), true);
         if (z.Neu3D) {
             Form2->FormPaint();
-            Beschreiben(Form2, "|ψ|² als Fläche über der Ebene für " + ZustandText(z) + ", Mitte bis Rand " +
-                                   QString::number(z.Groesse) + " " + Q(z.EinheitName));
+            Form2->Beschreibung();
         }
         StatusZeigen(Aufgefuellt("Status: Berechne Kugelfunktion", 37), true);
         if (z.NeuKugel) {

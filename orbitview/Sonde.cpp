@@ -162,6 +162,16 @@ std::string BandText(int band)
     return std::to_string(10 * band + 1) + "-" + std::to_string(10 * band + 10) + " %";
 }
 
+namespace {
+
+// "= 12.5 %", or "< 0.1 %" for a share too small to show (not "= < 0.1 %").
+std::string MitZeichen(const std::string& prozent)
+{
+    return prozent.rfind("<", 0) == 0 ? prozent : "= " + prozent;
+}
+
+} // namespace
+
 std::vector<std::string> SondenZeilen(const TSondenwert& w, const std::string& einheit)
 {
     if (!w.Gueltig)
@@ -170,11 +180,11 @@ std::vector<std::string> SondenZeilen(const TSondenwert& w, const std::string& e
     z.push_back("r = " + PunktZahl(w.r, 2) + " " + einheit);
     z.push_back("ϑ = " + PunktZahl(w.Theta, 1) +
                 "°, φ = " + (w.PhiBestimmt ? PunktZahl(w.Phi, 1) + "°" : "–"));
-    z.push_back("|ψ|² = " + Prozent(w.Relativ) + " vom Maximum");
+    z.push_back("|ψ|² " + MitZeichen(Prozent(w.Relativ)) + " vom Maximum");
     z.push_back("|ψ|² = " + (w.Dichte > 0 ? plat::FormatExponent(w.Dichte, 3) : std::string("0")) + " " +
                 einheit + "⁻³");
     z.push_back("Farbstufe " + BandText(w.Band));
-    z.push_back("P(r′ < r) = " + Prozent(w.Anteil));
+    z.push_back("P(r′ < r) " + MitZeichen(Prozent(w.Anteil)));
     return z;
 }
 

@@ -382,10 +382,14 @@ TEST(Flug, LeereStreckenWerdenUebersprungen)
     // A corner of the apparatus that no particle reaches: on to the end.
     const TRechteck Ecke = Rechteck(-0.12L, -0.12L, -0.11L, -0.11L);
     EXPECT_EQ(f.NaechsterBesuch(Ecke), f.Ende());
+    f.Starte(); // as the window does: start, then skip
     EXPECT_TRUE(f.UeberspringeLeere(Ecke));
     EXPECT_TRUE(f.AmEnde());
     EXPECT_TRUE(f.SichtBleibtLeer());
     EXPECT_FALSE(f.UeberspringeLeere(Ecke));
+    f.Takt(0.016, 1e-4L); // the running clock's next tick finds it at the end
+    EXPECT_FALSE(f.Laeuft());
+    EXPECT_TRUE(f.SichtBleibtLeer()) << "the tick after the skip keeps the note";
     f.Starte(); // from the start again
     EXPECT_FALSE(f.SichtBleibtLeer());
 }

@@ -5,12 +5,14 @@
 #include "orbitview/D3darBild.h"
 #include "orbitview/D3darBlick.h"
 #include "orbitview/Ebenenbilder.h"
+#include "orbitview/Flaechenpunkt.h"
 #include "orbitview/Orbitalansicht.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -185,6 +187,7 @@ TEST(Flaechenblick, MeasuresAreExactAtTheDefaultAndQuarterTurns)
 {
     const TBlickMasse v = BlickMasse({});
     EXPECT_EQ(v.Tiefe, 0.5);
+    EXPECT_EQ(v.Schraege, 0.5);
     EXPECT_EQ(v.Hoehe, 1.0);
     EXPECT_FALSE(v.Gedreht);
     const double quartal[][3] = {{90, 0, 1}, {180, -1, 0}, {270, 0, -1}};
@@ -199,6 +202,7 @@ TEST(Flaechenblick, MeasuresAreExactAtTheDefaultAndQuarterTurns)
     EXPECT_NEAR(m.Sin, 0.5, 1e-15);
     EXPECT_NEAR(m.Tiefe, std::sqrt(3.0) / 2, 1e-15);
     EXPECT_NEAR(m.Hoehe, 0.5 / (std::sqrt(3.0) / 2), 1e-15);
+    EXPECT_NEAR(m.Schraege, 0.25 / (std::sqrt(3.0) / 2), 1e-15);
 }
 
 // The fast picture gives the straightforward one bit for bit in every view, also
@@ -221,7 +225,8 @@ TEST(Flaechenblick, FastEqualsStraightforwardInTurnedViews)
             Zeichne3DEinfach(einfach, p, f.blick);
             Zeichne3D(schnell, p, Puffer(), f.blick);
             EXPECT_EQ(ErsterUnterschied(einfach, schnell), -1)
-                << f.N << f.L << f.M << " " << f.blick.Azimut << "/" << f.blick.Neigung << " " << w << "x" << h;
+                << f.N << f.L << f.M << " " << f.blick.Azimut << "/" << f.blick.Neigung << " " << w << "x"
+                << h;
         }
 }
 
@@ -234,9 +239,9 @@ TEST(Flaechenblick, SymmetricStatesLookTheSameTurned)
         double von, nach, neigung;
     };
     const Fall faelle[] = {
-        {1, 0, 0, 3, 0, 90, 30},     {2, 0, 0, 10, 0, 270, 30},  {20, 0, 0, 400, 0, 90, 30},
-        {2, 1, 1, 10, 0, 180, 30},   {3, 2, 0, 21, 0, 180, 30},  {4, 3, 3, 36, 90, 270, 30},
-        {4, 3, -1, 36, 0, 180, 60},  {3, 2, 1, 21, 0, 180, 10},  {1, 0, 0, 3, 90, 180, 45},
+        {1, 0, 0, 3, 0, 90, 30},    {2, 0, 0, 10, 0, 270, 30}, {20, 0, 0, 400, 0, 90, 30},
+        {2, 1, 1, 10, 0, 180, 30},  {3, 2, 0, 21, 0, 180, 30}, {4, 3, 3, 36, 90, 270, 30},
+        {4, 3, -1, 36, 0, 180, 60}, {3, 2, 1, 21, 0, 180, 10}, {1, 0, 0, 3, 90, 180, 45},
     };
     for (const Fall& f : faelle) {
         const TBildParameter p{f.N, f.L, f.M, f.G, "a0"};
@@ -308,8 +313,9 @@ TEST(Flaechenblick, PeaksTurnCounterClockwiseSeenFromAbove)
     }
 }
 
-// Tilting: the plane's front edge lies (H − cy)·sin ε below the centre; over it the
-// front profile of 1s rises, where it is 1 a0 from the nucleus, by
+// Tilting: the plane's front edge lies (H − cy)·sin ε below the centre and, like the
+// heights, its slant to the left shrinks with cos ε / cos 30°; over it the front
+// profile of 1s rises, where it is 1 a0 from the nucleus, by
 // (H/3)·(cos ε / cos 30°)·e^(−2)/1.001 (|ψ|² ∝ e^(−2r), its maximum D/1.001 at r = 0).
 TEST(Flaechenblick, TiltFollowsTheElevation)
 {
@@ -322,14 +328,15 @@ TEST(Flaechenblick, TiltFollowsTheElevation)
         Zeichne3D(b, {1, 0, 0, 10, "a0"}, Puffer(), blick);
         EXPECT_NEAR(UntersteZeile(b, blick), cy + (H - cy) * std::sin(e) - 1, 1.5) << neigung;
         // Groesse 1: the front row is 1 a0 in front of the nucleus, its middle drawn in
-        // the column (H − cy)·sin ε left of the centre.
+        // the column (H − cy)·(cos ε / cos 30°)/2 left of the centre.
         Zeichne3D(b, {1, 0, 0, 1, "a0"}, Puffer(), blick);
-        const int x = int(std::lround(W / 2 - (H - cy) * std::sin(e)));
+        const double flach = std::cos(e) / std::cos(Grad(30));
+        const int x = int(std::lround(W / 2 - (H - cy) * flach / 2));
         int unten = -1;
         for (int y = H - 1; y >= 0 && unten < 0; --y)
             if (Schwarz(b, x, y))
                 unten = y;
-        const double hoehe = H / 3.0 * std::cos(e) / std::cos(Grad(30)) * std::exp(-2.0) / 1.001;
+        const double hoehe = H / 3.0 * flach * std::exp(-2.0) / 1.001;
         EXPECT_NEAR(unten, cy + (H - cy) * std::sin(e) - hoehe, 2) << neigung;
     }
 }
@@ -372,11 +379,12 @@ TEST(Flaechenblick, HiddenLinesAsABruteForceDepthTest)
             for (int k = 0; k < punkte; ++k) {
                 const double dx = 5 + k - g.cx, dy = zeilen[z].j - g.cy;
                 // The plane point under this one, turned back by the azimuth.
-                const double wx = dx * g.Blick.Cos - dy * g.Blick.Sin, wy = dx * g.Blick.Sin + dy * g.Blick.Cos;
+                const double wx = dx * g.Blick.Cos - dy * g.Blick.Sin,
+                             wy = dx * g.Blick.Sin + dy * g.Blick.Cos;
                 double v = 0;
                 if (f.eben)
-                    v = Betragsquadrat(Wellenwert(p.N, p.L, p.M, xy.Basis,
-                                                  PunktDerEbene(xy.Ebene, 0, wx / g.s, wy / g.s)));
+                    v = Betragsquadrat(
+                        Wellenwert(p.N, p.L, p.M, xy.Basis, PunktDerEbene(xy.Ebene, 0, wx / g.s, wy / g.s)));
                 else
                     v = RadialQuadrat(dx * dx + dy * dy, g.s, p.N, p.L) *
                         (g.Blick.Gedreht ? WinkelQuadrat(wx, wy, p.L, p.M) : WinkelQuadrat(dx, dy, p.L, p.M));
@@ -405,7 +413,140 @@ TEST(Flaechenblick, HiddenLinesAsABruteForceDepthTest)
                     c.MoveTo(x, y);
             }
         }
-        EXPECT_EQ(ErsterUnterschied(bild, probe), -1)
-            << f.N << f.L << f.M << " " << f.blick.Azimut << "/" << f.blick.Neigung << (f.eben ? " eben" : "");
+        EXPECT_EQ(ErsterUnterschied(bild, probe), -1) << f.N << f.L << f.M << " " << f.blick.Azimut << "/"
+                                                      << f.blick.Neigung << (f.eben ? " eben" : "");
+    }
+}
+
+// Turned surfaces for people to look at: build/gallery/orbitview-surface-turned-*.png.
+TEST(Flaechenblick, GalleryOfTurnedSurfaces)
+{
+    struct Fall {
+        const char* name;
+        int N, L, M, G;
+        TFlaechenblick blick;
+        bool reell;
+    };
+    const Fall faelle[] = {
+        {"1s", 1, 0, 0, 3, {30, 45}, false},           {"2px", 2, 1, 1, 10, {45, 40}, false},
+        {"3dz2", 3, 2, 0, 21, {35, 20}, false},        {"4f3", 4, 3, 3, 36, {60, 30}, false},
+        {"n20l10m5", 20, 10, 5, 400, {24, 44}, false}, {"3dxy-xy", 3, 2, -2, 21, {30, 60}, true},
+    };
+    std::filesystem::create_directories(GALLERY_DIR);
+    for (const Fall& f : faelle) {
+        plat::Bitmap b(530, 600);
+        const TBildParameter p{f.N, f.L, f.M, f.G, "a0"};
+        const TAnsicht xy{TBasis::Reell, TEbene::XY, 0, true};
+        if (f.reell)
+            Zeichne3DEbene(b, p, xy, nullptr, f.blick);
+        else
+            Zeichne3D(b, p, Puffer(), f.blick);
+        int linien = 0; // black, or red and blue with the sign
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = 0; x < b.Width(); ++x) {
+                const std::uint32_t c = b.ScanLine(y)[x];
+                linien += f.reell ? c == LiniePositiv.Rgb32() || c == LinieNegativ.Rgb32()
+                                  : c == plat::clBlack.Rgb32();
+            }
+        EXPECT_GT(linien, 1000) << f.name;
+        EXPECT_TRUE(b.SavePng(std::string(GALLERY_DIR) + "/orbitview-surface-turned-" + f.name + ".png"))
+            << f.name;
+    }
+}
+
+// The pointer's mapping follows the turned picture: under every drawn profile pixel (or
+// at most two pixels below it, a pixel to the side: heights are truncated and rows
+// placed on whole pixels) the probe finds the surface, in the view it was drawn in;
+// well above the highest profile of a column it finds none. A plane point put on the
+// screen and picked there again is itself where the surface is not seen edge-on.
+TEST(Flaechenblick, ProbeFindsTheTurnedSurfaceWhereItIsDrawn)
+{
+    struct Fall {
+        TBildParameter p;
+        TFlaechenblick blick;
+        bool reell;
+    };
+    const Fall faelle[] = {
+        {{2, 1, 1, 10, "a0"}, {35, 30}, false}, {{3, 2, 0, 20, "a0"}, {120, 55}, false},
+        {{1, 0, 0, 3, "a0"}, {0, 15}, false},   {{4, 3, 3, 36, "a0"}, {250, 40}, false},
+        {{3, 2, -2, 21, "a0"}, {60, 45}, true}, {{2, 1, 1, 10, "a0"}, {90, 30}, true},
+    };
+    const TAnsicht xy{TBasis::Reell, TEbene::XY, 0, false};
+    for (const Fall& f : faelle) {
+        const TAnsicht a = f.reell ? xy : TAnsicht{};
+        plat::Bitmap bild(320, 240);
+        if (f.reell)
+            Zeichne3DEbene(bild, f.p, a, nullptr, f.blick);
+        else
+            Zeichne3D(bild, f.p, Puffer(), f.blick);
+        const std::vector<char> flaeche = Flaeche(bild, f.blick, f.reell ? &a : nullptr);
+        const TFlaechenMasse g = FlaechenMasse(320, 240, f.p, f.blick);
+        int profil = 0, himmel = 0, fehlt = 0;
+        for (int x = 0; x < g.W; ++x) {
+            int oben = -1;
+            for (int y = 0; y < g.H; ++y) {
+                if (!flaeche[std::size_t(y * g.W + x)])
+                    continue;
+                if (oben < 0)
+                    oben = y;
+                bool getroffen = false;
+                for (int dx = -1; dx <= 1 && !getroffen; ++dx)
+                    for (int dy = 0; dy <= 2 && !getroffen; ++dy)
+                        getroffen = BildZuFlaeche(g, f.p, a, x + dx, y + dy).has_value();
+                fehlt += !getroffen;
+                ++profil;
+            }
+            if (oben > 20 && !BildZuFlaeche(g, f.p, a, x, oben - 12))
+                ++himmel;
+        }
+        EXPECT_EQ(fehlt, 0) << f.p.N << f.p.L << f.p.M << " " << f.blick.Azimut << "/" << f.blick.Neigung;
+        EXPECT_GT(profil, 500) << f.p.N << f.p.L << f.p.M << " " << f.blick.Azimut;
+        EXPECT_GT(himmel, 50) << f.p.N << f.p.L << f.p.M << " " << f.blick.Azimut;
+        // A visible point projected and picked back lies under the same pixel.
+        int zurueck = 0;
+        for (double u = -0.8; u <= 0.8; u += 0.4)
+            for (double v = -0.8; v <= 0.8; v += 0.4) {
+                const TEbenenpunkt e{u * f.p.Groesse, v * f.p.Groesse * 0.7};
+                const TFlaechenBildpunkt b = FlaecheZuBild(g, f.p, a, e);
+                if (!b.ImBild || !b.Sichtbar)
+                    continue;
+                const auto q = BildZuFlaeche(g, f.p, a, b.x, b.y);
+                ASSERT_TRUE(q) << u << "," << v;
+                const TFlaechenBildpunkt c = FlaecheZuBild(g, f.p, a, *q);
+                EXPECT_NEAR(c.x, b.x, 1e-6) << u << "," << v;
+                EXPECT_NEAR(c.y, b.y, 1.01) << u << "," << v;
+                ++zurueck;
+            }
+        EXPECT_GT(zurueck, 5) << f.p.N << f.p.L << f.p.M << " " << f.blick.Azimut;
+    }
+}
+
+// The default view keeps the program's rows: baseline (cy + j) div 2, a profile every
+// second baseline pixel from the front (the first one 3 pixels above the start), the
+// row's point i at column i + cy − (j div 2) − (cy div 2); also for odd centres.
+TEST(Flaechenblick, DefaultViewKeepsTheProgramsRows)
+{
+    for (auto [w, h] : {std::pair{400, 300}, std::pair{401, 301}, std::pair{182, 120}, std::pair{33, 7},
+                        std::pair{1500, 1003}}) {
+        plat::Bitmap b(w, h);
+        const TFlaechenGeometrie g = FlaechenGeometrie(b, {2, 1, 0, 10, "a0"}, {});
+        const int cy = h / 2;
+        std::vector<TFlaechenZeile> erwartet;
+        int last = ((cy + h) / 2) + 3;
+        for (int j = h; j >= 0; --j) {
+            const int basis = (cy + j) / 2;
+            if (basis + 1 >= last)
+                continue;
+            last = basis;
+            erwartet.push_back({j, basis, cy - (j / 2) - (cy / 2)});
+        }
+        const std::vector<TFlaechenZeile> zeilen = FlaechenZeilen(g);
+        ASSERT_EQ(zeilen.size(), erwartet.size()) << w << "x" << h;
+        for (std::size_t z = 0; z < zeilen.size(); ++z) {
+            EXPECT_EQ(zeilen[z].j, erwartet[z].j) << w << "x" << h << " " << z;
+            EXPECT_EQ(zeilen[z].basis, erwartet[z].basis) << w << "x" << h << " " << z;
+            EXPECT_EQ(zeilen[z].versatz, erwartet[z].versatz) << w << "x" << h << " " << z;
+        }
+        EXPECT_EQ(g.Wp, std::min(w, 1400));
     }
 }

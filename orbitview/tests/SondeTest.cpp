@@ -224,7 +224,7 @@ TEST(Sonde, ReadoutLines)
     // On the z axis φ has no value; far out the share is written without a misleading 0.
     const TSondenwert achse = SondeMessen(TBildParameter{2, 1, 0, 10, "r0"}, a, TEbenenpunkt{0, 0.001});
     EXPECT_EQ(SondenZeilen(achse, "r0")[1], "ϑ = 0.0°, φ = –");
-    EXPECT_EQ(SondenZeilen(achse, "r0")[5], "P(r′ < r) = < 0.1 %");
+    EXPECT_EQ(SondenZeilen(achse, "r0")[5], "P(r′ < r) < 0.1 %");
     // Typed quantum numbers without a state read nothing.
     EXPECT_FALSE(SondeMessen(TBildParameter{2, 2, 0, 3, "a0"}, a, TEbenenpunkt{1, 0}).Gueltig);
     EXPECT_TRUE(SondenZeilen(SondeMessen(TBildParameter{0, 0, 0, 3, "a0"}, a, {}), "a0").empty());

@@ -340,4 +340,14 @@ void ExpectOnePortraitImagePage(const QString& path, const char* file, int line)
     EXPECT_LT(box.captured(1).toDouble(), box.captured(2).toDouble()) << "portrait";
 }
 
+bool WaitUntil(const std::function<bool()>& condition, int ms)
+{
+    const bool gehalten = QTest::qWaitFor(condition, ms);
+    for (int i = 0; i < 2; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents();
+    }
+    return gehalten;
+}
+
 } // namespace plat::test

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -156,4 +157,24 @@ void ExpectTabChain(QWidget* window, const char* start, const QStringList& chain
 void ExpectOnePortraitImagePage(const QString& path, const char* file = __builtin_FILE(),
                                 int line = __builtin_LINE());
 
+/// Handles events until `condition` holds or `ms` milliseconds have passed, then once
+/// more, so that what the change posted (layouts, repaints, zero timers) is done
+/// before the caller looks at the windows. False if the condition never held.
+bool WaitUntil(const std::function<bool()>& condition, int ms);
+
 } // namespace plat::test
+
+/// Waits up to `ms` milliseconds, handling events, until `cond` holds, and fails the
+/// GoogleTest test (returning from it) if it never does. Qt's QTRY_ macros report to
+/// Qt's own test framework, which a GoogleTest run never looks at: a condition that
+/// never held would end the test silently as passed.
+#define PLAT_TRY_VERIFY(cond, ms)                                                                          \
+    ASSERT_TRUE(::plat::test::WaitUntil([&] { return static_cast<bool>(cond); }, ms)) << "never true: " #cond
+
+/// The same for two values that must become equal; reports both on failure.
+#define PLAT_TRY_COMPARE(actual, expected, ms)                                                             \
+    do {                                                                                                   \
+        const bool platGleich_ = ::plat::test::WaitUntil([&] { return (actual) == (expected); }, ms);             \
+        ASSERT_TRUE(platGleich_) << #actual " == " #expected ": " << ::testing::PrintToString(actual)      \
+                                 << " vs " << ::testing::PrintToString(expected);                         \
+    } while (false)

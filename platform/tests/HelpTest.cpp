@@ -91,12 +91,12 @@ TEST_F(HilfeProbe, SucheSprichtDeutsch)
     }
 
     // A search that finds the page counts its hits in German too.
-    QTRY_VERIFY_WITH_TIMEOUT(f->Indiziert(), 10000);
+    PLAT_TRY_VERIFY(f->Indiziert(), 10000);
     f->Suche("Sechstel");
     QHelpSearchEngine* suche = f->Engine()->searchEngine();
-    QTRY_VERIFY_WITH_TIMEOUT(suche->searchResultCount() == 1, 10000);
+    PLAT_TRY_VERIFY(suche->searchResultCount() == 1, 10000);
     EXPECT_TRUE(suche->searchResults(0, 1).value(0).url().path().endsWith("wuerfel.html"));
-    QTRY_VERIFY_WITH_TIMEOUT(Texte(ergebnis).join(" ").contains("Treffer"), 5000);
+    PLAT_TRY_VERIFY(Texte(ergebnis).join(" ").contains("Treffer"), 5000);
     EXPECT_FALSE(Texte(ergebnis).join(" ").contains("Hits"));
 }
 

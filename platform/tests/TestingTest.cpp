@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 #include <QtGlobal>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -238,3 +239,33 @@ TEST(SilencedWarnings, SwallowsAndCountsOnlyWhatItNamesAndNests)
 }
 
 } // namespace
+
+TEST(TryVerify, WaitsForTheEventLoopAndFailsWhenTheConditionNeverHolds)
+{
+    // A condition that a timer makes true passes; one that never holds fails the test
+    // and ends the body there, naming the condition; values that never become equal
+    // are both shown.
+    bool gesetzt = false;
+    bool weiter = false;
+    const auto spaeter = FailuresOf([&] {
+        QTimer::singleShot(50, [&] { gesetzt = true; });
+        PLAT_TRY_VERIFY(gesetzt, 2000);
+        weiter = true;
+    });
+    EXPECT_TRUE(spaeter.empty());
+    EXPECT_TRUE(weiter);
+
+    weiter = false;
+    const auto nie = FailuresOf([&] {
+        PLAT_TRY_VERIFY(gesetzt && !gesetzt, 100);
+        weiter = true;
+    });
+    ASSERT_EQ(nie.size(), 1u);
+    EXPECT_NE(nie[0].find("gesetzt && !gesetzt"), std::string::npos) << nie[0];
+    EXPECT_FALSE(weiter);
+
+    const int drei = 3;
+    const auto ungleich = FailuresOf([&] { PLAT_TRY_COMPARE(drei, 4, 100); });
+    ASSERT_EQ(ungleich.size(), 1u);
+    EXPECT_NE(ungleich[0].find("3 vs 4"), std::string::npos) << ungleich[0];
+}

@@ -999,7 +999,7 @@ TEST(Form, ShowNonModalPaintsAtOnceWithoutRunningTimers)
     form.RepaintNow();
     EXPECT_GT(form.paints, before);
     EXPECT_FALSE(timerRan);
-    QTRY_VERIFY(timerRan); // the timer runs once the handler is over
+    PLAT_TRY_VERIFY(timerRan, 5000); // the timer runs once the handler is over
     form.hide();
     const int hidden = form.paints;
     form.RepaintNow(); // a hidden window is not painted

@@ -54,7 +54,7 @@ TEST_F(Galerie, Hauptfenster)
     Find<plat::RadioGroup>(h, "RadioGroup1")->Button(1)->click();
     Find<plat::ScrollBar>(h, "ScrollBar1")->SetPosition(100);
     Knopf("Button2")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!h->Timer1()->isActive(), 5000);
+    PLAT_TRY_VERIFY(!h->Timer1()->isActive(), 5000);
     ASSERT_EQ(h->Lauf().Teilschritt, 4);
     QImage laufend = Bild("decaydice-main-running");
     int rot = 0;

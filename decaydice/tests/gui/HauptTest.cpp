@@ -90,7 +90,7 @@ TEST_F(Haupt, OhneBestaetigungLaeuftBisZumEnde)
     Knopf("Button2")->click();
     EXPECT_EQ(h->Timer1()->interval(), 30);
     // The timer drives the first throws; the rest follow at once, tick by tick.
-    QTRY_VERIFY_WITH_TIMEOUT(h->Lauf().Verlauf.size() >= 3 || h->Lauf().Zustand == TZustand::Beendet, 10000);
+    PLAT_TRY_VERIFY(h->Lauf().Verlauf.size() >= 3 || h->Lauf().Zustand == TZustand::Beendet, 10000);
     while (h->Lauf().Zustand == TZustand::Laeuft)
         h->WeiterImAblauf();
     const auto& v = h->Lauf().Verlauf;
@@ -166,7 +166,7 @@ TEST_F(Haupt, JedenSchrittBestaetigenHaeltNurBeiTeilschritt4)
     Schnell();
     Knopf("Button2")->click();
     for (int wurf = 1; wurf <= 3 && h->Lauf().Zustand == TZustand::Laeuft; ++wurf) {
-        QTRY_VERIFY_WITH_TIMEOUT(!h->Timer1()->isActive() || h->Lauf().Zustand == TZustand::Beendet, 10000);
+        PLAT_TRY_VERIFY(!h->Timer1()->isActive() || h->Lauf().Zustand == TZustand::Beendet, 10000);
         if (h->Lauf().Zustand == TZustand::Beendet)
             break;
         EXPECT_EQ(h->Lauf().Teilschritt, 4);
@@ -187,7 +187,7 @@ TEST_F(Haupt, JedenTeilschrittBestaetigenWartetAbTeilschritt3)
     Schnell();
     Knopf("Button2")->click();
     EXPECT_FALSE(Knopf("Button2")->isEnabled()); // sub-step 1
-    QTRY_VERIFY_WITH_TIMEOUT(!h->Timer1()->isActive(), 5000);
+    PLAT_TRY_VERIFY(!h->Timer1()->isActive(), 5000);
     EXPECT_EQ(h->Lauf().Teilschritt, 3);
     EXPECT_TRUE(Text(h, "Label12").startsWith("Ergebnis beim 1.Mal Würfeln:"));
     for (int s = 4; s <= 6; ++s) {
@@ -208,7 +208,7 @@ TEST_F(Haupt, UmschaltenAufKeineBestaetigungLaeuftSofortWeiter)
     Haltepunkte(1);
     Schnell();
     Knopf("Button2")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!h->Timer1()->isActive(), 5000);
+    PLAT_TRY_VERIFY(!h->Timer1()->isActive(), 5000);
     Haltepunkte(2);
     EXPECT_TRUE(h->Timer1()->isActive());
     EXPECT_EQ(h->Timer1()->interval(), 30);

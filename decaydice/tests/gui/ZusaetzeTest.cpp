@@ -261,7 +261,7 @@ TEST_F(Lehrer, TabelleUndBildSpeichernMitStrgS)
         });
         // Shortcuts need the window active again after the last dialog.
         a->activateWindow();
-        QTRY_VERIFY(a->isActiveWindow());
+        PLAT_TRY_VERIFY(a->isActiveWindow(), 5000);
         f.fokus->setFocus();
         QTest::keyClick(f.fokus, Qt::Key_S, Qt::ControlModifier);
         ASSERT_TRUE(antwort.Answered()) << f.datei;
@@ -310,7 +310,7 @@ TEST_F(Lehrer, VersuchsreiheAusDerAuswertung)
     auto antwort = plat::test::AnswerModal([&](QWidget* w) {
         ASSERT_EQ(w, s);
         // The first series starts by itself, off the window's thread.
-        QTRY_VERIFY_WITH_TIMEOUT(!s->Rechnet(), 20000);
+        PLAT_TRY_VERIFY(!s->Rechnet(), 20000);
         const TSerienErgebnis& e = s->Ergebnis();
         EXPECT_EQ(e.Fertig, 100);
         EXPECT_EQ(e.Einstellung.N0, 1000);
@@ -328,11 +328,11 @@ TEST_F(Lehrer, VersuchsreiheAusDerAuswertung)
 
         // The same seed gives the same series; another seed another one.
         s->Starten();
-        QTRY_VERIFY_WITH_TIMEOUT(!s->Rechnet(), 20000);
+        PLAT_TRY_VERIFY(!s->Rechnet(), 20000);
         EXPECT_EQ(s->Ergebnis().Halbwertszeiten, erste);
         Find<plat::SpinEdit>(s, "Saat")->SetValue(2);
         QTest::keyClick(s, Qt::Key_F5);
-        QTRY_VERIFY_WITH_TIMEOUT(!s->Rechnet(), 20000);
+        PLAT_TRY_VERIFY(!s->Rechnet(), 20000);
         EXPECT_NE(s->Ergebnis().Halbwertszeiten, erste);
         s->Close();
     });
@@ -349,15 +349,15 @@ TEST_F(Lehrer, VersuchsreiheBleibtBedienbarUndLaesstSichAbbrechen)
     z.AnfangsAnzahl = 1000000;
     TSerien_Formular* s = fenster->Serie;
     auto antwort = plat::test::AnswerModal([&](QWidget*) {
-        QTRY_VERIFY_WITH_TIMEOUT(!s->Rechnet(), 20000); // the first, 100 experiments
+        PLAT_TRY_VERIFY(!s->Rechnet(), 20000); // the first, 100 experiments
         Find<plat::SpinEdit>(s, "Anzahl")->SetValue(10000);
         s->Starten();
         ASSERT_TRUE(s->Rechnet());
         // The window's thread keeps running: the progress bar moves meanwhile.
         auto* balken = Find<QProgressBar>(s, "Fortschritt");
-        QTRY_VERIFY_WITH_TIMEOUT(balken->value() > 0, 20000);
+        PLAT_TRY_VERIFY(balken->value() > 0, 20000);
         QTest::keyClick(s, Qt::Key_Escape);
-        QTRY_VERIFY_WITH_TIMEOUT(!s->Rechnet(), 20000);
+        PLAT_TRY_VERIFY(!s->Rechnet(), 20000);
         EXPECT_TRUE(s->isVisible()) << "Escape cancelled, it did not close";
         EXPECT_EQ(s->Ergebnis().Fertig, 100) << "the finished series stays";
         EXPECT_TRUE(Find<plat::Label>(s, "Zusammenfassung")->Caption().startsWith("Abgebrochen nach "));
@@ -373,7 +373,7 @@ TEST_F(Lehrer, VersuchsreiheNenntJedeBedienungUndJedesBild)
     TSerien_Formular* s = fenster->Serie;
     QStringList namenlos;
     auto antwort = plat::test::AnswerModal([&](QWidget*) {
-        QTRY_VERIFY_WITH_TIMEOUT(!s->Rechnet(), 20000);
+        PLAT_TRY_VERIFY(!s->Rechnet(), 20000);
         plat::test::CollectNameless(namenlos, s, "Versuchsreihe");
         EXPECT_TRUE(Find<plat::Image>(s, "Bild")->accessibleDescription().startsWith("100 Experimente"));
         EXPECT_TRUE(
@@ -394,7 +394,7 @@ TEST_F(Lehrer, EinstellungenUndInfoHabenF1)
     }
     auto antwort = plat::test::AnswerModal([&](QWidget* w) {
         w->activateWindow();
-        QTRY_VERIFY(w->isActiveWindow());
+        PLAT_TRY_VERIFY(w->isActiveWindow(), 5000);
         QTest::keyClick(w, Qt::Key_F1);
         plat::HilfeFenster* hilfe = h->Hilfe().Fenster(kHilfedatei);
         ASSERT_NE(hilfe, nullptr);
@@ -411,7 +411,7 @@ TEST_F(Schueler, VersuchsreiheOhneHalbwertszeiten)
 {
     TSerien_Formular* s = fenster->Serie;
     auto antwort = plat::test::AnswerModal([&](QWidget*) {
-        QTRY_VERIFY_WITH_TIMEOUT(!s->Rechnet(), 20000);
+        PLAT_TRY_VERIFY(!s->Rechnet(), 20000);
         EXPECT_FALSE(Find<plat::Image>(s, "Histogramm")->isVisible());
         const QString text = Find<plat::Label>(s, "Zusammenfassung")->Caption();
         EXPECT_FALSE(text.contains("T½")) << text.toStdString();
@@ -462,7 +462,7 @@ TEST_F(Lehrer, F1ZeigtDieHilfeZumFenster)
     QTest::keyClick(a, Qt::Key_F1);
     EXPECT_EQ(f->SeitenTitel(), "Die Auswertung");
     // Every key of a context menu is named in the help.
-    QTRY_VERIFY_WITH_TIMEOUT(f->Indiziert(), 10000);
+    PLAT_TRY_VERIFY(f->Indiziert(), 10000);
     const QString tasten = QString::fromUtf8(
         f->Engine()->fileData(QUrl("qthelp://physiksimulationen.decaydice.kubiko/doc/tasten.html")));
     ASSERT_FALSE(tasten.isEmpty());

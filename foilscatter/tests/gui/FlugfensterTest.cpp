@@ -125,7 +125,7 @@ TEST_F(Flugfenster, StartPauseSchrittUndAnfang)
     EXPECT_EQ(Flug().Anzahl(), 50);
     // The frame timer runs the flight by itself.
     start->click();
-    QTRY_VERIFY_WITH_TIMEOUT(Flug().Zeit() > 0.2L * rate, 5000);
+    PLAT_TRY_VERIFY(Flug().Zeit() > 0.2L * rate, 5000);
     start->click();
 }
 

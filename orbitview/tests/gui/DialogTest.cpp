@@ -285,9 +285,9 @@ TEST_F(Dialoge, VolltextsucheFindetSeiten)
     ASSERT_TRUE(h->Hilfe().Inhalt(THilfe::kAtomkurs));
     THilfeFenster* k = h->Hilfe().Fenster(THilfe::kAtomkurs);
     QHelpSearchEngine* suche = k->Engine()->searchEngine();
-    QTRY_VERIFY_WITH_TIMEOUT(k->Indiziert(), 10000);
+    PLAT_TRY_VERIFY(k->Indiziert(), 10000);
     k->Suche("Myon");
-    QTRY_VERIFY_WITH_TIMEOUT(suche->searchResultCount() > 0, 10000);
+    PLAT_TRY_VERIFY(suche->searchResultCount() > 0, 10000);
     const auto treffer = suche->searchResults(0, suche->searchResultCount());
     bool myonSeite = false;
     for (const auto& t : treffer)

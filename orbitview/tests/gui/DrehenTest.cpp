@@ -3,12 +3,14 @@
 #include "Fixture.h"
 #include "orbitview/D3dar.h"
 #include "orbitview/D3darBild.h"
+#include "orbitview/Flaechenpunkt.h"
 #include "orbitview/Hilfe.h"
+#include "orbitview/Sonde.h"
 #include "platform/CanvasQt.h"
 
 #include <QMenu>
-#include <functional>
 #include <QMouseEvent>
+#include <functional>
 
 using namespace orbitview;
 
@@ -64,6 +66,10 @@ TEST_F(Drehen, DraggingTurnsAndTiltsAndTheKeyTurnsBack)
     EXPECT_TRUE(Warte([&] { return Gezeigt() == Erwartet(z->Blick); }));
     EXPECT_NE(Gezeigt(), vorher);
     EXPECT_TRUE(Titel().contains(" – Drehung ")) << Titel().toStdString();
+    // Screen readers hear the turn with the picture.
+    EXPECT_EQ(Bild()->accessibleName(), Titel());
+    EXPECT_TRUE(Bild()->accessibleDescription().endsWith(QString::fromStdString(BlickZusatz(z->Blick))))
+        << Bild()->accessibleDescription().toStdString();
     // A drag is no click: it asks for no new picture of the frame.
     EXPECT_FALSE(z->Neu3D);
     // A second drag goes on from the turned view.
@@ -79,6 +85,7 @@ TEST_F(Drehen, DraggingTurnsAndTiltsAndTheKeyTurnsBack)
     EXPECT_EQ(Text("Edit1"), "2");
     EXPECT_TRUE(Warte([&] { return Gezeigt() == vorher; }));
     EXPECT_EQ(Titel(), "3-dim Darstellung von |Psi|^2");
+    EXPECT_FALSE(Bild()->accessibleDescription().contains("Drehung"));
 }
 
 TEST_F(Drehen, ClickStillAsksForAPicture)
@@ -170,6 +177,55 @@ TEST_F(Drehen, HelpExplainsTurning)
             << wort << ": " << k->SeitenTitel().toStdString();
         k->close();
     }
+}
+
+// The probe reads the turned surface under the pointer, and its mark goes round with
+// its point when the picture turns on.
+TEST_F(Drehen, ProbeFollowsTheTurnedView)
+{
+    Zustand(2, 1, 1);
+    Aktion("SondeZeigen1");
+    ASSERT_TRUE(z->Sonde.An);
+    Bild()->setFocus();
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(Bild(), Qt::Key_Right, Qt::ControlModifier);
+    ASSERT_EQ(z->Blick, (TFlaechenblick{30, 30}));
+    ASSERT_TRUE(Warte([&] { return Gezeigt() == Erwartet(z->Blick); }));
+    const TBildParameter p{2, 1, 1, z->Groesse, "a0"};
+    const int W = Bild()->Picture().Width(), H = Bild()->Picture().Height();
+    const TFlaechenMasse g = FlaechenMasse(W, H, p, z->Blick);
+    // On the slope of the peak at x = +2 a0 that faces the viewer.
+    const TEbenenpunkt punkt{1.6, 1.0};
+    const TFlaechenBildpunkt b = FlaecheZuBild(g, p, TAnsicht{}, punkt);
+    ASSERT_TRUE(b.ImBild && b.Sichtbar);
+    const int bx = int(std::lround(b.x)), by = int(std::lround(b.y));
+    QMouseEvent e(QEvent::MouseMove, QPointF(bx, by), Bild()->mapToGlobal(QPointF(bx, by)), Qt::NoButton,
+                  Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Bild(), &e);
+    ASSERT_TRUE(z->Sonde.HatPunkt);
+    EXPECT_EQ(z->Sonde.Fenster, kFenster3D);
+    EXPECT_NEAR(z->Sonde.Punkt.u, punkt.u, 4 / g.s);
+    EXPECT_NEAR(z->Sonde.Punkt.v, punkt.v, 4 / g.s);
+    auto nahe = [&](double x, double y) {
+        const QImage q = Gezeigt();
+        int n = 0;
+        for (int j = std::max(0, int(y) - 10); j <= std::min(q.height() - 1, int(y) + 10); ++j)
+            for (int i = std::max(0, int(x) - 10); i <= std::min(q.width() - 1, int(x) + 10); ++i)
+                n += q.pixel(i, j) == qRgb(SondenFarbe.r, SondenFarbe.g, SondenFarbe.b);
+        return n;
+    };
+    EXPECT_GT(nahe(b.x, b.y), 8);
+    // Turned on by 90°: the mark is drawn where the point now appears.
+    const TEbenenpunkt gemessen = z->Sonde.Punkt;
+    for (int i = 0; i < 18; ++i)
+        QTest::keyClick(Bild(), Qt::Key_Right, Qt::ControlModifier);
+    ASSERT_TRUE(Warte([&] { return Titel().contains("Drehung 120°"); }));
+    QApplication::processEvents();
+    const TFlaechenBildpunkt c = FlaecheZuBild(FlaechenMasse(W, H, p, z->Blick), p, TAnsicht{}, gemessen);
+    ASSERT_TRUE(c.ImBild);
+    EXPECT_GT(std::hypot(c.x - b.x, c.y - b.y), 21); // apart from the first mark
+    EXPECT_TRUE(h->Form2->Ueberlagert());
+    EXPECT_GT(nahe(c.x, c.y), 8);
 }
 
 } // namespace

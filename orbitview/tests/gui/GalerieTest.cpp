@@ -82,7 +82,7 @@ TEST_F(Galerie, Hilfe)
     ASSERT_TRUE(h->Hilfe().Inhalt(THilfe::kAtomkurs));
     // The table of contents is built in the background: the picture waits for it.
     QHelpContentModel* inhalt = h->Hilfe().Fenster(THilfe::kAtomkurs)->Engine()->contentModel();
-    QTRY_VERIFY_WITH_TIMEOUT(!inhalt->isCreatingContents() && inhalt->rowCount() > 0, 10000);
+    PLAT_TRY_VERIFY(!inhalt->isCreatingContents() && inhalt->rowCount() > 0, 10000);
     Bild(h->Hilfe().Fenster(THilfe::kAtomkurs), "orbitview-help-atomkurs");
 }
 

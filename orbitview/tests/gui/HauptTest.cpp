@@ -57,7 +57,7 @@ TEST_F(Haupt, StartTexteUndFensterreihenfolge)
     // Five requests at start; the first tick draws them.
     EXPECT_TRUE(z->NeuPunktdichte && z->NeuRadial && z->Neu3D && z->NeuFormel && z->NeuKugel);
     h->Timer1->start();
-    QTRY_COMPARE(Beschriftung("Label1"), QString("Status: bereit"));
+    PLAT_TRY_COMPARE(Beschriftung("Label1"), QString("Status: bereit"), 5000);
     EXPECT_FALSE(z->IrgendeineAnforderung());
     EXPECT_TRUE(z->Bereit);
 }
@@ -358,7 +358,7 @@ TEST_F(Haupt, NurDasMaximierteFensterWirdGezeichnet)
     QApplication::processEvents();
     EXPECT_TRUE(z->NeuPunktdichte);
     h->Timer1->start();
-    QTRY_VERIFY(gezeichnet.contains("Punkte"));
+    PLAT_TRY_VERIFY(gezeichnet.contains("Punkte"), 5000);
 }
 
 TEST_F(Haupt, SchliessknopfVerkleinertNur)

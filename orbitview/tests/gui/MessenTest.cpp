@@ -106,6 +106,34 @@ TEST_F(Messen, NodesAndBoundaryOnlyWhenSwitchedOn)
     EXPECT_EQ(Anzahl(h->Form1->Image1->Picture(), GrenzFarbe), 0);
 }
 
+TEST_F(Messen, TheBoundaryEnclosesTheChosenShare)
+{
+    // 1s: the boundary is the circle of radius 2.661 at 90 % and 1.337 at 50 %
+    // (1 − e^(−2r)(1 + 2r + 2r²) = share), so its line is about half as long. Choosing a
+    // share shows the boundary, and the menu names the share.
+    Zustand(1, 0, 0);
+    Aktion("GrenzeZeigen1");
+    const int bei90 = Anzahl(h->Form1->Image1->Picture(), GrenzFarbe);
+    ASSERT_GT(bei90, 50);
+    Aktion("GrenzeZeigen1");
+    EXPECT_FALSE(z->Messen.Grenze);
+    EXPECT_TRUE(F<QAction>("GrenzAnteil90")->isChecked());
+
+    Aktion("GrenzAnteil50");
+    EXPECT_TRUE(z->Messen.Grenze);
+    EXPECT_DOUBLE_EQ(z->Messen.Anteil, 0.5);
+    EXPECT_TRUE(F<QAction>("GrenzeZeigen1")->isChecked());
+    EXPECT_TRUE(F<QAction>("GrenzAnteil50")->isChecked());
+    EXPECT_FALSE(F<QAction>("GrenzAnteil90")->isChecked());
+    EXPECT_EQ(F<QAction>("GrenzeZeigen1")->text(), "&Grenze: 50 % der Wahrscheinlichkeit");
+    const int bei50 = Anzahl(h->Form1->Image1->Picture(), GrenzFarbe);
+    EXPECT_NEAR(static_cast<double>(bei50) / bei90, 1.337 / 2.661, 0.1) << bei50 << " " << bei90;
+
+    Aktion("GrenzAnteil90");
+    EXPECT_EQ(F<QAction>("GrenzeZeigen1")->text(), "&Grenze: 90 % der Wahrscheinlichkeit");
+    EXPECT_EQ(Anzahl(h->Form1->Image1->Picture(), GrenzFarbe), bei90);
+}
+
 TEST_F(Messen, RadialFunctionAsCsvAndPictureAsPng)
 {
     QTemporaryDir dir;

@@ -243,7 +243,7 @@ TEST_F(SondeFenster, TurnedThreeDPictureKeepsThePointAndItsMark)
     Aktion("SondeZeigen1");
     const TBildParameter p{2, 1, 0, z->Groesse, "a0"};
     h->Form2->BlickSetzen(TFlaechenblick{90, 40});
-    QTRY_COMPARE(h->Form2->Caption().contains("Drehung 90°"), true);
+    PLAT_TRY_COMPARE(h->Form2->Caption().contains("Drehung 90°"), true, 5000);
     const plat::Bitmap& bild = h->Form2->Image1->Picture();
     const TFlaechenMasse g = FlaechenMasse(bild.Width(), bild.Height(), p, z->Blick);
     // In front of the lobe on +z, which the quarter turn brings to the right.
@@ -263,7 +263,7 @@ TEST_F(SondeFenster, TurnedThreeDPictureKeepsThePointAndItsMark)
     EXPECT_NEAR(z->Sonde.Punkt.v, vorher.v, 1e-12);
     // Turning again draws the picture anew, with the mark over it.
     h->Form2->BlickSetzen(TFlaechenblick{120, 40});
-    QTRY_COMPARE(h->Form2->Caption().contains("Drehung 120°"), true);
+    PLAT_TRY_COMPARE(h->Form2->Caption().contains("Drehung 120°"), true, 5000);
     EXPECT_TRUE(h->Form2->Ueberlagert());
 }
 
