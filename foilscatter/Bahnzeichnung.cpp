@@ -696,6 +696,12 @@ template <bool Ganz> IMMER inline void TBahnzeichnung::Stuecke(Ziel& z, int k, c
         // fetching ahead hides the memory's latency.
         Voraus(&teil.Stuecke[0], j + 8);
         Voraus(knoten, j - P.Stueck + 8);
+        if (j + 4 < P.Stueck + P.Stuecke) {
+            // The blocks of a run a few pieces ahead: their boxes are read first.
+            const std::uint32_t b = teil.Stuecke[j + 4].Teil;
+            if (b != Bahnindex::Kein)
+                Voraus(teil.Bloecke.data(), b);
+        }
         if (st.Fein != Bahnindex::Kein)
             Voraus(teil.Feinpunkte.data(), st.Fein + 96);
         else if (!Ganz)
@@ -759,6 +765,7 @@ IMMER inline void TBahnzeichnung::Lauf(Ziel& z, const TBahn& bahn, const Bahnind
     const std::uint32_t B = Bahnindex::Block;
     std::uint32_t block = st.Teil;
     for (std::uint32_t b0 = st.Von - st.Von % B; b0 < ende; b0 += B, ++block) {
+        Voraus(teil.Bloecke.data(), block + 4);
         const TKasten& k = teil.Bloecke[block];
         if ((Ganz || ImFenster(k)) && !EinPixel(k))
             Decodiere(z, bahn, rahmen, fein, drin, std::max(b0, st.Von), std::min(b0 + B, ende));
