@@ -531,17 +531,18 @@ TEST(Ausgabe, FastPathsGiveTheSameBitmapAtSubpixelOffsets)
     }
 }
 
+// A beam is always computed from one start line; to place paths anywhere, a test fills
+// an empty beam with particles of its own.
+struct TScharTestzugang {
+    static std::vector<TEinAlphateilchen>& Teilchen(TAlphateilchenSchar& Schar) { return Schar.teilchen_; }
+};
+
 namespace {
 
-// A beam is always computed from one start line. To place paths anywhere, a test fills
-// an empty beam with particles of its own: the particle list is reached through an
-// explicit instantiation, where access rules do not apply.
-std::vector<TEinAlphateilchen>& TeilchenVon(TAlphateilchenSchar& Schar);
-
-template <std::vector<TEinAlphateilchen> TAlphateilchenSchar::*Liste> struct Zugang {
-    friend std::vector<TEinAlphateilchen>& TeilchenVon(TAlphateilchenSchar& Schar) { return Schar.*Liste; }
-};
-template struct Zugang<&TAlphateilchenSchar::teilchen_>;
+std::vector<TEinAlphateilchen>& TeilchenVon(TAlphateilchenSchar& Schar)
+{
+    return TScharTestzugang::Teilchen(Schar);
+}
 
 } // namespace
 
