@@ -420,6 +420,9 @@ public:
     struct Block;
 
 private:
+    // Window tests place hand-made paths in an empty beam (a computed beam always
+    // starts on one line).
+    friend struct TScharTestzugang;
     struct Werkbank;
     void BerechneBahnen(const TStrahlangaben& Strahl, const TRechteck& Bereich, const TAtomgitter& Gitter,
                         const TSchrittweiten& Schritte, const TScharOptionen& Optionen);

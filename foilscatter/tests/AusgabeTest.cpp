@@ -463,7 +463,7 @@ struct Strahlszene : Szene {
     std::unique_ptr<TAlphateilchenSchar> Schar;
 };
 
-void Vergleiche(Strahlszene& s, bool MitBahnen, const std::string& Fall)
+void Vergleiche(Szene& s, bool MitBahnen, const std::string& Fall)
 {
     SCOPED_TRACE(Fall);
     s.Ausgabe.Zeichne(MitBahnen, true);
@@ -528,6 +528,65 @@ TEST(Ausgabe, FastPathsGiveTheSameBitmapAtSubpixelOffsets)
             s.Ausgabe.VerschiebeSicht(0.37L * k * s.Ausgabe.Massstab(), 0.61L * k * s.Ausgabe.Massstab());
             Vergleiche(s, true, "step " + std::to_string(schritt) + " shift " + std::to_string(k));
         }
+    }
+}
+
+// A beam is always computed from one start line; to place paths anywhere, a test fills
+// an empty beam with particles of its own.
+struct TScharTestzugang {
+    static std::vector<TEinAlphateilchen>& Teilchen(TAlphateilchenSchar& Schar) { return Schar.teilchen_; }
+};
+
+namespace {
+
+std::vector<TEinAlphateilchen>& TeilchenVon(TAlphateilchenSchar& Schar)
+{
+    return TScharTestzugang::Teilchen(Schar);
+}
+
+} // namespace
+
+TEST(Ausgabe, FastPathsDrawTheLongestEntryLineOfEachRow)
+{
+    // In the shortened view each path enters along its row from the window's left edge.
+    // Paths starting in one row at different x, leaving it upwards or downwards, the
+    // longest neither first nor last: the row shows the longest entry line. Starts on
+    // pixel centres have sure estimates; starts on a pixel border need the exact pixel.
+    Szene s(Gold, 20, 40, 11);
+    const TRechteck& G = s.Gitter->Gitterbereich();
+    const Extended E = 4.0L;
+    const Extended rho = Minimalabstand(s.Gitter->Ordnungszahl(), E);
+    const TSchrittweiten Weiten{StandardRadiusfaktor, StandardSchrittAussen * rho,
+                                StandardSchrittInnen * rho};
+    struct Zeile {
+        long long y;
+        long long x[3]; // the middle one is the longest
+        Extended Versatz; // of the starts, in pixels
+        Extended Richtung; // y of the direction
+    };
+    const Zeile Zeilen[] = {{200, {150, 400, 250}, 0.0L, -1.0L}, {450, {300, 500, 100}, 0.5L, 1.0L}};
+    int bisher = 0;
+    for (int schritt : {70, 85, 100, 126}) {
+        s.Zoome(schritt - bisher);
+        bisher = schritt;
+        const std::string name = "step " + std::to_string(schritt);
+        SCOPED_TRACE(name);
+        const TRechteck V = s.Ausgabe.Sichtbereich();
+        ASSERT_TRUE(V.P1.x > -1e-6L && V.P1.y > -1e-6L && V.P2.x < 1e-6L && V.P2.y < 1e-6L);
+        TAlphateilchenSchar schar(TStrahlangaben{0, G.P1.x, G.P1.y, G.P2.y, false, E}, G, *s.Gitter, Weiten);
+        auto& teilchen = TeilchenVon(schar);
+        for (const Zeile& z : Zeilen)
+            for (long long x : z.x) {
+                TPunkt P = s.Ausgabe.PixelZuPunkt(x, z.y);
+                P.x += z.Versatz * s.Ausgabe.Massstab();
+                teilchen.emplace_back(P, Vektor(0.0L, z.Richtung), E, G, *s.Gitter, Weiten);
+            }
+        s.Ausgabe.SetzeSchar(&schar);
+        Vergleiche(s, true, name);
+        // The plain drawing shows the longest line: the comparison means something.
+        for (const Zeile& z : Zeilen)
+            EXPECT_EQ(Farbe(s.Bild, z.x[1] - 1, z.y), plat::clBlack) << z.y;
+        s.Ausgabe.SetzeSchar(nullptr);
     }
 }
 
