@@ -164,6 +164,22 @@ template <class Cell> __attribute__((always_inline)) inline void Fill(Cell* p, l
     }
 }
 
+/// floor(x / d) for one divisor 2 <= d <= 2^32 and numerators 0 <= x < Limit, by a
+/// product and a shift. With 2^(k-1) < d <= 2^k and r = ceil(2^(31+k) / d), r d =
+/// 2^(31+k) + e with 0 <= e < d, so x r / 2^(31+k) exceeds x / d by x e / (d 2^(31+k)) <
+/// 2^-k <= 1/d: less than the gap from x / d up to the next integer. x r < 2^31 (2^32 + 1)
+/// fits 64 bits.
+struct Quotient {
+    static constexpr unsigned long long Limit = 1ULL << 31;
+    explicit Quotient(unsigned long long d)
+        : Shift(31 + 64 - __builtin_clzll(d - 1)), Factor(((1ULL << Shift) + d - 1) / d)
+    {
+    }
+    unsigned long long operator()(unsigned long long x) const { return (x * Factor) >> Shift; }
+    int Shift;
+    unsigned long long Factor;
+};
+
 } // namespace line_detail
 
 /// Ends of lines lie within this of the origin in each coordinate (so that twice a
@@ -234,7 +250,7 @@ __attribute__((always_inline)) inline void FillLine(Cell* cells, std::ptrdiff_t 
     long long rest = s.Rest;
     // The line's numbers in locals: a byte store may alias anything.
     const long long count = s.Count, twoShort = s.TwoShort, twoLong = s.TwoLong;
-    if (s.xLong && twoShort * 4 < twoLong && count > 16) {
+    if (s.xLong && twoShort < (twoLong + 3) / 4 && count > 16) { // 4 l < L, without overflow
         // A long flat line: a whole run of a row at a time (for a short one the two
         // divisions below cost more than they save). After k more pixels the error term
         // is rest + k 2l; the row changes once it reaches 2L.
@@ -262,6 +278,24 @@ __attribute__((always_inline)) inline void FillLine(Cell* cells, std::ptrdiff_t 
             rest += m * twoShort - twoLong;
             m = c - 1 + static_cast<long long>(rest + (c - 1) * twoShort < twoLong);
         }
+    }
+    // Pixel n lies floor((rest + n 2l) / 2L) steps along the short axis from the first:
+    // with no division left in the loop, the pixels do not wait for one another.
+    const unsigned long long d = static_cast<unsigned long long>(twoLong);
+    const unsigned long long last =
+        static_cast<unsigned long long>(rest) + static_cast<unsigned long long>(count - 1) *
+                                                    static_cast<unsigned long long>(twoShort);
+    constexpr long long Limit = static_cast<long long>(line_detail::Quotient::Limit);
+    if (twoLong < Limit && twoShort < Limit && count < Limit && last < line_detail::Quotient::Limit) {
+        const line_detail::Quotient quotient(d);
+        unsigned long long x = static_cast<unsigned long long>(rest);
+        const unsigned long long step = static_cast<unsigned long long>(twoShort);
+        for (long long n = 0; n < count; ++n) {
+            p[static_cast<std::ptrdiff_t>(quotient(x)) * dShort] = value;
+            p += dLong;
+            x += step;
+        }
+        return;
     }
     for (long long n = 0; n < count; ++n) {
         *p = value;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -102,6 +104,89 @@ TEST(RasterLine, FarEndsGiveTheWidePixels)
     // And a long line whose pixels the walker can still count.
     const plat::LinePoint a{-(1LL << 20) - 5, -(1LL << 19)}, b{(1LL << 20) + 3, (1LL << 19) + 17};
     EXPECT_EQ(Schnell<std::uint8_t>(a, b, 1, false), Einfach<std::uint8_t>(a, b, 1));
+}
+
+// The pixels of a line of any length by the closed form: pixel n along the long axis,
+// floor((2 l n + L) / (2 L)) along the short one, for each n inside the bitmap.
+std::vector<std::uint8_t> Geschlossen(plat::LinePoint a, plat::LinePoint b)
+{
+    __extension__ typedef __int128 Wide;
+    std::vector<std::uint8_t> feld(std::size_t(W * H), 0);
+    const bool xLang = std::llabs(b.x - a.x) >= std::llabs(b.y - a.y);
+    const Wide L = xLang ? std::llabs(b.x - a.x) : std::llabs(b.y - a.y);
+    const Wide l = xLang ? std::llabs(b.y - a.y) : std::llabs(b.x - a.x);
+    const long long a0 = xLang ? a.x : a.y, b0 = xLang ? a.y : a.x;
+    const int s0 = (xLang ? a.x < b.x : a.y < b.y) ? 1 : -1, s1 = (xLang ? a.y < b.y : a.x < b.x) ? 1 : -1;
+    for (long long c = 0; c < (xLang ? W : H); ++c) {
+        const Wide n = Wide(c - a0) * s0;
+        if (n < 0 || n >= L)
+            continue;
+        const long long quer = b0 + s1 * static_cast<long long>((2 * l * n + L) / (2 * L));
+        const long long x = xLang ? c : quer, y = xLang ? quer : c;
+        if (x >= 0 && y >= 0 && x < W && y < H)
+            feld[std::size_t(y * W + x)] = 1;
+    }
+    return feld;
+}
+
+// Long lines through the bitmap, from 2^10 to 2^40 pixels, of every direction: the sums
+// of their error terms run past 32 bits, and the fill still sets the closed form's pixels.
+TEST(RasterLine, LongLinesThroughTheBitmapSetTheClosedFormsPixels)
+{
+    std::mt19937_64 zufall(5);
+    std::uniform_int_distribution<long long> innen(-2, W + 1);
+    std::uniform_real_distribution<double> winkel(0.0, 6.283185307179586);
+    int lang = 0;
+    for (const int bits : {10, 24, 27, 29, 30, 31, 32, 33, 36, 40}) {
+        for (int i = 0; i < 400; ++i) {
+            // Through a pixel near the bitmap, its ends reaching out 2^bits on either side.
+            const double w = winkel(zufall), r = std::ldexp(1.0, bits);
+            const long long mx = innen(zufall), my = innen(zufall) % (H + 2);
+            const long long ex = std::llround(r * std::cos(w)), ey = std::llround(r * std::sin(w));
+            const long long f = 1 + i % 3; // the ends not alike on both sides
+            const plat::LinePoint a{mx - ex, my - ey}, b{mx + f * ex, my + f * ey};
+            lang += std::max(std::llabs(b.x - a.x), std::llabs(b.y - a.y)) >= (1LL << 31);
+            for (const bool breit : {false, true})
+                ASSERT_EQ(Schnell<std::uint8_t>(a, b, 1, breit), Geschlossen(a, b))
+                    << bits << ": " << a.x << "," << a.y << " " << b.x << "," << b.y << " " << breit;
+        }
+    }
+    // The table's lines do cross the bitmap, and many of them are longer than 2^31.
+    EXPECT_GT(lang, 1000);
+    // The closed form is the walker's rule: both agree on lines short enough to walk.
+    for (const auto& [a, b] : std::vector<std::pair<plat::LinePoint, plat::LinePoint>>{
+             {{-700, -300}, {900, 410}}, {{15, -2000}, {3, 3000}}, {{-1, 5}, {30, 9}}, {{20, 20}, {-5, -1}}})
+        EXPECT_EQ(Geschlossen(a, b), Einfach<std::uint8_t>(a, b, 1)) << a.x << "," << a.y;
+}
+
+// The quotient by a product and a shift, for divisors of every size up to 2^32 and the
+// numerators where it errs first: the largest ones just below a multiple of the divisor.
+TEST(RasterLine, QuotientByReciprocalIsExactBelowItsLimit)
+{
+    using plat::line_detail::Quotient;
+    std::mt19937_64 zufall(13);
+    const unsigned long long G = 1ULL << 31;
+    std::vector<unsigned long long> teiler = {2, 3, 5, 7, 10, 641, 1000003};
+    for (const unsigned long long d : {G - 1, G, G + 1, 2 * G - 1, 2 * G})
+        teiler.push_back(d);
+    for (int k = 2; k <= 32; ++k)
+        for (int i = 0; i < 40; ++i)
+            teiler.push_back((1ULL << (k - 1)) + 1 + zufall() % (1ULL << (k - 1)));
+    for (const unsigned long long d : teiler) {
+        const Quotient q(d);
+        std::vector<unsigned long long> zaehler = {0, 1, Quotient::Limit - 1};
+        for (const unsigned long long x : {d - 1, d})
+            if (x < Quotient::Limit)
+                zaehler.push_back(x);
+        // x = m d - 1 for the largest multiples m d up to the limit.
+        for (unsigned long long m = Quotient::Limit / d + 1, i = 0; m > 0 && i < 64; --m, ++i)
+            if (m * d - 1 < Quotient::Limit)
+                zaehler.push_back(m * d - 1);
+        for (int i = 0; i < 20; ++i)
+            zaehler.push_back(zufall() % Quotient::Limit);
+        for (const unsigned long long x : zaehler)
+            ASSERT_EQ(q(x), x / d) << x << " / " << d;
+    }
 }
 
 TEST(RasterLine, WalkerPeriodReturnsToTheSameError)
