@@ -131,25 +131,35 @@ struct TSegment {
 /// line; a segment that slips through is only drawn twice, with the same pixels.
 class TZuletzt {
 public:
-    void Leere() { std::fill(plaetze_.begin(), plaetze_.end(), TSegment{TPixel{0, 0}, TPixel{0, 0}}); }
-    /// Whether s is new (and now noted).
+    void Leere() { std::fill(plaetze_.begin(), plaetze_.end(), Platz{}); }
+    /// Whether s is new (and now noted). A segment with a coordinate beyond 32 bits is
+    /// always new.
     bool Neu(const TSegment& s)
     {
-        std::uint64_t h = static_cast<std::uint64_t>(s.a.x) * 0x9E3779B97F4A7C15ull ^
-                          static_cast<std::uint64_t>(s.a.y) * 0xC2B2AE3D27D4EB4Full ^
-                          static_cast<std::uint64_t>(s.b.x) * 0x165667B19E3779F9ull ^
-                          static_cast<std::uint64_t>(s.b.y) * 0xD6E8FEB86659FD93ull;
+        auto eng = [](long long v) { return static_cast<std::int32_t>(v) == v; };
+        if (!(eng(s.a.x) && eng(s.a.y) && eng(s.b.x) && eng(s.b.y)))
+            return true;
+        // Both ends, each in 64 bits: equal keys are equal segments.
+        auto schluessel = [](TPixel p) {
+            return static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.x)) << 32 |
+                   static_cast<std::uint32_t>(p.y);
+        };
+        const Platz neu{schluessel(s.a), schluessel(s.b)};
+        std::uint64_t h = neu.a * 0x9E3779B97F4A7C15ull ^ neu.b * 0xC2B2AE3D27D4EB4Full;
         h ^= h >> 29;
-        TSegment& platz = plaetze_[h & (Groesse - 1)];
-        if (platz == s)
-            return false;
-        platz = s;
-        return true;
+        Platz& platz = plaetze_[h & (Groesse - 1)];
+        const bool gleich = (platz.a == neu.a) & (platz.b == neu.b);
+        platz = neu;
+        return !gleich;
     }
 
 private:
+    // The empty table holds the segment from pixel (0, 0) to itself, which draws nothing.
+    struct Platz {
+        std::uint64_t a = 0, b = 0;
+    };
     static constexpr std::size_t Groesse = 1024;
-    std::vector<TSegment> plaetze_ = std::vector<TSegment>(Groesse);
+    std::vector<Platz> plaetze_ = std::vector<Platz>(Groesse);
 };
 
 /// What the path drawing keeps from one drawing to the next to save allocations.

@@ -3,6 +3,7 @@
 // plain loop over every step (byte-identical bitmaps).
 #include "foilscatter/Ausgabe.h"
 #include "foilscatter/AusgabeReferenz.h"
+#include "foilscatter/Bahnzeichnung.h"
 
 #include <cmath>
 #include <cstdint>
@@ -513,6 +514,41 @@ TEST(Ausgabe, FastPathsGiveTheSameBitmapAtEveryZoomLevel)
         // The comparisons mean something: paths show at most levels.
         EXPECT_GE(gezeichnet, 10) << st.Name;
     }
+}
+
+// The table of recent segments skips only a segment noted just before: thousands of
+// different ones, some differing only in one coordinate, by a sign, beyond 32 bits or
+// in which end comes first, are each new when they come first.
+TEST(Ausgabe, RecentSegmentsSkipOnlyTheSameSegment)
+{
+    const long long G = 1LL << 32;
+    std::vector<TPixel> anfaenge = {{5, 7}, {7, 5}, {6, 7}, {1, 0}, {0, 65536}, {2, -1}, {9, -1}, {5 + G, 7}};
+    std::vector<TPixel> enden = {{-300, 1400}, {1400, -300}, {-300, 1401}, {300, 1400},      {1, 0},
+                                 {0, 65536},   {2, -1},      {9, -1},      {-300 + G, 1400}, {5, 7 - G}};
+    for (int x = -30; x < 30; ++x)
+        for (int y = -30; y < 30; ++y)
+            enden.push_back({x, y});
+    auto fern = [](long long v) { return v < -(1LL << 31) || v >= (1LL << 31); };
+    TZuletzt z;
+    z.Leere();
+    int gefragt = 0;
+    for (const TPixel& a : anfaenge)
+        for (const TPixel& b : enden) {
+            if (a == b)
+                continue;
+            const TSegment s{a, b};
+            ASSERT_TRUE(z.Neu(s)) << a.x << "," << a.y << " " << b.x << "," << b.y;
+            // Noted now, unless it lies beyond 32 bits.
+            const bool weit = fern(a.x) || fern(a.y) || fern(b.x) || fern(b.y);
+            ASSERT_EQ(z.Neu(s), weit) << a.x << "," << a.y << " " << b.x << "," << b.y;
+            ++gefragt;
+        }
+    EXPECT_GT(gefragt, 20000);
+    // After emptying, nothing counts as drawn.
+    const TSegment s{anfaenge[0], enden[0]};
+    ASSERT_FALSE(z.Neu(s) && z.Neu(s));
+    z.Leere();
+    EXPECT_TRUE(z.Neu(s));
 }
 
 TEST(Ausgabe, FastPathsGiveTheSameBitmapAtSubpixelOffsets)
