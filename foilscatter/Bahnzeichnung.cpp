@@ -344,6 +344,9 @@ void TBahnzeichnung::Schaetzer()
     massstab_ = szene_.massstab_;
     sichtbreite_ = szene_.SichtBreite();
     flaeche_ = static_cast<double>(sichtbreite_ * szene_.massstab_);
+    // Kurzende's bound per |L|^2: 1e-16 / flaeche_, a thousand times the error of the
+    // intersection (its rounding here moves it by a part in 1e16 of itself).
+    quadratFehler_ = 1e-16 / flaeche_;
     kehrwert_ = 1.0 / static_cast<double>(massstab_);
     breite_ = W_;
     hoehe_ = H_;
@@ -516,11 +519,11 @@ IMMER inline bool TBahnzeichnung::EinPixel(const TKasten& k) const
 // cancels |L|^2 against itself) and a few rounding steps more; an estimate clear of a
 // half pixel by far more than that and the error of l (fehler) gives the exact pixel.
 // L is the path's end, E where its exit meets the screen.
-TPixel TBahnzeichnung::Kurzende(const TSchaetzung& l, double fehler, const Bahnindex::Pfad& P) const
+IMMER inline TPixel TBahnzeichnung::Kurzende(const TSchaetzung& l, double fehler, const Bahnindex::Pfad& P) const
 {
     const double vx = l.vx + 2.0 * breite_ * P.Richtung[0];
     const double vy = l.vy + 2.0 * breite_ * P.Richtung[1];
-    const double tol = 1e-6 + 1e-16 * P.Quadrat / flaeche_ + 1e-13 * (std::fabs(vx) + std::fabs(vy)) + fehler;
+    const double tol = 1e-6 + P.Quadrat * quadratFehler_ + 1e-13 * (std::fabs(vx) + std::fabs(vy)) + fehler;
     const double gx = Naechste(vx), gy = Naechste(vy);
     if (std::fabs(std::fabs(vx - gx) - 0.5) > tol && std::fabs(std::fabs(vy - gy) - 0.5) > tol &&
         std::fabs(vx) < 1e12 && std::fabs(vy) < 1e12)

@@ -243,6 +243,7 @@ private:
     // 2. Schaetzer
     Extended ux_ = 0, uy_ = 0, massstab_ = 0, sichtbreite_ = 0;
     double kehrwert_ = 0, breite_ = 0, hoehe_ = 0, uxd_ = 0, uyd_ = 0, flaeche_ = 0;
+    double quadratFehler_ = 0; // Kurzende's bound of the error per |L|^2
     Paar innenVon_ = {}, innenBis_ = {};
     double groesste_ = 0, knotenFehler_ = 0, spaltenFehler_ = 0;
     bool knotenBrauchbar_ = false, spaltenBrauchbar_ = false;
