@@ -90,15 +90,19 @@ template <class Int> bool Clip(LinePoint a, LinePoint b, long long W, long long 
         if (lo > 0 || hi < 0)
             return false;
     } else {
-        // o(n) >= lo  <=>  n >= (2 L lo - L) / (2 l); o(n) <= hi <=> n < (2 L (hi + 1) - L) / (2 l)
-        n0 = std::max(n0, CeilDiv<Int>(2 * L * lo - L, 2 * l));
-        n1 = std::min(n1, CeilDiv<Int>(2 * L * (hi + 1) - L, 2 * l) - 1);
+        // o(n) >= lo  <=>  n >= (2 L lo - L) / (2 l); o(n) <= hi <=> n < (2 L (hi + 1) - L) / (2 l).
+        // o(n) runs from 0 to at most l (n <= L - 1): a start within the short axis's range
+        // (lo <= 0) bounds nothing, nor an end within it (l <= hi).
+        if (lo > 0)
+            n0 = std::max(n0, CeilDiv<Int>(2 * L * lo - L, 2 * l));
+        if (l > hi)
+            n1 = std::min(n1, CeilDiv<Int>(2 * L * (hi + 1) - L, 2 * l) - 1);
     }
     if (n0 > n1)
         return false;
 
     const Int z = 2 * l * n0 + L;
-    const Int o = FloorDiv<Int>(z, 2 * L);
+    const Int o = n0 == 0 ? Int(0) : FloorDiv<Int>(z, 2 * L); // z = L < 2 L at n0 = 0
     const long long along = static_cast<long long>(a0 + s0 * n0);
     const long long across = static_cast<long long>(b0 + s1 * o);
     s.x = xLong ? along : across;

@@ -41,6 +41,8 @@ TEST(RasterLine, FillSetsThePlainWalkersPixels)
         {{0, 0}, {0, 0}},       {{0, 0}, {22, 0}},   {{22, 16}, {0, 0}},   {{5, 5}, {5, -9}},
         {{-40, 3}, {60, 4}},    {{-3, -3}, {30, 30}}, {{11, 8}, {12, 40}},  {{-1, 20}, {24, -4}},
         {{0, 16}, {100, 15}},   {{30, 0}, {-8, 1}},   {{3, -1}, {3, 17}},   {{-5, 8}, {-1, 8}},
+        // Starting one pixel before the bitmap, the first pixel inside already a row off.
+        {{-1, 3}, {10, 12}},    {{3, -1}, {12, 10}},  {{23, 5}, {12, -4}},  {{9, 17}, {-2, 8}},
     };
     for (int i = 0; i < 3000; ++i)
         linien.push_back({{nah(zufall), nah(zufall)}, {nah(zufall), nah(zufall)}});
@@ -60,8 +62,12 @@ TEST(RasterLine, SpanKnowsEachPixelsPlaceOnTheLine)
 {
     std::mt19937_64 zufall(11);
     std::uniform_int_distribution<long long> nah(-5 * W, 6 * W);
-    for (int i = 0; i < 3000; ++i) {
-        const plat::LinePoint a{nah(zufall), nah(zufall)}, b{nah(zufall), nah(zufall)};
+    // Starting one pixel before the bitmap, the first pixel inside already a row off.
+    std::vector<std::pair<plat::LinePoint, plat::LinePoint>> linien = {
+        {{-1, 3}, {10, 12}}, {{3, -1}, {12, 10}}, {{23, 5}, {12, -4}}, {{9, 17}, {-2, 8}}};
+    for (int i = 0; i < 3000; ++i)
+        linien.push_back({{nah(zufall), nah(zufall)}, {nah(zufall), nah(zufall)}});
+    for (const auto& [a, b] : linien) {
         struct P {
             long long x, y, n;
             bool operator==(const P&) const = default;
