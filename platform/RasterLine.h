@@ -222,16 +222,20 @@ inline bool ClipLine(LinePoint a, LinePoint b, long long W, long long H, LineSpa
 /// whole line (for pen patterns).
 template <class Visit> void WalkSpan(const LineSpan& s, Visit&& visit)
 {
-    long long x = s.x, y = s.y, rest = s.Rest;
+    long long x = s.x, y = s.y;
+    // Unsigned: Rest + TwoShort < 2 TwoLong < 2^64.
+    unsigned long long rest = static_cast<unsigned long long>(s.Rest);
+    const unsigned long long twoShort = static_cast<unsigned long long>(s.TwoShort);
+    const unsigned long long twoLong = static_cast<unsigned long long>(s.TwoLong);
     const long long dxLong = s.xLong ? s.LongStep : 0, dyLong = s.xLong ? 0 : s.LongStep;
     const long long dxShort = s.xLong ? 0 : s.ShortStep, dyShort = s.xLong ? s.ShortStep : 0;
     for (long long k = 0; k < s.Count; ++k) {
         visit(x, y, s.First + k);
         x += dxLong;
         y += dyLong;
-        rest += s.TwoShort;
-        if (rest >= s.TwoLong) {
-            rest -= s.TwoLong;
+        rest += twoShort;
+        if (rest >= twoLong) {
+            rest -= twoLong;
             x += dxShort;
             y += dyShort;
         }
@@ -254,7 +258,8 @@ __attribute__((always_inline)) inline void FillLine(Cell* cells, std::ptrdiff_t 
     long long rest = s.Rest;
     // The line's numbers in locals: a byte store may alias anything.
     const long long count = s.Count, twoShort = s.TwoShort, twoLong = s.TwoLong;
-    if (s.xLong && twoShort < (twoLong + 3) / 4 && count > 16) { // 4 l < L, without overflow
+    // Below 2^62 twice a line's length plus a part of it stays within 64 bits.
+    if (s.xLong && twoShort < (twoLong + 3) / 4 && count > 16 && twoLong < (1LL << 62)) { // 4 l < L
         // A long flat line: a whole run of a row at a time (for a short one the two
         // divisions below cost more than they save). After k more pixels the error term
         // is rest + k 2l; the row changes once it reaches 2L.
@@ -301,12 +306,16 @@ __attribute__((always_inline)) inline void FillLine(Cell* cells, std::ptrdiff_t 
         }
         return;
     }
+    // Unsigned: rest + 2l < 2 (2L) < 2^64.
+    unsigned long long r = static_cast<unsigned long long>(rest);
+    const unsigned long long r2l = static_cast<unsigned long long>(twoShort);
+    const unsigned long long r2L = static_cast<unsigned long long>(twoLong);
     for (long long n = 0; n < count; ++n) {
         *p = value;
         p += dLong;
-        rest += twoShort;
-        if (rest >= twoLong) {
-            rest -= twoLong;
+        r += r2l;
+        if (r >= r2L) {
+            r -= r2L;
             p += dShort;
         }
     }

@@ -135,26 +135,35 @@ std::vector<std::uint8_t> Geschlossen(plat::LinePoint a, plat::LinePoint b)
     return feld;
 }
 
-// Long lines through the bitmap, from 2^10 to 2^40 pixels, of every direction: the sums
-// of their error terms run past 32 bits, and the fill still sets the closed form's pixels.
+// Long lines through the bitmap, from 2^10 pixels up to ends near the line limit, of
+// every direction: the sums of their error terms run past 32 bits, twice their length
+// near 2^63, and the fill still sets the closed form's pixels.
 TEST(RasterLine, LongLinesThroughTheBitmapSetTheClosedFormsPixels)
 {
     std::mt19937_64 zufall(5);
     std::uniform_int_distribution<long long> innen(-2, W + 1);
     std::uniform_real_distribution<double> winkel(0.0, 6.283185307179586);
     int lang = 0;
-    for (const int bits : {10, 24, 27, 29, 30, 31, 32, 33, 36, 40}) {
+    for (const int bits : {10, 24, 27, 29, 30, 31, 32, 33, 36, 40, 59, 60, 61}) {
         for (int i = 0; i < 400; ++i) {
-            // Through a pixel near the bitmap, its ends reaching out 2^bits on either side.
-            const double w = winkel(zufall), r = std::ldexp(1.0, bits);
+            // Through a pixel near the bitmap, its ends reaching out 2^bits on either side
+            // (within the line limit).
+            const long long f = 1 + i % 3; // the ends not alike on both sides
+            const double w = winkel(zufall), r = std::min(std::ldexp(1.0, bits), 0x1.fffffffffp60 / double(f));
             const long long mx = innen(zufall), my = innen(zufall) % (H + 2);
             const long long ex = std::llround(r * std::cos(w)), ey = std::llround(r * std::sin(w));
-            const long long f = 1 + i % 3; // the ends not alike on both sides
             const plat::LinePoint a{mx - ex, my - ey}, b{mx + f * ex, my + f * ey};
             lang += std::max(std::llabs(b.x - a.x), std::llabs(b.y - a.y)) >= (1LL << 31);
+            const std::vector<std::uint8_t> erwartet = Geschlossen(a, b);
             for (const bool breit : {false, true})
-                ASSERT_EQ(Schnell<std::uint8_t>(a, b, 1, breit), Geschlossen(a, b))
+                ASSERT_EQ(Schnell<std::uint8_t>(a, b, 1, breit), erwartet)
                     << bits << ": " << a.x << "," << a.y << " " << b.x << "," << b.y << " " << breit;
+            // The clipped span walks the same pixels.
+            std::vector<std::uint8_t> gewandert(std::size_t(W * H), 0);
+            plat::LineSpan s;
+            if (plat::ClipLine(a, b, W, H, s))
+                plat::WalkSpan(s, [&](long long x, long long y, long long) { gewandert[std::size_t(y * W + x)] = 1; });
+            ASSERT_EQ(gewandert, erwartet) << bits << ": " << a.x << "," << a.y << " " << b.x << "," << b.y;
         }
     }
     // The table's lines do cross the bitmap, and many of them are longer than 2^31.
