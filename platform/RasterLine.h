@@ -299,11 +299,20 @@ __attribute__((always_inline)) inline void FillLine(Cell* cells, std::ptrdiff_t 
         const line_detail::Quotient quotient(d);
         unsigned long long x = static_cast<unsigned long long>(rest);
         const unsigned long long step = static_cast<unsigned long long>(twoShort);
-        for (long long n = 0; n < count; ++n) {
-            p[static_cast<std::ptrdiff_t>(quotient(x)) * dShort] = value;
-            p += dLong;
-            x += step;
-        }
+        auto walk = [&](auto across) __attribute__((always_inline)) {
+            for (long long n = 0; n < count; ++n) {
+                p[across(static_cast<std::ptrdiff_t>(quotient(x)))] = value;
+                p += dLong;
+                x += step;
+            }
+        };
+        // Steep lines step sideways by one cell: no product.
+        if (dShort == 1)
+            walk([](std::ptrdiff_t o) __attribute__((always_inline)) { return o; });
+        else if (dShort == -1)
+            walk([](std::ptrdiff_t o) __attribute__((always_inline)) { return -o; });
+        else
+            walk([dShort](std::ptrdiff_t o) __attribute__((always_inline)) { return o * dShort; });
         return;
     }
     // Unsigned: rest + 2l < 2 (2L) < 2^64.
