@@ -6,11 +6,16 @@
 
 #include <QGuiApplication>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <map>
+#include <random>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "foilscatter/Alphateilchen.h"
 #include "foilscatter/Atomgitter.h"
@@ -19,6 +24,7 @@
 #include "foilscatter/Flug.h"
 #include "foilscatter/Flugbild.h"
 #include "foilscatter/Referenz.h"
+#include "platform/RasterLine.h"
 
 namespace {
 
@@ -275,6 +281,59 @@ BENCHMARK_CAPTURE(BeamVerfahren, exakt, 200000, 1, TBahnverfahren::Exakt)
     ->UseRealTime();
 BENCHMARK(HistogramNaive)->Name("Histogram/naive/10000")->Unit(benchmark::kMillisecond);
 BENCHMARK(HistogramFast)->Name("Histogram/fast/10000")->Unit(benchmark::kMillisecond);
+
+// --- lines into a mask -------------------------------------------------------------
+// Lines as the scene draws them into one worker's mask of 672 x 672 bytes: 50,000 of 2
+// to 200 pixels in every direction from pixels of the bitmap, a tenth of them reaching
+// out of it; all of them, or only those a quarter pixel or more across per step (the
+// ones not drawn in row runs). The plain walker (naive) beside the clipped fill (fast).
+
+const std::vector<std::pair<plat::LinePoint, plat::LinePoint>>& Linien(bool steil)
+{
+    static std::map<bool, std::vector<std::pair<plat::LinePoint, plat::LinePoint>>> linien;
+    auto& l = linien[steil];
+    if (l.empty()) {
+        std::mt19937_64 zufall(17);
+        std::uniform_int_distribution<long long> ort(0, 671), laenge(2, 200);
+        std::uniform_real_distribution<double> winkel(0.0, 6.283185307179586);
+        for (int i = 0; l.size() < 50000; ++i) {
+            const plat::LinePoint a{ort(zufall), ort(zufall)};
+            const double w = winkel(zufall), r = double(laenge(zufall)) * (i % 10 == 0 ? 5.0 : 1.0);
+            const plat::LinePoint b{a.x + std::llround(r * std::cos(w)), a.y + std::llround(r * std::sin(w))};
+            if (!steil || std::llabs(b.y - a.y) * 4 >= std::llabs(b.x - a.x))
+                l.push_back({a, b});
+        }
+    }
+    return l;
+}
+
+void Lines(benchmark::State& state, bool steil, bool naiv)
+{
+    constexpr long long W = 672, H = 672;
+    std::vector<std::uint8_t> maske(std::size_t(W * H));
+    const auto& linien = Linien(steil);
+    for (auto _ : state) {
+        for (const auto& [a, b] : linien) {
+            if (naiv)
+                plat::WalkLineEinfach(a, b, [&](long long x, long long y) {
+                    if (x >= 0 && y >= 0 && x < W && y < H)
+                        maske[std::size_t(y * W + x)] = 1;
+                });
+            else
+                plat::FillLine(maske.data(), W, W, H, a, b, std::uint8_t{1});
+        }
+        benchmark::DoNotOptimize(maske.data());
+    }
+}
+
+BENCHMARK_CAPTURE(Lines, naive, false, true)->Name("Lines/naive/mask672")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Lines, fast, false, false)->Name("Lines/fast/mask672")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Lines, naiveSteep, true, true)
+    ->Name("Lines/naive/mask672/steep")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Lines, fastSteep, true, false)
+    ->Name("Lines/fast/mask672/steep")
+    ->Unit(benchmark::kMillisecond);
 
 // --- the flight --------------------------------------------------------------------
 // One frame of the flight of 10,000 particles (the 10,000-particle beam on the 100 x 100
