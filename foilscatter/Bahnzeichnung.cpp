@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <emmintrin.h>
 #include <type_traits>
 
 #include "platform/Check.h"
@@ -228,6 +229,8 @@ void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
         teil.Stuecke.shrink_to_fit();
         teil.Lange.shrink_to_fit();
         teil.Bloecke.shrink_to_fit();
+        // Classifying reads a few points beyond the last.
+        teil.Feinpunkte.resize(teil.Feinpunkte.size() + TFeinGrenzen::Gelesen);
         teil.Feinpunkte.shrink_to_fit();
         teil.Knotenpunkte.shrink_to_fit();
     }
@@ -430,6 +433,98 @@ IMMER inline TFeinRahmen TBahnzeichnung::Rahmen(const TKasten& k) const
     r.b = Paar{r.bx, r.by};
     r.t = Paar{r.tx, r.ty};
     return r;
+}
+
+// Why comparing grid values gives the exact pixels. Let X be the exact quotient of a
+// point of the box with grid value f (0 <= f <= 65535); its pixel is X rounded. The
+// estimate a + f b, computed in double, errs from X by less than t, and computing it (a
+// product and a sum) errs from the real a + f b by less than 2^-50 of the estimates'
+// magnitude, at most t / 2 (t holds 2^-49 of it). So |X - (a + f b)| < 1.5 t in real
+// numbers, and with T = 2 t every X lies in (lo, hi), lo = a - T, hi = a + 65535 b + T
+// (rounding them errs by less than the t / 2 to spare). Let k + 1/2 be the highest border
+// below hi; the box is used only if hi < k + 3/2 and k - 1/2 < lo:
+// - if also k + 1/2 < lo, every X lies strictly between k + 1/2 and k + 3/2: pixel k + 1;
+// - else X lies strictly between k - 1/2 and k + 3/2, and which side of h = k + 1/2 it
+//   lies on gives pixel k or k + 1. With q = (h - a) / b and w = T / b (b > 0), a grid
+//   value f > q + w gives a + f b > h + T, so X > h; one f < q - w gives X < h. Oben =
+//   floor(q + w) and Unten = floor(q - w) + 1, q and w computed with a margin of 1e-3
+//   grid steps, far beyond their roundings (a few 2^-53 of 65535 + w, w below 1e4), are
+//   these bounds in whole numbers.
+// A point on the border (X = h) lies from Unten to Oben, so how a tie rounds does not
+// matter.
+TFeinGrenzen TFeinGrenzen::Aus(const TFeinRahmen& r)
+{
+    TFeinGrenzen g;
+    constexpr double Weit = 1073741824.0; // 2^30
+    constexpr double Verschub = 1048576.0; // 2^20: floor of x > -2^20 by truncating x + 2^20
+    auto boden = [](double x) {
+        return static_cast<long long>(x + Verschub) - static_cast<long long>(Verschub);
+    };
+    const double a[2] = {r.ax, r.ay}, b[2] = {r.bx, r.by}, t[2] = {r.tx, r.ty};
+    const std::uint64_t bits[2] = {0x5555555555555555ull, 0xAAAAAAAAAAAAAAAAull};
+    for (int i = 0; i < 2; ++i) {
+        const double T = 2.0 * t[i];
+        const double lo = a[i] - T, hi = a[i] + 65535.0 * b[i] + T;
+        if (!(lo > 1.0 && hi < Weit))
+            return g;
+        const long long k = static_cast<long long>(hi - 0.5);
+        const double h = static_cast<double>(k) + 0.5;
+        if (!(hi < h + 1.0 && h - 1.0 < lo))
+            return g; // two borders or more
+        if (h < lo) {
+            g.Basis[i] = k + 1;
+            continue;
+        }
+        if (!(b[i] > 0.0))
+            return g;
+        const double kehr = 1.0 / b[i];
+        const double q = (h - a[i]) * kehr, w = T * kehr + 1e-3;
+        if (!(w < 1e4 && q - w > -1e5 && q + w < 1e5))
+            return g;
+        const long long unten = boden(q - w) + 1, oben = boden(q + w);
+        if (unten > 65535 || oben < 0)
+            return g; // (h lies between lo and hi: only by rounding)
+        g.Basis[i] = k;
+        g.Unten[i] = static_cast<std::uint16_t>(std::max(unten, 0LL));
+        g.Oben[i] = static_cast<std::uint16_t>(std::min(oben, 65535LL));
+        g.Achsen |= bits[i];
+    }
+    g.Brauchbar = true;
+    return g;
+}
+
+// Four points (x and y of each, in 16-bit lanes) at a time: a lane is not beyond its
+// border where f - Oben saturates to 0, not before it where Unten - f does.
+bool TFeinGrenzen::Klassiere(const TFeinpunkt* fein, unsigned Punkte, std::uint64_t& Jenseits) const
+{
+    static_assert(sizeof(TFeinpunkt) == 4 && Gelesen == 20);
+    const auto paar = [](const std::uint16_t* v) {
+        return _mm_set1_epi32(
+            static_cast<int>(static_cast<std::uint32_t>(v[0]) | (static_cast<std::uint32_t>(v[1]) << 16)));
+    };
+    const __m128i unten = paar(Unten), oben = paar(Oben), null = _mm_setzero_si128();
+    __m128i diesseits[6], band[6];
+    for (int j = 0; j < 5; ++j) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fein + 4 * j));
+        diesseits[j] = _mm_cmpeq_epi16(_mm_subs_epu16(v, oben), null);
+        band[j] = _mm_and_si128(diesseits[j], _mm_cmpeq_epi16(_mm_subs_epu16(unten, v), null));
+    }
+    diesseits[5] = band[5] = null;
+    // One bit per lane: x of point i in bit 2 i, y in bit 2 i + 1.
+    const auto bits = [](const __m128i* m) {
+        std::uint64_t b = 0;
+        for (int j = 0; j < 3; ++j)
+            b |= static_cast<std::uint64_t>(
+                     static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(m[2 * j], m[2 * j + 1]))))
+                 << (16 * j);
+        return b;
+    };
+    const std::uint64_t gueltig = (std::uint64_t{1} << (2 * Punkte)) - 1;
+    if (bits(band) & gueltig & Achsen)
+        return false;
+    // Directions without a border have Oben = 65535: never beyond.
+    Jenseits = ~bits(diesseits) & gueltig;
+    return true;
 }
 
 IMMER inline TSchaetzung TBahnzeichnung::SchaetzeFein(const TFeinRahmen& r, TFeinpunkt f) const
@@ -757,9 +852,10 @@ IMMER inline void TBahnzeichnung::Lauf(Ziel& z, const TBahn& bahn, const Bahnind
     const TFeinpunkt* fein = teil.Feinpunkte.data() + st.Fein - st.Von;
     // drin: the run's box lies inside the window by more than a pixel.
     const bool drin = Ganz || Drinnen(st.Box);
+    const TFeinGrenzen grenzen = drin && rahmen.Brauchbar ? TFeinGrenzen::Aus(rahmen) : TFeinGrenzen{};
     const std::uint32_t ende = st.Von + st.Anzahl;
     if (st.Teil == Bahnindex::Kein) {
-        Decodiere(z, bahn, rahmen, fein, drin, st.Von, ende);
+        Decodiere(z, bahn, rahmen, grenzen, fein, drin, st.Von, ende);
         return;
     }
     const std::uint32_t B = Bahnindex::Block;
@@ -768,18 +864,18 @@ IMMER inline void TBahnzeichnung::Lauf(Ziel& z, const TBahn& bahn, const Bahnind
         Voraus(teil.Bloecke.data(), block + 4);
         const TKasten& k = teil.Bloecke[block];
         if ((Ganz || ImFenster(k)) && !EinPixel(k))
-            Decodiere(z, bahn, rahmen, fein, drin, std::max(b0, st.Von), std::min(b0 + B, ende));
+            Decodiere(z, bahn, rahmen, grenzen, fein, drin, std::max(b0, st.Von), std::min(b0 + B, ende));
     }
 }
 
 // The steps von to bis - 1 of a run: from its Feinpunkte where they tell, else from the
 // exact points of the path storage.
 IMMER inline void TBahnzeichnung::Decodiere(Ziel& z, const TBahn& bahn, const TFeinRahmen& rahmen,
-                                            const TFeinpunkt* fein, bool drin, std::uint32_t von,
-                                            std::uint32_t bis) const
+                                            const TFeinGrenzen& grenzen, const TFeinpunkt* fein, bool drin,
+                                            std::uint32_t von, std::uint32_t bis) const
 {
-    if (rahmen.Brauchbar &&
-        (drin ? FeinLauf<true>(z, rahmen, fein, von, bis) : FeinLauf<false>(z, rahmen, fein, von, bis)))
+    if (rahmen.Brauchbar && (drin ? FeinLauf<true>(z, rahmen, grenzen, fein, von, bis)
+                                  : FeinLauf<false>(z, rahmen, grenzen, fein, von, bis)))
         return;
     bool ersterSchritt = true;
     TSchaetzung vorige;
@@ -798,13 +894,28 @@ IMMER inline void TBahnzeichnung::Decodiere(Ziel& z, const TBahn& bahn, const TF
 // segment at the window's edge). Drin: the run's box lies inside the window by more than
 // a pixel.
 template <bool Drin>
-IMMER inline bool TBahnzeichnung::FeinLauf(Ziel& z, const TFeinRahmen& rahmen, const TFeinpunkt* fein,
-                                           std::uint32_t von, std::uint32_t bis) const
+IMMER inline bool TBahnzeichnung::FeinLauf(Ziel& z, const TFeinRahmen& rahmen, const TFeinGrenzen& grenzen,
+                                           const TFeinpunkt* fein, std::uint32_t von, std::uint32_t bis) const
 {
     if (Drin && bis - von <= Bahnindex::Block) {
-        // Inside the window every segment with two pixels is drawn: first every pixel of
-        // the steps (no branch but the loop's), then the few changes of pixel. If one
-        // estimate does not tell, nothing is drawn here and the exact points draw them all.
+        // Inside the window every segment with two pixels is drawn. Mostly the run's
+        // borders tell every point's pixel (TFeinGrenzen); then only the changes of pixel
+        // between one point and the next are drawn.
+        static_assert(Bahnindex::Block < TFeinGrenzen::Gelesen);
+        std::uint64_t jenseits = 0;
+        if (grenzen.Brauchbar && grenzen.Klassiere(fein + von, bis - von + 1, jenseits)) {
+            std::uint64_t wechsel =
+                (jenseits ^ (jenseits >> 2)) & ((std::uint64_t{1} << (2 * (bis - von))) - 1);
+            while (wechsel) {
+                const unsigned i = static_cast<unsigned>(__builtin_ctzll(wechsel)) / 2;
+                wechsel &= ~(std::uint64_t{3} << (2 * i));
+                Strich(z, grenzen.Pixel(jenseits, i), grenzen.Pixel(jenseits, i + 1));
+            }
+            return true;
+        }
+        // Else each point's estimate: first every pixel of the steps (no branch but the
+        // loop's), then the few changes of pixel. If one estimate does not tell, nothing
+        // is drawn here and the exact points draw them all.
         constexpr std::size_t N = Bahnindex::Block + 1;
         Paar g[N];
         const Paar halb = {0.5, 0.5};
