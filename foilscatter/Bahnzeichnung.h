@@ -114,10 +114,9 @@ struct TSchaetzung {
 
 /// What the pixel estimates of one run's Feinpunkte share.
 struct TFeinRahmen {
-    double ax = 0, ay = 0, bx = 0, by = 0; ///< pixel estimate a + q b of a grid point q
-    double tx = 0, ty = 0; ///< bound of the estimates' error in pixels
+    Paar a = {}, b = {}; ///< pixel estimate a + q b of a grid point q, x and y side by side
+    Paar t = {}; ///< bound of the estimates' error in pixels
     bool Brauchbar = false;
-    Paar a = {}, b = {}, t = {}; ///< the same, x and y side by side
 };
 
 /// The pixel border a run's box reaches in each direction, in the units of its grid
@@ -130,7 +129,7 @@ struct TFeinGrenzen {
     /// Whether the box reaches at most one border in each direction, well clear of the
     /// ends of the grid's reach.
     bool Brauchbar = false;
-    long long Basis[2] = {0, 0}; ///< the pixel (x, y) before the border, or of every point
+    int Basis[2] = {0, 0}; ///< the pixel (x, y) before the border, or of every point
     std::uint16_t Unten[2] = {0, 0}; ///< no border: 0 ...
     std::uint16_t Oben[2] = {65535, 65535}; ///< ... and 65535
     std::uint64_t Achsen = 0; ///< the bits of Klassiere that belong to a direction with a border
@@ -145,8 +144,9 @@ struct TFeinGrenzen {
     /// The pixel of point i of a classification.
     TPixel Pixel(std::uint64_t Jenseits, unsigned i) const
     {
-        return TPixel{Basis[0] + static_cast<long long>((Jenseits >> (2 * i)) & 1u),
-                      Basis[1] + static_cast<long long>((Jenseits >> (2 * i + 1)) & 1u)};
+        return TPixel{static_cast<long long>(Basis[0]) + static_cast<long long>((Jenseits >> (2 * i)) & 1u),
+                      static_cast<long long>(Basis[1]) +
+                          static_cast<long long>((Jenseits >> (2 * i + 1)) & 1u)};
     }
 };
 
@@ -267,4 +267,5 @@ private:
     double groesste_ = 0, knotenFehler_ = 0, spaltenFehler_ = 0;
     bool knotenBrauchbar_ = false, spaltenBrauchbar_ = false;
     Paar ursprungPaar_ = {}, kehrPaar_ = {}, knotenFehlerPaar_ = {}, spaltenFehlerPaar_ = {};
+    Paar gitterPaar_ = {}, gitterFehlerPaar_ = {}, rundungPaar_ = {};
 };

@@ -32,13 +32,11 @@ Schaetzung Schaetze(double a, double b, double t, std::uint16_t f)
 TFeinRahmen Rahmen(double ax, double ay, double bx, double by, double Mehr)
 {
     TFeinRahmen r;
-    r.ax = ax;
-    r.ay = ay;
-    r.bx = bx / 65535.0;
-    r.by = by / 65535.0;
+    r.a = Paar{ax, ay};
+    r.b = Paar{bx / 65535.0, by / 65535.0};
     constexpr double Rundung = 1.0 / 562949953421312.0; // 2^-49
-    r.tx = Mehr * (r.bx * 0.5001 + Rundung * (ax + bx));
-    r.ty = Mehr * (r.by * 0.5001 + Rundung * (ay + by));
+    r.t =
+        Paar{Mehr * (r.b[0] * 0.5001 + Rundung * (ax + bx)), Mehr * (r.b[1] * 0.5001 + Rundung * (ay + by))};
     return r;
 }
 
@@ -80,8 +78,8 @@ TEST(Bahnzeichnung, BordersDecideOnlyWhereTheEstimateIsSureAndGiveItsPixel)
             continue;
         ++brauchbar;
         std::vector<std::uint16_t> wx, wy;
-        NaheGrenzen(r.ax, r.bx, wx);
-        NaheGrenzen(r.ay, r.by, wy);
+        NaheGrenzen(r.a[0], r.b[0], wx);
+        NaheGrenzen(r.a[1], r.b[1], wy);
         std::uniform_int_distribution<std::uint16_t> irgendwo(0, 65535);
         for (int i = 0; i < 16; ++i) {
             wx.push_back(irgendwo(zufall));
@@ -100,7 +98,8 @@ TEST(Bahnzeichnung, BordersDecideOnlyWhereTheEstimateIsSureAndGiveItsPixel)
         for (const TFeinpunkt& p : punkte) {
             feld.fill(TFeinpunkt{irgendwo(zufall), irgendwo(zufall)});
             feld[0] = p;
-            const Schaetzung sx = Schaetze(r.ax, r.bx, r.tx, p.x), sy = Schaetze(r.ay, r.by, r.ty, p.y);
+            const Schaetzung sx = Schaetze(r.a[0], r.b[0], r.t[0], p.x),
+                             sy = Schaetze(r.a[1], r.b[1], r.t[1], p.y);
             unsicher += !(sx.Sicher && sy.Sicher);
             std::uint64_t bits = 0;
             if (!g.Klassiere(feld.data(), 1, bits)) {
