@@ -17,13 +17,15 @@ namespace {
 struct Schaetzung {
     bool Sicher;
     long long Pixel;
+    bool Weit; // clear of every border by more than twice the error bound and two grid steps
 };
 
 Schaetzung Schaetze(double a, double b, double t, std::uint16_t f)
 {
     const double v = a + static_cast<double>(f) * b;
     const double g = std::nearbyint(v);
-    return Schaetzung{std::fabs(std::fabs(v - g) - 0.5) > t, static_cast<long long>(g)};
+    const double abstand = std::fabs(std::fabs(v - g) - 0.5);
+    return Schaetzung{abstand > t, static_cast<long long>(g), abstand > 2.0 * t + 2.0 * b};
 }
 
 // A frame as the drawing makes one for a run's box: the box from a pixels on, Breite
@@ -68,7 +70,7 @@ TEST(Bahnzeichnung, BordersDecideOnlyWhereTheEstimateIsSureAndGiveItsPixel)
         const double u = eins(zufall);
         return u < 0.05 ? 0.0 : std::pow(10.0, -6.0 + 6.5 * eins(zufall));
     };
-    int rahmen = 0, brauchbar = 0, entschieden = 0, unsicher = 0, offen = 0, jenseits = 0;
+    int rahmen = 0, brauchbar = 0, entschieden = 0, unsicher = 0, weit = 0, jenseits = 0;
     for (int n = 0; n < 4000; ++n) {
         const double ax = lage(zufall), ay = lage(zufall);
         const TFeinRahmen r = Rahmen(ax, ay, breite(), breite(), n % 4 == 0 ? mehr(zufall) : 1.0);
@@ -101,9 +103,11 @@ TEST(Bahnzeichnung, BordersDecideOnlyWhereTheEstimateIsSureAndGiveItsPixel)
             const Schaetzung sx = Schaetze(r.a[0], r.b[0], r.t[0], p.x),
                              sy = Schaetze(r.a[1], r.b[1], r.t[1], p.y);
             unsicher += !(sx.Sicher && sy.Sicher);
+            weit += sx.Weit && sy.Weit;
             std::uint64_t bits = 0;
             if (!g.Klassiere(feld.data(), 1, bits)) {
-                ++offen;
+                // The bands around the borders are no wider than needed.
+                ASSERT_FALSE(sx.Weit && sy.Weit) << "point " << p.x << ", " << p.y << " of frame " << n;
                 continue;
             }
             ++entschieden;
@@ -137,10 +141,11 @@ TEST(Bahnzeichnung, BordersDecideOnlyWhereTheEstimateIsSureAndGiveItsPixel)
             }
         }
     }
-    // The cases mean something: most frames and points are decided, on both sides of the
-    // borders, and many points the estimate cannot tell were among them.
+    // The cases mean something: most frames are used, many points are decided, on both
+    // sides of the borders, and many points the estimate cannot tell were among them.
     EXPECT_GT(brauchbar, rahmen / 2);
-    EXPECT_GT(entschieden, 20 * offen);
+    EXPECT_GT(entschieden, 100000);
+    EXPECT_GT(weit, entschieden / 2);
     EXPECT_GT(jenseits, entschieden / 10);
-    EXPECT_GT(unsicher, 1000);
+    EXPECT_GT(unsicher, 5000);
 }
