@@ -467,7 +467,7 @@ IMMER inline TFeinGrenzen Grenzen(const TFeinRahmen& r)
     const PaarMaske lage = (lo > eins) & (hi < Paar{0x1p30, 0x1p30}) & (hi < h + eins) & (h - eins < lo);
     // h lies between lo and hi, so Unten > 65535 or Oben < 0 only by rounding.
     const PaarMaske band = (nach - vor < Paar{2e4, 2e4}) & (vor > Paar{-1e5, -1e5}) & (vor < voll) &
-                           (nach >= Paar{}) & (nach < voll);
+                           (nach >= Paar{}) & (nach < Paar{1e5, 1e5});
     if (!Beide(lage & (band | ~grenze)))
         return g;
     // Truncating a number from 0 on gives its floor: Unten is that of vor + 1, at least 0,
