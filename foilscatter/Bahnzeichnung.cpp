@@ -445,8 +445,8 @@ IMMER inline TFeinRahmen TBahnzeichnung::Rahmen(const TKasten& k) const
 // - else X lies strictly between k - 1/2 and k + 3/2, and which side of h = k + 1/2 it
 //   lies on gives pixel k or k + 1. With q = (h - a) / b and w = T / b (b > 0), a grid
 //   value f > q + w gives a + f b > h + T, so X > h; one f < q - w gives X < h. Oben =
-//   floor(q + w) and Unten = floor(q - w) + 1, q - w and q + w computed as
-//   (h - a -+ T) / b -+ 1e-3, a margin far beyond their roundings (a few 2^-53 of 1e5),
+//   floor(q + w) and Unten = floor(q - w) + 1, q and w computed with a margin of 1e-3
+//   grid steps, far beyond the roundings of them and of the floors (a few 2^-53 of 1e5),
 //   are these bounds in whole numbers.
 // A point on the border (X = h) lies from Unten to Oben, so how a tie rounds does not
 // matter.
@@ -461,23 +461,21 @@ IMMER inline TFeinGrenzen Grenzen(const TFeinRahmen& r)
     const Paar k = Naechste(hi - eins), h = k + halb;
     const PaarMaske grenze = h >= lo;
     const Paar kehr = eins / r.b;
-    // q - w and q + w.
-    const Paar milli = {1e-3, 1e-3}, voll = {65535.0, 65535.0};
-    const Paar vor = (h - r.a - T) * kehr - milli, nach = (h - r.a + T) * kehr + milli;
+    const Paar q = (h - r.a) * kehr, w = T * kehr + Paar{1e-3, 1e-3};
+    // Naechste(x - 1/2) is x's floor, up to the roundings above.
+    const Paar unten = Naechste(q - w - halb) + eins, oben = Naechste(q + w - halb);
     const PaarMaske lage = (lo > eins) & (hi < Paar{0x1p30, 0x1p30}) & (hi < h + eins) & (h - eins < lo);
     // h lies between lo and hi, so Unten > 65535 or Oben < 0 only by rounding.
-    const PaarMaske band = (nach - vor < Paar{2e4, 2e4}) & (vor > Paar{-1e5, -1e5}) & (vor < voll) &
-                           (nach >= Paar{}) & (nach < Paar{1e5, 1e5});
+    const PaarMaske band = (w < Paar{1e4, 1e4}) & (q - w > Paar{-1e5, -1e5}) & (q + w < Paar{1e5, 1e5}) &
+                           (unten <= Paar{65535.0, 65535.0}) & (oben >= Paar{0.0, 0.0});
     if (!Beide(lage & (band | ~grenze)))
         return g;
-    // Truncating a number from 0 on gives its floor: Unten is that of vor + 1, at least 0,
-    // Oben that of nach, at most 65535. Without a border: Unten 0, Oben 65535, and the
-    // pixel above k.
+    // Without a border: Unten 0, Oben 65535, and the pixel above k.
     const PaarMaske keine = ~grenze;
-    const Paar u =
-        reinterpret_cast<Paar>(reinterpret_cast<PaarMaske>(_mm_max_pd(vor + eins, Paar{})) & grenze);
-    const Paar o = reinterpret_cast<Paar>((reinterpret_cast<PaarMaske>(_mm_min_pd(nach, voll)) & grenze) |
-                                          (reinterpret_cast<PaarMaske>(voll) & keine));
+    const Paar u = reinterpret_cast<Paar>(reinterpret_cast<PaarMaske>(_mm_max_pd(unten, Paar{})) & grenze);
+    const Paar o = reinterpret_cast<Paar>(
+        (reinterpret_cast<PaarMaske>(_mm_min_pd(oben, Paar{65535.0, 65535.0})) & grenze) |
+        (reinterpret_cast<PaarMaske>(Paar{65535.0, 65535.0}) & keine));
     const Paar basis = k + reinterpret_cast<Paar>(reinterpret_cast<PaarMaske>(eins) & keine);
     auto zwei = [](Paar v) { // two whole numbers below 2^31, x in the low half
         const long long z = _mm_cvtsi128_si64(_mm_cvttpd_epi32(v));
