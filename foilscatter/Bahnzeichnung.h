@@ -133,8 +133,8 @@ struct TFeinGrenzen {
     std::uint16_t Unten[2] = {0, 0}; ///< no border: 0 ...
     std::uint16_t Oben[2] = {65535, 65535}; ///< ... and 65535
     std::uint64_t Achsen = 0; ///< the bits of Klassiere that belong to a direction with a border
-    /// The borders of the box whose points r estimates (TBahnzeichnung::Rahmen). Only for
-    /// boxes whose estimates all lie between 0 and 2^30 pixels.
+    /// The borders of the box whose points r estimates (TBahnzeichnung::Rahmen); of no use
+    /// unless all its estimates lie between 1 and 2^30 pixels.
     static TFeinGrenzen Aus(const TFeinRahmen& r);
     /// Classifies fein[0] to fein[Punkte - 1] (1 <= Punkte <= Gelesen; fein[0] to
     /// fein[Gelesen - 1] are read): bit 2 i of Jenseits tells whether point i lies beyond
