@@ -459,16 +459,18 @@ IMMER inline TFeinGrenzen Grenzen(const TFeinRahmen& r)
     const Paar T = r.t + r.t;
     const Paar lo = r.a - T, hi = r.a + Paar{65535.0, 65535.0} * r.b + T;
     const Paar k = Naechste(hi - eins), h = k + halb;
+    // Two borders or more in a direction (boxes larger than about a pixel) end it early.
+    if (!Beide((lo > eins) & (hi < Paar{0x1p30, 0x1p30}) & (hi < h + eins) & (h - eins < lo)))
+        return g;
     const PaarMaske grenze = h >= lo;
     const Paar kehr = eins / r.b;
     const Paar q = (h - r.a) * kehr, w = T * kehr + Paar{1e-3, 1e-3};
     // Naechste(x - 1/2) is x's floor, up to the roundings above.
     const Paar unten = Naechste(q - w - halb) + eins, oben = Naechste(q + w - halb);
-    const PaarMaske lage = (lo > eins) & (hi < Paar{0x1p30, 0x1p30}) & (hi < h + eins) & (h - eins < lo);
     // h lies between lo and hi, so Unten > 65535 or Oben < 0 only by rounding.
     const PaarMaske band = (w < Paar{1e4, 1e4}) & (q - w > Paar{-1e5, -1e5}) & (q + w < Paar{1e5, 1e5}) &
                            (unten <= Paar{65535.0, 65535.0}) & (oben >= Paar{0.0, 0.0});
-    if (!Beide(lage & (band | ~grenze)))
+    if (!Beide(band | ~grenze))
         return g;
     // Without a border: Unten 0, Oben 65535, and the pixel above k.
     const PaarMaske keine = ~grenze;

@@ -28,9 +28,9 @@ Schaetzung Schaetze(double a, double b, double t, std::uint16_t f)
     return Schaetzung{abstand > t, static_cast<long long>(g), abstand > 2.0 * t + 2.0 * b};
 }
 
-// A frame as the drawing makes one for a run's box: the box from a pixels on, Breite
-// pixels wide in each direction; the error bound is half a grid step and the roundings
-// (times Mehr, for bounds wider than needed).
+// A frame as the drawing makes one for a run's box: the box from (ax, ay) pixels on, bx
+// and by pixels wide; the error bound is half a grid step and the roundings (times Mehr,
+// for bounds wider than needed).
 TFeinRahmen Rahmen(double ax, double ay, double bx, double by, double Mehr)
 {
     TFeinRahmen r;
@@ -72,7 +72,10 @@ TEST(Bahnzeichnung, BordersDecideOnlyWhereTheEstimateIsSureAndGiveItsPixel)
     };
     int rahmen = 0, brauchbar = 0, entschieden = 0, unsicher = 0, weit = 0, jenseits = 0;
     for (int n = 0; n < 4000; ++n) {
-        const double ax = lage(zufall), ay = lage(zufall);
+        double ax = lage(zufall), ay = lage(zufall);
+        // Some boxes start on a border, or just beside it.
+        if (n % 8 == 1)
+            ax = std::floor(ax) + 0.5 + (n % 16 == 1 ? 0.0 : 1e-12 * (eins(zufall) - 0.5));
         const TFeinRahmen r = Rahmen(ax, ay, breite(), breite(), n % 4 == 0 ? mehr(zufall) : 1.0);
         ++rahmen;
         const TFeinGrenzen g = TFeinGrenzen::Aus(r);
