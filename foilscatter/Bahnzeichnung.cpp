@@ -231,9 +231,15 @@ void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
         teil.Stuecke.shrink_to_fit();
         teil.Lange.shrink_to_fit();
         teil.Bloecke.shrink_to_fit();
-        // Classifying reads a few points beyond the last.
-        teil.Feinpunkte.resize(teil.Feinpunkte.size() + TFeinGrenzen::Gelesen);
-        teil.Feinpunkte.shrink_to_fit();
+        {
+            // Classifying reads a few points beyond the last: they come with the copy
+            // that drops the unused room (growing first might double it once more).
+            std::vector<TFeinpunkt> fein;
+            fein.reserve(teil.Feinpunkte.size() + TFeinGrenzen::Gelesen);
+            fein.assign(teil.Feinpunkte.begin(), teil.Feinpunkte.end());
+            fein.resize(fein.size() + TFeinGrenzen::Gelesen);
+            teil.Feinpunkte.swap(fein);
+        }
         teil.Knotenpunkte.shrink_to_fit();
     }
     // The boxes hold every point, rounded outwards to float.
