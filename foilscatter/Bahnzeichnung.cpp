@@ -260,9 +260,24 @@ struct TBahnzeichnung::Ziel {
     long long* Eintritte;
 };
 
-struct TBahnzeichnung::Vorn {
-    TSchaetzung Schaetzung;
-    std::uint32_t Bei = TAusgabe::Bahnindex::Kein; // the piece it serves as start of
+struct TBahnzeichnung::Knotenschaetzungen {
+    static constexpr std::uint32_t N = 32; // pieces at a time
+    Paar g[N + 1]; // the pixels, rounded
+    Paar Frei[N + 1]; // how far each estimate lies surely clear of a half pixel
+    bool Innen[N + 1]; // surely inside the window (not set where the path's box is)
+    bool Sicher(std::uint32_t i) const { return Beide(Frei[i] > Paar{0, 0}); }
+    // Whether the box of run i, which holds its Knoten i and i + 1, lies on one pixel.
+    // Each point of it lies within the box's extent w of either Knoten (in pixels, in
+    // error by a few units of its last place: the factor; the corners' exact quotients
+    // err from their real values by far less than fehler): a Knoten clear of a half
+    // pixel by more than w + fehler in x has every point of the box in its column,
+    // likewise in y.
+    IMMER bool EinPixel(std::uint32_t i, const TKasten& k, Paar kehr, double fehler) const
+    {
+        const Paar w = (Paar{k.x1, k.y1} - Paar{k.x0, k.y0}) * kehr * Paar{1.0 + 1e-12, 1.0 + 1e-12} +
+                       Paar{fehler, fehler};
+        return Beide((w < Frei[i]) | (w < Frei[i + 1]));
+    }
 };
 
 TBahnzeichnung::TBahnzeichnung(TAusgabe& szene)
@@ -683,62 +698,82 @@ void TBahnzeichnung::Austritt(Ziel& z, const Bahnindex::Pfad& P) const
         Melde(z, szene_.SegmentpixelIn(V_, kurz_, TSegmentart::Austritt, Ende, Schirm), true);
 }
 
-// The pieces of a path in order.
+// The pieces of a path in order, up to Knotenschaetzungen::N at a time: first the
+// estimates of all their Knoten (no branch but the loop's), then the pieces.
 template <bool Ganz> IMMER inline void TBahnzeichnung::Stuecke(Ziel& z, int k, const Bahnindex::Pfad& P) const
 {
     const Bahnindex::Teil& teil = index_.Teile[P.Arbeiter];
     const TBahn& bahn = schar_.Teilchen(k).Bahn();
     const Bahnindex::Knoten* knoten = teil.Knotenpunkte.data() + P.Knoten;
-    Vorn vorn;
-    for (std::uint32_t j = P.Stueck; j < P.Stueck + P.Stuecke; ++j) {
-        const Bahnindex::Stueck& st = teil.Stuecke[j];
-        // The piece's streams lie in memory in the order they are read, with gaps:
-        // fetching ahead hides the memory's latency.
-        Voraus(&teil.Stuecke[0], j + 8);
-        Voraus(knoten, j - P.Stueck + 8);
-        if (j + 4 < P.Stueck + P.Stuecke) {
-            // The blocks of a run a few pieces ahead: their boxes are read first.
-            const std::uint32_t b = teil.Stuecke[j + 4].Teil;
-            if (b != Bahnindex::Kein)
-                Voraus(teil.Bloecke.data(), b);
+    const Bahnindex::Stueck* stuecke = teil.Stuecke.data() + P.Stueck;
+    Knotenschaetzungen s;
+    for (std::uint32_t a = 0; a < P.Stuecke; a += Knotenschaetzungen::N) {
+        const std::uint32_t n = std::min<std::uint32_t>(Knotenschaetzungen::N, P.Stuecke - a);
+        if (knotenBrauchbar_)
+            Schaetze<Ganz>(s, knoten + a, n);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            const std::uint32_t j = a + i;
+            const Bahnindex::Stueck& st = stuecke[j];
+            // The piece's streams lie in memory in the order they are read, with gaps:
+            // fetching ahead hides the memory's latency.
+            Voraus(stuecke, j + 8);
+            if (j + 4 < P.Stuecke) {
+                // The blocks of a run a few pieces ahead: their boxes are read first.
+                const std::uint32_t b = stuecke[j + 4].Teil;
+                if (b != Bahnindex::Kein)
+                    Voraus(teil.Bloecke.data(), b);
+            }
+            if (st.Fein != Bahnindex::Kein)
+                Voraus(teil.Feinpunkte.data(), st.Fein + 96);
+            else if (!Ganz)
+                Voraus(teil.Lange.data(), st.Lang + 6); // for long steps at the window's edges
+            if (!Ganz && !ImFenster(st.Box))
+                continue;
+            if (st.Lang != Bahnindex::Kein)
+                Langschritt<Ganz>(z, teil, knoten + j, s, i, st);
+            else if (!(knotenBrauchbar_ && s.EinPixel(i, st.Box, kehrPaar_, spaltenFehler_)) &&
+                     !EinPixel(st.Box))
+                Lauf<Ganz>(z, bahn, teil, st);
         }
-        if (st.Fein != Bahnindex::Kein)
-            Voraus(teil.Feinpunkte.data(), st.Fein + 96);
-        else if (!Ganz)
-            Voraus(teil.Lange.data(), st.Lang + 6); // for long steps at the window's edges
-        if (!Ganz && !ImFenster(st.Box))
-            continue;
-        if (st.Lang != Bahnindex::Kein)
-            Langschritt<Ganz>(z, teil, knoten, j - P.Stueck, st, vorn);
-        else if (!EinPixel(st.Box))
-            Lauf<Ganz>(z, bahn, teil, st);
     }
 }
 
-// A long step (piece i of its path) mostly spans pixels; its ends' estimates tell at
-// once. vorn keeps the estimate of the Knoten the last long step ended at: a long step
-// that follows at once starts there.
+// The estimates of the n + 1 Knoten q[0..n].
+template <bool Ganz>
+IMMER inline void TBahnzeichnung::Schaetze(Knotenschaetzungen& s, const Bahnindex::Knoten* q,
+                                           std::uint32_t n) const
+{
+    const Paar halb = {0.5, 0.5};
+    for (std::uint32_t i = 0; i <= n; ++i) {
+        Voraus(q, i + 8);
+        const Paar v = (Paar{q[i].x, q[i].y} - ursprungPaar_) * kehrPaar_;
+        const Paar g = Naechste(v);
+        s.g[i] = g;
+        // |v - g| is at most a half: Sicher (AusPaar) is Frei > 0 in both lanes.
+        s.Frei[i] = (halb - Betrag(v - g)) - knotenFehlerPaar_;
+        if constexpr (!Ganz)
+            s.Innen[i] = Beide((v > innenVon_) & (v < innenBis_));
+    }
+}
+
+// A long step (piece i of the estimates, its Knoten q[0] and q[1]) mostly spans pixels;
+// its ends' estimates tell at once.
 template <bool Ganz>
 IMMER inline void TBahnzeichnung::Langschritt(Ziel& z, const Bahnindex::Teil& teil,
-                                              const Bahnindex::Knoten* knoten, std::uint32_t i,
-                                              const Bahnindex::Stueck& st, Vorn& vorn) const
+                                              const Bahnindex::Knoten* q, const Knotenschaetzungen& s,
+                                              std::uint32_t i, const Bahnindex::Stueck& st) const
 {
     if (knotenBrauchbar_) {
-        const std::uint32_t j = i + 1;
-        const TSchaetzung anfang = vorn.Bei == i ? vorn.Schaetzung : SchaetzeKnoten(knoten[i]);
-        const TSchaetzung ende = SchaetzeKnoten(knoten[j]);
-        vorn.Schaetzung = ende;
-        vorn.Bei = j;
-        if (anfang.Sicher && ende.Sicher) {
-            if (Beide(anfang.g == ende.g))
+        if (s.Sicher(i) && s.Sicher(i + 1)) {
+            if (Beide(s.g[i] == s.g[i + 1]))
                 return; // no pixel
-            if (Ganz || (anfang.Innen && ende.Innen)) {
-                Strich(z, TPixel{static_cast<long long>(anfang.x), static_cast<long long>(anfang.y)},
-                       TPixel{static_cast<long long>(ende.x), static_cast<long long>(ende.y)});
+            if (Ganz || (s.Innen[i] && s.Innen[i + 1])) {
+                Strich(z, TPixel{static_cast<long long>(s.g[i][0]), static_cast<long long>(s.g[i][1])},
+                       TPixel{static_cast<long long>(s.g[i + 1][0]), static_cast<long long>(s.g[i + 1][1])});
                 return;
             }
         }
-        if (Abseits(anfang, ende))
+        if (Abseits(SchaetzeKnoten(q[0]), SchaetzeKnoten(q[1])))
             return;
     }
     // Undecided: the exact ends.

@@ -172,7 +172,7 @@ public:
 private:
     using Pixelpaar = std::optional<std::pair<TPixel, TPixel>>;
     struct Ziel; // a worker's mask and table of recent segments
-    struct Vorn; // the estimate of the Knoten the last long step ended at
+    struct Knotenschaetzungen; // of the Knoten of a path's pieces, a few at a time
 
     // 1. Fenster
     void Fenster();
@@ -203,9 +203,11 @@ private:
     void Eintritt(Ziel& z, const TAusgabe::Bahnindex::Pfad& P) const;
     template <bool Ganz> void Stuecke(Ziel& z, int k, const TAusgabe::Bahnindex::Pfad& P) const;
     template <bool Ganz>
-    void Langschritt(Ziel& z, const TAusgabe::Bahnindex::Teil& teil,
-                     const TAusgabe::Bahnindex::Knoten* knoten, std::uint32_t i,
-                     const TAusgabe::Bahnindex::Stueck& st, Vorn& vorn) const;
+    void Schaetze(Knotenschaetzungen& s, const TAusgabe::Bahnindex::Knoten* q, std::uint32_t n) const;
+    template <bool Ganz>
+    void Langschritt(Ziel& z, const TAusgabe::Bahnindex::Teil& teil, const TAusgabe::Bahnindex::Knoten* q,
+                     const Knotenschaetzungen& s, std::uint32_t i,
+                     const TAusgabe::Bahnindex::Stueck& st) const;
     template <bool Ganz>
     void Lauf(Ziel& z, const TBahn& bahn, const TAusgabe::Bahnindex::Teil& teil,
               const TAusgabe::Bahnindex::Stueck& st) const;

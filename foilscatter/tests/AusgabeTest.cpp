@@ -531,6 +531,95 @@ TEST(Ausgabe, FastPathsGiveTheSameBitmapAtSubpixelOffsets)
     }
 }
 
+TEST(Ausgabe, FastPathsDrawRunsReachingAHairAcrossAPixelBorder)
+{
+    // A run of short steps whose box lies on one pixel draws nothing and is skipped.
+    // Here the view puts the farthest point of a run (in each of the four directions)
+    // a hair beyond a pixel border, its start or end being the run's other extreme and
+    // the run lying in the middle of one pixel across: the run then holds a change of
+    // pixel, which the fast drawing draws as the plain loop does. (A lattice wider
+    // than the view, which can then move by fractions of a pixel.)
+    Strahlszene s(Gold, 100, 100, 400, 1, true);
+    struct Lauf {
+        std::vector<TPunkt> Punkte; // its start, then every step's end
+    };
+    std::vector<Lauf> laeufe;
+    for (int k = 0; k < s.Schar->Anzahl(); ++k) {
+        Lauf l;
+        s.Schar->Teilchen(k).Bahn().FuerJedenSchritt([&](const TBahnschritt& S) {
+            const TPunkt E = Endpunkt(S);
+            const Extended dx = E.x - S.Start.x, dy = E.y - S.Start.y;
+            if (dx * dx + dy * dy < 1e-22L) {
+                if (l.Punkte.empty())
+                    l.Punkte.push_back(S.Start);
+                l.Punkte.push_back(E);
+            } else if (!l.Punkte.empty()) {
+                laeufe.push_back(std::move(l));
+                l = Lauf{};
+            }
+        });
+    }
+    struct Richtung {
+        const char* Name;
+        bool x; // along x, else along y
+        int Vorzeichen; // towards the larger coordinates, or the smaller
+    };
+    const Richtung Richtungen[] = {{"+x", true, 1}, {"-x", true, -1}, {"+y", false, 1}, {"-y", false, -1}};
+    s.Zoome(72);
+    const Extended m = s.Ausgabe.Massstab();
+    auto Koordinate = [](TPunkt P, bool x) { return x ? P.x : P.y; };
+    int Faelle = 0;
+    for (const Richtung& r : Richtungen) {
+        int proRichtung = 0;
+        for (const Lauf& l : laeufe) {
+            if (proRichtung == 8)
+                break;
+            // Q: the farthest point towards r; the start or the end must be the nearest.
+            auto weiter = [&](TPunkt A, TPunkt B) {
+                return r.Vorzeichen * (Koordinate(A, r.x) - Koordinate(B, r.x)) > 0;
+            };
+            TPunkt Q = l.Punkte[0], N = l.Punkte[0];
+            Extended quer0 = Koordinate(N, !r.x), quer1 = quer0;
+            for (const TPunkt& P : l.Punkte) {
+                if (weiter(P, Q))
+                    Q = P;
+                if (weiter(N, P))
+                    N = P;
+                quer0 = std::min(quer0, Koordinate(P, !r.x));
+                quer1 = std::max(quer1, Koordinate(P, !r.x));
+            }
+            const TPunkt S = l.Punkte.front(), E = l.Punkte.back();
+            const Extended laenge = std::fabs(Koordinate(Q, r.x) - Koordinate(N, r.x)) / m;
+            if (!(Koordinate(N, r.x) == Koordinate(S, r.x) || Koordinate(N, r.x) == Koordinate(E, r.x)) ||
+                laenge < 0.1L || laenge > 0.4L || (quer1 - quer0) / m > 0.4L)
+                continue;
+            bool genommen = false;
+            for (Extended haar : {1e-3L, 1e-6L}) {
+                s.Ausgabe.Zentriere(S);
+                const TPunkt U = s.Ausgabe.PixelZuPunkt(0, 0);
+                // Along r: Q lies haar beyond the border of N's pixel.
+                const Extended q = (Koordinate(Q, r.x) - Koordinate(U, r.x)) / m;
+                const Extended ziel =
+                    r.Vorzeichen > 0 ? std::floor(q) + 0.5L + haar : std::ceil(q) - 0.5L - haar;
+                // Across: the middle of the run on a pixel's centre.
+                const Extended p = ((quer0 + quer1) / 2 - Koordinate(U, !r.x)) / m;
+                const Extended d = (q - ziel) * m, e = (p - std::round(p)) * m;
+                s.Ausgabe.VerschiebeSicht(r.x ? d : e, r.x ? e : d);
+                const TPunkt V = s.Ausgabe.PixelZuPunkt(0, 0);
+                if (std::fabs((Koordinate(Q, r.x) - Koordinate(V, r.x)) / m - ziel) > 1e-9L)
+                    continue; // the view stops at the lattice's edge
+                ++Faelle;
+                genommen = true;
+                Vergleiche(s, true,
+                           std::string(r.Name) + " hair " + std::to_string(static_cast<double>(haar)) +
+                               " run " + std::to_string(proRichtung));
+            }
+            proRichtung += genommen;
+        }
+    }
+    EXPECT_GE(Faelle, 60);
+}
+
 // A beam is always computed from one start line; to place paths anywhere, a test fills
 // an empty beam with particles of its own.
 struct TScharTestzugang {
