@@ -70,9 +70,9 @@ template <class T> IMMER inline void Voraus(const T* feld, std::size_t i)
 
 using Bahnindex = TAusgabe::Bahnindex;
 
-// Calls f(Stueck, const Langschritt*, const std::vector<TKasten>&, const std::vector<TPunkt>&)
-// for the pieces of a path in order; the second argument is null for a run of short
-// steps, the third holds the boxes of a run's blocks if it reaches over several (else it
+// Calls f(Kurzlauf, const Langschritt*, const std::vector<TKasten>&, const std::vector<TPunkt>&)
+// for the pieces of a path in order (the first with the piece's box and steps); the
+// second argument is null for a run of short steps, the third holds the boxes of a run's blocks if it reaches over several (else it
 // is empty), the fourth a run's points: its start and the end of every step.
 template <class F> void Zerlege(const TBahn& bahn, F&& f)
 {
@@ -87,9 +87,9 @@ template <class F> void Zerlege(const TBahn& bahn, F&& f)
             y1 = std::max(y1, P.y);
         }
         TKasten Box() const { return TKasten{Abwaerts(x0), Abwaerts(y0), Aufwaerts(x1), Aufwaerts(y1)}; }
-        Bahnindex::Stueck Fertig() const
+        Bahnindex::Kurzlauf Fertig() const
         {
-            return Bahnindex::Stueck{Box(), Von, Anzahl, Bahnindex::Kein, Bahnindex::Kein, Bahnindex::Kein};
+            return Bahnindex::Kurzlauf{Box(), Von, Anzahl, Bahnindex::Kein, Bahnindex::Kein};
         }
     };
     auto Neu = [](TPunkt P, std::uint32_t i) { return Offen{P.x, P.y, P.x, P.y, i, 0}; };
@@ -117,7 +117,8 @@ template <class F> void Zerlege(const TBahn& bahn, F&& f)
             Offen lang = Neu(s.Start, i);
             lang.Nimm(E);
             lang.Anzahl = 1;
-            const Bahnindex::Langschritt ls{Bahnindex::Gepackt::Aus(s.Start), Bahnindex::Gepackt::Aus(E)};
+            const Bahnindex::Langschritt ls{Bahnindex::Gepackt::Aus(s.Start), Bahnindex::Gepackt::Aus(E),
+                                            lang.Box()};
             f(lang.Fertig(), &ls, keine, keinePunkte);
         } else {
             if (kurz.Anzahl == 0) {
@@ -166,25 +167,26 @@ void Bahnindex::Nimm(int t, int k, const TBahn& bahn, const TAusgabe& szene)
     P.Stueck = static_cast<std::uint32_t>(teil.Stuecke.size());
     P.Knoten = static_cast<std::uint32_t>(teil.Knotenpunkte.size());
     teil.Knotenpunkte.push_back(Knoten::Aus(bahn[0].Start));
-    Zerlege(bahn, [&](Stueck s, const Langschritt* l, const std::vector<TKasten>& b,
+    Zerlege(bahn, [&](Kurzlauf s, const Langschritt* l, const std::vector<TKasten>& b,
                       const std::vector<TPunkt>& punkte) {
-        if (!punkte.empty()) {
-            s.Fein = static_cast<std::uint32_t>(teil.Feinpunkte.size());
-            for (const TPunkt& Q : punkte)
-                teil.Feinpunkte.push_back(TFeinpunkt::Aus(Q, s.Box));
-        }
+        // The indices stay below LangBit: the records they point to would fill far
+        // more memory than there is.
         if (l) {
-            s.Lang = static_cast<std::uint32_t>(teil.Lange.size());
+            teil.Stuecke.push_back(LangBit | static_cast<std::uint32_t>(teil.Lange.size()));
             teil.Lange.push_back(*l);
             teil.Knotenpunkte.push_back(Knoten::Aus(l->Ende.Punkt()));
         } else {
+            s.Fein = static_cast<std::uint32_t>(teil.Feinpunkte.size());
+            for (const TPunkt& Q : punkte)
+                teil.Feinpunkte.push_back(TFeinpunkt::Aus(Q, s.Box));
             teil.Knotenpunkte.push_back(Knoten::Aus(punkte.back()));
+            if (!b.empty()) {
+                s.Teil = static_cast<std::uint32_t>(teil.Bloecke.size());
+                teil.Bloecke.insert(teil.Bloecke.end(), b.begin(), b.end());
+            }
+            teil.Stuecke.push_back(static_cast<std::uint32_t>(teil.Kurzlaeufe.size()));
+            teil.Kurzlaeufe.push_back(s);
         }
-        if (!b.empty()) {
-            s.Teil = static_cast<std::uint32_t>(teil.Bloecke.size());
-            teil.Bloecke.insert(teil.Bloecke.end(), b.begin(), b.end());
-        }
-        teil.Stuecke.push_back(s);
         ::Nimm(P.Box, s.Box);
     });
     P.Stuecke = static_cast<std::uint32_t>(teil.Stuecke.size()) - P.Stueck;
@@ -226,6 +228,7 @@ void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
     // Growing by doubling left up to half of each part unused.
     for (Bahnindex::Teil& teil : index->Teile) {
         teil.Stuecke.shrink_to_fit();
+        teil.Kurzlaeufe.shrink_to_fit();
         teil.Lange.shrink_to_fit();
         teil.Bloecke.shrink_to_fit();
         teil.Feinpunkte.shrink_to_fit();
@@ -265,6 +268,7 @@ struct TBahnzeichnung::Knotenschaetzungen {
     Paar g[N + 1]; // the pixels, rounded
     Paar Frei[N + 1]; // how far each estimate lies surely clear of a half pixel
     bool Innen[N + 1]; // surely inside the window (not set where the path's box is)
+    std::uint8_t Aussen[N + 1]; // beyond the left, top, right, bottom edge: bits 0 to 3 (likewise)
     bool Sicher(std::uint32_t i) const { return Beide(Frei[i] > Paar{0, 0}); }
     // Whether the box of run i, which holds its Knoten i and i + 1, lies on one pixel.
     // Each point of it lies within the box's extent w of either Knoten (in pixels, in
@@ -706,6 +710,8 @@ template <bool Ganz> IMMER inline void TBahnzeichnung::Stuecke(Ziel& z, int k, c
     const TBahn& bahn = schar_.Teilchen(k).Bahn();
     const Bahnindex::Knoten* knoten = teil.Knotenpunkte.data() + P.Knoten;
     const Bahnindex::Stueck* stuecke = teil.Stuecke.data() + P.Stueck;
+    const Bahnindex::Kurzlauf* laeufe = teil.Kurzlaeufe.data();
+    const std::size_t nLaeufe = teil.Kurzlaeufe.size();
     Knotenschaetzungen s;
     for (std::uint32_t a = 0; a < P.Stuecke; a += Knotenschaetzungen::N) {
         const std::uint32_t n = std::min<std::uint32_t>(Knotenschaetzungen::N, P.Stuecke - a);
@@ -713,27 +719,35 @@ template <bool Ganz> IMMER inline void TBahnzeichnung::Stuecke(Ziel& z, int k, c
             Schaetze<Ganz>(s, knoten + a, n);
         for (std::uint32_t i = 0; i < n; ++i) {
             const std::uint32_t j = a + i;
-            const Bahnindex::Stueck& st = stuecke[j];
-            // The piece's streams lie in memory in the order they are read, with gaps:
-            // fetching ahead hides the memory's latency.
-            Voraus(stuecke, j + 8);
-            if (j + 4 < P.Stuecke) {
-                // The blocks of a run a few pieces ahead: their boxes are read first.
-                const std::uint32_t b = stuecke[j + 4].Teil;
+            const Bahnindex::Stueck st = stuecke[j];
+            // The streams lie in memory in the order they are read, with gaps: fetching
+            // ahead hides the memory's latency.
+            Voraus(stuecke, j + 16);
+            if (st & Bahnindex::LangBit) {
+                const std::uint32_t l = st & ~Bahnindex::LangBit;
+                if (!Ganz) {
+                    Voraus(teil.Lange.data(), l + 6); // for long steps at the window's edges
+                    // Without estimates, the box tells which steps may be visible.
+                    if (!knotenBrauchbar_ && !ImFenster(teil.Lange[l].Box))
+                        continue;
+                }
+                Langschritt<Ganz>(z, teil, s, i, l);
+                continue;
+            }
+            const Bahnindex::Kurzlauf& lauf = laeufe[st];
+            Voraus(laeufe, st + 4);
+            Voraus(teil.Feinpunkte.data(), lauf.Fein + 96);
+            if (st + 2 < nLaeufe) {
+                // The blocks of a run a little ahead: their boxes are read first.
+                const std::uint32_t b = laeufe[st + 2].Teil;
                 if (b != Bahnindex::Kein)
                     Voraus(teil.Bloecke.data(), b);
             }
-            if (st.Fein != Bahnindex::Kein)
-                Voraus(teil.Feinpunkte.data(), st.Fein + 96);
-            else if (!Ganz)
-                Voraus(teil.Lange.data(), st.Lang + 6); // for long steps at the window's edges
-            if (!Ganz && !ImFenster(st.Box))
+            if (!Ganz && !ImFenster(lauf.Box))
                 continue;
-            if (st.Lang != Bahnindex::Kein)
-                Langschritt<Ganz>(z, teil, knoten + j, s, i, st);
-            else if (!(knotenBrauchbar_ && s.EinPixel(i, st.Box, kehrPaar_, spaltenFehler_)) &&
-                     !EinPixel(st.Box))
-                Lauf<Ganz>(z, bahn, teil, st);
+            if (!(knotenBrauchbar_ && s.EinPixel(i, lauf.Box, kehrPaar_, spaltenFehler_)) &&
+                !EinPixel(lauf.Box))
+                Lauf<Ganz>(z, bahn, teil, lauf);
         }
     }
 }
@@ -744,6 +758,7 @@ IMMER inline void TBahnzeichnung::Schaetze(Knotenschaetzungen& s, const Bahninde
                                            std::uint32_t n) const
 {
     const Paar halb = {0.5, 0.5};
+    const Paar rand = {breite_, hoehe_};
     for (std::uint32_t i = 0; i <= n; ++i) {
         Voraus(q, i + 8);
         const Paar v = (Paar{q[i].x, q[i].y} - ursprungPaar_) * kehrPaar_;
@@ -751,17 +766,23 @@ IMMER inline void TBahnzeichnung::Schaetze(Knotenschaetzungen& s, const Bahninde
         s.g[i] = g;
         // |v - g| is at most a half: Sicher (AusPaar) is Frei > 0 in both lanes.
         s.Frei[i] = (halb - Betrag(v - g)) - knotenFehlerPaar_;
-        if constexpr (!Ganz)
+        if constexpr (!Ganz) {
             s.Innen[i] = Beide((v > innenVon_) & (v < innenBis_));
+            // The edges it lies beyond as in Abseits.
+            const Paar r = Paar{1.0, 1.0} + Paar{1e-12, 1e-12} * Betrag(v);
+            s.Aussen[i] =
+                static_cast<std::uint8_t>(__builtin_ia32_movmskpd(reinterpret_cast<Paar>(v < -r)) |
+                                          __builtin_ia32_movmskpd(reinterpret_cast<Paar>(v > rand + r)) << 2);
+        }
     }
 }
 
-// A long step (piece i of the estimates, its Knoten q[0] and q[1]) mostly spans pixels;
-// its ends' estimates tell at once.
+// A long step (piece i of the estimates, its ends Lange[l])
+// mostly spans pixels; its ends' estimates tell at once.
 template <bool Ganz>
 IMMER inline void TBahnzeichnung::Langschritt(Ziel& z, const Bahnindex::Teil& teil,
-                                              const Bahnindex::Knoten* q, const Knotenschaetzungen& s,
-                                              std::uint32_t i, const Bahnindex::Stueck& st) const
+                                              const Knotenschaetzungen& s, std::uint32_t i,
+                                              std::uint32_t l) const
 {
     if (knotenBrauchbar_) {
         if (s.Sicher(i) && s.Sicher(i + 1)) {
@@ -773,12 +794,14 @@ IMMER inline void TBahnzeichnung::Langschritt(Ziel& z, const Bahnindex::Teil& te
                 return;
             }
         }
-        if (Abseits(SchaetzeKnoten(q[0]), SchaetzeKnoten(q[1])))
+        // Both ends beyond one edge (Abseits): as a box outside the window, not visible.
+        // Inside the window by more than a pixel (Ganz) no end is.
+        if (!Ganz && (s.Aussen[i] & s.Aussen[i + 1]))
             return;
     }
     // Undecided: the exact ends.
-    const Bahnindex::Langschritt& l = teil.Lange[st.Lang];
-    const TPunkt A = l.Start.Punkt(), E = l.Ende.Punkt();
+    const Bahnindex::Langschritt& ls = teil.Lange[l];
+    const TPunkt A = ls.Start.Punkt(), E = ls.Ende.Punkt();
     Innen(z, Schaetze(A), Schaetze(E), A, E);
 }
 
@@ -786,7 +809,7 @@ IMMER inline void TBahnzeichnung::Langschritt(Ziel& z, const Bahnindex::Teil& te
 // either are decoded.
 template <bool Ganz>
 IMMER inline void TBahnzeichnung::Lauf(Ziel& z, const TBahn& bahn, const Bahnindex::Teil& teil,
-                                       const Bahnindex::Stueck& st) const
+                                       const Bahnindex::Kurzlauf& st) const
 {
     const TFeinRahmen rahmen = Rahmen(st.Box);
     const TFeinpunkt* fein = teil.Feinpunkte.data() + st.Fein - st.Von;

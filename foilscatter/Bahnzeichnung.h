@@ -45,18 +45,22 @@ struct TFeinpunkt {
 /// few 1e-12 m across) as one piece, each with its bounding box. A run that reaches
 /// over more than one block of 16 steps (the blocks the path storage decodes from) also
 /// keeps the box of each of its blocks, so that a run lying across a pixel border
-/// decodes only the blocks that do.
+/// decodes only the blocks that do. The walk over the pieces reads one word per piece,
+/// and the record of a run or a long step only where it needs it.
 struct TAusgabe::Bahnindex {
     static constexpr Extended Lang = 1e-11L; ///< m; a step at least this long is a piece of its own
     static constexpr std::uint32_t Kein = 0xFFFFFFFFu;
     static constexpr std::uint32_t Block = static_cast<std::uint32_t>(TBahn::Stuetzabstand);
-    struct Stueck {
+    /// A piece: LangBit and its index in Lange, or its index in Kurzlaeufe.
+    using Stueck = std::uint32_t;
+    static constexpr std::uint32_t LangBit = 0x80000000u;
+    /// A run of short steps.
+    struct Kurzlauf {
         TKasten Box;
         std::uint32_t Von = 0; ///< first step
         std::uint32_t Anzahl = 0; ///< steps
-        std::uint32_t Lang = Kein; ///< a long step: its ends in Lange
-        std::uint32_t Teil = Kein; ///< a run over several blocks: the first block's box in Bloecke
-        std::uint32_t Fein = Kein; ///< a run: its points (start, then every step's end) in Feinpunkte
+        std::uint32_t Teil = Kein; ///< over several blocks: the first block's box in Bloecke
+        std::uint32_t Fein = Kein; ///< its points (start, then every step's end) in Feinpunkte
     };
     /// A point with the ten significant bytes of each coordinate, exactly.
     struct Gepackt {
@@ -70,9 +74,10 @@ struct TAusgabe::Bahnindex {
         double x = 0, y = 0;
         static Knoten Aus(TPunkt P) { return Knoten{static_cast<double>(P.x), static_cast<double>(P.y)}; }
     };
-    /// The ends of a long step, kept so that drawing it needs no path storage.
+    /// The ends of a long step, kept so that drawing it needs no path storage, and its box.
     struct Langschritt {
         Gepackt Start, Ende;
+        TKasten Box;
     };
     struct Pfad {
         Gepackt Start; ///< of the first step
@@ -90,6 +95,7 @@ struct TAusgabe::Bahnindex {
     /// parts would need their room twice). Indices in Stueck refer to the same part.
     struct Teil {
         std::vector<Stueck> Stuecke;
+        std::vector<Kurzlauf> Kurzlaeufe;
         std::vector<Langschritt> Lange;
         std::vector<TKasten> Bloecke;
         std::vector<TFeinpunkt> Feinpunkte;
@@ -205,12 +211,11 @@ private:
     template <bool Ganz>
     void Schaetze(Knotenschaetzungen& s, const TAusgabe::Bahnindex::Knoten* q, std::uint32_t n) const;
     template <bool Ganz>
-    void Langschritt(Ziel& z, const TAusgabe::Bahnindex::Teil& teil, const TAusgabe::Bahnindex::Knoten* q,
-                     const Knotenschaetzungen& s, std::uint32_t i,
-                     const TAusgabe::Bahnindex::Stueck& st) const;
+    void Langschritt(Ziel& z, const TAusgabe::Bahnindex::Teil& teil, const Knotenschaetzungen& s,
+                     std::uint32_t i, std::uint32_t l) const;
     template <bool Ganz>
     void Lauf(Ziel& z, const TBahn& bahn, const TAusgabe::Bahnindex::Teil& teil,
-              const TAusgabe::Bahnindex::Stueck& st) const;
+              const TAusgabe::Bahnindex::Kurzlauf& st) const;
     void Decodiere(Ziel& z, const TBahn& bahn, const TFeinRahmen& rahmen, const TFeinpunkt* fein, bool drin,
                    std::uint32_t von, std::uint32_t bis) const;
     template <bool Drin>
