@@ -788,7 +788,9 @@ IMMER inline void TBahnzeichnung::Langschritt(Ziel& z, const Bahnindex::Teil& te
         if (s.Sicher(i) && s.Sicher(i + 1)) {
             if (Beide(s.g[i] == s.g[i + 1]))
                 return; // no pixel
-            if (Ganz || (s.Innen[i] && s.Innen[i + 1])) {
+            // One end surely inside the window: the segment is visible, and its pixels
+            // run between the exact pixels of its ends (as in Innen).
+            if (Ganz || s.Innen[i] || s.Innen[i + 1]) {
                 Strich(z, TPixel{static_cast<long long>(s.g[i][0]), static_cast<long long>(s.g[i][1])},
                        TPixel{static_cast<long long>(s.g[i + 1][0]), static_cast<long long>(s.g[i + 1][1])});
                 return;
