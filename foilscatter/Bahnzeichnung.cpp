@@ -382,6 +382,14 @@ void TBahnzeichnung::Schaetzer()
     ursprungPaar_ = Paar{uxd_, uyd_};
     kehrPaar_ = Paar{kehrwert_, kehrwert_};
     knotenFehlerPaar_ = Paar{knotenFehler_, knotenFehler_};
+    // A Knoten whose estimate lies beyond an edge of the bitmap (0 or the width, the
+    // window's edges) by more than this lies beyond the window by more than 2 m_ (the
+    // window's corners are the origin and its sum with the window's size, rounded by
+    // far less than m_): a segment between two such beyond one edge has its box more
+    // than m_ outside the window, and is not visible (Fenster).
+    const double aussenRand =
+        knotenFehler_ + 2.0 * static_cast<double>(m_ / massstab_) * (1.0 + 1e-9) + 1e-300;
+    aussenRandPaar_ = Paar{aussenRand, aussenRand};
     // The same for the corners of the beam's boxes (EineSpalte), with the bound of the
     // largest of them.
     spaltenFehler_ = (std::fabs(uxd_) + std::fabs(uyd_) + 2.0 * index_.Betrag) * 4.5e-16 * kehrwert_ +
@@ -545,6 +553,31 @@ TPixel TBahnzeichnung::Kurzende(const TSchaetzung& l, double fehler, const Bahni
         std::fabs(vx) < 1e12 && std::fabs(vy) < 1e12)
         return TPixel{static_cast<long long>(gx), static_cast<long long>(gy)};
     return szene_.PunktZuPixel(szene_.Austrittsende(true, P.Ende.Punkt(), P.Schirm.Punkt()));
+}
+
+// Whether the segment between the pixels a and b (each the exact pixel of a point, so
+// less than half a pixel from it in x and y) passes through the bitmap shrunk by half a
+// pixel and a margin far beyond the roundings here: then the segment between the points
+// has a point inside the window by that margin, and is visible.
+IMMER inline bool TBahnzeichnung::Quer(Paar a, Paar b) const
+{
+    constexpr double Rand = 0.5 + 1e-3;
+    double t0 = 0, t1 = 1;
+    const Paar d = b - a;
+    // a + t d lies inside where, for each edge, p t <= q.
+    const double p[4] = {-d[0], d[0], -d[1], d[1]};
+    const double q[4] = {a[0] - Rand, breite_ - Rand - a[0], a[1] - Rand, hoehe_ - Rand - a[1]};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0)
+                return false;
+        } else if (p[k] < 0) {
+            t0 = std::max(t0, q[k] / p[k]);
+        } else {
+            t1 = std::min(t1, q[k] / p[k]);
+        }
+    }
+    return t0 < t1;
 }
 
 // Both estimates beyond one edge of the bitmap: by one pixel, and more for estimates so
@@ -768,8 +801,8 @@ IMMER inline void TBahnzeichnung::Schaetze(Knotenschaetzungen& s, const Bahninde
         s.Frei[i] = (halb - Betrag(v - g)) - knotenFehlerPaar_;
         if constexpr (!Ganz) {
             s.Innen[i] = Beide((v > innenVon_) & (v < innenBis_));
-            // The edges it lies beyond as in Abseits.
-            const Paar r = Paar{1.0, 1.0} + Paar{1e-12, 1e-12} * Betrag(v);
+            // The edges it lies surely beyond (see Schaetzer).
+            const Paar r = aussenRandPaar_;
             s.Aussen[i] =
                 static_cast<std::uint8_t>(__builtin_ia32_movmskpd(reinterpret_cast<Paar>(v < -r)) |
                                           __builtin_ia32_movmskpd(reinterpret_cast<Paar>(v > rand + r)) << 2);
@@ -790,14 +823,15 @@ IMMER inline void TBahnzeichnung::Langschritt(Ziel& z, const Bahnindex::Teil& te
                 return; // no pixel
             // One end surely inside the window: the segment is visible, and its pixels
             // run between the exact pixels of its ends (as in Innen).
-            if (Ganz || s.Innen[i] || s.Innen[i + 1]) {
+            // Or a segment through the window, both ends outside.
+            if (Ganz || s.Innen[i] || s.Innen[i + 1] || Quer(s.g[i], s.g[i + 1])) {
                 Strich(z, TPixel{static_cast<long long>(s.g[i][0]), static_cast<long long>(s.g[i][1])},
                        TPixel{static_cast<long long>(s.g[i + 1][0]), static_cast<long long>(s.g[i + 1][1])});
                 return;
             }
         }
-        // Both ends beyond one edge (Abseits): as a box outside the window, not visible.
-        // Inside the window by more than a pixel (Ganz) no end is.
+        // Both ends beyond one edge: as a box outside the window, not visible. Inside
+        // the window by more than a pixel (Ganz) no end is.
         if (!Ganz && (s.Aussen[i] & s.Aussen[i + 1]))
             return;
     }

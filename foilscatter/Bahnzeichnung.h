@@ -199,6 +199,7 @@ private:
     bool EinPixel(const TKasten& k) const;
     TPixel Kurzende(const TSchaetzung& l, double fehler, const TAusgabe::Bahnindex::Pfad& P) const;
     bool Abseits(const TSchaetzung& p, const TSchaetzung& q) const;
+    bool Quer(Paar a, Paar b) const;
     // 3. Masken
     void Masken();
     // 4. Pfade
@@ -243,5 +244,6 @@ private:
     Paar innenVon_ = {}, innenBis_ = {};
     double groesste_ = 0, knotenFehler_ = 0, spaltenFehler_ = 0;
     bool knotenBrauchbar_ = false, spaltenBrauchbar_ = false;
-    Paar ursprungPaar_ = {}, kehrPaar_ = {}, knotenFehlerPaar_ = {}, spaltenFehlerPaar_ = {};
+    Paar ursprungPaar_ = {}, kehrPaar_ = {}, knotenFehlerPaar_ = {}, spaltenFehlerPaar_ = {},
+         aussenRandPaar_ = {};
 };

@@ -620,6 +620,66 @@ TEST(Ausgabe, FastPathsDrawRunsReachingAHairAcrossAPixelBorder)
     EXPECT_GE(Faelle, 60);
 }
 
+TEST(Ausgabe, FastPathsDrawLongStepsPassingACornerOfTheWindowAsThePlainLoop)
+{
+    // A long step with both ends outside the window, beyond two different edges, is
+    // visible where it cuts a corner of the window. Here the view puts a corner at a
+    // fraction of a pixel to either side of a long step's middle: the step then just
+    // cuts the corner or just misses it, its line still crossing the bitmap's border
+    // pixels.
+    Strahlszene s(Gold, 100, 100, 400, 1, true);
+    s.Zoome(79);
+    const Extended m = s.Ausgabe.Massstab();
+    const Extended W = s.Ausgabe.SichtBreite(), H = s.Ausgabe.SichtHoehe();
+    struct Ecke {
+        const char* Name;
+        int x, y; // the corner: 0 left or top, 1 right or bottom
+    };
+    const Ecke Ecken[] = {
+        {"top left", 0, 0}, {"top right", 1, 0}, {"bottom left", 0, 1}, {"bottom right", 1, 1}};
+    const Extended Abstaende[] = {-0.7L, -0.45L, -0.2L, -0.05L, 0.05L, 0.2L, 0.45L, 0.7L}; // pixels
+    int Faelle = 0, Schritte = 0;
+    for (int k = 0; k < s.Schar->Anzahl() && Schritte < 12; ++k) {
+        std::vector<TBahnschritt> lange;
+        s.Schar->Teilchen(k).Bahn().FuerJedenSchritt([&](const TBahnschritt& S) {
+            const TPunkt E = Endpunkt(S);
+            const Extended dx = (E.x - S.Start.x) / m, dy = (E.y - S.Start.y) / m;
+            // Long and slanted, so that its ends lie beyond two edges.
+            if (std::fabs(dx) > 6 && std::fabs(dy) > 6)
+                lange.push_back(S);
+        });
+        if (lange.empty())
+            continue;
+        ++Schritte;
+        const TBahnschritt& S = lange[lange.size() / 2];
+        const TPunkt A = S.Start, E = Endpunkt(S);
+        const TPunkt M = Punkt((A.x + E.x) / 2, (A.y + E.y) / 2);
+        const Extended dx = E.x - A.x, dy = E.y - A.y, d = std::sqrt(dx * dx + dy * dy);
+        for (const Ecke& e : Ecken) {
+            // The step cuts the corner's quadrant diagonally: it runs from beyond one
+            // edge to beyond the other.
+            if ((dx * dy > 0) != (e.x != e.y))
+                continue;
+            for (Extended a : Abstaende) {
+                // The corner at M moved by a pixels across the step.
+                const TPunkt C = Punkt(M.x - dy / d * a * m, M.y + dx / d * a * m);
+                s.Ausgabe.Zentriere(C);
+                const TPunkt U = s.Ausgabe.PixelZuPunkt(0, 0);
+                const TPunkt Ziel = Punkt(C.x - e.x * W, C.y - e.y * H);
+                s.Ausgabe.VerschiebeSicht(Ziel.x - U.x, Ziel.y - U.y);
+                const TPunkt V = s.Ausgabe.PixelZuPunkt(0, 0);
+                if (std::fabs(V.x - Ziel.x) > 1e-9L * m || std::fabs(V.y - Ziel.y) > 1e-9L * m)
+                    continue; // the view stops at the lattice's edge
+                ++Faelle;
+                Vergleiche(s, true,
+                           std::string(e.Name) + " " + std::to_string(static_cast<double>(a)) + " px, step " +
+                               std::to_string(Schritte));
+            }
+        }
+    }
+    EXPECT_GE(Faelle, 60);
+}
+
 // A beam is always computed from one start line; to place paths anywhere, a test fills
 // an empty beam with particles of its own.
 struct TScharTestzugang {
