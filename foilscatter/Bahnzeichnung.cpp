@@ -117,8 +117,7 @@ template <class F> void Zerlege(const TBahn& bahn, F&& f)
             Offen lang = Neu(s.Start, i);
             lang.Nimm(E);
             lang.Anzahl = 1;
-            const Bahnindex::Langschritt ls{Bahnindex::Gepackt::Aus(s.Start), Bahnindex::Gepackt::Aus(E),
-                                            lang.Box()};
+            const Bahnindex::Langschritt ls{Bahnindex::Gepackt::Aus(s.Start), Bahnindex::Gepackt::Aus(E)};
             f(lang.Fertig(), &ls, keine, keinePunkte);
         } else {
             if (kurz.Anzahl == 0) {
@@ -758,12 +757,8 @@ template <bool Ganz> IMMER inline void TBahnzeichnung::Stuecke(Ziel& z, int k, c
             Voraus(stuecke, j + 16);
             if (st & Bahnindex::LangBit) {
                 const std::uint32_t l = st & ~Bahnindex::LangBit;
-                if (!Ganz) {
+                if (!Ganz)
                     Voraus(teil.Lange.data(), l + 6); // for long steps at the window's edges
-                    // Without estimates, the box tells which steps may be visible.
-                    if (!knotenBrauchbar_ && !ImFenster(teil.Lange[l].Box))
-                        continue;
-                }
                 Langschritt<Ganz>(z, teil, s, i, l);
                 continue;
             }

@@ -74,10 +74,10 @@ struct TAusgabe::Bahnindex {
         double x = 0, y = 0;
         static Knoten Aus(TPunkt P) { return Knoten{static_cast<double>(P.x), static_cast<double>(P.y)}; }
     };
-    /// The ends of a long step, kept so that drawing it needs no path storage, and its box.
+    /// The ends of a long step: where the estimates of its Knoten do not tell (or are
+    /// of no use), the drawing decides from them without the path storage.
     struct Langschritt {
         Gepackt Start, Ende;
-        TKasten Box;
     };
     struct Pfad {
         Gepackt Start; ///< of the first step
