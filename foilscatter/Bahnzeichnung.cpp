@@ -72,8 +72,9 @@ using Bahnindex = TAusgabe::Bahnindex;
 
 // Calls f(Kurzlauf, const Langschritt*, const std::vector<TKasten>&, const std::vector<TPunkt>&)
 // for the pieces of a path in order (the first with the piece's box and steps); the
-// second argument is null for a run of short steps, the third holds the boxes of a run's blocks if it reaches over several (else it
-// is empty), the fourth a run's points: its start and the end of every step.
+// second argument is null for a run of short steps, the third holds the boxes of a
+// run's blocks if it reaches over several (else it is empty), the fourth a run's
+// points: its start and the end of every step.
 template <class F> void Zerlege(const TBahn& bahn, F&& f)
 {
     struct Offen {
@@ -555,9 +556,10 @@ TPixel TBahnzeichnung::Kurzende(const TSchaetzung& l, double fehler, const Bahni
 }
 
 // Whether the segment between the pixels a and b (each the exact pixel of a point, so
-// less than half a pixel from it in x and y) passes through the bitmap shrunk by half a
-// pixel and a margin far beyond the roundings here: then the segment between the points
-// has a point inside the window by that margin, and is visible.
+// less than half a pixel from it in x and y) passes through the window (0 to the
+// bitmap's width and height in pixels) shrunk by half a pixel and a margin far beyond
+// the roundings here: then the segment between the points has a point inside the
+// window by that margin, and is visible.
 IMMER inline bool TBahnzeichnung::Quer(Paar a, Paar b) const
 {
     constexpr double Rand = 0.5 + 1e-3;
@@ -805,23 +807,27 @@ IMMER inline void TBahnzeichnung::Schaetze(Knotenschaetzungen& s, const Bahninde
     }
 }
 
-// A long step (piece i of the estimates, its ends Lange[l])
-// mostly spans pixels; its ends' estimates tell at once.
+// A long step (piece i of the estimates, its ends Lange[l]) mostly spans pixels; its
+// ends' estimates tell at once.
 template <bool Ganz>
 IMMER inline void TBahnzeichnung::Langschritt(Ziel& z, const Bahnindex::Teil& teil,
                                               const Knotenschaetzungen& s, std::uint32_t i,
                                               std::uint32_t l) const
 {
     if (knotenBrauchbar_) {
-        if (s.Sicher(i) && s.Sicher(i + 1)) {
+        const bool sicher = s.Sicher(i) && s.Sicher(i + 1);
+        // One end surely inside the window, or (after the steps beyond one edge) a
+        // segment through it with both ends outside: the segment is visible, and its
+        // pixels run between the exact pixels of its ends (as in Innen).
+        auto zeichne = [&] {
+            Strich(z, TPixel{static_cast<long long>(s.g[i][0]), static_cast<long long>(s.g[i][1])},
+                   TPixel{static_cast<long long>(s.g[i + 1][0]), static_cast<long long>(s.g[i + 1][1])});
+        };
+        if (sicher) {
             if (Beide(s.g[i] == s.g[i + 1]))
                 return; // no pixel
-            // One end surely inside the window: the segment is visible, and its pixels
-            // run between the exact pixels of its ends (as in Innen).
-            // Or a segment through the window, both ends outside.
-            if (Ganz || s.Innen[i] || s.Innen[i + 1] || Quer(s.g[i], s.g[i + 1])) {
-                Strich(z, TPixel{static_cast<long long>(s.g[i][0]), static_cast<long long>(s.g[i][1])},
-                       TPixel{static_cast<long long>(s.g[i + 1][0]), static_cast<long long>(s.g[i + 1][1])});
+            if (Ganz || s.Innen[i] || s.Innen[i + 1]) {
+                zeichne();
                 return;
             }
         }
@@ -829,6 +835,10 @@ IMMER inline void TBahnzeichnung::Langschritt(Ziel& z, const Bahnindex::Teil& te
         // the window by more than a pixel (Ganz) no end is.
         if (!Ganz && (s.Aussen[i] & s.Aussen[i + 1]))
             return;
+        if (!Ganz && sicher && Quer(s.g[i], s.g[i + 1])) {
+            zeichne();
+            return;
+        }
     }
     // Undecided: the exact ends.
     const Bahnindex::Langschritt& ls = teil.Lange[l];

@@ -549,7 +549,7 @@ TEST(Ausgabe, FastPathsDrawRunsReachingAHairAcrossAPixelBorder)
         s.Schar->Teilchen(k).Bahn().FuerJedenSchritt([&](const TBahnschritt& S) {
             const TPunkt E = Endpunkt(S);
             const Extended dx = E.x - S.Start.x, dy = E.y - S.Start.y;
-            if (dx * dx + dy * dy < 1e-22L) {
+            if (dx * dx + dy * dy < 1e-22L) { // shorter than 1e-11 m: part of a run
                 if (l.Punkte.empty())
                     l.Punkte.push_back(S.Start);
                 l.Punkte.push_back(E);
