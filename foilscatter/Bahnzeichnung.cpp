@@ -324,6 +324,19 @@ void TBahnzeichnung::Fenster()
          1e-15L * (std::fabs(V.P1.x) + std::fabs(V.P1.y) + szene_.SichtBreite() + szene_.SichtHoehe());
     Vk_ =
         TKasten{Abwaerts(V.P1.x - m_), Abwaerts(V.P1.y - m_), Aufwaerts(V.P2.x + m_), Aufwaerts(V.P2.y + m_)};
+    const Extended md = m_ + 2.3e-16L * index_.Betrag;
+    auto ab = [](Extended v) {
+        double d = static_cast<double>(v);
+        return static_cast<Extended>(d) > v ? std::nextafter(d, -std::numeric_limits<double>::infinity()) : d;
+    };
+    auto auf = [](Extended v) {
+        double d = static_cast<double>(v);
+        return static_cast<Extended>(d) < v ? std::nextafter(d, std::numeric_limits<double>::infinity()) : d;
+    };
+    Vd_[0] = ab(V.P1.x - md);
+    Vd_[1] = ab(V.P1.y - md);
+    Vd_[2] = auf(V.P2.x + md);
+    Vd_[3] = auf(V.P2.y + md);
     // A box inside the window by more than a pixel and a half: every estimate of a point
     // in it (erring by far less than a pixel) lies surely inside.
     const Extended rand = 1.5L * szene_.massstab_ + m_;
@@ -335,6 +348,16 @@ void TBahnzeichnung::Fenster()
 IMMER inline bool TBahnzeichnung::ImFenster(const TKasten& k) const
 {
     return k.x1 >= Vk_.x0 && k.x0 <= Vk_.x1 && k.y1 >= Vk_.y0 && k.y0 <= Vk_.y1;
+}
+
+// The box of a long step's Knoten a and b (its ends rounded to double, by less than
+// 2^-53 of their magnitude, which Betrag bounds) against the window grown by that and m_:
+// a step whose Knoten miss it has its box more than m_ outside the window.
+IMMER inline bool TBahnzeichnung::ImFenster(TAusgabe::Bahnindex::Knoten a,
+                                            TAusgabe::Bahnindex::Knoten b) const
+{
+    return std::max(a.x, b.x) >= Vd_[0] && std::min(a.x, b.x) <= Vd_[2] && std::max(a.y, b.y) >= Vd_[1] &&
+           std::min(a.y, b.y) <= Vd_[3];
 }
 
 IMMER inline bool TBahnzeichnung::Drinnen(const TKasten& k) const
@@ -749,8 +772,20 @@ template <bool Ganz> IMMER inline void TBahnzeichnung::Stuecke(Ziel& z, int k, c
     Knotenschaetzungen s;
     for (std::uint32_t a = 0; a < P.Stuecke; a += Knotenschaetzungen::N) {
         const std::uint32_t n = std::min<std::uint32_t>(Knotenschaetzungen::N, P.Stuecke - a);
-        if (knotenBrauchbar_)
-            Schaetze<Ganz>(s, knoten + a, n);
+        // A path wholly inside the window needs every estimate; one that is not, only
+        // those of the pieces near the window, each when first asked for (bits of da).
+        std::uint64_t da = 0;
+        if (Ganz && knotenBrauchbar_)
+            Schaetze(s, knoten + a, n);
+        auto hole = [&](std::uint32_t i) IMMER {
+            if (!Ganz && knotenBrauchbar_) {
+                for (std::uint32_t h = i; h <= i + 1; ++h)
+                    if (!(da >> h & 1)) {
+                        SchaetzeEinen<false>(s, knoten + a, h);
+                        da |= std::uint64_t{1} << h;
+                    }
+            }
+        };
         for (std::uint32_t i = 0; i < n; ++i) {
             const std::uint32_t j = a + i;
             const Bahnindex::Stueck st = stuecke[j];
@@ -759,8 +794,12 @@ template <bool Ganz> IMMER inline void TBahnzeichnung::Stuecke(Ziel& z, int k, c
             Voraus(stuecke, j + 16);
             if (st & Bahnindex::LangBit) {
                 const std::uint32_t l = st & ~Bahnindex::LangBit;
-                if (!Ganz)
+                if (!Ganz) {
                     Voraus(teil.Lange.data(), l + 6); // for long steps at the window's edges
+                    if (!ImFenster(knoten[j], knoten[j + 1]))
+                        continue;
+                    hole(i);
+                }
                 Langschritt<Ganz>(z, teil, s, i, l);
                 continue;
             }
@@ -773,8 +812,11 @@ template <bool Ganz> IMMER inline void TBahnzeichnung::Stuecke(Ziel& z, int k, c
                 if (b != Bahnindex::Kein)
                     Voraus(teil.Bloecke.data(), b);
             }
-            if (!Ganz && !ImFenster(lauf.Box))
-                continue;
+            if (!Ganz) {
+                if (!ImFenster(lauf.Box))
+                    continue;
+                hole(i);
+            }
             if (!(knotenBrauchbar_ && s.EinPixel(i, lauf.Box, kehrPaar_, spaltenFehler_)) &&
                 !EinPixel(lauf.Box))
                 Lauf<Ganz>(z, bahn, teil, lauf);
@@ -782,28 +824,36 @@ template <bool Ganz> IMMER inline void TBahnzeichnung::Stuecke(Ziel& z, int k, c
     }
 }
 
-// The estimates of the n + 1 Knoten q[0..n].
-template <bool Ganz>
+// The estimates of the n + 1 Knoten q[0..n] of a path wholly inside the window.
 IMMER inline void TBahnzeichnung::Schaetze(Knotenschaetzungen& s, const Bahnindex::Knoten* q,
                                            std::uint32_t n) const
 {
-    const Paar halb = {0.5, 0.5};
-    const Paar rand = {breite_, hoehe_};
     for (std::uint32_t i = 0; i <= n; ++i) {
         Voraus(q, i + 8);
-        const Paar v = (Paar{q[i].x, q[i].y} - ursprungPaar_) * kehrPaar_;
-        const Paar g = Naechste(v);
-        s.g[i] = g;
-        // |v - g| is at most a half: Sicher (AusPaar) is Frei > 0 in both lanes.
-        s.Frei[i] = (halb - Betrag(v - g)) - knotenFehlerPaar_;
-        if constexpr (!Ganz) {
-            s.Innen[i] = Beide((v > innenVon_) & (v < innenBis_));
-            // The edges it lies surely beyond (see Schaetzer).
-            const Paar r = aussenRandPaar_;
-            s.Aussen[i] =
-                static_cast<std::uint8_t>(__builtin_ia32_movmskpd(reinterpret_cast<Paar>(v < -r)) |
-                                          __builtin_ia32_movmskpd(reinterpret_cast<Paar>(v > rand + r)) << 2);
-        }
+        SchaetzeEinen<true>(s, q, i);
+    }
+}
+
+// The estimate of Knoten q[i]; where the path's box may reach beyond the window (not
+// Ganz), also whether it lies surely inside or beyond an edge.
+template <bool Ganz>
+IMMER inline void TBahnzeichnung::SchaetzeEinen(Knotenschaetzungen& s, const Bahnindex::Knoten* q,
+                                                std::uint32_t i) const
+{
+    const Paar halb = {0.5, 0.5};
+    const Paar v = (Paar{q[i].x, q[i].y} - ursprungPaar_) * kehrPaar_;
+    const Paar g = Naechste(v);
+    s.g[i] = g;
+    // |v - g| is at most a half: Sicher (AusPaar) is Frei > 0 in both lanes.
+    s.Frei[i] = (halb - Betrag(v - g)) - knotenFehlerPaar_;
+    if constexpr (!Ganz) {
+        s.Innen[i] = Beide((v > innenVon_) & (v < innenBis_));
+        // The edges it lies surely beyond (see Schaetzer).
+        const Paar r = aussenRandPaar_;
+        const Paar rand = {breite_, hoehe_};
+        s.Aussen[i] =
+            static_cast<std::uint8_t>(__builtin_ia32_movmskpd(reinterpret_cast<Paar>(v < -r)) |
+                                      __builtin_ia32_movmskpd(reinterpret_cast<Paar>(v > rand + r)) << 2);
     }
 }
 

@@ -183,6 +183,7 @@ private:
     // 1. Fenster
     void Fenster();
     bool ImFenster(const TKasten& k) const;
+    bool ImFenster(TAusgabe::Bahnindex::Knoten a, TAusgabe::Bahnindex::Knoten b) const;
     bool Drinnen(const TKasten& k) const;
     bool Nahe(TPunkt A, TPunkt B) const;
     // 2. Schaetzer
@@ -209,8 +210,9 @@ private:
     void Pfad(int t, int k) const;
     void Eintritt(Ziel& z, const TAusgabe::Bahnindex::Pfad& P) const;
     template <bool Ganz> void Stuecke(Ziel& z, int k, const TAusgabe::Bahnindex::Pfad& P) const;
-    template <bool Ganz>
     void Schaetze(Knotenschaetzungen& s, const TAusgabe::Bahnindex::Knoten* q, std::uint32_t n) const;
+    template <bool Ganz>
+    void SchaetzeEinen(Knotenschaetzungen& s, const TAusgabe::Bahnindex::Knoten* q, std::uint32_t i) const;
     template <bool Ganz>
     void Langschritt(Ziel& z, const TAusgabe::Bahnindex::Teil& teil, const Knotenschaetzungen& s,
                      std::uint32_t i, std::uint32_t l) const;
@@ -236,6 +238,7 @@ private:
     TRechteck V_;
     Extended m_ = 0; // beyond the tolerance of the visibility test and any rounding
     TKasten Vk_, Vinnen_;
+    double Vd_[4] = {}; // the window grown for the Knoten of long steps: left, top, right, bottom
     bool kurz_ = false; // entry and exit segments are shortened
 
     // 2. Schaetzer
