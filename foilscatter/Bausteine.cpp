@@ -2,6 +2,8 @@
 
 #include "foilscatter/Alphateilchen.h"
 #include "foilscatter/Ausgabe.h"
+#include "foilscatter/Flug.h"
+#include "platform/Numbers.h"
 
 #include <QString>
 
@@ -20,5 +22,17 @@ QString SzenenBeschreibung(const TAusgabe& szene, bool mitBahnen)
     else
         s += "; " + QString::number(szene.Schar()->Anzahl()) + " Alphateilchen" +
              (mitBahnen ? ", Bahnen dargestellt" : ", Bahnen nicht dargestellt");
+    return s;
+}
+
+QString FlugBeschreibung(const TFlug& flug)
+{
+    QString s = "; Flug der Alphateilchen ";
+    s += flug.AmEnde() ? "am Ende" : flug.Laeuft() ? "läuft" : "angehalten";
+    if (flug.SichtBleibtLeer())
+        s += ", hier kommt kein Teilchen vorbei";
+    else
+        s += ", gelandet: " + QString::fromStdString(plat::IntText(flug.Gelandet())) + " von " +
+             QString::fromStdString(plat::IntText(flug.Anzahl()));
     return s;
 }

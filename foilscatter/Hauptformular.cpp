@@ -354,6 +354,7 @@ void TForm3::FlugVerwerfen()
     flug_.reset();
     flugbildGueltig_ = false;
     flugfenster_->Aktualisiere();
+    SzeneBeschreiben();
     PaintBox1_->update();
 }
 
@@ -397,6 +398,8 @@ void TForm3::FlugBefehl(TFlugbefehl b)
     FlugLaufen();
     flugbildGueltig_ = false;
     FlugbildZeichnen();
+    // The window tells before it shows and after it hides.
+    SzeneBeschreiben(b == TFlugbefehl::Gezeigt || (b != TFlugbefehl::Geschlossen && FlugSichtbar()));
 }
 
 void TForm3::FlugLaufen()
@@ -429,6 +432,8 @@ void TForm3::FlugWeiter(double Sekunden)
     // The window's numbers a few times a second, and when the flight stops.
     if (++flugFrames_ % 6 == 0 || !flug_->Laeuft())
         flugfenster_->Aktualisiere();
+    if (lief && (flugFrames_ % 300 == 0 || !flug_->Laeuft()))
+        SzeneBeschreiben();
     FlugLaufen();
 }
 
@@ -543,11 +548,25 @@ void TForm3::SzeneAktualisieren()
     Szene_->Zeichne(CheckBox4_->isChecked(), true);
     if (ziele_.LetztenZeigen && !ziele_.Schuesse.empty())
         ZeichneZielbahn(*Szene_, ziele_.Schuesse.back().Bahn);
-    plat::SetPictureDescription(PaintBox1_, "Versuchsaufbau",
-                                SzenenBeschreibung(*Szene_, CheckBox4_->isChecked()));
+    SzeneBeschreiben();
     ++szenenzahl_;
     flugbildGueltig_ = false;
     FlugbildZeichnen();
+}
+
+// For screen readers: what the scene shows, and the flight while its window is open:
+// on every command, every five seconds while it runs and when it stops (not at every
+// frame, which a screen reader would read out as noise).
+void TForm3::SzeneBeschreiben() { SzeneBeschreiben(FlugSichtbar()); }
+
+void TForm3::SzeneBeschreiben(bool mitFlug)
+{
+    if (!Szene_)
+        return;
+    QString s = SzenenBeschreibung(*Szene_, CheckBox4_->isChecked());
+    if (mitFlug && flug_)
+        s += FlugBeschreibung(*flug_);
+    plat::SetPictureDescription(PaintBox1_, "Versuchsaufbau", s);
 }
 
 void TForm3::ZeigePunkt(TPunkt P)

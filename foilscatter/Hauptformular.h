@@ -143,6 +143,10 @@ private:
     void NeuerFlug();
     void FlugVerwerfen();
     void FlugLaufen();
+    /// The scene's description for screen readers, with the flight if it is shown (or
+    /// if mitFlug).
+    void SzeneBeschreiben();
+    void SzeneBeschreiben(bool mitFlug);
     void FlugbildZeichnen(double Sekunden = 0);
     void AtommodellUmschalten();
     void VerfahrenUmschalten();

@@ -10,6 +10,7 @@
 #include "foilscatter/Zusaetze.h"
 #include "platform/CanvasQt.h"
 #include "platform/Help.h"
+#include "platform/testing/AccessTesting.h"
 
 #include <QAction>
 #include <QMenu>
@@ -84,11 +85,18 @@ TEST_F(Flugfenster, StartPauseSchrittUndAnfang)
     Schar(300, 1);
     Oeffnen();
     auto* start = WF<QPushButton>("Button1");
+    // A screen reader hears of the flight with the scene.
+    auto beschreibung = [&] { return plat::test::AccessibleDescription(Bildfeld()); };
+    EXPECT_TRUE(beschreibung().ends_with("300 Alphateilchen, Bahnen nicht dargestellt; Flug der "
+                                         "Alphateilchen angehalten, gelandet: 0 von 300"))
+        << beschreibung();
     const Extended rate = Flug().Rate(Szene().Massstab());
     EXPECT_EQ(rate, 200 * Szene().Massstab() / Flug().Startgeschwindigkeit());
     start->click();
     EXPECT_TRUE(Flug().Laeuft());
     EXPECT_EQ(start->text(), "Pause");
+    EXPECT_TRUE(beschreibung().ends_with("; Flug der Alphateilchen läuft, gelandet: 0 von 300"))
+        << beschreibung();
     h->FlugWeiter(0.05);
     h->FlugWeiter(0.05);
     EXPECT_NEAR(static_cast<double>(Flug().Zeit() / rate), 0.1, 1e-12);
@@ -118,6 +126,7 @@ TEST_F(Flugfenster, StartPauseSchrittUndAnfang)
     W()->Close();
     EXPECT_FALSE(Flug().Laeuft());
     EXPECT_FALSE(h->FlugSichtbar());
+    EXPECT_TRUE(beschreibung().ends_with("300 Alphateilchen, Bahnen nicht dargestellt")) << beschreibung();
     Oeffnen();
     EXPECT_EQ(WF<plat::SpinEdit>("SpinEdit1")->Value(), 500);
     EXPECT_TRUE(WF<QCheckBox>("CheckBox1")->isChecked());
@@ -230,6 +239,9 @@ TEST_F(Flugfenster, TrefferTabelleAmEndeWieDieWinkelverteilung)
     ASSERT_TRUE(Flug().AmEnde());
     EXPECT_EQ(WF<QPushButton>("Button1")->text(), "Start");
     EXPECT_EQ(WF<plat::Label>("Label6")->Caption(), "Gelandet: 1000 von 1000 fliegenden Teilchen");
+    EXPECT_TRUE(plat::test::AccessibleDescription(Bildfeld())
+                    .ends_with("; Flug der Alphateilchen am Ende, gelandet: 1000 von 1000"))
+        << plat::test::AccessibleDescription(Bildfeld());
     const TAlphateilchenSchar& S = *h->Schar();
     const auto* t = WF<plat::StringGrid>("StringGrid1");
     ASSERT_EQ(t->RowCount(), 13);
