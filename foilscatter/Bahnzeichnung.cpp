@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <emmintrin.h>
 #include <type_traits>
 
 #include "platform/Check.h"
@@ -26,6 +27,8 @@
 //   colour the bitmap.
 
 namespace {
+
+constexpr double Rundung49 = 1.0 / 562949953421312.0; // 2^-49
 
 float Abwaerts(Extended v)
 {
@@ -231,7 +234,15 @@ void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
         teil.Kurzlaeufe.shrink_to_fit();
         teil.Lange.shrink_to_fit();
         teil.Bloecke.shrink_to_fit();
-        teil.Feinpunkte.shrink_to_fit();
+        {
+            // Classifying reads a few points beyond the last: they come with the copy
+            // that drops the unused room (growing first might double it once more).
+            std::vector<TFeinpunkt> fein;
+            fein.reserve(teil.Feinpunkte.size() + TFeinGrenzen::Gelesen);
+            fein.assign(teil.Feinpunkte.begin(), teil.Feinpunkte.end());
+            fein.resize(fein.size() + TFeinGrenzen::Gelesen);
+            teil.Feinpunkte.swap(fein);
+        }
         teil.Knotenpunkte.shrink_to_fit();
     }
     // The boxes hold every point, rounded outwards to float.
@@ -419,6 +430,11 @@ void TBahnzeichnung::Schaetzer()
                      2.1e-15 * groesste_ + 1e-300;
     spaltenBrauchbar_ = groesste_ < 1e14;
     spaltenFehlerPaar_ = Paar{spaltenFehler_, spaltenFehler_};
+    // For the grid of the runs' boxes (Rahmen): a step, half a step, a rounding.
+    const double gitter = kehrwert_ / 65535.0;
+    gitterPaar_ = Paar{gitter, gitter};
+    gitterFehlerPaar_ = Paar{gitter * 0.5001, gitter * 0.5001};
+    rundungPaar_ = Paar{Rundung49 * kehrwert_, Rundung49 * kehrwert_};
 }
 
 IMMER inline TSchaetzung TBahnzeichnung::Schaetze(TPunkt P) const
@@ -453,33 +469,138 @@ IMMER inline TSchaetzung TBahnzeichnung::AusPaar(Paar v, Paar fehler) const
 }
 
 // A run's points to 1/65535 of its box (TFeinpunkt) estimate pixels with a known error:
-// that of the grid (half a grid step), and the roundings of box, origin, differences,
-// products and sum, each below 2^-52 of the magnitudes involved (bounded by 2^-49 of
-// their sums).
+// that of the grid (half a grid step, 0.5001 of one covering the roundings of the grid
+// step and of the bound), and the roundings of box, origin, differences, products and
+// sum, each below 2^-52 of the magnitudes involved (bounded by 2^-49 of their sums).
 IMMER inline TFeinRahmen TBahnzeichnung::Rahmen(const TKasten& k) const
 {
     TFeinRahmen r;
-    const double wx = static_cast<double>(k.x1) - k.x0, wy = static_cast<double>(k.y1) - k.y0;
-    r.ax = (k.x0 - uxd_) * kehrwert_;
-    r.ay = (k.y0 - uyd_) * kehrwert_;
-    r.bx = wx / 65535.0 * kehrwert_;
-    r.by = wy / 65535.0 * kehrwert_;
+    const Paar lo = {k.x0, k.y0}, hi = {k.x1, k.y1};
+    const Paar breite = hi - lo;
+    r.a = (lo - ursprungPaar_) * kehrPaar_;
+    r.b = breite * gitterPaar_;
     // Every estimate of the box lies between a and a + 65535 b.
-    const double vx = std::max(std::fabs(r.ax), std::fabs(r.ax + 65535.0 * r.bx));
-    const double vy = std::max(std::fabs(r.ay), std::fabs(r.ay + 65535.0 * r.by));
-    constexpr double Rundung = 1.0 / 562949953421312.0; // 2^-49
-    r.tx = (wx / 65535.0 * 0.5001 + (std::fabs(k.x0) + std::fabs(k.x1) + std::fabs(uxd_)) * Rundung) *
-               kehrwert_ +
-           Rundung * vx + 1e-300;
-    r.ty = (wy / 65535.0 * 0.5001 + (std::fabs(k.y0) + std::fabs(k.y1) + std::fabs(uyd_)) * Rundung) *
-               kehrwert_ +
-           Rundung * vy + 1e-300;
+    const Paar v = _mm_max_pd(Betrag(r.a), Betrag(r.a + Paar{65535.0, 65535.0} * r.b));
+    const Paar Rundung = {Rundung49, Rundung49};
+    r.t = breite * gitterFehlerPaar_ + (Betrag(lo) + Betrag(hi) + Betrag(ursprungPaar_)) * rundungPaar_ +
+          Rundung * v + Paar{1e-300, 1e-300};
     // Far below the margin of the inside test (1e-3 pixels), or no use.
-    r.Brauchbar = r.tx < 1e-4 && r.ty < 1e-4 && vx < 1e15 && vy < 1e15;
-    r.a = Paar{r.ax, r.ay};
-    r.b = Paar{r.bx, r.by};
-    r.t = Paar{r.tx, r.ty};
+    r.Brauchbar = Beide((r.t < Paar{1e-4, 1e-4}) & (v < Paar{1e15, 1e15}));
     return r;
+}
+
+// Why comparing grid values gives the exact pixels. Let X be the exact quotient of a
+// point of the box with grid value f (0 <= f <= 65535); its pixel is X rounded. The
+// estimate a + f b, computed in double, errs from X by less than t, and computing it (a
+// product and a sum) errs from the real a + f b by less than 2^-50 of the estimates'
+// magnitude, at most t / 2 (t holds 2^-49 of it). So |X - (a + f b)| < 1.5 t in real
+// numbers, and with T = 2 t every X lies in (lo, hi), lo = a - T, hi = a + 65535 b + T
+// (rounding them errs by less than the t / 2 to spare). For a whole number k (k + 1/2
+// the border next below hi), the box is used only if hi < k + 3/2 and k - 1/2 < lo:
+// - if also k + 1/2 < lo, every X lies strictly between k + 1/2 and k + 3/2: pixel k + 1;
+// - else X lies strictly between k - 1/2 and k + 3/2, and which side of h = k + 1/2 it
+//   lies on gives pixel k or k + 1. With q = (h - a) / b and w = T / b (b > 0), a grid
+//   value f > q + w gives a + f b > h + T, so X > h; one f < q - w gives X < h. Oben =
+//   floor(q + w) and Unten = floor(q - w) + 1, q and w computed with a margin of 1e-3
+//   grid steps, far beyond the roundings of them and of the floors (a few 2^-53 of 1e5),
+//   are these bounds in whole numbers.
+// A point on the border (X = h) lies from Unten to Oben, so how a tie rounds does not
+// matter.
+namespace {
+
+IMMER inline TFeinGrenzen Grenzen(const TFeinRahmen& r)
+{
+    TFeinGrenzen g;
+    const Paar eins = {1.0, 1.0}, halb = {0.5, 0.5};
+    const Paar T = r.t + r.t;
+    const Paar lo = r.a - T, hi = r.a + Paar{65535.0, 65535.0} * r.b + T;
+    const Paar k = Naechste(hi - eins), h = k + halb;
+    // Two borders or more in a direction (boxes larger than about a pixel) end it early.
+    if (!Beide((lo > eins) & (hi < Paar{0x1p30, 0x1p30}) & (hi < h + eins) & (h - eins < lo)))
+        return g;
+    const PaarMaske grenze = h >= lo;
+    const Paar kehr = eins / r.b;
+    const Paar q = (h - r.a) * kehr, w = T * kehr + Paar{1e-3, 1e-3};
+    // Naechste(x - 1/2) is x's floor, up to the roundings above.
+    const Paar unten = Naechste(q - w - halb) + eins, oben = Naechste(q + w - halb);
+    // h lies between lo and hi, so Unten > 65535 or Oben < 0 only by rounding.
+    const PaarMaske band = (w < Paar{1e4, 1e4}) & (q - w > Paar{-1e5, -1e5}) & (q + w < Paar{1e5, 1e5}) &
+                           (unten <= Paar{65535.0, 65535.0}) & (oben >= Paar{0.0, 0.0});
+    if (!Beide(band | ~grenze))
+        return g;
+    // Without a border: Unten 0, Oben 65535, and the pixel above k.
+    const PaarMaske keine = ~grenze;
+    const Paar u = reinterpret_cast<Paar>(reinterpret_cast<PaarMaske>(_mm_max_pd(unten, Paar{})) & grenze);
+    const Paar o = reinterpret_cast<Paar>(
+        (reinterpret_cast<PaarMaske>(_mm_min_pd(oben, Paar{65535.0, 65535.0})) & grenze) |
+        (reinterpret_cast<PaarMaske>(Paar{65535.0, 65535.0}) & keine));
+    const Paar basis = k + reinterpret_cast<Paar>(reinterpret_cast<PaarMaske>(eins) & keine);
+    auto zwei = [](Paar v) { // two whole numbers below 2^31, x in the low half
+        const long long z = _mm_cvtsi128_si64(_mm_cvttpd_epi32(v));
+        return std::pair<std::uint32_t, std::uint32_t>(static_cast<std::uint32_t>(z),
+                                                       static_cast<std::uint32_t>(z >> 32));
+    };
+    const auto [ux, uy] = zwei(u);
+    const auto [ox, oy] = zwei(o);
+    const auto [bx, by] = zwei(basis);
+    g.Unten[0] = static_cast<std::uint16_t>(ux);
+    g.Unten[1] = static_cast<std::uint16_t>(uy);
+    g.Oben[0] = static_cast<std::uint16_t>(ox);
+    g.Oben[1] = static_cast<std::uint16_t>(oy);
+    g.Basis[0] = static_cast<int>(bx);
+    g.Basis[1] = static_cast<int>(by);
+    const unsigned m = static_cast<unsigned>(__builtin_ia32_movmskpd(reinterpret_cast<Paar>(grenze)));
+    g.Achsen = 0x5555555555555555ull * (m & 1u) | 0xAAAAAAAAAAAAAAAAull * (m >> 1);
+    g.Brauchbar = true;
+    return g;
+}
+
+} // namespace
+
+TFeinGrenzen TFeinGrenzen::Aus(const TFeinRahmen& r) { return Grenzen(r); }
+
+// Four points (x and y of each, in 16-bit lanes) at a time: a lane is not beyond its
+// border where f - Oben saturates to 0, not before it where Unten - f does.
+namespace {
+
+IMMER inline bool Klassiere(const TFeinGrenzen& g, const TFeinpunkt* fein, unsigned Punkte,
+                            std::uint64_t& Jenseits)
+{
+    static_assert(sizeof(TFeinpunkt) == 4 && TFeinGrenzen::Gelesen == 20);
+    const auto paar = [](const std::uint16_t* v) {
+        return _mm_set1_epi32(
+            static_cast<int>(static_cast<std::uint32_t>(v[0]) | (static_cast<std::uint32_t>(v[1]) << 16)));
+    };
+    const __m128i unten = paar(g.Unten), oben = paar(g.Oben), null = _mm_setzero_si128();
+    __m128i diesseits[6], band[6];
+    for (int j = 0; j < 5; ++j) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fein + 4 * j));
+        diesseits[j] = _mm_cmpeq_epi16(_mm_subs_epu16(v, oben), null);
+        band[j] = _mm_and_si128(diesseits[j], _mm_cmpeq_epi16(_mm_subs_epu16(unten, v), null));
+    }
+    diesseits[5] = band[5] = null;
+    // One bit per lane: x of point i in bit 2 i, y in bit 2 i + 1.
+    const auto bits = [](const __m128i* m) {
+        std::uint64_t b = 0;
+        for (int j = 0; j < 3; ++j)
+            b |= static_cast<std::uint64_t>(
+                     static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(m[2 * j], m[2 * j + 1]))))
+                 << (16 * j);
+        return b;
+    };
+    const std::uint64_t gueltig = (std::uint64_t{1} << (2 * Punkte)) - 1;
+    if (bits(band) & gueltig & g.Achsen)
+        return false;
+    // Directions without a border have Oben = 65535: never beyond.
+    Jenseits = ~bits(diesseits) & gueltig;
+    return true;
+}
+
+} // namespace
+
+bool TFeinGrenzen::Klassiere(const TFeinpunkt* fein, unsigned Punkte, std::uint64_t& Jenseits) const
+{
+    return ::Klassiere(*this, fein, Punkte, Jenseits);
 }
 
 IMMER inline TSchaetzung TBahnzeichnung::SchaetzeFein(const TFeinRahmen& r, TFeinpunkt f) const
@@ -906,9 +1027,10 @@ IMMER inline void TBahnzeichnung::Lauf(Ziel& z, const TBahn& bahn, const Bahnind
     const TFeinpunkt* fein = teil.Feinpunkte.data() + st.Fein - st.Von;
     // drin: the run's box lies inside the window by more than a pixel.
     const bool drin = Ganz || Drinnen(st.Box);
+    const TFeinGrenzen grenzen = drin && rahmen.Brauchbar ? Grenzen(rahmen) : TFeinGrenzen{};
     const std::uint32_t ende = st.Von + st.Anzahl;
     if (st.Teil == Bahnindex::Kein) {
-        Decodiere(z, bahn, rahmen, fein, drin, st.Von, ende);
+        Decodiere(z, bahn, rahmen, grenzen, fein, drin, st.Von, ende);
         return;
     }
     const std::uint32_t B = Bahnindex::Block;
@@ -917,18 +1039,18 @@ IMMER inline void TBahnzeichnung::Lauf(Ziel& z, const TBahn& bahn, const Bahnind
         Voraus(teil.Bloecke.data(), block + 4);
         const TKasten& k = teil.Bloecke[block];
         if ((Ganz || ImFenster(k)) && !EinPixel(k))
-            Decodiere(z, bahn, rahmen, fein, drin, std::max(b0, st.Von), std::min(b0 + B, ende));
+            Decodiere(z, bahn, rahmen, grenzen, fein, drin, std::max(b0, st.Von), std::min(b0 + B, ende));
     }
 }
 
 // The steps von to bis - 1 of a run: from its Feinpunkte where they tell, else from the
 // exact points of the path storage.
 IMMER inline void TBahnzeichnung::Decodiere(Ziel& z, const TBahn& bahn, const TFeinRahmen& rahmen,
-                                            const TFeinpunkt* fein, bool drin, std::uint32_t von,
-                                            std::uint32_t bis) const
+                                            const TFeinGrenzen& grenzen, const TFeinpunkt* fein, bool drin,
+                                            std::uint32_t von, std::uint32_t bis) const
 {
-    if (rahmen.Brauchbar &&
-        (drin ? FeinLauf<true>(z, rahmen, fein, von, bis) : FeinLauf<false>(z, rahmen, fein, von, bis)))
+    if (rahmen.Brauchbar && (drin ? FeinLauf<true>(z, rahmen, grenzen, fein, von, bis)
+                                  : FeinLauf<false>(z, rahmen, grenzen, fein, von, bis)))
         return;
     bool ersterSchritt = true;
     TSchaetzung vorige;
@@ -947,13 +1069,28 @@ IMMER inline void TBahnzeichnung::Decodiere(Ziel& z, const TBahn& bahn, const TF
 // segment at the window's edge). Drin: the run's box lies inside the window by more than
 // a pixel.
 template <bool Drin>
-IMMER inline bool TBahnzeichnung::FeinLauf(Ziel& z, const TFeinRahmen& rahmen, const TFeinpunkt* fein,
-                                           std::uint32_t von, std::uint32_t bis) const
+IMMER inline bool TBahnzeichnung::FeinLauf(Ziel& z, const TFeinRahmen& rahmen, const TFeinGrenzen& grenzen,
+                                           const TFeinpunkt* fein, std::uint32_t von, std::uint32_t bis) const
 {
     if (Drin && bis - von <= Bahnindex::Block) {
-        // Inside the window every segment with two pixels is drawn: first every pixel of
-        // the steps (no branch but the loop's), then the few changes of pixel. If one
-        // estimate does not tell, nothing is drawn here and the exact points draw them all.
+        // Inside the window every segment with two pixels is drawn. Mostly the run's
+        // borders tell every point's pixel (TFeinGrenzen); then only the changes of pixel
+        // between one point and the next are drawn.
+        static_assert(Bahnindex::Block < TFeinGrenzen::Gelesen);
+        std::uint64_t jenseits = 0;
+        if (grenzen.Brauchbar && ::Klassiere(grenzen, fein + von, bis - von + 1, jenseits)) {
+            std::uint64_t wechsel =
+                (jenseits ^ (jenseits >> 2)) & ((std::uint64_t{1} << (2 * (bis - von))) - 1);
+            while (wechsel) {
+                const unsigned i = static_cast<unsigned>(__builtin_ctzll(wechsel)) / 2;
+                wechsel &= ~(std::uint64_t{3} << (2 * i));
+                Strich(z, grenzen.Pixel(jenseits, i), grenzen.Pixel(jenseits, i + 1));
+            }
+            return true;
+        }
+        // Else each point's estimate: first every pixel of the steps (no branch but the
+        // loop's), then the few changes of pixel. If one estimate does not tell, nothing
+        // is drawn here and the exact points draw them all.
         constexpr std::size_t N = Bahnindex::Block + 1;
         Paar g[N];
         const Paar halb = {0.5, 0.5};

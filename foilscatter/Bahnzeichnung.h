@@ -120,10 +120,40 @@ struct TSchaetzung {
 
 /// What the pixel estimates of one run's Feinpunkte share.
 struct TFeinRahmen {
-    double ax = 0, ay = 0, bx = 0, by = 0; ///< pixel estimate a + q b of a grid point q
-    double tx = 0, ty = 0; ///< bound of the estimates' error in pixels
+    Paar a = {}, b = {}; ///< pixel estimate a + q b of a grid point q, x and y side by side
+    Paar t = {}; ///< bound of the estimates' error in pixels
     bool Brauchbar = false;
-    Paar a = {}, b = {}, t = {}; ///< the same, x and y side by side
+};
+
+/// The pixel border a run's box reaches in each direction, in the units of its grid
+/// (TFeinpunkt): the points of a run decide their pixels by whole-number comparisons,
+/// without a pixel estimate each. A grid value f above Oben lies surely beyond the border,
+/// one below Unten surely before it; one from Unten to Oben may lie on either side.
+struct TFeinGrenzen {
+    /// Points that Klassiere reads at once (the array must hold that many).
+    static constexpr unsigned Gelesen = 20;
+    /// Whether the box reaches at most one border in each direction, well clear of the
+    /// ends of the grid's reach.
+    bool Brauchbar = false;
+    int Basis[2] = {0, 0}; ///< the pixel (x, y) before the border, or of every point
+    std::uint16_t Unten[2] = {0, 0}; ///< no border: 0 ...
+    std::uint16_t Oben[2] = {65535, 65535}; ///< ... and 65535
+    std::uint64_t Achsen = 0; ///< the bits of Klassiere that belong to a direction with a border
+    /// The borders of the box whose points r estimates (TBahnzeichnung::Rahmen); of no use
+    /// unless all its estimates lie between 1 and 2^30 pixels.
+    static TFeinGrenzen Aus(const TFeinRahmen& r);
+    /// Classifies fein[0] to fein[Punkte - 1] (1 <= Punkte <= Gelesen; fein[0] to
+    /// fein[Gelesen - 1] are read): bit 2 i of Jenseits tells whether point i lies beyond
+    /// the border in x, bit 2 i + 1 the same in y. False if one of them may lie on either
+    /// side.
+    bool Klassiere(const TFeinpunkt* fein, unsigned Punkte, std::uint64_t& Jenseits) const;
+    /// The pixel of point i of a classification.
+    TPixel Pixel(std::uint64_t Jenseits, unsigned i) const
+    {
+        return TPixel{static_cast<long long>(Basis[0]) + static_cast<long long>((Jenseits >> (2 * i)) & 1u),
+                      static_cast<long long>(Basis[1]) +
+                          static_cast<long long>((Jenseits >> (2 * i + 1)) & 1u)};
+    }
 };
 
 /// A segment between two pixels.
@@ -219,11 +249,11 @@ private:
     template <bool Ganz>
     void Lauf(Ziel& z, const TBahn& bahn, const TAusgabe::Bahnindex::Teil& teil,
               const TAusgabe::Bahnindex::Kurzlauf& st) const;
-    void Decodiere(Ziel& z, const TBahn& bahn, const TFeinRahmen& rahmen, const TFeinpunkt* fein, bool drin,
-                   std::uint32_t von, std::uint32_t bis) const;
+    void Decodiere(Ziel& z, const TBahn& bahn, const TFeinRahmen& rahmen, const TFeinGrenzen& grenzen,
+                   const TFeinpunkt* fein, bool drin, std::uint32_t von, std::uint32_t bis) const;
     template <bool Drin>
-    bool FeinLauf(Ziel& z, const TFeinRahmen& rahmen, const TFeinpunkt* fein, std::uint32_t von,
-                  std::uint32_t bis) const;
+    bool FeinLauf(Ziel& z, const TFeinRahmen& rahmen, const TFeinGrenzen& grenzen, const TFeinpunkt* fein,
+                  std::uint32_t von, std::uint32_t bis) const;
     void Austritt(Ziel& z, const TAusgabe::Bahnindex::Pfad& P) const;
     // 5. Faerben
     void Faerbe() const;
@@ -249,4 +279,5 @@ private:
     bool knotenBrauchbar_ = false, spaltenBrauchbar_ = false;
     Paar ursprungPaar_ = {}, kehrPaar_ = {}, knotenFehlerPaar_ = {}, spaltenFehlerPaar_ = {},
          aussenRandPaar_ = {};
+    Paar gitterPaar_ = {}, gitterFehlerPaar_ = {}, rundungPaar_ = {};
 };

@@ -4,6 +4,7 @@
 #include "foilscatter/Ausgabe.h"
 #include "foilscatter/AusgabeReferenz.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -736,6 +737,80 @@ TEST(Ausgabe, FastPathsDrawTheLongestEntryLineOfEachRow)
         for (const Zeile& z : Zeilen)
             EXPECT_EQ(Farbe(s.Bild, z.x[1] - 1, z.y), plat::clBlack) << z.y;
         s.Ausgabe.SetzeSchar(nullptr);
+    }
+}
+
+TEST(Ausgabe, FastPathsDrawTheTurningPixelOfPathsBesideAPixelBorder)
+{
+    // A path aimed at a nucleus turns back in its field, along one row. With a pixel
+    // border a fraction of a grid step of the run's points (TFeinpunkt) before the
+    // turning point, only the two segments at the turning point draw its pixel, and
+    // the points' grid values cannot tell on which side of the border it lies.
+    Szene s(Gold, 100, 100, 11);
+    int bisher = 0;
+    for (int schritt : {76, 80}) {
+        s.Zoome(schritt - bisher);
+        bisher = schritt;
+        const TRechteck& G = s.Gitter->Gitterbereich();
+        const Extended E = 4.0L;
+        const Extended rho = Minimalabstand(s.Gitter->Ordnungszahl(), E);
+        const TSchrittweiten Weiten{StandardRadiusfaktor, StandardSchrittAussen * rho,
+                                    StandardSchrittInnen * rho};
+        // Nuclei far from x = 0, where floats are coarse: the box of a run, rounded outwards
+        // to float, reaches a few grid steps beyond its points, and their grid values are
+        // rounded either way.
+        std::vector<TPunkt> kerne;
+        for (const TPunkt& N : s.Gitter->Gitteratome())
+            if (std::min(N.x - G.P1.x, G.P2.x - N.x) > 0.6L * s.Ausgabe.SichtBreite() &&
+                std::min(N.y - G.P1.y, G.P2.y - N.y) > 0.6L * s.Ausgabe.SichtHoehe())
+                kerne.push_back(N);
+        std::sort(kerne.begin(), kerne.end(),
+                  [](TPunkt a, TPunkt b) { return std::fabs(a.x) > std::fabs(b.x); });
+        ASSERT_GE(kerne.size(), 8u);
+        const Extended M = s.Ausgabe.Massstab();
+        for (int n = 0; n < 8; ++n) {
+            const TPunkt N = kerne[static_cast<std::size_t>(n)];
+            TAlphateilchenSchar schar(TStrahlangaben{0, G.P1.x, G.P1.y, G.P2.y, false, E}, G, *s.Gitter,
+                                      Weiten);
+            auto& teilchen = TeilchenVon(schar);
+            teilchen.emplace_back(Punkt(N.x - 1e-10L, N.y), Vektor(1.0L, 0.0L), E, G, *s.Gitter, Weiten);
+            const TBahn& bahn = teilchen[0].Bahn();
+            // The turning point, and the box of the run of short steps around it.
+            TPunkt P = bahn[0].Start;
+            Extended x0 = 0, x1 = 0, lauf0 = P.x, lauf1 = P.x;
+            bahn.FuerJedenSchritt([&](const TBahnschritt& st) {
+                const TPunkt Q = Endpunkt(st);
+                if (std::hypot(Q.x - st.Start.x, Q.y - st.Start.y) >= 1e-11L) {
+                    lauf0 = lauf1 = Q.x;
+                    return;
+                }
+                lauf0 = std::min({lauf0, st.Start.x, Q.x});
+                lauf1 = std::max({lauf1, st.Start.x, Q.x});
+                if (Q.x > P.x)
+                    P = Q;
+                if (lauf1 == P.x) {
+                    x0 = lauf0;
+                    x1 = lauf1;
+                }
+            });
+            const Extended gitter = (x1 - x0) / 65535.0L;
+            s.Ausgabe.SetzeSchar(&schar);
+            s.Ausgabe.Zentriere(P);
+            for (double d : {0.05, 0.15, 0.3, 0.45, 0.7, 1.2}) {
+                // The border at P.x - d grid steps, P.y on a pixel centre.
+                const TPunkt U = s.Ausgabe.Ursprung();
+                const Extended kx = std::floor((P.x - U.x) / M), ky = std::nearbyint((P.y - U.y) / M);
+                s.Ausgabe.VerschiebeSicht(P.x - d * gitter - (kx + 0.5L) * M - U.x, P.y - ky * M - U.y);
+                const TPixel Q = s.Ausgabe.PunktZuPixel(P);
+                ASSERT_EQ(Q.x, static_cast<long long>(kx) + 1);
+                const std::string name = "step " + std::to_string(schritt) + ", nucleus " +
+                                         std::to_string(n) + " at " + std::to_string(d) + " grid steps";
+                Vergleiche(s, true, name);
+                EXPECT_EQ(Farbe(s.Bild, Q.x, Q.y), plat::clBlack) << name;
+                EXPECT_NE(Farbe(s.Bild, Q.x + 1, Q.y), plat::clBlack) << name;
+            }
+            s.Ausgabe.SetzeSchar(nullptr);
+        }
     }
 }
 
