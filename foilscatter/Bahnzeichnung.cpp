@@ -889,7 +889,6 @@ template <bool Ganz> IMMER inline void TBahnzeichnung::Stuecke(Ziel& z, int k, c
     const Bahnindex::Knoten* knoten = teil.Knotenpunkte.data() + P.Knoten;
     const Bahnindex::Stueck* stuecke = teil.Stuecke.data() + P.Stueck;
     const Bahnindex::Kurzlauf* laeufe = teil.Kurzlaeufe.data();
-    const std::size_t nLaeufe = teil.Kurzlaeufe.size();
     Knotenschaetzungen s;
     for (std::uint32_t a = 0; a < P.Stuecke; a += Knotenschaetzungen::N) {
         const std::uint32_t n = std::min<std::uint32_t>(Knotenschaetzungen::N, P.Stuecke - a);
@@ -927,12 +926,6 @@ template <bool Ganz> IMMER inline void TBahnzeichnung::Stuecke(Ziel& z, int k, c
             const Bahnindex::Kurzlauf& lauf = laeufe[st];
             Voraus(laeufe, st + 4);
             Voraus(teil.Feinpunkte.data(), lauf.Fein + 96);
-            if (st + 2 < nLaeufe) {
-                // The blocks of a run a little ahead: their boxes are read first.
-                const std::uint32_t b = laeufe[st + 2].Teil;
-                if (b != Bahnindex::Kein)
-                    Voraus(teil.Bloecke.data(), b);
-            }
             if (!Ganz) {
                 if (!ImFenster(lauf.Box))
                     continue;
