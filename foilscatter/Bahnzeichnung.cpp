@@ -73,10 +73,11 @@ template <class T> IMMER inline void Voraus(const T* feld, std::size_t i)
 
 using Bahnindex = TAusgabe::Bahnindex;
 
-// Calls f(Stueck, const Langschritt*, const std::vector<TKasten>&, const std::vector<TPunkt>&)
-// for the pieces of a path in order; the second argument is null for a run of short
-// steps, the third holds the boxes of a run's blocks if it reaches over several (else it
-// is empty), the fourth a run's points: its start and the end of every step.
+// Calls f(Kurzlauf, const Langschritt*, const std::vector<TKasten>&, const std::vector<TPunkt>&)
+// for the pieces of a path in order (the first with the piece's box and steps); the
+// second argument is null for a run of short steps, the third holds the boxes of a
+// run's blocks if it reaches over several (else it is empty), the fourth a run's
+// points: its start and the end of every step.
 template <class F> void Zerlege(const TBahn& bahn, F&& f)
 {
     struct Offen {
@@ -90,9 +91,9 @@ template <class F> void Zerlege(const TBahn& bahn, F&& f)
             y1 = std::max(y1, P.y);
         }
         TKasten Box() const { return TKasten{Abwaerts(x0), Abwaerts(y0), Aufwaerts(x1), Aufwaerts(y1)}; }
-        Bahnindex::Stueck Fertig() const
+        Bahnindex::Kurzlauf Fertig() const
         {
-            return Bahnindex::Stueck{Box(), Von, Anzahl, Bahnindex::Kein, Bahnindex::Kein, Bahnindex::Kein};
+            return Bahnindex::Kurzlauf{Box(), Von, Anzahl, Bahnindex::Kein, Bahnindex::Kein};
         }
     };
     auto Neu = [](TPunkt P, std::uint32_t i) { return Offen{P.x, P.y, P.x, P.y, i, 0}; };
@@ -169,25 +170,26 @@ void Bahnindex::Nimm(int t, int k, const TBahn& bahn, const TAusgabe& szene)
     P.Stueck = static_cast<std::uint32_t>(teil.Stuecke.size());
     P.Knoten = static_cast<std::uint32_t>(teil.Knotenpunkte.size());
     teil.Knotenpunkte.push_back(Knoten::Aus(bahn[0].Start));
-    Zerlege(bahn, [&](Stueck s, const Langschritt* l, const std::vector<TKasten>& b,
+    Zerlege(bahn, [&](Kurzlauf s, const Langschritt* l, const std::vector<TKasten>& b,
                       const std::vector<TPunkt>& punkte) {
-        if (!punkte.empty()) {
-            s.Fein = static_cast<std::uint32_t>(teil.Feinpunkte.size());
-            for (const TPunkt& Q : punkte)
-                teil.Feinpunkte.push_back(TFeinpunkt::Aus(Q, s.Box));
-        }
+        // The indices stay below LangBit: the records they point to would fill far
+        // more memory than there is.
         if (l) {
-            s.Lang = static_cast<std::uint32_t>(teil.Lange.size());
+            teil.Stuecke.push_back(LangBit | static_cast<std::uint32_t>(teil.Lange.size()));
             teil.Lange.push_back(*l);
             teil.Knotenpunkte.push_back(Knoten::Aus(l->Ende.Punkt()));
         } else {
+            s.Fein = static_cast<std::uint32_t>(teil.Feinpunkte.size());
+            for (const TPunkt& Q : punkte)
+                teil.Feinpunkte.push_back(TFeinpunkt::Aus(Q, s.Box));
             teil.Knotenpunkte.push_back(Knoten::Aus(punkte.back()));
+            if (!b.empty()) {
+                s.Teil = static_cast<std::uint32_t>(teil.Bloecke.size());
+                teil.Bloecke.insert(teil.Bloecke.end(), b.begin(), b.end());
+            }
+            teil.Stuecke.push_back(static_cast<std::uint32_t>(teil.Kurzlaeufe.size()));
+            teil.Kurzlaeufe.push_back(s);
         }
-        if (!b.empty()) {
-            s.Teil = static_cast<std::uint32_t>(teil.Bloecke.size());
-            teil.Bloecke.insert(teil.Bloecke.end(), b.begin(), b.end());
-        }
-        teil.Stuecke.push_back(s);
         ::Nimm(P.Box, s.Box);
     });
     P.Stuecke = static_cast<std::uint32_t>(teil.Stuecke.size()) - P.Stueck;
@@ -229,6 +231,7 @@ void TAusgabe::SetzeSchar(const TAlphateilchenSchar* Schar)
     // Growing by doubling left up to half of each part unused.
     for (Bahnindex::Teil& teil : index->Teile) {
         teil.Stuecke.shrink_to_fit();
+        teil.Kurzlaeufe.shrink_to_fit();
         teil.Lange.shrink_to_fit();
         teil.Bloecke.shrink_to_fit();
         {
@@ -271,9 +274,25 @@ struct TBahnzeichnung::Ziel {
     long long* Eintritte;
 };
 
-struct TBahnzeichnung::Vorn {
-    TSchaetzung Schaetzung;
-    std::uint32_t Bei = TAusgabe::Bahnindex::Kein; // the piece it serves as start of
+struct TBahnzeichnung::Knotenschaetzungen {
+    static constexpr std::uint32_t N = 32; // pieces at a time
+    Paar g[N + 1]; // the pixels, rounded
+    Paar Frei[N + 1]; // how far each estimate lies surely clear of a half pixel
+    bool Innen[N + 1]; // surely inside the window (not set where the path's box is)
+    std::uint8_t Aussen[N + 1]; // beyond the left, top, right, bottom edge: bits 0 to 3 (likewise)
+    bool Sicher(std::uint32_t i) const { return Beide(Frei[i] > Paar{0, 0}); }
+    // Whether the box of run i, which holds its Knoten i and i + 1, lies on one pixel.
+    // Each point of it lies within the box's extent w of either Knoten (in pixels, in
+    // error by a few units of its last place: the factor; the corners' exact quotients
+    // err from their real values by far less than fehler): a Knoten clear of a half
+    // pixel by more than w + fehler in x has every point of the box in its column,
+    // likewise in y.
+    IMMER bool EinPixel(std::uint32_t i, const TKasten& k, Paar kehr, double fehler) const
+    {
+        const Paar w = (Paar{k.x1, k.y1} - Paar{k.x0, k.y0}) * kehr * Paar{1.0 + 1e-12, 1.0 + 1e-12} +
+                       Paar{fehler, fehler};
+        return Beide((w < Frei[i]) | (w < Frei[i + 1]));
+    }
 };
 
 TBahnzeichnung::TBahnzeichnung(TAusgabe& szene)
@@ -316,6 +335,19 @@ void TBahnzeichnung::Fenster()
          1e-15L * (std::fabs(V.P1.x) + std::fabs(V.P1.y) + szene_.SichtBreite() + szene_.SichtHoehe());
     Vk_ =
         TKasten{Abwaerts(V.P1.x - m_), Abwaerts(V.P1.y - m_), Aufwaerts(V.P2.x + m_), Aufwaerts(V.P2.y + m_)};
+    const Extended md = m_ + 2.3e-16L * index_.Betrag;
+    auto ab = [](Extended v) {
+        double d = static_cast<double>(v);
+        return static_cast<Extended>(d) > v ? std::nextafter(d, -std::numeric_limits<double>::infinity()) : d;
+    };
+    auto auf = [](Extended v) {
+        double d = static_cast<double>(v);
+        return static_cast<Extended>(d) < v ? std::nextafter(d, std::numeric_limits<double>::infinity()) : d;
+    };
+    Vd_[0] = ab(V.P1.x - md);
+    Vd_[1] = ab(V.P1.y - md);
+    Vd_[2] = auf(V.P2.x + md);
+    Vd_[3] = auf(V.P2.y + md);
     // A box inside the window by more than a pixel and a half: every estimate of a point
     // in it (erring by far less than a pixel) lies surely inside.
     const Extended rand = 1.5L * szene_.massstab_ + m_;
@@ -327,6 +359,16 @@ void TBahnzeichnung::Fenster()
 IMMER inline bool TBahnzeichnung::ImFenster(const TKasten& k) const
 {
     return k.x1 >= Vk_.x0 && k.x0 <= Vk_.x1 && k.y1 >= Vk_.y0 && k.y0 <= Vk_.y1;
+}
+
+// The box of a long step's Knoten a and b (its ends rounded to double, by less than
+// 2^-53 of their magnitude, which Betrag bounds) against the window grown by that and m_:
+// a step whose Knoten miss it has its box more than m_ outside the window.
+IMMER inline bool TBahnzeichnung::ImFenster(TAusgabe::Bahnindex::Knoten a,
+                                            TAusgabe::Bahnindex::Knoten b) const
+{
+    return std::max(a.x, b.x) >= Vd_[0] && std::min(a.x, b.x) <= Vd_[2] && std::max(a.y, b.y) >= Vd_[1] &&
+           std::min(a.y, b.y) <= Vd_[3];
 }
 
 IMMER inline bool TBahnzeichnung::Drinnen(const TKasten& k) const
@@ -377,6 +419,14 @@ void TBahnzeichnung::Schaetzer()
     ursprungPaar_ = Paar{uxd_, uyd_};
     kehrPaar_ = Paar{kehrwert_, kehrwert_};
     knotenFehlerPaar_ = Paar{knotenFehler_, knotenFehler_};
+    // A Knoten whose estimate lies beyond an edge of the bitmap (0 or the width, the
+    // window's edges) by more than this lies beyond the window by more than 2 m_ (the
+    // window's corners are the origin and its sum with the window's size, rounded by
+    // far less than m_): a segment between two such beyond one edge has its box more
+    // than m_ outside the window, and is not visible (Fenster).
+    const double aussenRand =
+        knotenFehler_ + 2.0 * static_cast<double>(m_ / massstab_) * (1.0 + 1e-9) + 1e-300;
+    aussenRandPaar_ = Paar{aussenRand, aussenRand};
     // The same for the corners of the beam's boxes (EineSpalte), with the bound of the
     // largest of them.
     spaltenFehler_ = (std::fabs(uxd_) + std::fabs(uyd_) + 2.0 * index_.Betrag) * 4.5e-16 * kehrwert_ +
@@ -652,6 +702,32 @@ IMMER inline TPixel TBahnzeichnung::Kurzende(const TSchaetzung& l, double fehler
     return szene_.PunktZuPixel(szene_.Austrittsende(true, P.Ende.Punkt(), P.Schirm.Punkt()));
 }
 
+// Whether the segment between the pixels a and b (each the exact pixel of a point, so
+// less than half a pixel from it in x and y) passes through the window (0 to the
+// bitmap's width and height in pixels) shrunk by half a pixel and a margin far beyond
+// the roundings here: then the segment between the points has a point inside the
+// window by that margin, and is visible.
+IMMER inline bool TBahnzeichnung::Quer(Paar a, Paar b) const
+{
+    constexpr double Rand = 0.5 + 1e-3;
+    double t0 = 0, t1 = 1;
+    const Paar d = b - a;
+    // a + t d lies inside where, for each edge, p t <= q.
+    const double p[4] = {-d[0], d[0], -d[1], d[1]};
+    const double q[4] = {a[0] - Rand, breite_ - Rand - a[0], a[1] - Rand, hoehe_ - Rand - a[1]};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0)
+                return false;
+        } else if (p[k] < 0) {
+            t0 = std::max(t0, q[k] / p[k]);
+        } else {
+            t1 = std::min(t1, q[k] / p[k]);
+        }
+    }
+    return t0 < t1;
+}
+
 // Both estimates beyond one edge of the bitmap: by one pixel, and more for estimates so
 // large that their error might reach it.
 IMMER inline bool TBahnzeichnung::Abseits(const TSchaetzung& p, const TSchaetzung& q) const
@@ -807,67 +883,133 @@ void TBahnzeichnung::Austritt(Ziel& z, const Bahnindex::Pfad& P) const
         Melde(z, szene_.SegmentpixelIn(V_, kurz_, TSegmentart::Austritt, Ende, Schirm), true);
 }
 
-// The pieces of a path in order.
+// The pieces of a path in order, up to Knotenschaetzungen::N at a time: first the
+// estimates of all their Knoten (no branch but the loop's), then the pieces.
 template <bool Ganz> IMMER inline void TBahnzeichnung::Stuecke(Ziel& z, int k, const Bahnindex::Pfad& P) const
 {
     const Bahnindex::Teil& teil = index_.Teile[P.Arbeiter];
     const TBahn& bahn = schar_.Teilchen(k).Bahn();
     const Bahnindex::Knoten* knoten = teil.Knotenpunkte.data() + P.Knoten;
-    Vorn vorn;
-    for (std::uint32_t j = P.Stueck; j < P.Stueck + P.Stuecke; ++j) {
-        const Bahnindex::Stueck& st = teil.Stuecke[j];
-        // The piece's streams lie in memory in the order they are read, with gaps:
-        // fetching ahead hides the memory's latency.
-        Voraus(&teil.Stuecke[0], j + 8);
-        Voraus(knoten, j - P.Stueck + 8);
-        if (j + 4 < P.Stueck + P.Stuecke) {
-            // The blocks of a run a few pieces ahead: their boxes are read first.
-            const std::uint32_t b = teil.Stuecke[j + 4].Teil;
-            if (b != Bahnindex::Kein)
-                Voraus(teil.Bloecke.data(), b);
+    const Bahnindex::Stueck* stuecke = teil.Stuecke.data() + P.Stueck;
+    const Bahnindex::Kurzlauf* laeufe = teil.Kurzlaeufe.data();
+    Knotenschaetzungen s;
+    for (std::uint32_t a = 0; a < P.Stuecke; a += Knotenschaetzungen::N) {
+        const std::uint32_t n = std::min<std::uint32_t>(Knotenschaetzungen::N, P.Stuecke - a);
+        // A path wholly inside the window needs every estimate; one that is not, only
+        // those of the pieces near the window, each when first asked for (bits of da).
+        std::uint64_t da = 0;
+        if (Ganz && knotenBrauchbar_)
+            Schaetze(s, knoten + a, n);
+        auto hole = [&](std::uint32_t i) IMMER {
+            if (!Ganz && knotenBrauchbar_) {
+                for (std::uint32_t h = i; h <= i + 1; ++h)
+                    if (!(da >> h & 1)) {
+                        SchaetzeEinen<false>(s, knoten + a, h);
+                        da |= std::uint64_t{1} << h;
+                    }
+            }
+        };
+        for (std::uint32_t i = 0; i < n; ++i) {
+            const std::uint32_t j = a + i;
+            const Bahnindex::Stueck st = stuecke[j];
+            // The streams lie in memory in the order they are read, with gaps: fetching
+            // ahead hides the memory's latency.
+            Voraus(stuecke, j + 16);
+            if (st & Bahnindex::LangBit) {
+                const std::uint32_t l = st & ~Bahnindex::LangBit;
+                if (!Ganz) {
+                    Voraus(teil.Lange.data(), l + 6); // for long steps at the window's edges
+                    if (!ImFenster(knoten[j], knoten[j + 1]))
+                        continue;
+                    hole(i);
+                }
+                Langschritt<Ganz>(z, teil, s, i, l);
+                continue;
+            }
+            const Bahnindex::Kurzlauf& lauf = laeufe[st];
+            Voraus(laeufe, st + 4);
+            Voraus(teil.Feinpunkte.data(), lauf.Fein + 96);
+            if (!Ganz) {
+                if (!ImFenster(lauf.Box))
+                    continue;
+                hole(i);
+            }
+            if (!(knotenBrauchbar_ && s.EinPixel(i, lauf.Box, kehrPaar_, spaltenFehler_)) &&
+                !EinPixel(lauf.Box))
+                Lauf<Ganz>(z, bahn, teil, lauf);
         }
-        if (st.Fein != Bahnindex::Kein)
-            Voraus(teil.Feinpunkte.data(), st.Fein + 96);
-        else if (!Ganz)
-            Voraus(teil.Lange.data(), st.Lang + 6); // for long steps at the window's edges
-        if (!Ganz && !ImFenster(st.Box))
-            continue;
-        if (st.Lang != Bahnindex::Kein)
-            Langschritt<Ganz>(z, teil, knoten, j - P.Stueck, st, vorn);
-        else if (!EinPixel(st.Box))
-            Lauf<Ganz>(z, bahn, teil, st);
     }
 }
 
-// A long step (piece i of its path) mostly spans pixels; its ends' estimates tell at
-// once. vorn keeps the estimate of the Knoten the last long step ended at: a long step
-// that follows at once starts there.
+// The estimates of the n + 1 Knoten q[0..n] of a path wholly inside the window.
+IMMER inline void TBahnzeichnung::Schaetze(Knotenschaetzungen& s, const Bahnindex::Knoten* q,
+                                           std::uint32_t n) const
+{
+    for (std::uint32_t i = 0; i <= n; ++i) {
+        Voraus(q, i + 8);
+        SchaetzeEinen<true>(s, q, i);
+    }
+}
+
+// The estimate of Knoten q[i]; where the path's box may reach beyond the window (not
+// Ganz), also whether it lies surely inside or beyond an edge.
+template <bool Ganz>
+IMMER inline void TBahnzeichnung::SchaetzeEinen(Knotenschaetzungen& s, const Bahnindex::Knoten* q,
+                                                std::uint32_t i) const
+{
+    const Paar halb = {0.5, 0.5};
+    const Paar v = (Paar{q[i].x, q[i].y} - ursprungPaar_) * kehrPaar_;
+    const Paar g = Naechste(v);
+    s.g[i] = g;
+    // |v - g| is at most a half: Sicher (AusPaar) is Frei > 0 in both lanes.
+    s.Frei[i] = (halb - Betrag(v - g)) - knotenFehlerPaar_;
+    if constexpr (!Ganz) {
+        s.Innen[i] = Beide((v > innenVon_) & (v < innenBis_));
+        // The edges it lies surely beyond (see Schaetzer).
+        const Paar r = aussenRandPaar_;
+        const Paar rand = {breite_, hoehe_};
+        s.Aussen[i] =
+            static_cast<std::uint8_t>(__builtin_ia32_movmskpd(reinterpret_cast<Paar>(v < -r)) |
+                                      __builtin_ia32_movmskpd(reinterpret_cast<Paar>(v > rand + r)) << 2);
+    }
+}
+
+// A long step (piece i of the estimates, its ends Lange[l]) mostly spans pixels; its
+// ends' estimates tell at once.
 template <bool Ganz>
 IMMER inline void TBahnzeichnung::Langschritt(Ziel& z, const Bahnindex::Teil& teil,
-                                              const Bahnindex::Knoten* knoten, std::uint32_t i,
-                                              const Bahnindex::Stueck& st, Vorn& vorn) const
+                                              const Knotenschaetzungen& s, std::uint32_t i,
+                                              std::uint32_t l) const
 {
     if (knotenBrauchbar_) {
-        const std::uint32_t j = i + 1;
-        const TSchaetzung anfang = vorn.Bei == i ? vorn.Schaetzung : SchaetzeKnoten(knoten[i]);
-        const TSchaetzung ende = SchaetzeKnoten(knoten[j]);
-        vorn.Schaetzung = ende;
-        vorn.Bei = j;
-        if (anfang.Sicher && ende.Sicher) {
-            if (Beide(anfang.g == ende.g))
+        const bool sicher = s.Sicher(i) && s.Sicher(i + 1);
+        // One end surely inside the window, or (after the steps beyond one edge) a
+        // segment through it with both ends outside: the segment is visible, and its
+        // pixels run between the exact pixels of its ends (as in Innen).
+        auto zeichne = [&] {
+            Strich(z, TPixel{static_cast<long long>(s.g[i][0]), static_cast<long long>(s.g[i][1])},
+                   TPixel{static_cast<long long>(s.g[i + 1][0]), static_cast<long long>(s.g[i + 1][1])});
+        };
+        if (sicher) {
+            if (Beide(s.g[i] == s.g[i + 1]))
                 return; // no pixel
-            if (Ganz || (anfang.Innen && ende.Innen)) {
-                Strich(z, TPixel{static_cast<long long>(anfang.x), static_cast<long long>(anfang.y)},
-                       TPixel{static_cast<long long>(ende.x), static_cast<long long>(ende.y)});
+            if (Ganz || s.Innen[i] || s.Innen[i + 1]) {
+                zeichne();
                 return;
             }
         }
-        if (Abseits(anfang, ende))
+        // Both ends beyond one edge: as a box outside the window, not visible. Inside
+        // the window by more than a pixel (Ganz) no end is.
+        if (!Ganz && (s.Aussen[i] & s.Aussen[i + 1]))
             return;
+        if (!Ganz && sicher && Quer(s.g[i], s.g[i + 1])) {
+            zeichne();
+            return;
+        }
     }
     // Undecided: the exact ends.
-    const Bahnindex::Langschritt& l = teil.Lange[st.Lang];
-    const TPunkt A = l.Start.Punkt(), E = l.Ende.Punkt();
+    const Bahnindex::Langschritt& ls = teil.Lange[l];
+    const TPunkt A = ls.Start.Punkt(), E = ls.Ende.Punkt();
     Innen(z, Schaetze(A), Schaetze(E), A, E);
 }
 
@@ -875,7 +1017,7 @@ IMMER inline void TBahnzeichnung::Langschritt(Ziel& z, const Bahnindex::Teil& te
 // either are decoded.
 template <bool Ganz>
 IMMER inline void TBahnzeichnung::Lauf(Ziel& z, const TBahn& bahn, const Bahnindex::Teil& teil,
-                                       const Bahnindex::Stueck& st) const
+                                       const Bahnindex::Kurzlauf& st) const
 {
     const TFeinRahmen rahmen = Rahmen(st.Box);
     const TFeinpunkt* fein = teil.Feinpunkte.data() + st.Fein - st.Von;

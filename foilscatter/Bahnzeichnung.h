@@ -45,18 +45,22 @@ struct TFeinpunkt {
 /// few 1e-12 m across) as one piece, each with its bounding box. A run that reaches
 /// over more than one block of 16 steps (the blocks the path storage decodes from) also
 /// keeps the box of each of its blocks, so that a run lying across a pixel border
-/// decodes only the blocks that do.
+/// decodes only the blocks that do. The walk over the pieces reads one word per piece,
+/// and the record of a run or a long step only where it needs it.
 struct TAusgabe::Bahnindex {
     static constexpr Extended Lang = 1e-11L; ///< m; a step at least this long is a piece of its own
     static constexpr std::uint32_t Kein = 0xFFFFFFFFu;
     static constexpr std::uint32_t Block = static_cast<std::uint32_t>(TBahn::Stuetzabstand);
-    struct Stueck {
+    /// A piece: LangBit and its index in Lange, or its index in Kurzlaeufe.
+    using Stueck = std::uint32_t;
+    static constexpr std::uint32_t LangBit = 0x80000000u;
+    /// A run of short steps.
+    struct Kurzlauf {
         TKasten Box;
         std::uint32_t Von = 0; ///< first step
         std::uint32_t Anzahl = 0; ///< steps
-        std::uint32_t Lang = Kein; ///< a long step: its ends in Lange
-        std::uint32_t Teil = Kein; ///< a run over several blocks: the first block's box in Bloecke
-        std::uint32_t Fein = Kein; ///< a run: its points (start, then every step's end) in Feinpunkte
+        std::uint32_t Teil = Kein; ///< over several blocks: the first block's box in Bloecke
+        std::uint32_t Fein = Kein; ///< its points (start, then every step's end) in Feinpunkte
     };
     /// A point with the ten significant bytes of each coordinate, exactly.
     struct Gepackt {
@@ -70,7 +74,8 @@ struct TAusgabe::Bahnindex {
         double x = 0, y = 0;
         static Knoten Aus(TPunkt P) { return Knoten{static_cast<double>(P.x), static_cast<double>(P.y)}; }
     };
-    /// The ends of a long step, kept so that drawing it needs no path storage.
+    /// The ends of a long step: where the estimates of its Knoten do not tell (or are
+    /// of no use), the drawing decides from them without the path storage.
     struct Langschritt {
         Gepackt Start, Ende;
     };
@@ -90,6 +95,7 @@ struct TAusgabe::Bahnindex {
     /// parts would need their room twice). Indices in Stueck refer to the same part.
     struct Teil {
         std::vector<Stueck> Stuecke;
+        std::vector<Kurzlauf> Kurzlaeufe;
         std::vector<Langschritt> Lange;
         std::vector<TKasten> Bloecke;
         std::vector<TFeinpunkt> Feinpunkte;
@@ -212,11 +218,12 @@ public:
 private:
     using Pixelpaar = std::optional<std::pair<TPixel, TPixel>>;
     struct Ziel; // a worker's mask and table of recent segments
-    struct Vorn; // the estimate of the Knoten the last long step ended at
+    struct Knotenschaetzungen; // of the Knoten of a path's pieces, a few at a time
 
     // 1. Fenster
     void Fenster();
     bool ImFenster(const TKasten& k) const;
+    bool ImFenster(TAusgabe::Bahnindex::Knoten a, TAusgabe::Bahnindex::Knoten b) const;
     bool Drinnen(const TKasten& k) const;
     bool Nahe(TPunkt A, TPunkt B) const;
     // 2. Schaetzer
@@ -233,6 +240,7 @@ private:
     bool EinPixel(const TKasten& k) const;
     TPixel Kurzende(const TSchaetzung& l, double fehler, const TAusgabe::Bahnindex::Pfad& P) const;
     bool Abseits(const TSchaetzung& p, const TSchaetzung& q) const;
+    bool Quer(Paar a, Paar b) const;
     // 3. Masken
     void Masken();
     // 4. Pfade
@@ -242,13 +250,15 @@ private:
     void Pfad(int t, int k) const;
     void Eintritt(Ziel& z, const TAusgabe::Bahnindex::Pfad& P) const;
     template <bool Ganz> void Stuecke(Ziel& z, int k, const TAusgabe::Bahnindex::Pfad& P) const;
+    void Schaetze(Knotenschaetzungen& s, const TAusgabe::Bahnindex::Knoten* q, std::uint32_t n) const;
     template <bool Ganz>
-    void Langschritt(Ziel& z, const TAusgabe::Bahnindex::Teil& teil,
-                     const TAusgabe::Bahnindex::Knoten* knoten, std::uint32_t i,
-                     const TAusgabe::Bahnindex::Stueck& st, Vorn& vorn) const;
+    void SchaetzeEinen(Knotenschaetzungen& s, const TAusgabe::Bahnindex::Knoten* q, std::uint32_t i) const;
+    template <bool Ganz>
+    void Langschritt(Ziel& z, const TAusgabe::Bahnindex::Teil& teil, const Knotenschaetzungen& s,
+                     std::uint32_t i, std::uint32_t l) const;
     template <bool Ganz>
     void Lauf(Ziel& z, const TBahn& bahn, const TAusgabe::Bahnindex::Teil& teil,
-              const TAusgabe::Bahnindex::Stueck& st) const;
+              const TAusgabe::Bahnindex::Kurzlauf& st) const;
     void Decodiere(Ziel& z, const TBahn& bahn, const TFeinRahmen& rahmen, const TFeinGrenzen& grenzen,
                    const TFeinpunkt* fein, bool drin, std::uint32_t von, std::uint32_t bis) const;
     template <bool Drin>
@@ -268,6 +278,7 @@ private:
     TRechteck V_;
     Extended m_ = 0; // beyond the tolerance of the visibility test and any rounding
     TKasten Vk_, Vinnen_;
+    double Vd_[4] = {}; // the window grown for the Knoten of long steps: left, top, right, bottom
     bool kurz_ = false; // entry and exit segments are shortened
 
     // 2. Schaetzer
@@ -277,6 +288,7 @@ private:
     Paar innenVon_ = {}, innenBis_ = {};
     double groesste_ = 0, knotenFehler_ = 0, spaltenFehler_ = 0;
     bool knotenBrauchbar_ = false, spaltenBrauchbar_ = false;
-    Paar ursprungPaar_ = {}, kehrPaar_ = {}, knotenFehlerPaar_ = {}, spaltenFehlerPaar_ = {};
+    Paar ursprungPaar_ = {}, kehrPaar_ = {}, knotenFehlerPaar_ = {}, spaltenFehlerPaar_ = {},
+         aussenRandPaar_ = {};
     Paar gitterPaar_ = {}, gitterFehlerPaar_ = {}, rundungPaar_ = {};
 };

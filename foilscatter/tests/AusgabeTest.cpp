@@ -568,6 +568,155 @@ TEST(Ausgabe, FastPathsGiveTheSameBitmapAtSubpixelOffsets)
     }
 }
 
+TEST(Ausgabe, FastPathsDrawRunsReachingAHairAcrossAPixelBorder)
+{
+    // A run of short steps whose box lies on one pixel draws nothing and is skipped.
+    // Here the view puts the farthest point of a run (in each of the four directions)
+    // a hair beyond a pixel border, its start or end being the run's other extreme and
+    // the run lying in the middle of one pixel across: the run then holds a change of
+    // pixel, which the fast drawing draws as the plain loop does. (A lattice wider
+    // than the view, which can then move by fractions of a pixel.)
+    Strahlszene s(Gold, 100, 100, 400, 1, true);
+    struct Lauf {
+        std::vector<TPunkt> Punkte; // its start, then every step's end
+    };
+    std::vector<Lauf> laeufe;
+    for (int k = 0; k < s.Schar->Anzahl(); ++k) {
+        Lauf l;
+        s.Schar->Teilchen(k).Bahn().FuerJedenSchritt([&](const TBahnschritt& S) {
+            const TPunkt E = Endpunkt(S);
+            const Extended dx = E.x - S.Start.x, dy = E.y - S.Start.y;
+            if (dx * dx + dy * dy < 1e-22L) { // shorter than 1e-11 m: part of a run
+                if (l.Punkte.empty())
+                    l.Punkte.push_back(S.Start);
+                l.Punkte.push_back(E);
+            } else if (!l.Punkte.empty()) {
+                laeufe.push_back(std::move(l));
+                l = Lauf{};
+            }
+        });
+    }
+    struct Richtung {
+        const char* Name;
+        bool x; // along x, else along y
+        int Vorzeichen; // towards the larger coordinates, or the smaller
+    };
+    const Richtung Richtungen[] = {{"+x", true, 1}, {"-x", true, -1}, {"+y", false, 1}, {"-y", false, -1}};
+    s.Zoome(72);
+    const Extended m = s.Ausgabe.Massstab();
+    auto Koordinate = [](TPunkt P, bool x) { return x ? P.x : P.y; };
+    int Faelle = 0;
+    for (const Richtung& r : Richtungen) {
+        int proRichtung = 0;
+        for (const Lauf& l : laeufe) {
+            if (proRichtung == 8)
+                break;
+            // Q: the farthest point towards r; the start or the end must be the nearest.
+            auto weiter = [&](TPunkt A, TPunkt B) {
+                return r.Vorzeichen * (Koordinate(A, r.x) - Koordinate(B, r.x)) > 0;
+            };
+            TPunkt Q = l.Punkte[0], N = l.Punkte[0];
+            Extended quer0 = Koordinate(N, !r.x), quer1 = quer0;
+            for (const TPunkt& P : l.Punkte) {
+                if (weiter(P, Q))
+                    Q = P;
+                if (weiter(N, P))
+                    N = P;
+                quer0 = std::min(quer0, Koordinate(P, !r.x));
+                quer1 = std::max(quer1, Koordinate(P, !r.x));
+            }
+            const TPunkt S = l.Punkte.front(), E = l.Punkte.back();
+            const Extended laenge = std::fabs(Koordinate(Q, r.x) - Koordinate(N, r.x)) / m;
+            if (!(Koordinate(N, r.x) == Koordinate(S, r.x) || Koordinate(N, r.x) == Koordinate(E, r.x)) ||
+                laenge < 0.1L || laenge > 0.4L || (quer1 - quer0) / m > 0.4L)
+                continue;
+            bool genommen = false;
+            for (Extended haar : {1e-3L, 1e-6L}) {
+                s.Ausgabe.Zentriere(S);
+                const TPunkt U = s.Ausgabe.PixelZuPunkt(0, 0);
+                // Along r: Q lies haar beyond the border of N's pixel.
+                const Extended q = (Koordinate(Q, r.x) - Koordinate(U, r.x)) / m;
+                const Extended ziel =
+                    r.Vorzeichen > 0 ? std::floor(q) + 0.5L + haar : std::ceil(q) - 0.5L - haar;
+                // Across: the middle of the run on a pixel's centre.
+                const Extended p = ((quer0 + quer1) / 2 - Koordinate(U, !r.x)) / m;
+                const Extended d = (q - ziel) * m, e = (p - std::round(p)) * m;
+                s.Ausgabe.VerschiebeSicht(r.x ? d : e, r.x ? e : d);
+                const TPunkt V = s.Ausgabe.PixelZuPunkt(0, 0);
+                if (std::fabs((Koordinate(Q, r.x) - Koordinate(V, r.x)) / m - ziel) > 1e-9L)
+                    continue; // the view stops at the lattice's edge
+                ++Faelle;
+                genommen = true;
+                Vergleiche(s, true,
+                           std::string(r.Name) + " hair " + std::to_string(static_cast<double>(haar)) +
+                               " run " + std::to_string(proRichtung));
+            }
+            proRichtung += genommen;
+        }
+    }
+    EXPECT_GE(Faelle, 60);
+}
+
+TEST(Ausgabe, FastPathsDrawLongStepsPassingACornerOfTheWindowAsThePlainLoop)
+{
+    // A long step with both ends outside the window, beyond two different edges, is
+    // visible where it cuts a corner of the window. Here the view puts a corner at a
+    // fraction of a pixel to either side of a long step's middle: the step then just
+    // cuts the corner or just misses it, its line still crossing the bitmap's border
+    // pixels.
+    Strahlszene s(Gold, 100, 100, 400, 1, true);
+    s.Zoome(79);
+    const Extended m = s.Ausgabe.Massstab();
+    const Extended W = s.Ausgabe.SichtBreite(), H = s.Ausgabe.SichtHoehe();
+    struct Ecke {
+        const char* Name;
+        int x, y; // the corner: 0 left or top, 1 right or bottom
+    };
+    const Ecke Ecken[] = {
+        {"top left", 0, 0}, {"top right", 1, 0}, {"bottom left", 0, 1}, {"bottom right", 1, 1}};
+    const Extended Abstaende[] = {-0.7L, -0.45L, -0.2L, -0.05L, 0.05L, 0.2L, 0.45L, 0.7L}; // pixels
+    int Faelle = 0, Schritte = 0;
+    for (int k = 0; k < s.Schar->Anzahl() && Schritte < 12; ++k) {
+        std::vector<TBahnschritt> lange;
+        s.Schar->Teilchen(k).Bahn().FuerJedenSchritt([&](const TBahnschritt& S) {
+            const TPunkt E = Endpunkt(S);
+            const Extended dx = (E.x - S.Start.x) / m, dy = (E.y - S.Start.y) / m;
+            // Long and slanted, so that its ends lie beyond two edges.
+            if (std::fabs(dx) > 6 && std::fabs(dy) > 6)
+                lange.push_back(S);
+        });
+        if (lange.empty())
+            continue;
+        ++Schritte;
+        const TBahnschritt& S = lange[lange.size() / 2];
+        const TPunkt A = S.Start, E = Endpunkt(S);
+        const TPunkt M = Punkt((A.x + E.x) / 2, (A.y + E.y) / 2);
+        const Extended dx = E.x - A.x, dy = E.y - A.y, d = std::sqrt(dx * dx + dy * dy);
+        for (const Ecke& e : Ecken) {
+            // The step cuts the corner's quadrant diagonally: it runs from beyond one
+            // edge to beyond the other.
+            if ((dx * dy > 0) != (e.x != e.y))
+                continue;
+            for (Extended a : Abstaende) {
+                // The corner at M moved by a pixels across the step.
+                const TPunkt C = Punkt(M.x - dy / d * a * m, M.y + dx / d * a * m);
+                s.Ausgabe.Zentriere(C);
+                const TPunkt U = s.Ausgabe.PixelZuPunkt(0, 0);
+                const TPunkt Ziel = Punkt(C.x - e.x * W, C.y - e.y * H);
+                s.Ausgabe.VerschiebeSicht(Ziel.x - U.x, Ziel.y - U.y);
+                const TPunkt V = s.Ausgabe.PixelZuPunkt(0, 0);
+                if (std::fabs(V.x - Ziel.x) > 1e-9L * m || std::fabs(V.y - Ziel.y) > 1e-9L * m)
+                    continue; // the view stops at the lattice's edge
+                ++Faelle;
+                Vergleiche(s, true,
+                           std::string(e.Name) + " " + std::to_string(static_cast<double>(a)) + " px, step " +
+                               std::to_string(Schritte));
+            }
+        }
+    }
+    EXPECT_GE(Faelle, 60);
+}
+
 // A beam is always computed from one start line; to place paths anywhere, a test fills
 // an empty beam with particles of its own.
 struct TScharTestzugang {
