@@ -20,6 +20,9 @@
 // - drawing a segment twice changes nothing, so repeated ones are dropped, and of the
 //   entry lines along one row from the left edge (each a part of every longer one)
 //   only the longest is drawn;
+// - a segment whose points all lie beyond one edge of the window is not visible: an
+//   entry line whose start and entry point lie beyond the same edge, and an exit from
+//   an end beyond an edge in a direction away from it;
 // - a pixel estimated in double precision is the exact one when it lies clear of a
 //   half pixel by more than its error (stage 2);
 // - paths are independent: workers turn them into pixel segments and draw them into
@@ -354,6 +357,7 @@ void TBahnzeichnung::Fenster()
     Vinnen_ = TKasten{Aufwaerts(V.P1.x + rand), Aufwaerts(V.P1.y + rand), Abwaerts(V.P2.x - rand),
                       Abwaerts(V.P2.y - rand)};
     kurz_ = RechteckInRechteck(V, Rechteck(-1e-6L, -1e-6L, 1e-6L, 1e-6L));
+    eintrittVx_ = static_cast<double>((szene_.eintrittX_ - szene_.ursprung_.x) / szene_.massstab_);
 }
 
 IMMER inline bool TBahnzeichnung::ImFenster(const TKasten& k) const
@@ -690,7 +694,8 @@ IMMER inline bool TBahnzeichnung::EinPixel(const TKasten& k) const
 // cancels |L|^2 against itself) and a few rounding steps more; an estimate clear of a
 // half pixel by far more than that and the error of l (fehler) gives the exact pixel.
 // L is the path's end, E where its exit meets the screen.
-IMMER inline TPixel TBahnzeichnung::Kurzende(const TSchaetzung& l, double fehler, const Bahnindex::Pfad& P) const
+IMMER inline TPixel TBahnzeichnung::Kurzende(const TSchaetzung& l, double fehler,
+                                             const Bahnindex::Pfad& P) const
 {
     const double vx = l.vx + 2.0 * breite_ * P.Richtung[0];
     const double vy = l.vy + 2.0 * breite_ * P.Richtung[1];
@@ -844,6 +849,13 @@ void TBahnzeichnung::Eintritt(Ziel& z, const Bahnindex::Pfad& P) const
                 z.Eintritte[y] = std::max(z.Eintritte[y], static_cast<long long>(s0.x));
             return;
         }
+        // The entry runs along the start's row from the entry point: with the start
+        // beyond one edge of the bitmap and the entry point beyond the same one, it
+        // does not meet the window.
+        TSchaetzung q = s0;
+        q.vx = eintrittVx_;
+        if (Abseits(q, s0))
+            return;
     }
     const TPunkt Start = P.Start.Punkt();
     const TSchaetzung s0 = Schaetze(Start);
@@ -871,6 +883,14 @@ void TBahnzeichnung::Austritt(Ziel& z, const Bahnindex::Pfad& P) const
                    Kurzende(e0, knotenFehler_, P), true);
             return;
         }
+        // The exit goes from the path's end towards the screen, its x and y moving in
+        // the signs of Richtung (exact: the sign of a difference survives its rounding):
+        // from an end beyond one edge of the bitmap away from it, it does not meet the
+        // window. (No number in Richtung, as when end and screen point agree, skips nothing.)
+        auto r = [](double v) { return 1.0 + 1e-12 * std::fabs(v); };
+        if ((e0.vx < -r(e0.vx) && P.Richtung[0] <= 0) || (e0.vx > breite_ + r(e0.vx) && P.Richtung[0] >= 0) ||
+            (e0.vy < -r(e0.vy) && P.Richtung[1] <= 0) || (e0.vy > hoehe_ + r(e0.vy) && P.Richtung[1] >= 0))
+            return;
     }
     const TPunkt Ende = P.Ende.Punkt(), Schirm = P.Schirm.Punkt();
     const TSchaetzung e0 = Schaetze(Ende);

@@ -280,6 +280,7 @@ private:
     TKasten Vk_, Vinnen_;
     double Vd_[4] = {}; // the window grown for the Knoten of long steps: left, top, right, bottom
     bool kurz_ = false; // entry and exit segments are shortened
+    double eintrittVx_ = 0; // the entry point's x as a pixel estimate (error far below 1e-12 of it)
 
     // 2. Schaetzer
     Extended ux_ = 0, uy_ = 0, massstab_ = 0, sichtbreite_ = 0;

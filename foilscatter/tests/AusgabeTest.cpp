@@ -850,6 +850,111 @@ TEST(Ausgabe, FastPathsDrawTheTurningPixelOfPathsBesideAPixelBorder)
     }
 }
 
+TEST(Ausgabe, FastPathsDrawEntriesFromStartsBeyondTheWindow)
+{
+    // A path may start beyond the window's right edge and fly back through it: its
+    // entry line, along the start's row from far left of the window, crosses the whole
+    // window, although the start lies beyond an edge.
+    Szene s(Gold, 20, 40, 11);
+    const TRechteck& G = s.Gitter->Gitterbereich();
+    const Extended E = 4.0L;
+    const Extended rho = Minimalabstand(s.Gitter->Ordnungszahl(), E);
+    const TSchrittweiten Weiten{StandardRadiusfaktor, StandardSchrittAussen * rho,
+                                StandardSchrittInnen * rho};
+    struct Start {
+        long long x, y; // pixels; the bitmap is 672 wide
+        Extended rx, ry; // direction
+    };
+    const Start Starts[] = {{700, 300, -1.0L, 0.02L}, {690, 500, -1.0L, -0.05L}, {760, 120, -1.0L, 0.1L}};
+    int bisher = 0;
+    for (int schritt : {90, 100, 110}) {
+        s.Zoome(schritt - bisher);
+        bisher = schritt;
+        const std::string name = "step " + std::to_string(schritt);
+        SCOPED_TRACE(name);
+        TAlphateilchenSchar schar(TStrahlangaben{0, G.P1.x, G.P1.y, G.P2.y, false, E}, G, *s.Gitter, Weiten);
+        auto& teilchen = TeilchenVon(schar);
+        for (const Start& st : Starts) {
+            const TPunkt P = s.Ausgabe.PixelZuPunkt(st.x, st.y);
+            ASSERT_TRUE(G.P1.x < P.x && P.x < G.P2.x && G.P1.y < P.y && P.y < G.P2.y);
+            teilchen.emplace_back(P, Vektor(st.rx, st.ry), E, G, *s.Gitter, Weiten);
+        }
+        s.Ausgabe.SetzeSchar(&schar);
+        Vergleiche(s, true, name);
+        // The plain drawing shows the entry lines: the comparison means something.
+        for (const Start& st : Starts)
+            for (long long x : {0LL, 300LL, 671LL})
+                EXPECT_EQ(Farbe(s.Bild, x, st.y), plat::clBlack) << x << " " << st.y;
+        s.Ausgabe.SetzeSchar(nullptr);
+    }
+}
+
+TEST(Ausgabe, FastPathsDrawExitsThatTurnBackIntoTheWindow)
+{
+    // A path may end beyond the window's top edge and still leave towards it. With the
+    // window wider than the lattice, a path turned down by a nucleus of the right
+    // column above the window leaves the lattice through its right edge above the
+    // window and flies down and to the right into it.
+    Szene s(Gold, 20, 40, 0); // a lattice not turned: its right column is upright
+    const TRechteck& G = s.Gitter->Gitterbereich();
+    while (s.Ausgabe.SichtBreite() > Breite(G) + 200 * s.Ausgabe.Massstab())
+        s.Ausgabe.Hineinzoomen();
+    ASSERT_GT(s.Ausgabe.SichtBreite(), Breite(G) + 100 * s.Ausgabe.Massstab());
+    const Extended E = 4.0L;
+    const Extended rho = Minimalabstand(s.Gitter->Ordnungszahl(), E);
+    const TSchrittweiten Weiten{StandardRadiusfaktor, StandardSchrittAussen * rho,
+                                StandardSchrittInnen * rho};
+    const Extended M = s.Ausgabe.Massstab();
+    // The nucleus of the right column in the third row from the top.
+    std::vector<TPunkt> spalte;
+    Extended rechts = G.P1.x;
+    for (const TPunkt& A : s.Gitter->Gitteratome())
+        rechts = std::max(rechts, A.x);
+    for (const TPunkt& A : s.Gitter->Gitteratome())
+        if (A.x > rechts - 1e-12L)
+            spalte.push_back(A);
+    std::sort(spalte.begin(), spalte.end(), [](TPunkt a, TPunkt b) { return a.y < b.y; });
+    ASSERT_GE(spalte.size(), 10u);
+    const TPunkt N = spalte[2];
+    // The window's top edge 40 pixels below the nucleus.
+    s.Ausgabe.Zentriere(Punkt((G.P1.x + G.P2.x) / 2, N.y + (40 + 336) * M));
+    const TPixel n = s.Ausgabe.PunktZuPixel(N);
+    ASSERT_EQ(n.y, -40) << "the view is not where the test wants it";
+    ASSERT_TRUE(n.x > 100 && n.x < 640) << n.x;
+    // Coming up and to the right, passing below the nucleus at b = rho / 2 from its
+    // line, a path turns by 2 atan(rho / 2 b) = 90 degrees: down and to the right.
+    const Extended w = std::sqrt(0.5L);
+    for (const Extended versatz : {0.0L, 0.1L, 0.2L}) {
+        SCOPED_TRACE(static_cast<double>(versatz));
+        const Extended b = rho / 2 * (1 + versatz), t = 150 * M;
+        TAlphateilchenSchar schar(TStrahlangaben{0, G.P1.x, G.P1.y, G.P2.y, false, E}, G, *s.Gitter, Weiten);
+        auto& teilchen = TeilchenVon(schar);
+        teilchen.emplace_back(Punkt(N.x + (b - t) * w, N.y + (b + t) * w), Vektor(1.0L, -1.0L), E, G,
+                              *s.Gitter, Weiten);
+        const TBahnschritt letzter = teilchen[0].Bahn().back();
+        const TPixel L = s.Ausgabe.PunktZuPixel(Endpunkt(letzter));
+        ASSERT_LT(L.y, -2) << L.x << " " << L.y;
+        ASSERT_TRUE(L.x > 0 && L.x < 660) << L.x;
+        ASSERT_GT(letzter.Geschwindigkeit.x, 0);
+        ASSERT_GT(letzter.Geschwindigkeit.y, 0);
+        s.Ausgabe.SetzeSchar(&schar);
+        Vergleiche(s, true, "turned back");
+        // The plain drawing shows the exit in the window right of the lattice: the
+        // comparison means something.
+        const long long x0 = s.Ausgabe.PunktZuPixel(Punkt(G.P2.x, 0)).x + 2;
+        int rechtsDavon = 0;
+        for (long long y = 0; y < 672; ++y)
+            for (long long x = x0; x < 672; ++x)
+                rechtsDavon += Farbe(s.Bild, x, y) == plat::clBlack;
+        s.Ausgabe.SetzeSchar(nullptr);
+        ZeichneEinfach(s.Ausgabe, true, true);
+        for (long long y = 0; y < 672; ++y)
+            for (long long x = x0; x < 672; ++x)
+                rechtsDavon -= Farbe(s.Bild, x, y) == plat::clBlack;
+        EXPECT_GT(rechtsDavon, 10);
+    }
+}
+
 TEST(Ausgabe, NoBeamDrawsNoPaths)
 {
     Strahlszene s(Gold, 20, 40, 50, 4, false);
