@@ -465,6 +465,13 @@ struct Strahlszene : Szene {
     std::unique_ptr<TAlphateilchenSchar> Schar;
 };
 
+// The program's step lengths for a beam of energy E (MeV) on the lattice.
+TSchrittweiten Schrittweiten(const TAtomgitter& Gitter, Extended E)
+{
+    const Extended rho = Minimalabstand(Gitter.Ordnungszahl(), E);
+    return TSchrittweiten{StandardRadiusfaktor, StandardSchrittAussen * rho, StandardSchrittInnen * rho};
+}
+
 void Vergleiche(Szene& s, bool MitBahnen, const std::string& Fall)
 {
     SCOPED_TRACE(Fall);
@@ -741,9 +748,7 @@ TEST(Ausgabe, FastPathsDrawTheLongestEntryLineOfEachRow)
     Szene s(Gold, 20, 40, 11);
     const TRechteck& G = s.Gitter->Gitterbereich();
     const Extended E = 4.0L;
-    const Extended rho = Minimalabstand(s.Gitter->Ordnungszahl(), E);
-    const TSchrittweiten Weiten{StandardRadiusfaktor, StandardSchrittAussen * rho,
-                                StandardSchrittInnen * rho};
+    const TSchrittweiten Weiten = Schrittweiten(*s.Gitter, E);
     struct Zeile {
         long long y;
         long long x[3]; // the middle one is the longest
@@ -858,9 +863,7 @@ TEST(Ausgabe, FastPathsDrawEntriesFromStartsBeyondTheWindow)
     Szene s(Gold, 20, 40, 11);
     const TRechteck& G = s.Gitter->Gitterbereich();
     const Extended E = 4.0L;
-    const Extended rho = Minimalabstand(s.Gitter->Ordnungszahl(), E);
-    const TSchrittweiten Weiten{StandardRadiusfaktor, StandardSchrittAussen * rho,
-                                StandardSchrittInnen * rho};
+    const TSchrittweiten Weiten = Schrittweiten(*s.Gitter, E);
     struct Start {
         long long x, y; // pixels; the bitmap is 672 wide
         Extended rx, ry; // direction
@@ -902,8 +905,7 @@ TEST(Ausgabe, FastPathsDrawExitsThatTurnBackIntoTheWindow)
     ASSERT_GT(s.Ausgabe.SichtBreite(), Breite(G) + 100 * s.Ausgabe.Massstab());
     const Extended E = 4.0L;
     const Extended rho = Minimalabstand(s.Gitter->Ordnungszahl(), E);
-    const TSchrittweiten Weiten{StandardRadiusfaktor, StandardSchrittAussen * rho,
-                                StandardSchrittInnen * rho};
+    const TSchrittweiten Weiten = Schrittweiten(*s.Gitter, E);
     const Extended M = s.Ausgabe.Massstab();
     // The nucleus of the right column in the third row from the top.
     std::vector<TPunkt> spalte;
